@@ -1,0 +1,119 @@
+#include "platform/files/files.h"
+
+#include "platform/log/log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+
+namespace rs::files {
+namespace {
+
+std::string Cause() { return std::strerror(errno); }
+
+// Keeps the rename itself across a power loss; a failure here does not undo the write.
+void SyncFolder(const std::filesystem::path& file) {
+  std::filesystem::path folder = file.parent_path();
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+bool WriteAllTo(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+std::string TimeStamp() {
+  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  ::gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadAll(const std::filesystem::path& file) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) log::Error("Could not open {}: {}", file.string(), Cause());
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buffer[16384];
+  for (;;) {
+    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      log::Error("Could not read {}: {}", file.string(), Cause());
+      ::close(fd);
+      return std::nullopt;
+    }
+    bytes.append(buffer, static_cast<size_t>(got));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+bool WriteAtomic(const std::filesystem::path& file, std::string_view bytes) {
+  std::filesystem::path temp = file;
+  temp += ".tmp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    log::Error("Could not write {}: cannot create {}: {}", file.string(), temp.string(), Cause());
+    return false;
+  }
+  const char* failedStep = nullptr;
+  if (!WriteAllTo(fd, bytes)) failedStep = "write";
+  else if (::fsync(fd) != 0) failedStep = "flush";
+  std::string cause = failedStep ? Cause() : std::string();
+  if (::close(fd) != 0 && !failedStep) {
+    failedStep = "close";
+    cause = Cause();
+  }
+  if (!failedStep && ::rename(temp.c_str(), file.c_str()) != 0) {
+    failedStep = "rename";
+    cause = Cause();
+  }
+  if (failedStep) {
+    ::unlink(temp.c_str());
+    log::Error("Could not write {}: {} failed: {}", file.string(), failedStep, cause);
+    return false;
+  }
+  SyncFolder(file);
+  return true;
+}
+
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string_view tag) {
+  std::filesystem::path base = file;
+  base += "." + std::string(tag) + "-" + TimeStamp();
+  std::filesystem::path target = base;
+  std::error_code error;
+  for (int copy = 2; std::filesystem::exists(target, error); ++copy) {
+    target = base;
+    target += "-" + std::to_string(copy);
+  }
+  if (::rename(file.c_str(), target.c_str()) != 0) {
+    log::Error("Could not move {} aside to {}: {}", file.string(), target.string(), Cause());
+    return std::nullopt;
+  }
+  log::Warning("Moved {} aside to {}", file.string(), target.string());
+  return target;
+}
+
+}  // namespace rs::files

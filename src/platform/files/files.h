@@ -1,0 +1,25 @@
+#pragma once
+// Whole-file reads and crash-safe writes for the game's own data (save file, preferences,
+// reports). Every failure is logged with the file and the cause; nothing throws.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rs::files {
+
+// The whole file, or nullopt. A missing file is not an error (first run: no save yet) and is
+// not logged; any other failure is.
+std::optional<std::string> ReadAll(const std::filesystem::path& file);
+
+// Writes `bytes` to "<file>.tmp" beside the target, flushes it to disk and renames it over the
+// target, so a crash leaves either the old file or the new one, never half of one. On failure
+// it logs, removes the temporary file, leaves the previous file as it was and returns false.
+bool WriteAtomic(const std::filesystem::path& file, std::string_view bytes);
+
+// Renames a damaged file to "<file>.<tag>-<UTC yyyymmdd-hhmmss>" (plus "-2", "-3"... when that
+// name is taken) so it is kept as evidence and the game can start over. Returns the new path,
+// or nullopt (logged) when the file could not be moved.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string_view tag);
+
+}  // namespace rs::files

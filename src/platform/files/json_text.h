@@ -1,0 +1,17 @@
+#pragma once
+// Parsing JSON text without exceptions, with an error that says where the text is broken.
+// Shared by everything that reads the game's JSON files.
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rs::files {
+
+// The parsed value (keys keep their order), or nullopt with `error` set to
+// "<sourceName>: invalid JSON at line L, column C (byte B): <what is wrong>".
+std::optional<nlohmann::ordered_json> ParseJson(std::string_view text, std::string_view sourceName,
+                                                std::string& error);
+
+}  // namespace rs::files

@@ -1,0 +1,136 @@
+#include "platform/files/files.h"
+
+#include "platform/files/data_folder.h"
+#include "platform/files/temp_folder.h"
+#include "platform/log/log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using rs::testing::TempFolder;
+namespace fs = std::filesystem;
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(DataFolder, SetCreatesTheFolderAndFileJoinsNames) {
+  TempFolder temp;
+  fs::path folder = temp / "nested/data";
+  ASSERT_TRUE(rs::DataFolder::Set(folder));
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_EQ(rs::DataFolder::Path(), folder);
+  EXPECT_EQ(rs::DataFolder::File("save.json"), folder / "save.json");
+}
+
+TEST(DataFolder, AFolderThatCannotBeCreatedIsLogged) {
+  TempFolder temp;
+  rs::files::WriteAtomic(temp / "blocker", "a file, not a folder");
+  rs::log::Capture capture;
+  EXPECT_FALSE(rs::DataFolder::Set(temp / "blocker/data"));
+  ASSERT_EQ(capture.Errors().size(), 1u);
+  EXPECT_TRUE(capture.Contains("blocker/data"));
+}
+
+TEST(Files, WriteThenReadGivesTheSameBytesAndReplacesTheOldFile) {
+  TempFolder temp;
+  fs::path file = temp / "save.json";
+  std::string bytes("first\0with a zero byte\n", 23);
+  ASSERT_TRUE(rs::files::WriteAtomic(file, bytes));
+  EXPECT_EQ(rs::files::ReadAll(file), bytes);
+
+  ASSERT_TRUE(rs::files::WriteAtomic(file, "second"));
+  EXPECT_EQ(rs::files::ReadAll(file), "second");
+  ASSERT_TRUE(rs::files::WriteAtomic(file, ""));
+  EXPECT_EQ(rs::files::ReadAll(file), "");
+  EXPECT_EQ(Names(temp.Path()), std::vector<std::string>{"save.json"});  // no temporary left behind
+}
+
+TEST(Files, AMissingFileReadsAsNothingWithoutAnError) {
+  TempFolder temp;
+  rs::log::Capture capture;
+  EXPECT_EQ(rs::files::ReadAll(temp / "absent.json"), std::nullopt);
+  EXPECT_TRUE(capture.Errors().empty());
+}
+
+TEST(Files, ReadingAFolderIsLogged) {
+  TempFolder temp;
+  rs::log::Capture capture;
+  EXPECT_EQ(rs::files::ReadAll(temp.Path()), std::nullopt);
+  ASSERT_EQ(capture.Errors().size(), 1u);
+  EXPECT_TRUE(capture.Contains(temp.Path().string()));
+}
+
+// Each case makes a different step of the write fail; none may touch what was there before or
+// leave the temporary file behind. Root ignores read-only permissions, so a name at the length
+// limit stands in for a folder we may not write to: the target exists, its temporary cannot.
+TEST(Files, AFailedWriteReturnsFalseLogsAndLeavesThePreviousFile) {
+  enum class Before { Nothing, File, Folder };
+  struct Case {
+    const char* what;
+    std::string target;
+    Before before;
+    const char* cause;
+  };
+  const std::vector<Case> cases = {
+      {"missing folder", "no/such/folder/save.json", Before::Nothing, "No such file or directory"},
+      {"temporary cannot be created", std::string(255, 's'), Before::File, "File name too long"},
+      {"target is a folder", "save.json", Before::Folder, "rename failed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder temp;
+    fs::path file = temp / c.target;
+    if (c.before == Before::File) std::ofstream(file) << "previous";
+    if (c.before == Before::Folder) fs::create_directory(file);
+    std::vector<std::string> before = Names(temp.Path());
+
+    rs::log::Capture capture;
+    EXPECT_FALSE(rs::files::WriteAtomic(file, "new"));
+    ASSERT_EQ(capture.Errors().size(), 1u);
+    EXPECT_TRUE(capture.Contains(file.string()));
+    EXPECT_TRUE(capture.Contains(c.cause));
+    if (c.before == Before::File) {
+      EXPECT_EQ(rs::files::ReadAll(file), "previous");
+    }
+    EXPECT_EQ(Names(temp.Path()), before);
+  }
+}
+
+TEST(Files, MoveAsideKeepsTheDamagedFileUnderATimeStampedName) {
+  TempFolder temp;
+  fs::path file = temp / "save.json";
+  ASSERT_TRUE(rs::files::WriteAtomic(file, "damaged one"));
+  auto first = rs::files::MoveAside(file, "corrupt");
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(rs::files::WriteAtomic(file, "damaged two"));
+  auto second = rs::files::MoveAside(file, "corrupt");
+  ASSERT_TRUE(second);
+
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_NE(*first, *second);  // two moves in the same second must not overwrite each other
+  EXPECT_EQ(rs::files::ReadAll(*first), "damaged one");
+  EXPECT_EQ(rs::files::ReadAll(*second), "damaged two");
+  std::string name = first->filename().string();
+  ASSERT_EQ(name.size(), std::string("save.json.corrupt-yyyymmdd-hhmmss").size());
+  EXPECT_EQ(name.substr(0, 18), "save.json.corrupt-");
+  EXPECT_EQ(name[26], '-');
+}
+
+TEST(Files, MoveAsideOfAMissingFileIsLogged) {
+  TempFolder temp;
+  rs::log::Capture capture;
+  EXPECT_EQ(rs::files::MoveAside(temp / "absent.json", "corrupt"), std::nullopt);
+  EXPECT_EQ(capture.Errors().size(), 1u);
+}
+
+}  // namespace

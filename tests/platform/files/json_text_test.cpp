@@ -1,0 +1,23 @@
+#include "platform/files/json_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(JsonText, ParsesAndKeepsKeyOrder) {
+  std::string error;
+  auto json = rs::files::ParseJson(R"({"b": 1, "a": [true]})", "fixture.json", error);
+  ASSERT_TRUE(json);
+  EXPECT_EQ(json->begin().key(), "b");
+  EXPECT_TRUE(error.empty());
+}
+
+TEST(JsonText, ABrokenTextNamesTheSourceAndWhereItBreaks) {
+  std::string error;
+  EXPECT_FALSE(rs::files::ParseJson("{\"a\": 1,\n  \"b\": }", "save.json", error));
+  EXPECT_EQ(error.rfind("save.json: invalid JSON at line 2, column 8 (byte 17): syntax error", 0), 0u) << error;
+  EXPECT_FALSE(rs::files::ParseJson("", "empty.json", error));
+  EXPECT_NE(error.find("unexpected end of input"), std::string::npos) << error;
+}
+
+}  // namespace
