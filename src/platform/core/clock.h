@@ -1,0 +1,52 @@
+#pragma once
+// The real clock and the game clock (real time x global time scale), the physics step length,
+// the target frame rate and the cap on one frame's time.
+#include <cstdint>
+
+namespace rs {
+
+class Clock {
+ public:
+  // Real and game seconds since the world started.
+  double RealTime() const { return _realTime; }
+  double GameTime() const { return _gameTime; }
+  // This frame's game seconds, or the physics step length inside physics steps.
+  float DeltaTime() const { return _inPhysicsStep ? _physicsStep : _gameDelta; }
+  float RealDeltaTime() const { return _realDelta; }
+  uint64_t FrameCount() const { return _frameCount; }
+
+  float TimeScale() const { return _timeScale; }
+  void SetTimeScale(float scale) { _timeScale = scale < 0.0f ? 0.0f : scale; }
+
+  // Game seconds per physics step (0.02 by default).
+  float PhysicsStep() const { return _physicsStep; }
+  void SetPhysicsStep(float seconds);
+  bool InPhysicsStep() const { return _inPhysicsStep; }
+
+  int TargetFrameRate() const { return _targetFrameRate; }
+  void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+
+  // The longest real time one frame may count (a hitch never advances the game by more).
+  float MaxFrameTime() const { return _maxFrameTime; }
+  void SetMaxFrameTime(float seconds) { _maxFrameTime = seconds; }
+
+ private:
+  friend class World;
+  void BeginFrame(float realSeconds);
+  // Physics steps owed by the game clock this frame.
+  int TakePhysicsSteps();
+
+  double _realTime = 0.0;
+  double _gameTime = 0.0;
+  float _realDelta = 0.0f;
+  float _gameDelta = 0.0f;
+  float _timeScale = 1.0f;
+  float _physicsStep = 0.02f;
+  double _physicsDebt = 0.0;
+  bool _inPhysicsStep = false;
+  int _targetFrameRate = 60;
+  float _maxFrameTime = 1.0f / 3.0f;
+  uint64_t _frameCount = 0;
+};
+
+}  // namespace rs

@@ -1,0 +1,138 @@
+#pragma once
+// Event<Args...>: an ordered multicast callback list.
+//  - A subscription is identified by (receiver, handler); a receiver is any object pointer and
+//    the handler a member function of it, or a callable given with an explicit key.
+//  - Unsubscribe removes the most recent subscription of that pair; an unknown pair is ignored.
+//  - Raise calls every subscriber in subscription order before it returns. Subscriptions and
+//    removals made while the event is being raised take effect from the next raise.
+//  - A Tracked receiver that has been destroyed is skipped and dropped: its handler never runs.
+// Raising allocates nothing.
+#include "platform/core/ref.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <type_traits>
+#include <deque>
+
+namespace rs {
+
+template <typename... Args>
+class Event {
+ public:
+  using Callback = std::function<void(Args...)>;
+
+  // receiver->handler(args...) on every raise.
+  template <typename R>
+  void Subscribe(R* receiver, void (R::*handler)(Args...)) {
+    Add(receiver, KeyOf(handler), [receiver, handler](Args... args) { (receiver->*handler)(args...); });
+  }
+  template <typename R>
+  void Unsubscribe(R* receiver, void (R::*handler)(Args...)) {
+    Remove(receiver, KeyOf(handler));
+  }
+
+  // A callable on behalf of `receiver`, identified by (receiver, key).
+  template <typename R>
+  void Subscribe(R* receiver, const void* key, Callback callback) {
+    Add(receiver, Key{key}, std::move(callback));
+  }
+  template <typename R>
+  void Unsubscribe(R* receiver, const void* key) {
+    Remove(receiver, Key{key});
+  }
+
+  void Raise(Args... args) {
+    if (_entries.empty()) return;
+    const uint64_t raise = ++_raiseCount;
+    ++_depth;
+    const size_t count = _entries.size();
+    for (size_t i = 0; i < count; ++i) {
+      Entry& e = _entries[i];
+      if (e.addedAt >= raise) continue;
+      if (e.removedAt != 0 && e.removedAt < raise) continue;
+      if (e.tracked && !detail::SlotMatches(e.slot, e.generation)) {
+        if (e.removedAt == 0) e.removedAt = raise;
+        continue;
+      }
+      e.callback(args...);
+    }
+    if (--_depth == 0) Compact();
+  }
+
+  size_t SubscriberCount() const {
+    return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) {
+      return e.removedAt == 0 && (!e.tracked || detail::SlotMatches(e.slot, e.generation));
+    }));
+  }
+  void Clear() {
+    if (_depth == 0) _entries.clear();
+    else for (Entry& e : _entries) if (e.removedAt == 0) e.removedAt = _raiseCount;
+  }
+
+ private:
+  struct Key {
+    const void* ptr = nullptr;
+    unsigned char bytes[2 * sizeof(void*)] = {};
+    bool operator==(const Key& o) const { return ptr == o.ptr && std::memcmp(bytes, o.bytes, sizeof(bytes)) == 0; }
+  };
+  struct Entry {
+    const void* receiver;
+    Key key;
+    Callback callback;
+    bool tracked;
+    uint32_t slot;
+    uint32_t generation;
+    uint64_t addedAt;
+    uint64_t removedAt;
+  };
+
+  template <typename H>
+  static Key KeyOf(H handler) {
+    static_assert(sizeof(H) <= sizeof(Key::bytes));
+    Key key;
+    std::memcpy(key.bytes, &handler, sizeof(H));
+    return key;
+  }
+
+  template <typename R>
+  void Add(R* receiver, Key key, Callback callback) {
+    Entry e{static_cast<const void*>(receiver), key, std::move(callback), false, 0, 0, _raiseCount, 0};
+    if constexpr (std::is_base_of_v<Tracked, R>) {
+      e.tracked = receiver != nullptr;
+      if (receiver) {
+        e.slot = receiver->Slot();
+        e.generation = receiver->Generation();
+      }
+    }
+    // An entry added during a raise is marked with that raise so it waits for the next one.
+    if (_depth == 0) e.addedAt = 0;
+    _entries.push_back(std::move(e));
+  }
+
+  void Remove(const void* receiver, Key key) {
+    for (auto it = _entries.rbegin(); it != _entries.rend(); ++it) {
+      if (it->removedAt == 0 && it->receiver == receiver && it->key == key) {
+        if (_depth == 0) _entries.erase(std::next(it).base());
+        else it->removedAt = _raiseCount;
+        return;
+      }
+    }
+  }
+
+  void Compact() {
+    _entries.erase(std::remove_if(_entries.begin(), _entries.end(),
+                                  [](const Entry& e) {
+                                    return e.removedAt != 0 ||
+                                           (e.tracked && !detail::SlotMatches(e.slot, e.generation));
+                                  }),
+                   _entries.end());
+  }
+
+  // A deque: a handler that subscribes appends without moving the entry being called.
+  std::deque<Entry> _entries;
+  uint64_t _raiseCount = 0;
+  int _depth = 0;
+};
+
+}  // namespace rs

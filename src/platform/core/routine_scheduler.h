@@ -1,0 +1,63 @@
+#pragma once
+// Keeps the running routines of a world and resumes each when its wait is over.
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+
+#include <memory>
+#include <vector>
+
+namespace rs {
+
+class Clock;
+class Component;
+class RoutineScheduler;
+
+struct RoutineState {
+  RoutineScheduler* scheduler = nullptr;
+  uint32_t id = 0;
+  Component* owner = nullptr;
+  Ref<Component> ownerRef;
+  Routine::Handle top;
+  std::coroutine_handle<> leaf;
+  WaitKind wait = WaitKind::None;
+  double until = 0.0;
+  uint64_t frame = 0;
+  bool (*condition)(void*) = nullptr;
+  void* context = nullptr;
+  bool running = false;
+  bool finished = false;
+  bool stopRequested = false;
+};
+
+class RoutineScheduler {
+ public:
+  explicit RoutineScheduler(const Clock& clock) : _clock(clock) {}
+  ~RoutineScheduler();
+  RoutineScheduler(const RoutineScheduler&) = delete;
+  RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+  RoutineHandle Start(Component& owner, Routine routine);
+  void Stop(RoutineHandle handle);
+  void StopAll(Component& owner);
+  // Resumes every routine whose wait is over: the ordinary phase after Update, or the
+  // end-of-frame phase after LateUpdate.
+  void ResumeDue(bool endOfFrame);
+  size_t RunningCount() const;
+
+  const Clock& GetClock() const { return _clock; }
+  void Arm(RoutineState& state, const WaitAwaiter& wait);
+
+ private:
+  void Resume(RoutineState& state);
+  void Finish(RoutineState& state);
+  void Compact();
+
+  const Clock& _clock;
+  std::vector<RoutineState*> _active;
+  std::vector<std::unique_ptr<RoutineState>> _pool;
+  std::vector<RoutineState*> _free;
+  uint32_t _nextId = 1;
+  bool _needsCompact = false;
+};
+
+}  // namespace rs

@@ -1,0 +1,164 @@
+#pragma once
+// The runtime: owns every scene object, the clocks, the routines and the systems, and runs the
+// frame loop. Phase order of one frame (docs/architecture.md):
+//   1. systems' BeginFrame (input)
+//   2. pending Start hooks; then for each physics step owed by the game clock: FixedUpdate
+//      hooks, systems' PhysicsStep (simulation and collision callbacks)
+//   3. pending Start hooks, Update hooks
+//   4. routines
+//   5. systems' AfterRoutines (tweens and delayed calls)
+//   6. LateUpdate hooks
+//   7. end-of-frame routines
+//   8. systems' Render
+//   9. delayed destruction that came due, then deferred destruction (memory is freed), then a
+//      requested scene load
+// Destroying an object runs its OnDisable and OnDestroy hooks at once and empties every Ref to
+// it; its memory lives until phase 9, so code that still holds it this frame stays safe.
+#include "platform/core/clock.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine_scheduler.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/scene_registry.h"
+#include "platform/core/template_registry.h"
+#include "platform/core/world_system.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace rs {
+
+class World {
+ public:
+  static constexpr uint32_t kKeptSceneId = 0;
+
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Clock& GetClock() { return _clock; }
+  const Clock& GetClock() const { return _clock; }
+  RoutineScheduler& Routines() { return _routines; }
+
+  // Systems, one per type, called in the order added.
+  template <typename T, typename... Args>
+  T& AddSystem(Args&&... args) {
+    auto system = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *system;
+    _systems.push_back({std::type_index(typeid(T)), std::move(system)});
+    return ref;
+  }
+  template <typename T>
+  T* GetSystem() const {
+    for (const auto& s : _systems)
+      if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.system.get());
+    return nullptr;
+  }
+
+  // Objects.
+  SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // Destroys now (hooks run, Refs empty) or after `delay` seconds of game time.
+  void Destroy(SceneObject& object, float delay = 0.0f);
+  void Destroy(Component& component);
+  // Keeps a root object and its subtree across scene loads.
+  void DontDestroyOnLoad(SceneObject& object);
+
+  // Templates.
+  TemplateRegistry& Templates() { return _templates; }
+  // Builds the template under `parent`; `beforeCreate` runs on the new tree before any of its
+  // hooks (the container injects there). Unknown names log an error and return null.
+  SceneObject* Spawn(std::string_view templateName, Transform* parent = nullptr,
+                     const std::function<void(SceneObject&)>& beforeCreate = {});
+
+  // Objects created between BeginBatch and EndBatch get their hooks only at EndBatch, with
+  // every composition root created first. Batches nest.
+  void BeginBatch();
+  void EndBatch();
+
+  // Scenes.
+  SceneRegistry& Scenes() { return _scenes; }
+  // Inside a frame the load happens at the end of it; outside, at once. False when unknown.
+  bool LoadScene(std::string_view name);
+  bool LoadScene(int buildIndex);
+  const std::string& ActiveSceneName() const { return _activeSceneName; }
+  int ActiveSceneIndex() const { return _activeSceneIndex; }
+  uint32_t ActiveSceneId() const { return _activeSceneId; }
+  uint32_t SceneLoadCount() const { return _sceneLoads; }
+
+  // The frame loop.
+  void Frame(float realSeconds);
+  bool InFrame() const { return _inFrame; }
+
+  // Queries over live objects.
+  const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return _objects; }
+  SceneObject* FindObject(std::string_view name) const;
+  template <typename T>
+  T* FindComponent(bool includeInactive = false) const {
+    for (const auto& o : _objects)
+      if (!o->IsDestroyed() && (includeInactive || o->ActiveInHierarchy()))
+        if (T* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  template <typename T>
+  void FindComponents(std::vector<T*>& out, bool includeInactive = false) const {
+    for (const auto& o : _objects)
+      if (!o->IsDestroyed() && (includeInactive || o->ActiveInHierarchy())) o->GetComponents<T>(out);
+  }
+  size_t LiveObjectCount() const;
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+  friend class Transform;
+
+  struct SystemSlot {
+    std::type_index type;
+    std::unique_ptr<WorldSystem> system;
+  };
+  struct DelayedDestroy {
+    Ref<SceneObject> object;
+    double at;
+  };
+
+  void CreateComponent(Component& c);
+  void ActivateComponent(Component& c);
+  void DeactivateComponent(Component& c, bool stopRoutines);
+  void DestroyComponentNow(Component& c);
+  void DestroySubtree(SceneObject& object);
+  void RunPendingStarts();
+  template <typename Hook>
+  void Dispatch(std::vector<Component*>& list, uint8_t hookBit, Hook hook);
+  void CollectGarbage();
+  void PerformSceneLoad(int buildIndex);
+
+  Clock _clock;
+  RoutineScheduler _routines{_clock};
+  std::vector<SystemSlot> _systems;
+  TemplateRegistry _templates;
+  SceneRegistry _scenes;
+
+  std::vector<std::unique_ptr<SceneObject>> _objects;
+  std::vector<Component*> _updateList;
+  std::vector<Component*> _lateUpdateList;
+  std::vector<Component*> _fixedUpdateList;
+  std::vector<Component*> _pendingStart;
+  std::vector<DelayedDestroy> _delayedDestroy;
+  std::vector<SceneObject*> _batch;
+  int _batchDepth = 0;
+  bool _garbage = false;
+  bool _listsDirty = false;
+  bool _inFrame = false;
+
+  std::string _activeSceneName;
+  int _activeSceneIndex = -1;
+  uint32_t _activeSceneId = 1;
+  uint32_t _sceneLoads = 0;
+  int _pendingSceneIndex = -1;
+};
+
+}  // namespace rs
