@@ -2,6 +2,8 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include <limits>
+
 namespace rs::files {
 
 std::optional<nlohmann::ordered_json> ParseJson(std::string_view text, std::string_view sourceName,
@@ -22,6 +24,23 @@ std::optional<nlohmann::ordered_json> ParseJson(std::string_view text, std::stri
     }
     return std::nullopt;
   }
+}
+
+std::optional<int32_t> AsInt32(const nlohmann::ordered_json& value) {
+  if (value.is_number_unsigned()) {
+    auto number = value.get<uint64_t>();
+    if (number > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
+    return static_cast<int32_t>(number);
+  }
+  if (!value.is_number_integer()) return std::nullopt;
+  auto number = value.get<int64_t>();
+  if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) return std::nullopt;
+  return static_cast<int32_t>(number);
+}
+
+std::string ShortText(const nlohmann::ordered_json& value) {
+  std::string text = value.dump();
+  return text.size() <= 40 ? text : text.substr(0, 37) + "...";
 }
 
 }  // namespace rs::files

@@ -64,11 +64,6 @@ Json ToJsonValue(const Value& value) {
   return json;
 }
 
-std::string Shown(const Json& json) {
-  std::string text = json.dump();
-  return text.size() <= 40 ? text : text.substr(0, 37) + "...";
-}
-
 // Reads one typed value; the first fault found inside it is recorded against its path.
 class Reader {
  public:
@@ -76,32 +71,30 @@ class Reader {
 
   std::optional<Value> Read(const Json& json, const std::string& path) {
     if (!json.is_object() || !json.contains("type"))
-      return Fail(path, "expected a typed value like {\"type\": \"int\", \"value\": 3}, found " + Shown(json));
+      return Fail(path, "expected a typed value like {\"type\": \"int\", \"value\": 3}, found " + files::ShortText(json));
     const Json& type = json["type"];
     std::optional<Kind> kind = type.is_string() ? KindNamed(type.get_ref<const std::string&>()) : std::nullopt;
     if (!kind)
-      return Fail(path, "\"type\" must be one of int, float, bool, string, enum, array, record; found " + Shown(type));
+      return Fail(path, "\"type\" must be one of int, float, bool, string, enum, array, record; found " + files::ShortText(type));
     if (!json.contains("value")) return Fail(path, "missing \"value\"");
     const Json& value = json["value"];
     switch (*kind) {
       case Kind::Int: {
-        std::optional<int32_t> number = ReadInt(value);
-        if (!number) return Fail(path, "\"value\" must be a whole number in the int32 range, found " + Shown(value));
-        return Value::Int(*number);
+        std::optional<int32_t> number = ReadInt(value, path);
+        return number ? std::optional(Value::Int(*number)) : std::nullopt;
       }
       case Kind::Float: return ReadFloat(value, path);
       case Kind::Bool:
-        if (!value.is_boolean()) return Fail(path, "\"value\" must be true or false, found " + Shown(value));
+        if (!value.is_boolean()) return Fail(path, "\"value\" must be true or false, found " + files::ShortText(value));
         return Value::Bool(value.get<bool>());
       case Kind::String:
-        if (!value.is_string()) return Fail(path, "\"value\" must be a string, found " + Shown(value));
+        if (!value.is_string()) return Fail(path, "\"value\" must be a string, found " + files::ShortText(value));
         return Value::String(value.get<std::string>());
       case Kind::Enum: {
         std::optional<std::string> name = TypeName(json, "enum", path);
         if (!name) return std::nullopt;
-        std::optional<int32_t> number = ReadInt(value);
-        if (!number) return Fail(path, "\"value\" must be a whole number in the int32 range, found " + Shown(value));
-        return Value::Enum(std::move(*name), *number);
+        std::optional<int32_t> number = ReadInt(value, path);
+        return number ? std::optional(Value::Enum(std::move(*name), *number)) : std::nullopt;
       }
       case Kind::Array: return ReadArray(json, value, path);
       case Kind::Record: return ReadRecord(json, value, path);
@@ -117,16 +110,10 @@ class Reader {
     return std::nullopt;
   }
 
-  static std::optional<int32_t> ReadInt(const Json& value) {
-    if (value.is_number_unsigned()) {
-      auto number = value.get<uint64_t>();
-      if (number > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
-      return static_cast<int32_t>(number);
-    }
-    if (!value.is_number_integer()) return std::nullopt;
-    auto number = value.get<int64_t>();
-    if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) return std::nullopt;
-    return static_cast<int32_t>(number);
+  std::optional<int32_t> ReadInt(const Json& value, const std::string& path) {
+    std::optional<int32_t> number = files::AsInt32(value);
+    if (!number) Fail(path, "\"value\" must be a whole number in the int32 range, found " + files::ShortText(value));
+    return number;
   }
 
   std::optional<Value> ReadFloat(const Json& value, const std::string& path) {
@@ -144,21 +131,21 @@ class Reader {
       if (std::fabs(wide) < kFloatOverflow) return Value::Float(static_cast<float>(wide));
     }
     return Fail(path, "\"value\" must be a number in the float range (or \"nan\", \"inf\", \"-inf\"), found " +
-                          Shown(value));
+                          files::ShortText(value));
   }
 
   std::optional<std::string> TypeName(const Json& json, const char* member, const std::string& path) {
     if (json.contains(member) && json[member].is_string() && !json[member].get_ref<const std::string&>().empty())
       return json[member].get<std::string>();
     Fail(path, fmt::format("\"{}\" must name the type, found {}", member,
-                           json.contains(member) ? Shown(json[member]) : "nothing"));
+                           json.contains(member) ? files::ShortText(json[member]) : "nothing"));
     return std::nullopt;
   }
 
   std::optional<Value> ReadArray(const Json& json, const Json& value, const std::string& path) {
     std::optional<std::string> element = TypeName(json, "element", path);
     if (!element) return std::nullopt;
-    if (!value.is_array()) return Fail(path, "\"value\" must be an array, found " + Shown(value));
+    if (!value.is_array()) return Fail(path, "\"value\" must be an array, found " + files::ShortText(value));
     std::vector<Value> items;
     items.reserve(value.size());
     for (size_t i = 0; i < value.size(); ++i) {
@@ -175,7 +162,7 @@ class Reader {
   std::optional<Value> ReadRecord(const Json& json, const Json& value, const std::string& path) {
     std::optional<std::string> type = TypeName(json, "record", path);
     if (!type) return std::nullopt;
-    if (!value.is_object()) return Fail(path, "\"value\" must be an object of fields, found " + Shown(value));
+    if (!value.is_object()) return Fail(path, "\"value\" must be an object of fields, found " + files::ShortText(value));
     Dictionary fields;
     for (const auto& [name, field] : value.items()) {
       std::optional<Value> read = Read(field, path + "." + name);
@@ -205,7 +192,7 @@ ReadResult FromJson(std::string_view text, std::string_view sourceName) {
     result.errors.push_back(std::move(parseError));
   } else if (!json->is_object()) {
     result.errors.push_back(fmt::format("{}: expected a JSON object of named values, found {}", sourceName,
-                                        Shown(*json)));
+                                        files::ShortText(*json)));
   } else {
     Reader reader(sourceName);
     for (const auto& [name, value] : json->items()) {

@@ -20,4 +20,20 @@ TEST(JsonText, ABrokenTextNamesTheSourceAndWhereItBreaks) {
   EXPECT_NE(error.find("unexpected end of input"), std::string::npos) << error;
 }
 
+TEST(JsonText, AsInt32TakesOnlyWholeNumbersInRange) {
+  using Json = nlohmann::ordered_json;
+  const std::vector<std::pair<Json, std::optional<int32_t>>> cases = {
+      {Json(3), 3},
+      {Json::parse("-2147483648"), INT32_MIN},
+      {Json::parse("2147483647"), INT32_MAX},
+      {Json::parse("2147483648"), std::nullopt},
+      {Json::parse("-2147483649"), std::nullopt},
+      {Json::parse("18446744073709551615"), std::nullopt},
+      {Json(3.0), std::nullopt},
+      {Json("3"), std::nullopt},
+      {Json(true), std::nullopt},
+  };
+  for (const auto& [json, expected] : cases) EXPECT_EQ(rs::files::AsInt32(json), expected) << json.dump();
+}
+
 }  // namespace
