@@ -20,6 +20,7 @@
 #include "platform/core/routine_scheduler.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/scene_registry.h"
+#include "platform/core/screen.h"
 #include "platform/core/template_registry.h"
 #include "platform/core/world_system.h"
 
@@ -44,6 +45,8 @@ class World {
   Clock& GetClock() { return _clock; }
   const Clock& GetClock() const { return _clock; }
   RoutineScheduler& Routines() { return _routines; }
+  Screen& GetScreen() { return _screen; }
+  const Screen& GetScreen() const { return _screen; }
 
   // Systems, one per type, called in the order added.
   template <typename T, typename... Args>
@@ -137,6 +140,7 @@ class World {
   void PerformSceneLoad(int buildIndex);
 
   Clock _clock;
+  Screen _screen;
   RoutineScheduler _routines{_clock};
   std::vector<SystemSlot> _systems;
   TemplateRegistry _templates;
