@@ -107,4 +107,9 @@ class SceneObject final : public Tracked {
   bool _inBatch = false;
 };
 
+// A safe reference to a transform: it empties when the transform's object is destroyed.
+inline Ref<Transform> TransformRef(Transform* transform) {
+  return transform ? Ref<Transform>::Of(transform, transform->Object()) : Ref<Transform>();
+}
+
 }  // namespace rs
