@@ -52,7 +52,8 @@ std::unique_ptr<Container> ContainerBuilder::Build() {
     Registration* registration = p.registration.get();
     container->_registrations.push_back(std::move(p.registration));
     for (const std::type_index& type : p.order)
-      container->_exposed.insert_or_assign(type, Resolver::Exposure{registration, p.exposures[type]});
+      if (auto it = p.exposures.find(type); it != p.exposures.end())
+        container->_exposed.insert_or_assign(type, Resolver::Exposure{registration, it->second});
   }
   // Scoped objects and entry points exist from the start, in registration order.
   for (const auto& registration : container->_registrations) container->Instantiate(*registration);

@@ -118,7 +118,7 @@ class ContainerBuilder {
     Entry& As() {
       static_assert(std::is_convertible_v<T*, I*>);
       if (_asSelf) {
-        _builder._pending.back().exposures.erase(std::type_index(typeid(T)));
+        _builder._pending[_index].exposures.erase(std::type_index(typeid(T)));
         _asSelf = false;
       }
       _builder.Expose<T, I>(_index);

@@ -7,8 +7,8 @@ namespace rs::test {
 namespace {
 
 TEST(Lifecycle, HooksRunInOrderAcrossTheFirstFrames) {
+  Journal j;  // outlives the world, whose teardown still records hooks
   World world;
-  Journal j;
   auto& o = world.CreateObject("a");
   o.AddComponent<Recorder>(j, "a");
   EXPECT_EQ(j, (Journal{"a:create", "a:enable"}));
@@ -18,8 +18,8 @@ TEST(Lifecycle, HooksRunInOrderAcrossTheFirstFrames) {
 }
 
 TEST(Lifecycle, AnObjectThatStartsInactiveIsCreatedOnlyWhenActivated) {
+  Journal j;  // outlives the world, whose teardown still records hooks
   World world;
-  Journal j;
   world.BeginBatch();
   auto& parent = world.CreateObject("parent");
   auto& child = world.CreateObject("child", &parent.GetTransform());
@@ -44,8 +44,8 @@ TEST(Lifecycle, AnObjectThatStartsInactiveIsCreatedOnlyWhenActivated) {
 }
 
 TEST(Lifecycle, DisabledComponentIsCreatedButNotEnabledOrStarted) {
+  Journal j;  // outlives the world, whose teardown still records hooks
   World world;
-  Journal j;
   world.BeginBatch();
   auto& o = world.CreateObject("o");
   auto& r = o.AddComponent<Recorder>(j, "r");
@@ -71,8 +71,8 @@ class Root : public Component {
 };
 
 TEST(Lifecycle, CompositionRootIsCreatedBeforeEveryOtherComponentOfItsBatch) {
+  Journal j;  // outlives the world, whose teardown still records hooks
   World world;
-  Journal j;
   world.BeginBatch();
   world.CreateObject("first").AddComponent<Recorder>(j, "first");
   auto& holder = world.CreateObject("holder");
@@ -84,8 +84,8 @@ TEST(Lifecycle, CompositionRootIsCreatedBeforeEveryOtherComponentOfItsBatch) {
 }
 
 TEST(Lifecycle, DestroyRunsDisableAndDestroyAtOnceAndEmptiesRefs) {
+  Journal j;  // outlives the world, whose teardown still records hooks
   World world;
-  Journal j;
   auto& parent = world.CreateObject("parent");
   auto& child = world.CreateObject("child", &parent.GetTransform());
   child.AddComponent<Recorder>(j, "child");
@@ -140,8 +140,8 @@ class Destroyer : public Component {
 
 TEST(Lifecycle, DestroyingObjectsFromInsideHooksIsSafe) {
   for (auto when : {Destroyer::When::Start, Destroyer::When::Update, Destroyer::When::LateUpdate}) {
+    Journal j;  // outlives the world, whose teardown still records hooks
     World world;
-    Journal j;
     auto& victim = world.CreateObject("victim");
     victim.AddComponent<Recorder>(j, "victim");
     auto& self = world.CreateObject("self");
@@ -167,8 +167,8 @@ TEST(Lifecycle, ComponentAddedDuringUpdateStartsBeforeItsFirstUpdateNextFrame) {
       added = true;
     }
   };
+  Journal j;  // outlives the world, whose teardown still records hooks
   World world;
-  Journal j;
   world.CreateObject("o").AddComponent<Adder>(j);
   world.Frame(kFrame);
   EXPECT_EQ(j, (Journal{"late:create", "late:enable"}));
