@@ -1,1 +1,54 @@
-int main() { return 0; }
+// Railshot: parses the command line, sets up the data folder and randomness, and runs the loop.
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/run.h"
+#include "platform/files/data_folder.h"
+#include "platform/log/log.h"
+#include "platform/random/random.h"
+
+namespace {
+
+std::filesystem::path PersistentDataFolder(const app::Options& options) {
+  if (!options.dataDir.empty()) return options.dataDir;
+  char* pref = SDL_GetPrefPath("Corvale", "Railshot");
+  if (!pref) return std::filesystem::current_path() / "railshot-data";
+  std::filesystem::path folder = pref;
+  SDL_free(pref);
+  return folder;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const app::ParseResult parsed = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.errors.empty()) {
+    for (const auto& e : parsed.errors) std::fprintf(stderr, "railshot: %s\n", e.c_str());
+    std::fputs(app::Usage().c_str(), stderr);
+    return 2;
+  }
+  const app::Options& options = parsed.options;
+  if (options.help) {
+    std::fputs(app::Usage().c_str(), stdout);
+    return 0;
+  }
+
+  rs::DataFolder::Set(PersistentDataFolder(options));
+  rs::Random::Shared().Seed(options.seed.value_or(rs::Random::kDefaultSeed));
+
+  rs::World world;
+  if (options.screenWidth > 0) world.GetScreen() = {options.screenWidth, options.screenHeight, 1.0f};
+
+  if (!options.headless) {
+    std::fputs("railshot: the window arrives with the renderer; run with --headless\n", stderr);
+    return 1;
+  }
+  const app::RunSummary run = app::RunHeadless(world, options);
+  std::printf("railshot: %lld frames, %.3f s real, %.3f s game\n", static_cast<long long>(run.frames),
+              run.realSeconds, run.gameSeconds);
+  return 0;
+}

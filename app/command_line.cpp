@@ -1,0 +1,85 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool ParseScreen(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) &&
+         width > 0 && height > 0 && width <= 16384 && height <= 16384;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult result;
+  Options& o = result.options;
+  using Setter = std::function<bool(const std::string&)>;
+  // Flags that take a value, and how each reads it.
+  const std::map<std::string, Setter> valued = {
+      {"--seconds", [&](const std::string& v) { double s; return ParseNumber(v, s) && s >= 0 && (o.seconds = s, true); }},
+      {"--frames", [&](const std::string& v) { int64_t n; return ParseNumber(v, n) && n >= 0 && (o.frames = n, true); }},
+      {"--levels", [&](const std::string& v) { int n; return ParseNumber(v, n) && n > 0 && (o.levels = n, true); }},
+      {"--seed", [&](const std::string& v) { uint32_t n; return ParseNumber(v, n) && (o.seed = n, true); }},
+      {"--screen", [&](const std::string& v) { return ParseScreen(v, o.screenWidth, o.screenHeight); }},
+      {"--input", [&](const std::string& v) { return !v.empty() && (o.inputFile = v, true); }},
+      {"--report", [&](const std::string& v) { return !v.empty() && (o.reportFile = v, true); }},
+      {"--data-dir", [&](const std::string& v) { return !v.empty() && (o.dataDir = v, true); }},
+      {"--screenshot", [&](const std::string& v) { return !v.empty() && (o.screenshotFile = v, true); }},
+      {"--at", [&](const std::string& v) { return ParseNumber(v, o.screenshotAt) && o.screenshotAt >= 0; }},
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--autoplay") {
+      o.autoplay = true;
+    } else if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (auto it = valued.find(arg); it != valued.end()) {
+      if (i + 1 >= args.size()) {
+        result.errors.push_back(arg + " needs a value");
+      } else if (!it->second(args[++i])) {
+        result.errors.push_back("bad value for " + arg + ": '" + args[i] + "'");
+      }
+    } else {
+      result.errors.push_back("unknown flag '" + arg + "'");
+    }
+  }
+  const int limits = o.seconds.has_value() + o.frames.has_value() + o.levels.has_value();
+  if (limits > 1) result.errors.push_back("give at most one of --seconds, --frames and --levels");
+  if (!o.screenshotFile.empty() && o.headless)
+    result.errors.push_back("--screenshot needs the window; leave out --headless");
+  return result;
+}
+
+std::string Usage() {
+  return "usage: railshot [--headless] [--data-dir DIR] [--seed N] [--screen WxH]\n"
+         "                [--seconds S | --frames N | --levels N] [--autoplay] [--input FILE]\n"
+         "                [--report FILE] [--screenshot FILE --at S]\n"
+         "  --headless      no window; the loop runs at a fixed 1/60 s frame as fast as it can\n"
+         "  --seconds S     stop after S seconds (of simulated real time when headless)\n"
+         "  --frames N      stop after N frames\n"
+         "  --levels N      stop once N levels have ended, won or failed\n"
+         "  --autoplay      a bot plays: taps to start, shoots what it sees, presses the result buttons\n"
+         "  --input FILE    replays timed pointer and key events from a JSON file\n"
+         "  --report FILE   writes a JSON summary of the run at exit\n"
+         "  --data-dir DIR  keeps the save file and preferences in DIR\n"
+         "  --seed N        seeds the game's randomness\n"
+         "  --screen WxH    screen size in pixels (headless default 1080x1920)\n"
+         "  --screenshot FILE --at S   writes a PNG of the window after S seconds\n";
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#include "app/run.h"
+
+namespace app {
+
+bool LimitReached(const Options& options, const RunSummary& run) {
+  if (options.frames && run.frames >= *options.frames) return true;
+  // A hair of tolerance so that --seconds 1 at 60 fps is exactly 60 frames.
+  if (options.seconds && run.realSeconds >= *options.seconds - 1e-9) return true;
+  return false;
+}
+
+RunSummary RunHeadless(rs::World& world, const Options& options) {
+  RunSummary run;
+  while (!LimitReached(options, run)) {
+    const int fps = world.GetClock().TargetFrameRate();
+    world.Frame(1.0f / static_cast<float>(fps > 0 ? fps : 60));
+    ++run.frames;
+    run.realSeconds = world.GetClock().RealTime();
+    run.gameSeconds = world.GetClock().GameTime();
+  }
+  return run;
+}
+
+}  // namespace app
