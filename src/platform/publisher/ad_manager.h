@@ -1,0 +1,45 @@
+#pragma once
+// The publisher SDK's advert manager, as this build carries it: there are no real adverts, but
+// the interstitial flow the game depends on is whole. An interstitial covers the screen until
+// the player closes it (the close button takes a press only after kCloseDelaySeconds of real
+// time; headless runs close it themselves after that delay), and the closed callback then runs
+// exactly once.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Corvale {
+
+// Puts an interstitial on screen and calls `close` once when it has been closed.
+class IInterstitialView {
+ public:
+  virtual ~IInterstitialView() = default;
+  virtual void Show(std::string_view source, std::function<void()> close) = 0;
+};
+
+class AdManager {
+ public:
+  static constexpr float kCloseDelaySeconds = 2.0f;
+
+  static AdManager& Instance();
+
+  // An advert can be shown now: a view is attached and none is on screen.
+  bool IsInterstitialAvailable() const;
+  bool IsShowingInterstitial() const { return _showing; }
+  // `source` names where in the game it is shown (the level id). When no advert can be shown
+  // the callback runs at once, so a caller never waits for nothing.
+  void ShowInterstitialAd(const std::string& source, std::function<void()> closedCallback);
+
+  // The app attaches the overlay; null detaches it (an advert on screen still closes normally).
+  void SetInterstitialView(IInterstitialView* view) { _view = view; }
+  int InterstitialsShown() const { return _shown; }
+
+ private:
+  IInterstitialView* _view = nullptr;
+  bool _showing = false;
+  int _shown = 0;
+  // Which showing a close belongs to, so a late close of an old advert cannot end a new one.
+  int _showingId = 0;
+};
+
+}  // namespace Corvale
