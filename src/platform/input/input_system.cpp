@@ -1,5 +1,7 @@
 #include "platform/input/input_system.h"
 
+#include "platform/core/world.h"
+
 #include <algorithm>
 
 namespace rs::input {
@@ -15,7 +17,7 @@ void InputSystem::BeginFrame(World& world) {
   _keysDown.clear();
   if (_source) {
     _polled.clear();
-    _source->Poll(world, _polled);
+    _source->Poll({world.GetClock().RealTime(), world.GetScreen(), _multiTouch}, _polled);
     _waiting.insert(_waiting.end(), _polled.begin(), _polled.end());
   }
   bool changed = false;
