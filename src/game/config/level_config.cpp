@@ -1,0 +1,53 @@
+#include "game/config/level_config.h"
+
+#include "game/shared/content_reader.h"
+#include "platform/log/log.h"
+
+
+namespace game {
+namespace {
+
+constexpr size_t kCycleStart = 10;
+constexpr int kCycleLength = 5;
+
+}  // namespace
+
+LevelConfig::LevelConfig() {
+  for (size_t i = 1; i <= kMinimumLevels; ++i) levelList.push_back(fmt::format("Level_{:02}", i));
+}
+
+bool LevelConfig::LoadAuthored(const std::filesystem::path& file) {
+  ContentReader reader(file);
+  std::optional<ContentReader::Json> json = reader.ReadObjectFile();
+  std::vector<std::string> names;
+  if (json) {
+    reader.WarnUnknownKeys(*json, "", {"levelList"});
+    if (reader.Field(*json, "", "levelList", names)) {
+      for (size_t i = 0; i < names.size(); ++i)
+        if (names[i].empty()) reader.Error(ContentReader::Item("levelList", i), "empty scene name");
+      if (names.size() < kMinimumLevels)
+        reader.Error("levelList", fmt::format("needs at least {} level names, found {}", kMinimumLevels, names.size()));
+    }
+  }
+  if (reader.HadErrors()) {
+    rs::log::Error("{}: using the built-in level list", file.string());
+    return false;
+  }
+  levelList = std::move(names);
+  return true;
+}
+
+std::string LevelConfig::GetLevelClamped(int index) const {
+  const int count = static_cast<int>(levelList.size());
+  size_t element = 0;
+  if (index >= count) element = static_cast<size_t>((index - count) % kCycleLength) + kCycleStart;
+  else if (index > 0) element = static_cast<size_t>(index);
+  if (element >= levelList.size()) {
+    // Only a list set in code can be this short; the authored one is checked when read.
+    rs::log::Error("LevelConfig: level {} needs {} level names, the list has {}", index, kMinimumLevels, count);
+    return levelList.empty() ? std::string() : levelList.back();
+  }
+  return levelList[element];
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// The level list: scene names in playing order; element i is the level the player sees as
+// number i + 1. Authored in content/data/level_config.json.
+#include "platform/core/ref.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+class LevelConfig : public rs::Tracked {
+ public:
+  static constexpr std::string_view kAuthoredFile = "data/level_config.json";
+  // Past the end of the list the levels at elements 10 to 14 repeat, so it needs 15.
+  static constexpr size_t kMinimumLevels = 15;
+
+  std::vector<std::string> levelList;
+
+  // "Level_01" to "Level_15", the shipped list's names, so play goes on without the file.
+  LevelConfig();
+
+  // Replaces the list with the authored one. A fault (logged with the file and JSON path)
+  // keeps the built-in list; false then.
+  bool LoadAuthored(const std::filesystem::path& file);
+
+  // The scene for a level index: below 0 the first level; past the end a cycle through
+  // elements 10 to 14.
+  std::string GetLevelClamped(int index) const;
+};
+
+}  // namespace game

@@ -1,0 +1,145 @@
+#include "game/data/game_data.h"
+
+#include "game/shared/content_reader.h"
+#include "platform/log/log.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace game {
+
+GameData::GameData() {
+  savePath = std::string(kDefaultSavePath);
+  currentWeapon = _starting.currentWeapon;
+  activatedWeaponParts = _starting.activatedWeaponParts;
+  purchaseProgresses = _starting.purchaseProgresses;
+}
+
+const std::vector<AutoSaveDataAsset::Field>& GameData::RuntimeFields() const {
+  static const std::vector<Field> fields = {
+      RuntimeData<AutoSaveDataAsset, &GameData::currentWeapon>("currentWeapon"),
+      RuntimeData<AutoSaveDataAsset, &GameData::activatedWeaponParts>("activatedWeaponParts"),
+      RuntimeData<AutoSaveDataAsset, &GameData::purchaseProgresses>("purchaseProgresses"),
+      RuntimeData<AutoSaveDataAsset, &GameData::purchaseEvolveProgress>("purchaseEvolveProgress"),
+      RuntimeData<AutoSaveDataAsset, &GameData::currency>("currency"),
+      RuntimeData<AutoSaveDataAsset, &GameData::currentLevel>("currentLevel"),
+      RuntimeData<AutoSaveDataAsset, &GameData::tempEvolvePrice>("tempEvolvePrice"),
+  };
+  return fields;
+}
+
+void GameData::AfterLoad() { RepairInvariants(_starting, fullSavePath()); }
+
+bool GameData::LoadAuthored(const std::filesystem::path& file) {
+  ContentReader reader(file);
+  std::optional<ContentReader::Json> json = reader.ReadObjectFile();
+  if (json) {
+    reader.WarnUnknownKeys(*json, "",
+                           {"savePath", "currentWeapon", "activatedWeaponParts", "purchaseProgresses",
+                            "purchaseEvolveProgress", "currency", "currentLevel", "tempEvolvePrice"});
+    std::string path = savePath;
+    if (reader.Field(*json, "", "savePath", path)) {
+      // An empty name would save over the data folder itself.
+      bool blank = std::all_of(path.begin(), path.end(), [](unsigned char c) { return std::isspace(c); });
+      savePath = blank ? std::string(kDefaultSavePath) : path;
+    }
+    reader.Field(*json, "", "currentWeapon", currentWeapon);
+    reader.Field(*json, "", "activatedWeaponParts", activatedWeaponParts);
+    if (const auto it = json->find("purchaseProgresses"); it == json->end()) {
+      reader.Error("purchaseProgresses", "missing");
+    } else if (!it->is_array()) {
+      reader.Error("purchaseProgresses", "expected an array of {\"weaponPartType\", \"currentMoney\"} records");
+    } else {
+      std::vector<PurchaseProgress> records;
+      bool clean = true;
+      for (size_t i = 0; i < it->size() && clean; ++i) {
+        const std::string itemPath = ContentReader::Item("purchaseProgresses", i);
+        PurchaseProgress record;
+        clean = reader.IsObject((*it)[i], itemPath) &&
+                reader.Field((*it)[i], itemPath, "weaponPartType", record.weaponPartType) &&
+                reader.Field((*it)[i], itemPath, "currentMoney", record.currentMoney);
+        if (clean) reader.WarnUnknownKeys((*it)[i], itemPath, {"weaponPartType", "currentMoney"});
+        records.push_back(record);
+      }
+      if (clean) purchaseProgresses = std::move(records);
+    }
+    reader.Field(*json, "", "purchaseEvolveProgress", purchaseEvolveProgress);
+    reader.Field(*json, "", "currency", currency);
+    reader.Field(*json, "", "currentLevel", currentLevel);
+    reader.Field(*json, "", "tempEvolvePrice", tempEvolvePrice);
+  }
+  // The built-in starts repair what the file got wrong; the authored values then become the
+  // starts that a damaged save file is repaired from.
+  const bool repaired = RepairInvariants(Starting{}, file.string());
+  _starting = {currentWeapon, activatedWeaponParts, purchaseProgresses};
+  return !reader.HadErrors() && !repaired;
+}
+
+bool GameData::RepairInvariants(const Starting& from, std::string_view source) {
+  bool repaired = false;
+  if (currentWeapon < 0 || currentWeapon >= kWeaponCount) {
+    rs::log::Error("{}: 'currentWeapon' {} is not a weapon index (0 to {}); using {}", source, currentWeapon,
+                   kWeaponCount - 1, from.currentWeapon);
+    currentWeapon = from.currentWeapon;
+    repaired = true;
+  }
+  if (activatedWeaponParts.size() != kWeaponPartTypeCount) {
+    rs::log::Error("{}: 'activatedWeaponParts' holds {} levels instead of {}; using the starting levels", source,
+                   activatedWeaponParts.size(), kWeaponPartTypeCount);
+    activatedWeaponParts = from.activatedWeaponParts;
+    repaired = true;
+  }
+  for (WeaponPartType part : kUpgradeableParts) {
+    int32_t& level = activatedWeaponParts[static_cast<size_t>(part)];
+    if (level < 0 || level > kMaxPartLevel) {
+      const int32_t start = from.activatedWeaponParts[static_cast<size_t>(part)];
+      rs::log::Error("{}: 'activatedWeaponParts[{}]' ({}) level {} is outside 0 to {}; using {}", source,
+                     static_cast<int>(part), EnumName(part), level, kMaxPartLevel, start);
+      level = start;
+      repaired = true;
+    }
+    if (!GetPurchaseProgressRef(part)) {
+      auto start = std::find_if(from.purchaseProgresses.begin(), from.purchaseProgresses.end(),
+                                [part](const PurchaseProgress& p) { return p.weaponPartType == part; });
+      const PurchaseProgress record = start != from.purchaseProgresses.end() ? *start : PurchaseProgress{part, 0};
+      rs::log::Error("{}: 'purchaseProgresses' has no record for {}; adding one with {} paid", source,
+                     EnumName(part), record.currentMoney);
+      purchaseProgresses.push_back(record);
+      repaired = true;
+    }
+  }
+  return repaired;
+}
+
+int32_t GameData::SpendCurrency(int32_t amount) { return currency -= amount; }
+
+int32_t GameData::AddCurrency(int32_t amount) { return currency += amount; }
+
+bool GameData::IndexesAPart(WeaponPartType weaponPartType) const {
+  const auto index = static_cast<size_t>(weaponPartType);
+  if (index < activatedWeaponParts.size()) return true;
+  rs::log::Error("GameData: no part level for part type {}", static_cast<int32_t>(weaponPartType));
+  return false;
+}
+
+int32_t GameData::GetCurrentWeaponLevel(WeaponPartType weaponPartType) const {
+  return IndexesAPart(weaponPartType) ? activatedWeaponParts[static_cast<size_t>(weaponPartType)] : 0;
+}
+
+void GameData::SetCurrentWeaponLevel(WeaponPartType weaponPartType, int32_t level) {
+  if (IndexesAPart(weaponPartType)) activatedWeaponParts[static_cast<size_t>(weaponPartType)] = level;
+}
+
+void GameData::ResetCurrentWeaponLevel() {
+  for (size_t i = 0; i < activatedWeaponParts.size(); ++i) activatedWeaponParts[i] = i == 0 ? -1 : 0;
+}
+
+PurchaseProgress* GameData::GetPurchaseProgressRef(WeaponPartType weaponPartType) {
+  auto it = std::find_if(purchaseProgresses.begin(), purchaseProgresses.end(),
+                         [weaponPartType](const PurchaseProgress& p) { return p.weaponPartType == weaponPartType; });
+  return it == purchaseProgresses.end() ? nullptr : &*it;
+}
+
+void GameData::IncrementWeaponIndex() { currentWeapon = (currentWeapon + 1) % kWeaponCount; }
+
+}  // namespace game
