@@ -4,9 +4,32 @@
 #include "platform/files/json_text.h"
 #include "platform/log/log.h"
 
+#include <memory>
+
 namespace rs {
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) { Load(); }
+
+namespace {
+std::unique_ptr<PreferenceStore>& SharedSlot() {
+  static std::unique_ptr<PreferenceStore> shared;
+  return shared;
+}
+}  // namespace
+
+PreferenceStore& PreferenceStore::Shared() {
+  auto& shared = SharedSlot();
+  if (!shared) shared = std::make_unique<PreferenceStore>();
+  return *shared;
+}
+
+PreferenceStore& PreferenceStore::UseSharedFile(std::filesystem::path file) {
+  PreferenceStore& shared = Shared();
+  shared._file = std::move(file);
+  shared._values.clear();
+  shared.Load();
+  return shared;
+}
 
 bool PreferenceStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
 

@@ -22,6 +22,12 @@ class PreferenceStore {
   // Loads the file at once (see Load).
   explicit PreferenceStore(std::filesystem::path file = DataFolder::File(kDefaultFileName));
 
+  // The game's one store, like a phone's preferences: made on first use in the data folder.
+  static PreferenceStore& Shared();
+  // Points the shared store at another file and reads it (the app after choosing its data
+  // folder; tests with a temporary one).
+  static PreferenceStore& UseSharedFile(std::filesystem::path file);
+
   bool HasKey(std::string_view key) const;
   int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
   // Both save at once when they change anything; a failed save is logged and the value is kept

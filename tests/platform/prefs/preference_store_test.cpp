@@ -125,4 +125,15 @@ TEST(PreferenceStore, AFailedSaveIsLoggedAndTheValueKeptInMemory) {
   EXPECT_FALSE(store.Save());
 }
 
+TEST(PreferenceStore, TheSharedStoreFollowsTheFileItIsPointedAt) {
+  rs::testing::TempFolder folder;
+  rs::PreferenceStore& shared = rs::PreferenceStore::UseSharedFile(folder / "a.json");
+  shared.SetInt("mmvibratrion", 0);
+  rs::PreferenceStore& again = rs::PreferenceStore::UseSharedFile(folder / "b.json");
+  EXPECT_EQ(&again, &shared);  // the same store, so nothing that holds it is left dangling
+  EXPECT_FALSE(again.HasKey("mmvibratrion"));
+  rs::PreferenceStore::UseSharedFile(folder / "a.json");
+  EXPECT_EQ(rs::PreferenceStore::Shared().GetInt("mmvibratrion", 1), 0);
+}
+
 }  // namespace
