@@ -1,0 +1,35 @@
+#pragma once
+// The root of a screen-space UI tree. Its rectangle covers the whole screen; with
+// ScaleWithScreenSize its children are laid out at the reference resolution and scaled to the
+// screen, so a layout authored for 1080 x 1920 fits any phone. Canvases draw in sortOrder
+// (higher on top); equal orders draw in creation order.
+#include <glm/glm.hpp>
+
+#include "platform/core/component.h"
+
+namespace rs::ui {
+
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+class Canvas : public Component {
+ public:
+  int sortOrder = 0;
+  CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+  glm::vec2 referenceResolution{1080.0f, 1920.0f};
+  // 0 scales by the width ratio, 1 by the height ratio, in between blends them logarithmically.
+  float matchWidthOrHeight = 0.0f;
+
+  // Screen pixels per canvas unit for the world's current screen.
+  float ScaleFactor() const;
+  // The canvas rectangle in canvas units (the screen divided by the scale factor).
+  glm::vec2 Size() const;
+  // Centres the canvas on the screen at its scale factor; the UI system calls it every frame.
+  void Layout();
+  // Not nested under another canvas: only roots are laid out and drawn as trees of their own.
+  bool IsRoot() const;
+
+ protected:
+  void OnEnable() override { Layout(); }
+};
+
+}  // namespace rs::ui
