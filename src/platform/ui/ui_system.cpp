@@ -4,6 +4,7 @@
 
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/input/input_system.h"
 #include "platform/ui/draw_list_writer.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_rect.h"
@@ -58,9 +59,16 @@ void UiSystem::Layout() {
   }
 }
 
+PointerState UiSystem::ReadPointer() const {
+  if (_pointerSource) return _pointerSource();
+  if (const auto* input = _world.GetSystem<input::InputSystem>())
+    return {input->PointerDown(), input->PointerHeld(), input->PointerUp(), input->PointerPosition()};
+  return {false, false, false, _pointer.position};
+}
+
 void UiSystem::BeginFrame(World&) {
   Layout();
-  ProcessPointer(_pointerSource ? _pointerSource() : PointerState{false, false, false, _pointer.position});
+  ProcessPointer(ReadPointer());
 }
 
 void UiSystem::ProcessPointer(const PointerState& pointer) {

@@ -50,7 +50,8 @@ class UiSystem : public WorldSystem {
   void BeginFrame(World&) override;
   void Render(World&) override;
 
-  // Where the pointer comes from each frame (the app hands it the input system).
+  // Where the pointer comes from each frame instead of the world's input system (which must be
+  // added before the UI system so it has read this frame's input).
   void SetPointerSource(std::function<PointerState()> source) { _pointerSource = std::move(source); }
 
   // Places every canvas and rectangle for the current screen.
@@ -74,6 +75,7 @@ class UiSystem : public WorldSystem {
   FontLibrary& Fonts();
 
  private:
+  PointerState ReadPointer() const;
   SceneObject* TopmostHit(glm::vec2 screenPoint);
   void Press(const PointerEvent& event);
   void Release(const PointerEvent& event);

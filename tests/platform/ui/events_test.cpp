@@ -1,3 +1,5 @@
+#include "platform/input/input_system.h"
+#include "platform/input/scripted_input_source.h"
 #include "ui_fixture.h"
 
 namespace rs::ui::test {
@@ -177,6 +179,36 @@ TEST_F(PointerDelivery, AWidgetGoneBeforeTheReleaseGetsNothing) {
   world.Destroy(slot.Object());
   Release({100, 100});  // must not touch the destroyed probe
   Step();
+}
+
+TEST(UiWithInput, ScriptedTapsReachWidgetsThroughTheInputSystem) {
+  World world;
+  auto script = std::make_unique<input::ScriptedInputSource>();
+  // A hold dragged off the slot, then a tap elsewhere.
+  script->Down(0.05, {100, 100}).Move(0.1, {800, 800}).Up(0.15).Tap(0.3, {900, 1500});
+  world.AddSystem<input::InputSystem>(std::move(script));
+  UiSystem& ui = world.AddSystem<UiSystem>(world);
+  SceneObject& canvas = world.CreateObject("Canvas");
+  canvas.AddComponent<Canvas>();
+  SceneObject& slot = world.CreateObject("slot", &canvas.GetTransform());
+  UiRect& rect = slot.AddComponent<UiRect>();
+  rect.SetAnchors({0, 0}, {0, 0});
+  rect.SetPivot({0, 0});
+  rect.SetSizeDelta({200, 200});
+  slot.AddComponent<Image>();
+  PointerProbe& probe = slot.AddComponent<PointerProbe>();
+
+  bool overUiWhileHeld = false;
+  for (int frame = 0; frame < 30; ++frame) {
+    world.Frame(kFrame);
+    if (probe.downs == 1 && probe.ups == 0) overUiWhileHeld = overUiWhileHeld || ui.IsPointerOverUi();
+  }
+  EXPECT_EQ(probe.downs, 1);
+  EXPECT_EQ(probe.ups, 1);
+  EXPECT_EQ(probe.lastUp, glm::vec2(800, 800));
+  EXPECT_EQ(probe.clicks, 0);
+  EXPECT_TRUE(overUiWhileHeld);
+  EXPECT_FALSE(ui.IsPointerOverUi());
 }
 
 }  // namespace
