@@ -1,0 +1,51 @@
+#pragma once
+// Base of the collider components. A collider gives its scene object a shape in the physics
+// world. The colliders of one object form one body: simulated by the object's RigidBody when it
+// has one, static otherwise (a static body still follows its transform when the game moves it).
+// A collider on a child of a rigid body's object is a body of its own, not part of the parent's.
+// Shapes take the object's scale at the time they are built (enable, or a change of size).
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/component.h"
+
+class btCollisionShape;
+
+namespace rs::physics {
+
+class PhysicsBody;
+class RigidBody;
+
+class Collider : public Component {
+ public:
+  Collider() = default;
+  // Centre of the shape in the object's local frame.
+  const glm::vec3& Center() const { return _center; }
+  void SetCenter(const glm::vec3& center);
+
+  // The rigid body this collider moves with; null for a static collider.
+  RigidBody* AttachedRigidBody() const;
+
+  // The shape in the object's frame (centred on the origin), with `scale` applied.
+  virtual std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) const = 0;
+  // Volume with `scale` applied, which weights this collider in its body's centre of mass.
+  virtual float Volume(const glm::vec3& scale) const = 0;
+  // A collider that holds its body kinematic even without a RigidBody (the character controller).
+  virtual bool HoldsKinematic() const { return false; }
+
+ protected:
+  explicit Collider(const glm::vec3& center) : _center(center) {}
+  void OnEnable() override;
+  void OnDisable() override;
+  // Rebuilds the body after a change of shape.
+  void ShapeChanged();
+
+ private:
+  friend class PhysicsBody;
+  friend class PhysicsSystem;
+  glm::vec3 _center{0.0f};
+  PhysicsBody* _body = nullptr;  // set while registered with the physics system
+};
+
+}  // namespace rs::physics

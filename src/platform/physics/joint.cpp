@@ -1,0 +1,101 @@
+#include "platform/physics/joint.h"
+
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/log/log.h"
+#include "platform/physics/bullet_math.h"
+#include "platform/physics/physics_body.h"
+#include "platform/physics/physics_system.h"
+#include "platform/physics/rigid_body.h"
+
+namespace rs::physics {
+namespace {
+
+// A frame whose first axis is `axis` and second `swingAxis` (made perpendicular).
+glm::quat AxisFrame(const glm::vec3& axis, const glm::vec3& swingAxis) {
+  const glm::vec3 x = glm::normalize(axis);
+  glm::vec3 y = swingAxis - x * glm::dot(swingAxis, x);
+  if (glm::dot(y, y) < 1e-8f) y = std::abs(x.y) < 0.9f ? glm::vec3(0, 1, 0) - x * x.y : glm::vec3(1, 0, 0) - x * x.x;
+  y = glm::normalize(y);
+  const glm::vec3 z = glm::cross(x, y);
+  return glm::quat_cast(glm::mat3(x, y, z));
+}
+
+// The frame in a body's Bullet frame (centre of mass), from the object's rotated frame.
+btTransform InBody(const PhysicsBody& body, const glm::vec3& position, const glm::quat& rotation) {
+  return ToBt(position - body.CenterOfMassOffset(), rotation);
+}
+
+}  // namespace
+
+Joint::~Joint() = default;
+
+void Joint::Connect(RigidBody& connected, JointType type, const glm::vec3& anchor, const glm::vec3& axis,
+                    const glm::vec3& swingAxis, const JointLimits& limits) {
+  Drop();
+  _connected = Ref<RigidBody>(&connected);
+  _type = type;
+  _limits = limits;
+  // Bullet hinges turn about their frame's z; cone-twists twist about x.
+  glm::quat localFrame = AxisFrame(axis, swingAxis);
+  if (type == JointType::Hinge) localFrame = localFrame * glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+  const Transform& a = GetTransform();
+  const Transform& b = connected.GetTransform();
+  const glm::vec3 worldAnchor = a.TransformPoint(anchor);
+  const glm::quat worldFrame = a.Rotation() * localFrame;
+  _framePosA = glm::inverse(a.Rotation()) * (worldAnchor - a.Position());
+  _frameRotA = localFrame;
+  _framePosB = glm::inverse(b.Rotation()) * (worldAnchor - b.Position());
+  _frameRotB = glm::inverse(b.Rotation()) * worldFrame;
+  _configured = true;
+  if (_registered) Build();
+}
+
+void Joint::OnEnable() {
+  if (PhysicsSystem* system = PhysicsSystem::Require(Object())) {
+    _registered = true;
+    system->Attach(*this);
+  }
+}
+
+void Joint::OnDisable() {
+  if (!_registered) return;
+  _registered = false;
+  if (PhysicsSystem* system = Object().GetWorld().GetSystem<PhysicsSystem>()) system->Detach(*this);
+}
+
+bool Joint::Uses(const PhysicsBody& body) const { return _constraint && (_bodyA == &body || _bodyB == &body); }
+
+bool Joint::Build() {
+  if (_constraint) return true;
+  if (!_configured || !_registered) return false;
+  RigidBody* own = Object().GetComponent<RigidBody>();
+  RigidBody* other = _connected.Get();
+  if (!own || !other || !own->_body || !other->_body || own == other) return false;
+  PhysicsBody& a = *own->_body;
+  PhysicsBody& b = *other->_body;
+  const btTransform frameA = InBody(a, _framePosA, _frameRotA);
+  const btTransform frameB = InBody(b, _framePosB, _frameRotB);
+  if (_type == JointType::Hinge) {
+    auto hinge = std::make_unique<btHingeConstraint>(a.Bt(), b.Bt(), frameA, frameB);
+    hinge->setLimit(_limits.low, _limits.high, 0.9f, 0.3f, 1.0f);
+    _constraint = std::move(hinge);
+  } else {
+    auto cone = std::make_unique<btConeTwistConstraint>(a.Bt(), b.Bt(), frameA, frameB);
+    cone->setLimit(_limits.swing1, _limits.swing2, _limits.twist, 0.9f, 0.3f, 1.0f);
+    _constraint = std::move(cone);
+  }
+  _bodyA = &a;
+  _bodyB = &b;
+  a.System().BtWorld().addConstraint(_constraint.get(), true);
+  return true;
+}
+
+void Joint::Drop() {
+  if (!_constraint) return;
+  _bodyA->System().BtWorld().removeConstraint(_constraint.get());
+  _constraint.reset();
+  _bodyA = _bodyB = nullptr;
+}
+
+}  // namespace rs::physics

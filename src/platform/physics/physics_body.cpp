@@ -1,0 +1,206 @@
+#include "platform/physics/physics_body.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/scene_object.h"
+#include "platform/log/log.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_system.h"
+#include "platform/physics/rigid_body.h"
+
+namespace rs::physics {
+namespace {
+
+// Bullet damps by (1 - d)^dt; a drag of k per second means exp(-k dt).
+btScalar BulletDamping(float perSecond) { return 1.0f - std::exp(-std::max(0.0f, perSecond)); }
+
+bool SamePose(const glm::vec3& p0, const glm::quat& q0, const glm::vec3& p1, const glm::quat& q1) {
+  const glm::vec3 d = p0 - p1;
+  return glm::dot(d, d) < 1e-12f && std::abs(glm::dot(q0, q1)) > 1.0f - 1e-7f;
+}
+
+}  // namespace
+
+PhysicsBody::PhysicsBody(PhysicsSystem& system, SceneObject& object, uint32_t id)
+    : _system(&system), _object(&object), _id(id) {
+  btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, &_empty);
+  _bt = std::make_unique<btRigidBody>(info);
+  _bt->setUserPointer(this);
+}
+
+PhysicsBody::~PhysicsBody() { RemoveFromWorld(); }
+
+Collider* PhysicsBody::ColliderAt(int childIndex) const {
+  if (_colliders.empty()) return nullptr;
+  if (childIndex >= 0 && childIndex < static_cast<int>(_colliders.size())) return _colliders[childIndex];
+  return _colliders.front();
+}
+
+void PhysicsBody::AddCollider(Collider& collider) {
+  if (std::find(_colliders.begin(), _colliders.end(), &collider) == _colliders.end()) _colliders.push_back(&collider);
+}
+
+void PhysicsBody::RemoveCollider(Collider& collider) { std::erase(_colliders, &collider); }
+
+void PhysicsBody::SetRigidBody(RigidBody* rigidBody) { _rigidBody = rigidBody; }
+
+void PhysicsBody::RemoveFromWorld() {
+  if (!_inWorld) return;
+  _system->DropJointsOf(*this);
+  _system->BtWorld().removeRigidBody(_bt.get());
+  _inWorld = false;
+}
+
+void PhysicsBody::Rebuild() {
+  const bool wasDynamic = _dynamic;
+  const btVector3 velocity = _bt->getLinearVelocity();
+  const btVector3 angularVelocity = _bt->getAngularVelocity();
+  RemoveFromWorld();
+
+  // Shapes in the object's rotated frame, scaled, gathered around the centre of mass.
+  const glm::vec3 scale = _object->GetTransform().LossyScale();
+  _bt->setCollisionShape(&_empty);
+  _compound.reset();
+  _shapes.clear();
+  float totalVolume = 0.0f;
+  glm::vec3 weighted(0.0f);
+  for (Collider* c : _colliders) {
+    const float volume = c->Volume(scale);
+    totalVolume += volume;
+    weighted += c->Center() * scale * volume;
+  }
+  _com = totalVolume > 0.0f ? weighted / totalVolume : glm::vec3(0.0f);
+  btCollisionShape* shape = &_empty;
+  if (!_colliders.empty()) {
+    _compound = std::make_unique<btCompoundShape>(_colliders.size() > 4);
+    for (Collider* c : _colliders) {
+      _shapes.push_back(c->MakeShape(scale));
+      _compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(c->Center() * scale - _com)),
+                               _shapes.back().get());
+    }
+    shape = _compound.get();
+  }
+  _bt->setCollisionShape(shape);
+
+  const bool holdsKinematic = std::any_of(_colliders.begin(), _colliders.end(), [](Collider* c) { return c->HoldsKinematic(); });
+  _kinematic = holdsKinematic || (_rigidBody && _rigidBody->_kinematic);
+  _dynamic = !_kinematic && _rigidBody && _rigidBody->_mass > 0.0f;
+
+  btScalar mass = _dynamic ? _rigidBody->_mass : 0.0f;
+  btVector3 inertia(0, 0, 0);
+  if (_dynamic) {
+    if (_shapes.size() == 1) _shapes.front()->calculateLocalInertia(mass, inertia);
+    else if (_compound) _compound->calculateLocalInertia(mass, inertia);
+    else inertia = btVector3(1, 1, 1) * (0.1f * mass);  // no shape: a small solid blob
+  }
+  _bt->setMassProps(mass, inertia);
+  _bt->updateInertiaTensor();
+  int flags = _bt->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  if (_kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  else if (!_dynamic) flags |= btCollisionObject::CF_STATIC_OBJECT;
+  _bt->setCollisionFlags(flags);
+  if (_rigidBody) {
+    _bt->setDamping(BulletDamping(_rigidBody->_drag), BulletDamping(_rigidBody->_angularDrag));
+    _bt->setFlags(_rigidBody->_useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
+  }
+
+  glm::vec3 position;
+  glm::quat rotation;
+  ReadPose(position, rotation);
+  const btTransform pose = ToBt(position + rotation * _com, rotation);
+  _bt->setWorldTransform(pose);
+  _bt->setInterpolationWorldTransform(pose);
+  _bt->setLinearVelocity(wasDynamic && _dynamic ? velocity : btVector3(0, 0, 0));
+  _bt->setAngularVelocity(wasDynamic && _dynamic ? angularVelocity : btVector3(0, 0, 0));
+  _bt->setInterpolationLinearVelocity(_bt->getLinearVelocity());
+  _bt->setInterpolationAngularVelocity(_bt->getAngularVelocity());
+  _bt->forceActivationState(_kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+  _bt->setDeactivationTime(0.0f);
+  _lastPosition = position;
+  _lastRotation = rotation;
+  RememberLocal();
+
+  const bool detect = !_colliders.empty() && (!_rigidBody || _rigidBody->_detectCollisions);
+  int group = 0, mask = 0;
+  if (detect) {
+    group = _dynamic ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::StaticFilter;
+    mask = _dynamic ? btBroadphaseProxy::AllFilter : (btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+  }
+  // The gravity of a dynamic body is set again on adding; a body without gravity keeps none.
+  _system->BtWorld().addRigidBody(_bt.get(), group, mask);
+  if (!_dynamic || !(_rigidBody && _rigidBody->_useGravity)) _bt->setGravity(btVector3(0, 0, 0));
+  _inWorld = true;
+}
+
+void PhysicsBody::ReadPose(glm::vec3& position, glm::quat& rotation) const {
+  const Transform& t = _object->GetTransform();
+  position = t.Position();
+  rotation = t.Rotation();
+}
+
+void PhysicsBody::RememberLocal() {
+  const Transform& t = _object->GetTransform();
+  _lastLocalPosition = t.LocalPosition();
+  _lastLocalRotation = t.LocalRotation();
+}
+
+void PhysicsBody::TeleportToTransform() {
+  glm::vec3 position;
+  glm::quat rotation;
+  ReadPose(position, rotation);
+  const btTransform pose = ToBt(position + rotation * _com, rotation);
+  _bt->setWorldTransform(pose);
+  _bt->setInterpolationWorldTransform(pose);
+  if (_dynamic) _bt->activate(true);
+  else _system->BtWorld().updateSingleAabb(_bt.get());
+  _lastPosition = position;
+  _lastRotation = rotation;
+}
+
+void PhysicsBody::BeforeStep() {
+  if (!_inWorld) return;
+  const Transform& t = _object->GetTransform();
+  if (_kinematic) {
+    // Bullet derives the kinematic velocity from the previous pose, so contacts push right.
+    glm::vec3 position;
+    glm::quat rotation;
+    ReadPose(position, rotation);
+    _bt->setWorldTransform(ToBt(position + rotation * _com, rotation));
+    RememberLocal();
+  } else if (_dynamic) {
+    if (t.LocalPosition() != _lastLocalPosition || t.LocalRotation() != _lastLocalRotation) {
+      TeleportToTransform();
+      RememberLocal();
+    }
+  } else {
+    glm::vec3 position;
+    glm::quat rotation;
+    ReadPose(position, rotation);
+    if (!SamePose(position, rotation, _lastPosition, _lastRotation)) TeleportToTransform();
+  }
+}
+
+void PhysicsBody::WritePose() {
+  const btTransform& pose = _bt->getWorldTransform();
+  const glm::quat rotation = glm::normalize(ToGlm(pose.getRotation()));
+  const glm::vec3 position = ToGlm(pose.getOrigin()) - rotation * _com;
+  _object->GetTransform().SetPositionAndRotation(position, rotation);
+  RememberLocal();
+}
+
+void PhysicsBody::AfterStep() {
+  if (_inWorld && _dynamic && _bt->isActive()) WritePose();
+}
+
+void PhysicsBody::KeepPose() {
+  if (!_inWorld || !_dynamic) return;
+  const Transform& t = _object->GetTransform();
+  if (t.LocalPosition() != _lastLocalPosition || t.LocalRotation() != _lastLocalRotation) return;  // a teleport
+  const btTransform& pose = _bt->getWorldTransform();
+  const glm::quat rotation = ToGlm(pose.getRotation());
+  const glm::vec3 position = ToGlm(pose.getOrigin()) - rotation * _com;
+  if (!SamePose(position, rotation, t.Position(), t.Rotation())) WritePose();
+}
+
+}  // namespace rs::physics

@@ -1,0 +1,85 @@
+#pragma once
+// The physics world's view of one scene object: its enabled colliders merged into one compound
+// shape, simulated as a btRigidBody (dynamic, kinematic or static). The centre of mass is the
+// volume-weighted mean of the collider centres; the body's Bullet pose is the object's pose
+// moved to that point. Owned by the PhysicsSystem; lives while the object has a registered
+// collider or rigid body.
+#include <memory>
+#include <vector>
+
+#include "platform/physics/bullet_math.h"
+
+namespace rs {
+class SceneObject;
+}
+
+namespace rs::physics {
+
+class Collider;
+class PhysicsSystem;
+class RigidBody;
+
+class PhysicsBody {
+ public:
+  PhysicsBody(PhysicsSystem& system, SceneObject& object, uint32_t id);
+  ~PhysicsBody();
+  PhysicsBody(const PhysicsBody&) = delete;
+  PhysicsBody& operator=(const PhysicsBody&) = delete;
+
+  PhysicsSystem& System() const { return *_system; }
+  SceneObject& Object() const { return *_object; }
+  uint32_t Id() const { return _id; }
+  RigidBody* GetRigidBody() const { return _rigidBody; }
+  const std::vector<Collider*>& Colliders() const { return _colliders; }
+  // The collider of a compound child index, or the first one when the index is unknown.
+  Collider* ColliderAt(int childIndex) const;
+  btRigidBody& Bt() { return *_bt; }
+  const btRigidBody& Bt() const { return *_bt; }
+  bool Empty() const { return !_rigidBody && _colliders.empty(); }
+  bool IsDynamic() const { return _dynamic; }
+  bool IsKinematic() const { return _kinematic; }
+  // Centre of mass in the object's frame (rotated, not scaled: the scale is in the shapes).
+  const glm::vec3& CenterOfMassOffset() const { return _com; }
+
+  void AddCollider(Collider& collider);
+  void RemoveCollider(Collider& collider);
+  void SetRigidBody(RigidBody* rigidBody);
+
+  // Makes shape, mass and flags anew from the components and takes the transform's pose.
+  void Rebuild();
+  void RemoveFromWorld();
+
+  // Before a step: kinematic and static bodies follow their transform; a dynamic body whose
+  // own local pose was written is moved there.
+  void BeforeStep();
+  // After a step: a dynamic body writes its pose to its transform.
+  void AfterStep();
+  // After the frame's routines: a dynamic body moved by a parent goes back to its own pose.
+  void KeepPose();
+
+ private:
+  void ReadPose(glm::vec3& position, glm::quat& rotation) const;
+  void WritePose();
+  void TeleportToTransform();
+  void RememberLocal();
+
+  PhysicsSystem* _system;
+  SceneObject* _object;
+  uint32_t _id;
+  RigidBody* _rigidBody = nullptr;
+  std::vector<Collider*> _colliders;
+  std::vector<std::unique_ptr<btCollisionShape>> _shapes;
+  std::unique_ptr<btCompoundShape> _compound;
+  btEmptyShape _empty;
+  std::unique_ptr<btRigidBody> _bt;
+  glm::vec3 _com{0.0f};
+  glm::vec3 _lastLocalPosition{0.0f};
+  glm::quat _lastLocalRotation{1, 0, 0, 0};
+  glm::vec3 _lastPosition{0.0f};
+  glm::quat _lastRotation{1, 0, 0, 0};
+  bool _dynamic = false;
+  bool _kinematic = false;
+  bool _inWorld = false;
+};
+
+}  // namespace rs::physics

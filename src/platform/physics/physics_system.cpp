@@ -1,0 +1,193 @@
+#include "platform/physics/physics_system.h"
+
+#include <algorithm>
+
+#include "platform/core/collision.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/log/log.h"
+#include "platform/physics/bullet_math.h"
+#include "platform/physics/bullet_world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/joint.h"
+#include "platform/physics/physics_body.h"
+#include "platform/physics/rigid_body.h"
+
+namespace rs::physics {
+
+struct PhysicsSystem::ContactEvent {
+  Ref<SceneObject> objects[2];
+  Ref<Collider> colliders[2];
+  glm::vec3 point{0.0f};
+  glm::vec3 normalOnSecond{0.0f};  // from the second object towards the first
+  glm::vec3 velocities[2]{glm::vec3(0.0f), glm::vec3(0.0f)};
+};
+
+PhysicsSystem::PhysicsSystem() : _bullet(std::make_unique<BulletWorld>(_gravity)) {}
+
+PhysicsSystem::~PhysicsSystem() {
+  for (Joint* j : _joints) j->Drop();
+  _bodies.clear();
+}
+
+PhysicsSystem* PhysicsSystem::Require(SceneObject& object) {
+  PhysicsSystem* system = object.GetWorld().GetSystem<PhysicsSystem>();
+  if (!system) log::Error("'{}' has a physics component but the world has no PhysicsSystem", object.Name());
+  return system;
+}
+
+btDiscreteDynamicsWorld& PhysicsSystem::BtWorld() { return _bullet->world; }
+
+void PhysicsSystem::SetGravity(const glm::vec3& gravity) {
+  _gravity = gravity;
+  _bullet->world.setGravity(ToBt(gravity));
+  for (auto& b : _bodies)
+    if (b->IsDynamic() && !(b->Bt().getFlags() & BT_DISABLE_WORLD_GRAVITY)) b->Bt().setGravity(ToBt(gravity));
+}
+
+PhysicsBody& PhysicsSystem::BodyFor(SceneObject& object) {
+  for (const auto& c : object.Components()) {
+    if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->_body) return *collider->_body;
+    if (auto* rigidBody = dynamic_cast<RigidBody*>(c.get()); rigidBody && rigidBody->_body) return *rigidBody->_body;
+  }
+  _bodies.push_back(std::make_unique<PhysicsBody>(*this, object, _nextId++));
+  return *_bodies.back();
+}
+
+void PhysicsSystem::Release(PhysicsBody& body) {
+  if (!body.Empty()) {
+    body.Rebuild();
+    return;
+  }
+  body.RemoveFromWorld();
+  std::erase_if(_bodies, [&](const std::unique_ptr<PhysicsBody>& b) { return b.get() == &body; });
+}
+
+void PhysicsSystem::Attach(Collider& collider) {
+  if (collider._body) return;
+  PhysicsBody& body = BodyFor(collider.Object());
+  body.AddCollider(collider);
+  collider._body = &body;
+  body.Rebuild();
+}
+
+void PhysicsSystem::Detach(Collider& collider) {
+  PhysicsBody* body = std::exchange(collider._body, nullptr);
+  if (!body) return;
+  body->RemoveCollider(collider);
+  Release(*body);
+}
+
+void PhysicsSystem::Attach(RigidBody& rigidBody) {
+  if (rigidBody._body) return;
+  PhysicsBody& body = BodyFor(rigidBody.Object());
+  body.SetRigidBody(&rigidBody);
+  rigidBody._body = &body;
+  body.Rebuild();
+}
+
+void PhysicsSystem::Detach(RigidBody& rigidBody) {
+  PhysicsBody* body = std::exchange(rigidBody._body, nullptr);
+  if (!body) return;
+  body->SetRigidBody(nullptr);
+  Release(*body);
+}
+
+void PhysicsSystem::Attach(Joint& joint) {
+  if (std::find(_joints.begin(), _joints.end(), &joint) == _joints.end()) _joints.push_back(&joint);
+}
+
+void PhysicsSystem::Detach(Joint& joint) {
+  joint.Drop();
+  std::erase(_joints, &joint);
+}
+
+void PhysicsSystem::DropJointsOf(const PhysicsBody& body) {
+  for (Joint* j : _joints)
+    if (j->Uses(body)) j->Drop();
+}
+
+void PhysicsSystem::PhysicsStep(World&, float step) {
+  if (step <= 0.0f) return;
+  for (auto& b : _bodies) b->BeforeStep();
+  for (Joint* j : _joints)
+    if (!j->IsLive()) j->Build();
+  _bullet->world.stepSimulation(step, 0);
+  for (auto& b : _bodies) b->AfterStep();
+
+  std::vector<ContactEvent> events;
+  CollectContacts(events);
+  // Hooks may create or destroy bodies: the events hold safe references only.
+  for (const ContactEvent& e : events) {
+    Deliver(e, true);
+    Deliver(e, false);
+  }
+}
+
+void PhysicsSystem::AfterRoutines(World&) {
+  for (auto& b : _bodies) b->KeepPose();
+}
+
+void PhysicsSystem::SceneUnloaded(World&) {
+  // A fresh world for the new scene; bodies of objects kept across the load carry over.
+  for (Joint* j : _joints) j->Drop();
+  for (auto& b : _bodies) b->RemoveFromWorld();
+  _bullet = std::make_unique<BulletWorld>(_gravity);
+  _touching.clear();
+  for (auto& b : _bodies) b->Rebuild();
+}
+
+void PhysicsSystem::CollectContacts(std::vector<ContactEvent>& events) {
+  std::vector<uint64_t> touching;
+  btDispatcher& dispatcher = _bullet->dispatcher;
+  const int manifolds = dispatcher.getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    if (m->getNumContacts() == 0) continue;
+    auto* a = static_cast<PhysicsBody*>(m->getBody0()->getUserPointer());
+    auto* b = static_cast<PhysicsBody*>(m->getBody1()->getUserPointer());
+    if (!a || !b) continue;
+    const uint64_t key = (uint64_t(std::min(a->Id(), b->Id())) << 32) | std::max(a->Id(), b->Id());
+    if (std::find(touching.begin(), touching.end(), key) != touching.end()) continue;
+    touching.push_back(key);
+    if (std::binary_search(_touching.begin(), _touching.end(), key)) continue;
+
+    const btManifoldPoint& p = m->getContactPoint(0);
+    ContactEvent e;
+    e.objects[0] = Ref<SceneObject>(&a->Object());
+    e.objects[1] = Ref<SceneObject>(&b->Object());
+    e.colliders[0] = Ref<Collider>(a->ColliderAt(p.m_index0));
+    e.colliders[1] = Ref<Collider>(b->ColliderAt(p.m_index1));
+    e.point = ToGlm(p.getPositionWorldOnB());
+    e.normalOnSecond = ToGlm(p.m_normalWorldOnB);
+    e.velocities[0] = ToGlm(a->Bt().getLinearVelocity());
+    e.velocities[1] = ToGlm(b->Bt().getLinearVelocity());
+    events.push_back(std::move(e));
+  }
+  std::sort(touching.begin(), touching.end());
+  _touching = std::move(touching);
+}
+
+void PhysicsSystem::Deliver(const ContactEvent& e, bool toFirst) {
+  const int self = toFirst ? 0 : 1;
+  const int other = 1 - self;
+  SceneObject* receiver = e.objects[self].Get();
+  if (!receiver || !e.objects[other]) return;
+  std::vector<Ref<Component>> targets;
+  for (const auto& c : receiver->Components()) targets.emplace_back(c.get());
+  for (const Ref<Component>& target : targets) {
+    Component* c = target.Get();
+    SceneObject* otherObject = e.objects[other].Get();
+    if (!c || !otherObject || !c->IsActiveAndEnabled()) continue;
+    Collision collision;
+    collision.other = otherObject;
+    collision.otherCollider = e.colliders[other].Get();
+    collision.ownCollider = e.colliders[self].Get();
+    collision.point = e.point;
+    collision.normal = toFirst ? e.normalOnSecond : -e.normalOnSecond;
+    collision.relativeVelocity = e.velocities[self] - e.velocities[other];
+    ComponentHooks::CollisionBegin(*c, collision);
+  }
+}
+
+}  // namespace rs::physics
