@@ -17,16 +17,23 @@ void ExpectNear(const glm::vec3& a, const glm::vec3& b, float tolerance = 1e-4f)
 const std::vector<glm::vec3> kCurve = {{0, 0, 0}, {4, 1, -2}, {5, 3, -8}, {-2, 2, -12}, {-3, 0, -4}};
 
 TEST(SplinePath, AStraightPathHasItsExactLengthAndEvenPositions) {
-  const std::vector<std::vector<glm::vec3>> cases = {
-      {{0, 0, 0}, {10, 0, 0}},
-      {{0, 0, 0}, {1, 0, 0}, {7, 0, 0}, {10, 0, 0}},  // unevenly spaced
-      {{0, 0, 0}, {2, 0, 0}, {2, 0, 0}, {10, 0, 0}},  // a repeated point
+  struct Case {
+    const char* name;
+    std::vector<glm::vec3> points;
+    float length;
   };
-  for (const auto& points : cases) {
-    SCOPED_TRACE(points.size());
-    const SplinePath path(points);
-    EXPECT_NEAR(path.Length(), 10.0f, 1e-4f);
-    for (float t : {0.0f, 0.35f, 0.5f, 0.9f, 1.0f}) ExpectNear(path.EvaluatePosition(t), {10.0f * t, 0, 0});
+  const Case cases[] = {
+      {"two points", {{0, 0, 0}, {10, 0, 0}}, 10.0f},
+      {"unevenly spaced", {{0, 0, 0}, {1, 0, 0}, {7, 0, 0}, {10, 0, 0}}, 10.0f},
+      // A short step between long ones: a uniform curve would run past 10 and back here.
+      {"short step between long ones", {{0, 0, 0}, {9, 0, 0}, {10, 0, 0}, {20, 0, 0}}, 20.0f},
+      {"a repeated point", {{0, 0, 0}, {2, 0, 0}, {2, 0, 0}, {10, 0, 0}}, 10.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SplinePath path(c.points);
+    EXPECT_NEAR(path.Length(), c.length, 1e-4f * c.length);
+    for (float t : {0.0f, 0.35f, 0.5f, 0.9f, 1.0f}) ExpectNear(path.EvaluatePosition(t), {c.length * t, 0, 0});
     ExpectNear(path.EvaluateTangent(0.6f), {1, 0, 0});
   }
 }

@@ -312,6 +312,15 @@ TEST_F(TweenTest, TweensAndDelayedCallsOfADestroyedTargetAreDroppedSilently) {
   EXPECT_EQ(setterCalls, 0);
   EXPECT_EQ(delayed, 0);
   EXPECT_EQ(tweens.ActiveCount(), 0u);
+
+  // A target destroyed by the tween's own last update gets no completion.
+  SceneObject& popped = world.CreateObject("popped");
+  Calls last;
+  Tween pop = tweens.PunchScale(popped.GetTransform(), glm::vec3(1.0f), kFrame);
+  last.Watch(pop);
+  pop.OnUpdate([&] { world.Destroy(popped); });
+  Frames(1);
+  EXPECT_EQ(last.complete + last.kill, 0);
 }
 
 TEST_F(TweenTest, CallbacksMayStartAndKillTweens) {
@@ -332,9 +341,10 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweens) {
     selfKill.Kill();
   });
   Frames(2);
-  EXPECT_FALSE(recovered);
   EXPECT_TRUE(tweens.IsTweening(t));
-  Frames(2);
+  Frames(1);  // the recovery started in the tween phase of the last frame and waited for this one
+  EXPECT_FALSE(recovered);
+  Frames(1);
   EXPECT_TRUE(recovered);
   EXPECT_NEAR(std::abs(glm::dot(t.LocalRotation(), glm::quat(1, 0, 0, 0))), 1.0f, 1e-6f);
   EXPECT_EQ(self.update, 1);
