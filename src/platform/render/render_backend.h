@@ -1,0 +1,58 @@
+#pragma once
+// Where prepared passes turn into pixels: OpenGL in a window, nothing at all in headless runs.
+// The render system prepares the same passes for both, so what the game computes from cameras
+// never depends on the backend.
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/image/draw_list.h"
+#include "platform/image/image.h"
+
+namespace rs {
+
+namespace ui {}
+namespace ui_list {
+// The UI's per-frame list, whether it sits in rs or in rs::ui.
+using namespace rs::ui;
+using List = DrawList;
+}  // namespace ui_list
+using UiDrawList = ui_list::List;
+
+struct CameraPass;
+struct RenderSettings;
+
+struct RenderStats {
+  uint32_t drawCalls = 0;
+  uint32_t cameras = 0;
+  uint32_t meshInstances = 0;
+  uint32_t quads = 0;
+};
+
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  // Starts a frame for a screen of this size in pixels; resets the stats.
+  virtual void BeginFrame(int screenWidth, int screenHeight) = 0;
+  virtual void DrawCamera(const CameraPass& pass, const RenderSettings& settings) = 0;
+  // Draws the 2D list over everything (top-left origin, y down).
+  virtual void DrawUi(const UiDrawList& list) = 0;
+  // The finished screen, top row first; false when there is no picture (headless).
+  virtual bool ReadScreen(Image& out) = 0;
+  virtual bool IsHeadless() const = 0;
+  const RenderStats& Stats() const { return _stats; }
+
+ protected:
+  RenderStats _stats;
+};
+
+// Headless: counts what a real backend would draw and draws nothing.
+class NullBackend final : public RenderBackend {
+ public:
+  void BeginFrame(int, int) override { _stats = {}; }
+  void DrawCamera(const CameraPass& pass, const RenderSettings& settings) override;
+  void DrawUi(const UiDrawList& list) override { _stats.drawCalls += static_cast<uint32_t>(list.commands.size()); }
+  bool ReadScreen(Image&) override { return false; }
+  bool IsHeadless() const override { return true; }
+};
+
+}  // namespace rs

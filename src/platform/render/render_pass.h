@@ -1,0 +1,91 @@
+#pragma once
+// What one camera draws this frame, prepared the same way for every backend: opaque meshes
+// grouped by material and mesh (one instanced draw each), transparent meshes far to near, and
+// blended quads (blob shadows first, then sprites and particles by order and distance).
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/image/image.h"
+#include "platform/render/camera.h"
+
+namespace rs {
+
+class Material;
+class Mesh;
+class RenderRegistry;
+struct RenderSettings;
+
+struct MeshBatch {
+  const Mesh* mesh = nullptr;
+  const Material* material = nullptr;
+  uint32_t firstInstance = 0;  // into CameraPass::instances
+  uint32_t instanceCount = 0;
+};
+
+struct QuadVertex {
+  glm::vec3 position;
+  glm::vec2 uv;
+  uint32_t rgba;  // 0xAABBGGRR
+};
+
+struct QuadBatch {
+  const Image* image = nullptr;  // null: plain colour
+  uint32_t firstQuad = 0;        // into CameraPass::quadVertices, 4 vertices per quad
+  uint32_t quadCount = 0;
+};
+
+struct CameraPass {
+  CameraProjection projection;
+  glm::vec3 eye{0.0f};
+  const RenderTexture* target = nullptr;  // null: the screen
+  CameraClearFlags clear = CameraClearFlags::Sky;
+  glm::vec4 background{0.0f};
+
+  std::vector<glm::mat4> instances;
+  std::vector<MeshBatch> opaque;
+  std::vector<MeshBatch> transparent;
+  std::vector<QuadVertex> quadVertices;
+  std::vector<QuadBatch> quads;
+};
+
+uint32_t PackColor(const glm::vec4& color);
+
+// Fills `pass` for `camera` from the registry; reuses the pass's storage frame after frame.
+class PassBuilder {
+ public:
+  void Build(const Camera& camera, const RenderRegistry& registry, const RenderSettings& settings,
+             CameraPass& pass);
+
+ private:
+  struct MeshItem {
+    const Material* material;
+    const Mesh* mesh;
+    glm::mat4 world;
+    float distance;
+  };
+  struct QuadItem {
+    int order;
+    float distance;
+    const Image* image;
+    QuadVertex v[4];
+  };
+
+  void CollectMeshes(const Camera& camera, const RenderRegistry& registry, const RenderSettings& settings,
+                     CameraPass& pass);
+  void CollectQuads(const Camera& camera, const RenderRegistry& registry);
+  void EmitQuads(std::vector<QuadItem>& items, CameraPass& pass, bool sort);
+
+  std::vector<MeshItem> _opaque;
+  std::vector<MeshItem> _transparent;
+  std::vector<QuadItem> _shadows;
+  std::vector<QuadItem> _quads;
+};
+
+// The soft round spot that particles and blob shadows are drawn with.
+const Image& SoftDiscImage();
+
+}  // namespace rs

@@ -1,0 +1,53 @@
+#pragma once
+// Draws the world once a frame, in the render phase: every enabled camera in ascending depth
+// (into its texture or onto the screen), then the UI's draw list over the screen, then the
+// overlay hook (the debug panel), then a requested screenshot is taken. The loop presents the
+// frame afterwards (Window::Present).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/world_system.h"
+#include "platform/image/draw_list.h"
+#include "platform/render/render_backend.h"
+#include "platform/render/render_pass.h"
+#include "platform/render/render_registry.h"
+#include "platform/render/render_settings.h"
+
+namespace rs {
+
+class RenderSystem : public WorldSystem {
+ public:
+  // Null backend: headless.
+  explicit RenderSystem(std::unique_ptr<RenderBackend> backend = nullptr);
+  ~RenderSystem() override;
+
+  RenderSettings& Settings() { return _settings; }
+  RenderRegistry& Registry() { return _registry; }
+  const RenderRegistry& Registry() const { return _registry; }
+  RenderBackend& Backend() { return *_backend; }
+  const RenderStats& Stats() const { return _backend->Stats(); }
+
+  // Called every frame; a null list draws no UI.
+  void SetUiSource(std::function<const UiDrawList*()> source) { _uiSource = std::move(source); }
+  // Called after the UI, before the frame is presented.
+  void SetOverlayHook(std::function<void()> hook) { _overlay = std::move(hook); }
+
+  // Writes a PNG of the screen at the end of the next frame drawn; logs the outcome.
+  void CaptureScreenshot(std::string path) { _screenshotPath = std::move(path); }
+
+  void Render(World& world) override;
+
+ private:
+  std::unique_ptr<RenderBackend> _backend;
+  RenderSettings _settings;
+  RenderRegistry _registry;
+  PassBuilder _builder;
+  CameraPass _pass;
+  std::vector<Camera*> _cameraOrder;
+  std::function<const UiDrawList*()> _uiSource;
+  std::function<void()> _overlay;
+  std::string _screenshotPath;
+};
+
+}  // namespace rs

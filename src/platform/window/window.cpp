@@ -1,0 +1,123 @@
+#include "platform/window/window.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/core/screen.h"
+#include "platform/log/log.h"
+
+namespace rs {
+
+namespace {
+
+// SDL video is started by the first window and stopped with the last.
+int gVideoUsers = 0;
+
+bool StartVideo() {
+  if (gVideoUsers == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    log::Error("Cannot open a window: {}. Run with --headless where there is no display.", SDL_GetError());
+    return false;
+  }
+  ++gVideoUsers;
+  return true;
+}
+
+void StopVideo() {
+  if (--gVideoUsers == 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+  if (!StartVideo()) return nullptr;
+  std::unique_ptr<Window> window(new Window());
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+  window->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     options.width, options.height, flags);
+  if (!window->_window) {
+    log::Error("Cannot open a window: {}. Run with --headless where there is no display.", SDL_GetError());
+    StopVideo();
+    return nullptr;
+  }
+  window->_context = SDL_GL_CreateContext(window->_window);
+  if (!window->_context) {
+    log::Error("Cannot create an OpenGL 3.3 core context: {}. Run with --headless where there is no GPU driver.",
+               SDL_GetError());
+    SDL_DestroyWindow(window->_window);
+    window->_window = nullptr;
+    StopVideo();
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(window->_window, window->_context);
+  window->_vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+  if (!options.vsync) SDL_GL_SetSwapInterval(0);
+  log::Info("Window {}x{} points, {}x{} pixels, OpenGL {}", options.width, options.height,
+            window->DrawableWidth(), window->DrawableHeight(),
+            reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  window->_lastPresent = SDL_GetPerformanceCounter();
+  return window;
+}
+
+Window::~Window() {
+  if (_context) SDL_GL_DeleteContext(_context);
+  if (_window) {
+    SDL_DestroyWindow(_window);
+    StopVideo();
+  }
+}
+
+void Window::AddEventListener(EventListener listener) { _listeners.push_back(std::move(listener)); }
+
+void Window::PumpEvents(Screen& screen) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) _shouldClose = true;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) _shouldClose = true;
+    for (const auto& listener : _listeners) listener(event);
+  }
+  screen.width = DrawableWidth();
+  screen.height = DrawableHeight();
+  int points = 0;
+  SDL_GetWindowSize(_window, &points, nullptr);
+  screen.pixelRatio = points > 0 ? static_cast<float>(screen.width) / static_cast<float>(points) : 1.0f;
+}
+
+void Window::Present(int targetFrameRate) {
+  SDL_GL_SwapWindow(_window);
+  const uint64_t frequency = SDL_GetPerformanceFrequency();
+  if (!_vsync && targetFrameRate > 0) {
+    const uint64_t frameTicks = frequency / static_cast<uint64_t>(targetFrameRate);
+    const uint64_t due = _lastPresent + frameTicks;
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (now < due) {
+      SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
+      now = SDL_GetPerformanceCounter();
+    }
+    // A long frame does not make the next ones rush to catch up.
+    _lastPresent = now > due + frameTicks ? now : due;
+    return;
+  }
+  _lastPresent = SDL_GetPerformanceCounter();
+}
+
+int Window::DrawableWidth() const {
+  int w = 0;
+  SDL_GL_GetDrawableSize(_window, &w, nullptr);
+  return w;
+}
+
+int Window::DrawableHeight() const {
+  int h = 0;
+  SDL_GL_GetDrawableSize(_window, nullptr, &h);
+  return h;
+}
+
+}  // namespace rs

@@ -1,0 +1,66 @@
+#pragma once
+// The desktop window: SDL video, one resizable high-DPI window, an OpenGL 3.3 core context
+// (functions loaded by libepoxy), vsync or a limiter at the target frame rate. Each frame the
+// loop pumps events (every event goes to the listeners, resizes update the screen size) and
+// presents the finished picture.
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rs {
+
+struct Screen;
+
+struct WindowOptions {
+  std::string title = "Railshot";
+  int width = 540;   // window points, portrait
+  int height = 960;
+  bool vsync = true;
+  bool visible = true;
+};
+
+class Window {
+ public:
+  using EventListener = std::function<void(const SDL_Event&)>;
+
+  // Null, with a logged error that suggests --headless, when no display or no GL 3.3 context
+  // can be had.
+  static std::unique_ptr<Window> Open(const WindowOptions& options = {});
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Listeners get every event in the order they were added (input, ImGui).
+  void AddEventListener(EventListener listener);
+
+  // Hands every pending event to the listeners, notes quit requests and writes the drawable
+  // size (physical pixels) and pixel ratio into `screen`.
+  void PumpEvents(Screen& screen);
+  bool ShouldClose() const { return _shouldClose; }
+  void RequestClose() { _shouldClose = true; }
+
+  // Shows the back buffer. Without vsync it waits out the rest of the frame at the target rate.
+  void Present(int targetFrameRate);
+
+  int DrawableWidth() const;
+  int DrawableHeight() const;
+  bool HasVsync() const { return _vsync; }
+  SDL_Window* NativeWindow() const { return _window; }
+  SDL_GLContext GlContext() const { return _context; }
+
+ private:
+  Window() = default;
+
+  SDL_Window* _window = nullptr;
+  SDL_GLContext _context = nullptr;
+  std::vector<EventListener> _listeners;
+  bool _vsync = false;
+  bool _shouldClose = false;
+  uint64_t _lastPresent = 0;
+};
+
+}  // namespace rs
