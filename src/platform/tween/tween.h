@@ -58,6 +58,8 @@ class Tween {
   Tween(TweenSystem& system, TweenRecord& record);
   TweenRecord* Record() const;
 
+  // The record's address stays valid while the system lives (its pool never shrinks); the
+  // generation tells whether it still holds this handle's tween.
   Ref<TweenSystem> _system;
   TweenRecord* _record = nullptr;
   uint32_t _generation = 0;

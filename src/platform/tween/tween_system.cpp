@@ -7,6 +7,14 @@
 #include "platform/tween/property.h"
 
 namespace rs::tween {
+namespace {
+
+// Every callback goes through here: none runs once the target is gone.
+void Call(const TweenRecord& r, const std::function<void()>& callback) {
+  if (callback && r.target.IsAlive()) callback();
+}
+
+}  // namespace
 
 TweenRecord& TweenSystem::Create(TweenTarget target, Transform* transform, Property property, float duration) {
   TweenRecord* record;
@@ -231,10 +239,6 @@ void TweenSystem::Finish(TweenRecord& r, bool completed) {
   _needsCompact = true;
   if (completed) Call(r, r.onComplete);
   Call(r, r.onKill);
-}
-
-void TweenSystem::Call(TweenRecord& r, const std::function<void()>& callback) {
-  if (callback && r.target.IsAlive()) callback();
 }
 
 void TweenSystem::Drop(TweenRecord& r) {

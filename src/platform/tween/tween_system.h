@@ -93,7 +93,6 @@ class TweenSystem final : public WorldSystem, public Tracked {
   void NextLoop(TweenRecord& record);
   void Finish(TweenRecord& record, bool completed);
   void End(TweenRecord& record, bool complete);
-  void Call(TweenRecord& record, const std::function<void()>& callback);
   void Drop(TweenRecord& record);
   void Compact();
 

@@ -136,6 +136,14 @@ TEST_F(TweenTest, LocalRotationTakesTheShortestWay) {
   Frames(4);
   const glm::quat expected = glm::angleAxis(glm::radians(-45.0f), glm::vec3(0, 1, 0));
   EXPECT_NEAR(std::abs(glm::dot(t.LocalRotation(), expected)), 1.0f, 1e-5f);
+
+  // Relative: the turn is added to where the rotation stands when the tween starts.
+  Transform& turned = world.CreateObject("turned").GetTransform();
+  turned.SetLocalEulerAngles({0, 90, 0});
+  tweens.RotateLocal(turned, glm::vec3(0, 0, 30), 0.5f).SetRelative();
+  Frames(4);
+  const glm::quat sum = QuatFromEuler({0, 0, 30}) * QuatFromEuler({0, 90, 0});
+  EXPECT_NEAR(std::abs(glm::dot(turned.LocalRotation(), sum)), 1.0f, 1e-5f);
 }
 
 TEST_F(TweenTest, YoyoGoesThereAndBack) {
