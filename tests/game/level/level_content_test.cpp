@@ -101,6 +101,18 @@ TEST(LevelContent, EveryLevelFileLoadsWithoutErrorsOrWarnings) {
   }
 }
 
+TEST(LevelContent, TheDocumentedExampleIsAValidLevel) {
+  std::optional<std::string> doc = rs::files::ReadAll(kContent.parent_path() / "docs" / "content-format.md");
+  ASSERT_TRUE(doc.has_value());
+  size_t begin = doc->find("```json\n");
+  ASSERT_NE(begin, std::string::npos);
+  begin += 8;
+  std::string example = doc->substr(begin, doc->find("```", begin) - begin);
+  rs::log::Capture capture;
+  EXPECT_TRUE(game::ParseLevel(example, "docs/content-format.md", "Example").has_value());
+  for (const rs::log::Line& line : capture.Lines()) ADD_FAILURE() << line.text;
+}
+
 TEST(LevelContent, EveryListedLevelHasAFile) {
   fs::path config = kContent / "data" / "level_config.json";
   if (!fs::exists(config)) GTEST_SKIP() << "no level list yet";
