@@ -1,0 +1,79 @@
+// Building the UI draw list for a HUD of about 300 widgets: panels, filled bars, icons and labels
+// in nested groups, as the heads-up display and the upgrade screen put them on screen.
+#include <benchmark/benchmark.h>
+
+#include "support/alloc_counter.h"
+#include "platform/core/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/icon_atlas.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_system.h"
+
+namespace {
+
+using rs::World;
+using rs::Transform;
+using rs::SceneObject;
+using rs::DrawList;
+using namespace rs::ui;
+
+UiRect& Widget(World& world, Transform& parent, glm::vec2 position, glm::vec2 size) {
+  SceneObject& o = world.CreateObject("widget", &parent);
+  UiRect& rect = o.AddComponent<UiRect>();
+  rect.SetAnchors({0, 0}, {0, 0});
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(position);
+  return rect;
+}
+
+// 30 slots of 10 widgets: a sliced panel, a group, a radial fill, a horizontal bar, four icons and
+// two labels.
+void BuildHud(World& world, const IconAtlas& atlas) {
+  SceneObject& root = world.CreateObject("HUD");
+  root.AddComponent<Canvas>();
+  for (int slot = 0; slot < 30; ++slot) {
+    const glm::vec2 at(60.0f + static_cast<float>(slot % 5) * 200.0f, 100.0f + static_cast<float>(slot / 5) * 300.0f);
+    UiRect& panel = Widget(world, root.GetTransform(), at, {180, 260});
+    Image& face = panel.Object().AddComponent<Image>();
+    face.sprite = atlas.Get("panel_rounded");
+    face.type = ImageType::Sliced;
+    panel.Object().AddComponent<CanvasGroup>().alpha = 0.9f;
+    Transform& t = panel.GetTransform();
+    Image& ring = Widget(world, t, {90, 180}, {120, 120}).Object().AddComponent<Image>();
+    ring.sprite = atlas.Get("ring");
+    ring.type = ImageType::Filled;
+    ring.fillMethod = FillMethod::Radial360;
+    ring.fillAmount = 0.37f;
+    Image& bar = Widget(world, t, {90, 20}, {160, 16}).Object().AddComponent<Image>();
+    bar.type = ImageType::Filled;
+    bar.fillAmount = 0.6f;
+    for (int i = 0; i < 4; ++i) Widget(world, t, {30.0f + 40.0f * i, 60}, {36, 36}).Object().AddComponent<Image>().sprite = atlas.Get("bullet");
+    Text& price = Widget(world, t, {90, 100}, {160, 40}).Object().AddComponent<Text>();
+    price.text = "1250";
+    price.effect = TextEffect::Shadow;
+    Widget(world, t, {90, 240}, {160, 30}).Object().AddComponent<Text>().text = "LEVEL 3";
+  }
+}
+
+void BM_BuildHudDrawList(benchmark::State& state) {
+  World world;
+  UiSystem& ui = world.AddSystem<UiSystem>(world);
+  static const IconAtlas atlas;
+  BuildHud(world, atlas);
+  ui.Fonts();
+  ui.BuildDrawList();
+  const uint64_t before = rs::bench::AllocationCount();
+  for (auto _ : state) benchmark::DoNotOptimize(ui.BuildDrawList().vertices.data());
+  const DrawList& list = ui.GetDrawList();
+  state.counters["widgets"] = 300;
+  state.counters["vertices"] = static_cast<double>(list.vertices.size());
+  state.counters["commands"] = static_cast<double>(list.commands.size());
+  state.counters["allocs/iter"] =
+      benchmark::Counter(static_cast<double>(rs::bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_BuildHudDrawList)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
