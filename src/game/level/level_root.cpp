@@ -1,0 +1,129 @@
+#include "game/level/level_root.h"
+
+#include <string>
+
+#include "game/data/game_data.h"
+#include "game/level/base_stage.h"
+#include "game/level/level_end_force_upgrade_manager.h"
+#include "game/movement/player_position_controller.h"
+#include "game/shared/level_id.h"
+#include "game/signals/game_signals.h"
+#include "platform/di/container.h"
+#include "platform/log/log.h"
+#include "platform/publisher/ad_manager.h"
+#include "platform/publisher/analytics.h"
+
+namespace game {
+
+BaseStage* LevelRoot::GetStage(int index) const {
+  return index >= 0 && index < stageCount() ? stages[static_cast<size_t>(index)].Get() : nullptr;
+}
+
+void LevelRoot::Inject(rs::di::Resolver& resolver) {
+  _playerPositionController = resolver.Resolve<PlayerPositionController>();
+  _levelEndForceUpgradeManager = resolver.Resolve<LevelEndForceUpgradeManager>();
+  _gameData = resolver.Resolve<GameData>();
+  _gameSignals = resolver.ResolveRef<GameSignals>();
+}
+
+void LevelRoot::OnCreate() {
+  if (GameSignals* signals = _gameSignals.Get()) signals->StartLevel.Subscribe(this, &LevelRoot::StartLevel);
+  PlacePlayer();
+}
+
+void LevelRoot::OnDestroy() {
+  if (GameSignals* signals = _gameSignals.Get()) signals->StartLevel.Unsubscribe(this, &LevelRoot::StartLevel);
+  if (BaseStage* stage = GetStage(currentStageIndex)) UnsubscribeStage(*stage);
+}
+
+void LevelRoot::PlacePlayer() {
+  PlayerPositionController* position = _playerPositionController.Get();
+  rs::Transform* spawn = spawnPosition.Get();
+  if (!position || !spawn) return;
+  rs::Transform* root = position->characterRoot();
+  if (!root) return;
+  root->SetPosition(spawn->Position());
+  root->SetRotation(spawn->Rotation());
+}
+
+void LevelRoot::StartLevel() {
+  PlacePlayer();
+  ActivateCurrentStage();
+  if (GameSignals* signals = _gameSignals.Get()) signals->OnLevelStarted.Raise();
+}
+
+void LevelRoot::ActivateCurrentStage() {
+  BaseStage* stage = GetStage(currentStageIndex);
+  if (!stage) {
+    rs::log::Error("Level \"{}\" has no stage {}", Object().Name(), currentStageIndex);
+    return;
+  }
+  SubscribeStage(*stage);
+  stage->StageActivated();
+}
+
+void LevelRoot::SubscribeStage(BaseStage& stage) {
+  stage.OnStageSucceedEvent.Subscribe(this, &LevelRoot::OnStageSucceeded);
+  stage.OnStageFailedEvent.Subscribe(this, &LevelRoot::OnStageFailed);
+}
+
+void LevelRoot::UnsubscribeStage(BaseStage& stage) {
+  stage.OnStageSucceedEvent.Unsubscribe(this, &LevelRoot::OnStageSucceeded);
+  stage.OnStageFailedEvent.Unsubscribe(this, &LevelRoot::OnStageFailed);
+}
+
+void LevelRoot::OnStageFailed(BaseStage* stage) {
+  if (!stage->hasStageActivated) rs::log::Error("Somethings wrong here");
+  if (BaseStage* current = GetStage(currentStageIndex)) {
+    UnsubscribeStage(*current);
+    current->StageDisabled();
+  }
+  if (GameSignals* signals = _gameSignals.Get()) signals->OnLevelFailed.Raise();
+}
+
+void LevelRoot::OnStageSucceeded(BaseStage* stage) {
+  if (!stage->hasStageActivated) rs::log::Error("Somethings wrong here");
+  if (BaseStage* current = GetStage(currentStageIndex)) {
+    UnsubscribeStage(*current);
+    current->StageDisabled();
+  }
+  GameSignals* signals = _gameSignals.Get();
+  if (currentStageIndex + 1 < stageCount()) {
+    // Raised while the index still names the stage that succeeded.
+    if (signals) signals->OnStageSucceed.Raise();
+    currentStageIndex += 1;
+    ActivateCurrentStage();
+    return;
+  }
+  if (signals) signals->OnStageSucceed.Raise();
+
+  const GameData* data = _gameData.Get();
+  Corvale::AdManager& ads = Corvale::AdManager::Instance();
+  if (Corvale::Analytics::GetGroupForABTest("interstitial") == 1 && data && data->currentLevel > 1 &&
+      ads.IsInterstitialAvailable()) {
+    rs::Ref<LevelRoot> self(this);
+    ads.ShowInterstitialAd(std::to_string(LevelId(data->currentLevel, currentStageIndex)), [self] {
+      if (LevelRoot* root = self.Get()) root->StartForcedUpgrade();
+    });
+  } else {
+    StartForcedUpgrade();
+  }
+}
+
+void LevelRoot::StartForcedUpgrade() {
+  LevelEndForceUpgradeManager* upgrade = _levelEndForceUpgradeManager.Get();
+  if (!upgrade) {
+    OnLevelCompleted();
+    return;
+  }
+  rs::Ref<LevelRoot> self(this);
+  upgrade->StartForceUpgradeRoutine([self] {
+    if (LevelRoot* root = self.Get()) root->OnLevelCompleted();
+  });
+}
+
+void LevelRoot::OnLevelCompleted() {
+  if (GameSignals* signals = _gameSignals.Get()) signals->OnLevelSucceed.Raise();
+}
+
+}  // namespace game
