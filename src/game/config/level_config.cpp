@@ -3,7 +3,6 @@
 #include "game/shared/content_reader.h"
 #include "platform/log/log.h"
 
-
 namespace game {
 namespace {
 
@@ -40,8 +39,10 @@ bool LevelConfig::LoadAuthored(const std::filesystem::path& file) {
 std::string LevelConfig::GetLevelClamped(int index) const {
   const int count = static_cast<int>(levelList.size());
   size_t element = 0;
-  if (index >= count) element = static_cast<size_t>((index - count) % kCycleLength) + kCycleStart;
-  else if (index > 0) element = static_cast<size_t>(index);
+  if (index >= count)
+    element = static_cast<size_t>((index - count) % kCycleLength) + kCycleStart;
+  else if (index > 0)
+    element = static_cast<size_t>(index);
   if (element >= levelList.size()) {
     // Only a list set in code can be this short; the authored one is checked when read.
     rs::log::Error("LevelConfig: level {} needs {} level names, the list has {}", index, kMinimumLevels, count);

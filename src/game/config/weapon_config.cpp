@@ -18,9 +18,9 @@ std::optional<WeaponPartConfig> ReadPart(ContentReader& reader, const ContentRea
                                          const std::string& path) {
   WeaponPartConfig part;
   if (!reader.IsObject(json, path) || !reader.Field(json, path, "partType", part.partType)) return std::nullopt;
-  reader.WarnUnknownKeys(json, path,
-                         {"partType", "overrideProjectileErrorMinMax", "overrideProjectileCount", "overrideMagazine",
-                          "overrideLauncher"});
+  reader.WarnUnknownKeys(
+      json, path,
+      {"partType", "overrideProjectileErrorMinMax", "overrideProjectileCount", "overrideMagazine", "overrideLauncher"});
   if (!reader.OptionalField(json, path, "overrideProjectileErrorMinMax", part.overrideProjectileErrorMinMax) ||
       !reader.OptionalField(json, path, "overrideProjectileCount", part.overrideProjectileCount) ||
       !reader.OptionalField(json, path, "overrideMagazine", part.overrideMagazine) ||
@@ -29,10 +29,18 @@ std::optional<WeaponPartConfig> ReadPart(ContentReader& reader, const ContentRea
 
   PartArray read{};
   switch (part.partType) {
-    case WeaponPartType::SCOPE: read = {"overrideProjectileErrorMinMax", part.overrideProjectileErrorMinMax.size()}; break;
-    case WeaponPartType::MUZZLE: read = {"overrideProjectileCount", part.overrideProjectileCount.size()}; break;
-    case WeaponPartType::MAGAZINE: read = {"overrideMagazine", part.overrideMagazine.size()}; break;
-    case WeaponPartType::LAUNCHER: read = {"overrideLauncher", part.overrideLauncher.size()}; break;
+    case WeaponPartType::SCOPE:
+      read = {"overrideProjectileErrorMinMax", part.overrideProjectileErrorMinMax.size()};
+      break;
+    case WeaponPartType::MUZZLE:
+      read = {"overrideProjectileCount", part.overrideProjectileCount.size()};
+      break;
+    case WeaponPartType::MAGAZINE:
+      read = {"overrideMagazine", part.overrideMagazine.size()};
+      break;
+    case WeaponPartType::LAUNCHER:
+      read = {"overrideLauncher", part.overrideLauncher.size()};
+      break;
     case WeaponPartType::NONE:
       reader.Error(ContentReader::Member(path, "partType"), "NONE is not a part");
       return std::nullopt;
@@ -40,9 +48,9 @@ std::optional<WeaponPartConfig> ReadPart(ContentReader& reader, const ContentRea
   // The weapon reads the value of every level its part can reach.
   constexpr size_t kLevels = kMaxPartLevel + 1;
   if (read.size != kLevels) {
-    reader.Error(ContentReader::Member(path, read.name),
-                 fmt::format("needs one value for each part level 0 to {} ({}), found {}", kMaxPartLevel, kLevels,
-                             read.size));
+    reader.Error(
+        ContentReader::Member(path, read.name),
+        fmt::format("needs one value for each part level 0 to {} ({}), found {}", kMaxPartLevel, kLevels, read.size));
     return std::nullopt;
   }
   return part;
@@ -56,27 +64,19 @@ bool WeaponConfig::LoadAuthored(const std::filesystem::path& file) {
   std::vector<WeaponSt> weapons;
   if (json) {
     reader.WarnUnknownKeys(*json, "", {"weaponSts"});
-    auto list = json->find("weaponSts");
-    if (list == json->end() || !list->is_array()) {
-      reader.Error("weaponSts", "expected an array of weapons");
-    } else {
-      for (size_t w = 0; w < list->size(); ++w) {
-        const std::string path = ContentReader::Item("weaponSts", w);
-        const ContentReader::Json& item = (*list)[w];
-        WeaponSt weapon;
-        if (!reader.IsObject(item, path) || !reader.Field(item, path, "weaponKey", weapon.weaponKey)) continue;
-        reader.WarnUnknownKeys(item, path, {"weaponKey", "weaponPartConfigs"});
-        auto parts = item.find("weaponPartConfigs");
-        if (parts == item.end() || !parts->is_array()) {
-          reader.Error(ContentReader::Member(path, "weaponPartConfigs"), "expected an array of parts");
-          continue;
-        }
-        for (size_t p = 0; p < parts->size(); ++p)
-          if (auto part = ReadPart(reader, (*parts)[p], ContentReader::Item(ContentReader::Member(path, "weaponPartConfigs"), p)))
-            weapon.weaponPartConfigs.push_back(std::move(*part));
-        weapons.push_back(std::move(weapon));
-      }
-    }
+    reader.ForEachItem(*json, "", "weaponSts", "weapons",
+                       [&](const ContentReader::Json& item, const std::string& path) {
+                         WeaponSt weapon;
+                         if (!reader.IsObject(item, path) || !reader.Field(item, path, "weaponKey", weapon.weaponKey))
+                           return;
+                         reader.WarnUnknownKeys(item, path, {"weaponKey", "weaponPartConfigs"});
+                         reader.ForEachItem(item, path, "weaponPartConfigs", "parts",
+                                            [&](const ContentReader::Json& part, const std::string& partPath) {
+                                              if (auto read = ReadPart(reader, part, partPath))
+                                                weapon.weaponPartConfigs.push_back(*read);
+                                            });
+                         weapons.push_back(std::move(weapon));
+                       });
   }
   weaponSts = std::move(weapons);
   return !reader.HadErrors();

@@ -41,32 +41,23 @@ bool WeaponUpgradePriceConfig::LoadAuthored(const std::filesystem::path& file) {
   std::vector<WeaponPrice> table;
   if (json) {
     reader.WarnUnknownKeys(*json, "", {"prices"});
-    auto list = json->find("prices");
-    if (list == json->end() || !list->is_array()) {
-      reader.Error("prices", "expected an array of weapons");
-    } else {
-      for (size_t w = 0; w < list->size(); ++w) {
-        const std::string path = ContentReader::Item("prices", w);
-        const ContentReader::Json& item = (*list)[w];
-        WeaponPrice weapon;
-        if (!reader.IsObject(item, path) || !reader.Field(item, path, "weaponKey", weapon.weaponKey)) continue;
-        reader.WarnUnknownKeys(item, path, {"weaponKey", "prices"});
-        auto parts = item.find("prices");
-        if (parts == item.end() || !parts->is_array()) {
-          reader.Error(ContentReader::Member(path, "prices"), "expected an array of part prices");
-          continue;
-        }
-        for (size_t p = 0; p < parts->size(); ++p)
-          if (auto part = ReadPartPrice(reader, (*parts)[p], ContentReader::Item(ContentReader::Member(path, "prices"), p)))
-            weapon.prices.push_back(std::move(*part));
-        table.push_back(std::move(weapon));
-      }
-    }
+    reader.ForEachItem(*json, "", "prices", "weapons", [&](const ContentReader::Json& item, const std::string& path) {
+      WeaponPrice weapon;
+      if (!reader.IsObject(item, path) || !reader.Field(item, path, "weaponKey", weapon.weaponKey)) return;
+      reader.WarnUnknownKeys(item, path, {"weaponKey", "prices"});
+      reader.ForEachItem(item, path, "prices", "part prices",
+                         [&](const ContentReader::Json& part, const std::string& partPath) {
+                           if (auto read = ReadPartPrice(reader, part, partPath))
+                             weapon.prices.push_back(std::move(*read));
+                         });
+      table.push_back(std::move(weapon));
+    });
     // The upgrade checks ask about all four parts of whichever weapon is current.
     for (WeaponKey key : {WeaponKey::DESERT_EAGLE, WeaponKey::SHOTGUN, WeaponKey::ASSAULT_RIFLE}) {
       auto weapon = FindBy(table, key, &WeaponPrice::weaponKey);
       for (WeaponPartType part : kUpgradeableParts) {
-        if (weapon == table.end() || FindBy(weapon->prices, part, &WeaponPartPrice::weaponPartType) == weapon->prices.end())
+        if (weapon == table.end() ||
+            FindBy(weapon->prices, part, &WeaponPartPrice::weaponPartType) == weapon->prices.end())
           reader.Error("prices", fmt::format("no price for {} {}: it is not for sale", EnumName(key), EnumName(part)));
       }
     }

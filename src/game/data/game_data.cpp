@@ -45,24 +45,23 @@ bool GameData::LoadAuthored(const std::filesystem::path& file) {
     }
     reader.Field(*json, "", "currentWeapon", currentWeapon);
     reader.Field(*json, "", "activatedWeaponParts", activatedWeaponParts);
-    if (const auto it = json->find("purchaseProgresses"); it == json->end()) {
-      reader.Error("purchaseProgresses", "missing");
-    } else if (!it->is_array()) {
-      reader.Error("purchaseProgresses", "expected an array of {\"weaponPartType\", \"currentMoney\"} records");
-    } else {
-      std::vector<PurchaseProgress> records;
-      bool clean = true;
-      for (size_t i = 0; i < it->size() && clean; ++i) {
-        const std::string itemPath = ContentReader::Item("purchaseProgresses", i);
-        PurchaseProgress record;
-        clean = reader.IsObject((*it)[i], itemPath) &&
-                reader.Field((*it)[i], itemPath, "weaponPartType", record.weaponPartType) &&
-                reader.Field((*it)[i], itemPath, "currentMoney", record.currentMoney);
-        if (clean) reader.WarnUnknownKeys((*it)[i], itemPath, {"weaponPartType", "currentMoney"});
-        records.push_back(record);
-      }
-      if (clean) purchaseProgresses = std::move(records);
-    }
+    // All records or none, like every other value.
+    std::vector<PurchaseProgress> records;
+    bool clean = true;
+    const bool isArray =
+        reader.ForEachItem(*json, "", "purchaseProgresses", "{\"weaponPartType\", \"currentMoney\"} records",
+                           [&](const ContentReader::Json& item, const std::string& itemPath) {
+                             PurchaseProgress record;
+                             if (!clean || !reader.IsObject(item, itemPath) ||
+                                 !reader.Field(item, itemPath, "weaponPartType", record.weaponPartType) ||
+                                 !reader.Field(item, itemPath, "currentMoney", record.currentMoney)) {
+                               clean = false;
+                               return;
+                             }
+                             reader.WarnUnknownKeys(item, itemPath, {"weaponPartType", "currentMoney"});
+                             records.push_back(record);
+                           });
+    if (isArray && clean) purchaseProgresses = std::move(records);
     reader.Field(*json, "", "purchaseEvolveProgress", purchaseEvolveProgress);
     reader.Field(*json, "", "currency", currency);
     reader.Field(*json, "", "currentLevel", currentLevel);
@@ -102,8 +101,8 @@ bool GameData::RepairInvariants(const Starting& from, std::string_view source) {
       auto start = std::find_if(from.purchaseProgresses.begin(), from.purchaseProgresses.end(),
                                 [part](const PurchaseProgress& p) { return p.weaponPartType == part; });
       const PurchaseProgress record = start != from.purchaseProgresses.end() ? *start : PurchaseProgress{part, 0};
-      rs::log::Error("{}: 'purchaseProgresses' has no record for {}; adding one with {} paid", source,
-                     EnumName(part), record.currentMoney);
+      rs::log::Error("{}: 'purchaseProgresses' has no record for {}; adding one with {} paid", source, EnumName(part),
+                     record.currentMoney);
       purchaseProgresses.push_back(record);
       repaired = true;
     }

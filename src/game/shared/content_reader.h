@@ -58,6 +58,22 @@ class ContentReader {
     return it == object.end() || Read(*it, Member(path, name), out);
   }
 
+  // Calls each(item, itemPath) for every item of the array `object[name]`; false (logged) when
+  // there is no such array.
+  template <typename Each>
+  bool ForEachItem(const Json& object, std::string_view path, std::string_view name, std::string_view itemsAre,
+                   Each&& each) {
+    const std::string arrayPath = Member(path, name);
+    auto it = object.find(name);
+    if (it == object.end() || !it->is_array()) {
+      Error(arrayPath, "expected an array of " + std::string(itemsAre) +
+                           (it == object.end() ? ", found nothing" : ", found " + Describe(*it)));
+      return false;
+    }
+    for (size_t i = 0; i < it->size(); ++i) each((*it)[i], Item(arrayPath, i));
+    return true;
+  }
+
   bool Read(const Json& json, std::string_view path, int32_t& out);
   bool Read(const Json& json, std::string_view path, float& out);
   bool Read(const Json& json, std::string_view path, std::string& out);

@@ -17,8 +17,8 @@ inline constexpr size_t kWeaponPartTypeCount = 5;
 // Part levels run from 0 (the starting part) to this one (complete).
 inline constexpr int32_t kMaxPartLevel = 3;
 // The parts that can be bought, in slot order.
-inline constexpr std::array<WeaponPartType, 4> kUpgradeableParts = {
-    WeaponPartType::MUZZLE, WeaponPartType::SCOPE, WeaponPartType::MAGAZINE, WeaponPartType::LAUNCHER};
+inline constexpr std::array<WeaponPartType, 4> kUpgradeableParts = {WeaponPartType::MUZZLE, WeaponPartType::SCOPE,
+                                                                    WeaponPartType::MAGAZINE, WeaponPartType::LAUNCHER};
 
 template <>
 struct EnumNames<WeaponPartType> {

@@ -16,8 +16,8 @@ TEST(LevelConfig, GetLevelClampedCyclesThroughTheLastFiveOfTheFirstFifteen) {
   LevelConfig config;
   config.levelList.clear();
   for (int i = 0; i < 20; ++i) config.levelList.push_back("L" + std::to_string(i));
-  const std::vector<std::pair<int, std::string>> cases = {
-      {0, "L0"}, {19, "L19"}, {20, "L10"}, {24, "L14"}, {25, "L10"}, {31, "L11"}, {-3, "L0"}, {-2147483647, "L0"}};
+  const std::vector<std::pair<int, std::string>> cases = {{0, "L0"},   {19, "L19"}, {20, "L10"}, {24, "L14"},
+                                                          {25, "L10"}, {31, "L11"}, {-3, "L0"},  {-2147483647, "L0"}};
   for (const auto& [index, scene] : cases) EXPECT_EQ(config.GetLevelClamped(index), scene) << index;
 
   LevelConfig shipped;  // the built-in fifteen

@@ -1,6 +1,7 @@
 // The data assets the game ships with: they read without a fault, and the economy they author
 // holds together.
 #include "game/data/data_assets.h"
+#include "game/shared/content_path.h"
 
 #include "platform/files/data_folder.h"
 #include "platform/files/temp_folder.h"
@@ -18,7 +19,7 @@ TEST(ShippedData, TheFourAssetsReadCleanlyAndEveryPartLevelIsPricedAndTuned) {
   rs::DataFolder::Set(temp.Path());
   DataAssets assets;
   rs::log::Capture capture;
-  EXPECT_TRUE(assets.Load(RAILSHOT_SOURCE_CONTENT));
+  EXPECT_TRUE(assets.Load(ContentPath("")));
   EXPECT_TRUE(capture.Errors().empty()) << capture.Errors()[0];
   EXPECT_FALSE(std::filesystem::exists(assets.gameData.fullSavePath()));  // loading never saves
 
@@ -29,7 +30,8 @@ TEST(ShippedData, TheFourAssetsReadCleanlyAndEveryPartLevelIsPricedAndTuned) {
       SCOPED_TRACE(std::string(EnumName(weapon)) + " " + std::string(EnumName(part)));
       const WeaponPartPrice price = assets.weaponUpgradePriceConfig.GetPriceConfig(weapon, part);
       ASSERT_EQ(price.priceLevel.size(), static_cast<size_t>(kMaxPartLevel + 1));
-      for (int level = 2; level <= kMaxPartLevel; ++level) EXPECT_GT(price.priceLevel[level], price.priceLevel[level - 1]);
+      for (int level = 2; level <= kMaxPartLevel; ++level)
+        EXPECT_GT(price.priceLevel[level], price.priceLevel[level - 1]);
       EXPECT_GT(price.priceLevel[1], 0);
       EXPECT_EQ(assets.weaponConfig.GetWeaponPartConfig(weapon, part).partType, part);
     }

@@ -63,7 +63,8 @@ TEST(WeaponConfig, AFaultyPartRecordIsLoggedByPathAndLeftOut) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.part);
     const std::string text = R"({"weaponSts": [{"weaponKey": "DESERT_EAGLE", "weaponPartConfigs": [
-        {"partType": "MUZZLE", "overrideProjectileCount": [1, 2, 3, 4]}, )" + c.part + "]}]}";
+        {"partType": "MUZZLE", "overrideProjectileCount": [1, 2, 3, 4]}, )" +
+                             c.part + "]}]}";
     ASSERT_TRUE(rs::files::WriteAtomic(file, text));
     WeaponConfig config;
     rs::log::Capture capture;
@@ -75,7 +76,6 @@ TEST(WeaponConfig, AFaultyPartRecordIsLoggedByPathAndLeftOut) {
   }
 }
 
-
 TEST(WeaponUpgradePriceConfig, ALevelHasAPriceWhileItIsInsideThePriceList) {
   const WeaponUpgradePriceConfig prices(
       {{WeaponKey::DESERT_EAGLE, {{WeaponPartType::MUZZLE, {0, 10, 20, 30}}, {WeaponPartType::SCOPE, {0}}}}});
@@ -86,9 +86,9 @@ TEST(WeaponUpgradePriceConfig, ALevelHasAPriceWhileItIsInsideThePriceList) {
     bool priced;
   };
   const std::vector<Case> cases = {
-      {WeaponKey::DESERT_EAGLE, WeaponPartType::MUZZLE, 3, true},    // one less than the length
-      {WeaponKey::DESERT_EAGLE, WeaponPartType::MUZZLE, 4, false},   // the length
-      {WeaponKey::DESERT_EAGLE, WeaponPartType::SCOPE, 1, false},    // not for sale
+      {WeaponKey::DESERT_EAGLE, WeaponPartType::MUZZLE, 3, true},     // one less than the length
+      {WeaponKey::DESERT_EAGLE, WeaponPartType::MUZZLE, 4, false},    // the length
+      {WeaponKey::DESERT_EAGLE, WeaponPartType::SCOPE, 1, false},     // not for sale
       {WeaponKey::DESERT_EAGLE, WeaponPartType::LAUNCHER, 0, false},  // no record
       {WeaponKey::SHOTGUN, WeaponPartType::MUZZLE, 0, false},         // no weapon
   };
@@ -119,16 +119,17 @@ TEST(WeaponUpgradePriceConfig, FaultsAndGapsInTheAuthoredTableAreLoggedAndNotFor
   rs::log::Capture capture;
   EXPECT_FALSE(prices.LoadAuthored(file));
   const std::string f = file.string() + ": ";
-  EXPECT_EQ(capture.Errors(), (std::vector<std::string>{
-                                  f + "prices[0].prices[1].priceLevel[1]: a price cannot be negative",
-                                  f + "prices[0].prices[2].priceLevel[2]: expected a whole number in the int32 range, found 20.5",
-                                  f + "prices: no price for DESERT_EAGLE SCOPE: it is not for sale",
-                                  f + "prices: no price for DESERT_EAGLE MAGAZINE: it is not for sale",
-                                  f + "prices: no price for SHOTGUN MUZZLE: it is not for sale",
-                                  f + "prices: no price for SHOTGUN SCOPE: it is not for sale",
-                                  f + "prices: no price for SHOTGUN MAGAZINE: it is not for sale",
-                                  f + "prices: no price for SHOTGUN LAUNCHER: it is not for sale",
-                              }));
+  EXPECT_EQ(capture.Errors(),
+            (std::vector<std::string>{
+                f + "prices[0].prices[1].priceLevel[1]: a price cannot be negative",
+                f + "prices[0].prices[2].priceLevel[2]: expected a whole number in the int32 range, found 20.5",
+                f + "prices: no price for DESERT_EAGLE SCOPE: it is not for sale",
+                f + "prices: no price for DESERT_EAGLE MAGAZINE: it is not for sale",
+                f + "prices: no price for SHOTGUN MUZZLE: it is not for sale",
+                f + "prices: no price for SHOTGUN SCOPE: it is not for sale",
+                f + "prices: no price for SHOTGUN MAGAZINE: it is not for sale",
+                f + "prices: no price for SHOTGUN LAUNCHER: it is not for sale",
+            }));
   EXPECT_TRUE(prices.HasPriceForLevel(WeaponKey::DESERT_EAGLE, WeaponPartType::MUZZLE, 3));
   EXPECT_TRUE(prices.HasPriceForLevel(WeaponKey::DESERT_EAGLE, WeaponPartType::LAUNCHER, 1));
   EXPECT_FALSE(prices.HasPriceForLevel(WeaponKey::DESERT_EAGLE, WeaponPartType::SCOPE, 1));

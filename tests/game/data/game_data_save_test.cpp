@@ -30,7 +30,8 @@ struct SaveFile : ::testing::Test {
   std::vector<fs::path> CorruptCopies() const {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(temp.Path()))
-      if (entry.path().filename().string().starts_with(file.filename().string() + ".corrupt-")) found.push_back(entry.path());
+      if (entry.path().filename().string().starts_with(file.filename().string() + ".corrupt-"))
+        found.push_back(entry.path());
     return found;
   }
 };
@@ -71,9 +72,12 @@ TEST_F(SaveFile, TheFirstSaveWritesTheSevenKeysInOrderWithTheirTypes) {
   std::vector<std::pair<std::string, std::string>> keys;
   for (const auto& [key, value] : read.document) keys.emplace_back(key, value.Describe());
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"currentWeapon", "int"},          {"activatedWeaponParts", "array of int"},
-      {"purchaseProgresses", "array of PurchaseProgress"}, {"purchaseEvolveProgress", "int"},
-      {"currency", "int"},               {"currentLevel", "int"},
+      {"currentWeapon", "int"},
+      {"activatedWeaponParts", "array of int"},
+      {"purchaseProgresses", "array of PurchaseProgress"},
+      {"purchaseEvolveProgress", "int"},
+      {"currency", "int"},
+      {"currentLevel", "int"},
       {"tempEvolvePrice", "int"}};
   EXPECT_EQ(keys, expected);
 
@@ -84,8 +88,9 @@ TEST_F(SaveFile, TheFirstSaveWritesTheSevenKeysInOrderWithTheirTypes) {
               fields.Set("currentMoney", Value::Int(0));
               return fields;
             }()));
-  EXPECT_EQ(*read.document.Find("activatedWeaponParts")->AsArray(),
-            (rs::serial::ArrayValue{"int", {Value::Int(-1), Value::Int(0), Value::Int(0), Value::Int(0), Value::Int(0)}}));
+  EXPECT_EQ(
+      *read.document.Find("activatedWeaponParts")->AsArray(),
+      (rs::serial::ArrayValue{"int", {Value::Int(-1), Value::Int(0), Value::Int(0), Value::Int(0), Value::Int(0)}}));
 }
 
 TEST_F(SaveFile, LoadReadsBackWhatSaveWroteAndDropsWhatWasNeverSaved) {
@@ -135,24 +140,24 @@ TEST_F(SaveFile, BadKeysAndBadValuesAreLoggedByKeyAndEveryOtherKeyIsRead) {
        "'activatedWeaponParts': expected array of int, found array of float", true},
       {"enum that names no part",
        document("purchaseProgresses",
-                Value::Array("PurchaseProgress",
-                             {Value::Record("PurchaseProgress",
-                                            [] {
-                                              Document f;
-                                              f.Set("weaponPartType", Value::Enum("WeaponPartType", 9));
-                                              f.Set("currentMoney", Value::Int(1));
-                                              return f;
-                                            }())})),
+                Value::Array("PurchaseProgress", {Value::Record("PurchaseProgress",
+                                                                [] {
+                                                                  Document f;
+                                                                  f.Set("weaponPartType",
+                                                                        Value::Enum("WeaponPartType", 9));
+                                                                  f.Set("currentMoney", Value::Int(1));
+                                                                  return f;
+                                                                }())})),
        "'purchaseProgresses[0].weaponPartType': 9 is not a WeaponPartType", true},
       {"record missing a field",
-       document("purchaseProgresses",
-                Value::Array("PurchaseProgress",
-                             {Value::Record("PurchaseProgress",
-                                            [] {
-                                              Document f;
-                                              f.Set("weaponPartType", Value::Enum("WeaponPartType", 1));
-                                              return f;
-                                            }())})),
+       document("purchaseProgresses", Value::Array("PurchaseProgress", {Value::Record("PurchaseProgress",
+                                                                                      [] {
+                                                                                        Document f;
+                                                                                        f.Set("weaponPartType",
+                                                                                              Value::Enum(
+                                                                                                  "WeaponPartType", 1));
+                                                                                        return f;
+                                                                                      }())})),
        "'purchaseProgresses[0]': missing 'currentMoney'", true},
   };
   for (const Case& c : cases) {
@@ -259,15 +264,29 @@ TEST_F(SaveFile, BrokenInvariantsAreRepairedFromTheAuthoredValues) {
                                               {WeaponPartType::MAGAZINE, 1},
                                               {WeaponPartType::LAUNCHER, 1}};
   const std::vector<Case> cases = {
-      {"activatedWeaponParts", ints({-1, 3, 3}), "'activatedWeaponParts' holds 3 levels instead of 5",
-       {-1, 1, 2, 0, 0}, 0, full},
-      {"activatedWeaponParts", ints({-1, 3, 7, -2, 1}), "'activatedWeaponParts[2]' (SCOPE) level 7 is outside 0 to 3",
-       {-1, 3, 2, 0, 1}, 0, full},
-      {"currentWeapon", Value::Int(3), "'currentWeapon' 3 is not a weapon index (0 to 2); using 1",
-       {-1, 0, 0, 0, 0}, 1, full},
+      {"activatedWeaponParts",
+       ints({-1, 3, 3}),
+       "'activatedWeaponParts' holds 3 levels instead of 5",
+       {-1, 1, 2, 0, 0},
+       0,
+       full},
+      {"activatedWeaponParts",
+       ints({-1, 3, 7, -2, 1}),
+       "'activatedWeaponParts[2]' (SCOPE) level 7 is outside 0 to 3",
+       {-1, 3, 2, 0, 1},
+       0,
+       full},
+      {"currentWeapon",
+       Value::Int(3),
+       "'currentWeapon' 3 is not a weapon index (0 to 2); using 1",
+       {-1, 0, 0, 0, 0},
+       1,
+       full},
       {"purchaseProgresses",
        records({{WeaponPartType::MAGAZINE, 4}, {WeaponPartType::MUZZLE, 2}, {WeaponPartType::NONE, 9}}),
-       "'purchaseProgresses' has no record for SCOPE; adding one with 3 paid", {-1, 0, 0, 0, 0}, 0,
+       "'purchaseProgresses' has no record for SCOPE; adding one with 3 paid",
+       {-1, 0, 0, 0, 0},
+       0,
        {{WeaponPartType::MAGAZINE, 4},
         {WeaponPartType::MUZZLE, 2},
         {WeaponPartType::NONE, 9},

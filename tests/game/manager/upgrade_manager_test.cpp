@@ -92,8 +92,8 @@ TEST_F(Upgrades, WithNoMoneyAStepPaysNothingButReportsTheProgress) {
 TEST_F(Upgrades, APartWithNoNextPriceTakesNothing) {
   data.currency = 100;
   data.SetCurrentWeaponLevel(WeaponPartType::MUZZLE, 3);
-  for (WeaponPartType part : {WeaponPartType::MUZZLE, WeaponPartType::MAGAZINE, WeaponPartType::LAUNCHER,
-                              WeaponPartType::NONE}) {
+  for (WeaponPartType part :
+       {WeaponPartType::MUZZLE, WeaponPartType::MAGAZINE, WeaponPartType::LAUNCHER, WeaponPartType::NONE}) {
     SCOPED_TRACE(EnumName(part));
     Step s{true, -1.0f, true};
     s.paid = manager->SpendMoneyToWeapon(kPistol, part, s.progress, s.hasSpendMoney);
@@ -145,10 +145,8 @@ TEST_F(Upgrades, AnEvolveIsPaidFiveCoinsAStepAndReportsTheProgressBeforeEachStep
     steps.push_back(s);
     money.push_back(data.currency);
   }
-  EXPECT_EQ(steps, (std::vector<Step>{{false, 0.0f, true},
-                                      {false, 5.0f / 12, true},
-                                      {false, 10.0f / 12, true},
-                                      {true, 1.0f, false}}));
+  EXPECT_EQ(steps, (std::vector<Step>{
+                       {false, 0.0f, true}, {false, 5.0f / 12, true}, {false, 10.0f / 12, true}, {true, 1.0f, false}}));
   EXPECT_EQ(money, (std::vector<int32_t>{7, 2, 0, 0}));
 
   EXPECT_TRUE(manager->EvolveNextWeapon(kPistol));
@@ -188,7 +186,7 @@ TEST_F(Upgrades, AllUpgradesAreCompleteWhenEveryPartIsAtTheTop) {
     bool complete;
   };
   const std::vector<Case> cases = {
-      {{-1, 3, 3, 3, 3}, true}, {{0, 3, 3, 3, 3}, true}, {{7, 3, 3, 3, 3}, true},
+      {{-1, 3, 3, 3, 3}, true}, {{0, 3, 3, 3, 3}, true},  {{7, 3, 3, 3, 3}, true},
       {{3, 3, 3, 2, 3}, false}, {{3, 0, 0, 0, 0}, false},
   };
   for (const Case& c : cases) {
