@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "platform/debug/imgui_overlay.h"
+
+#include <SDL2/SDL.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace rs::debug {
+namespace {
+
+// A hidden OpenGL 3.3 core window, or a skip when this machine has no display. The GL driver
+// keeps allocations of its own past shutdown; the leak checker is not pointed at them.
+class GlWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_disable();
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display: " << SDL_GetError();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    _window = SDL_CreateWindow("overlay", 0, 0, 270, 480, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (_window) _context = SDL_GL_CreateContext(_window);
+    if (!_context) GTEST_SKIP() << "no OpenGL 3.3 context: " << SDL_GetError();
+  }
+  void TearDown() override {
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
+  }
+  SDL_Window* _window = nullptr;
+  SDL_GLContext _context = nullptr;
+};
+
+SDL_Event Key(SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = key;
+  return e;
+}
+
+TEST_F(GlWindow, F1TogglesThePanelAndTheOverlayDrawsIt) {
+  DebugPanel panel;
+  int pageDraws = 0;
+  panel.AddPage("Mediation debugger", [&] { ++pageDraws; });
+  panel.OpenPage("Mediation debugger");
+  auto overlay = ImGuiOverlay::Create(_window, _context, panel);
+  ASSERT_TRUE(overlay);
+  EXPECT_FALSE(ImGuiOverlay::Create(_window, _context, panel));  // one at a time
+
+  overlay->Draw();
+  EXPECT_EQ(pageDraws, 0);
+  overlay->Handle(Key(SDLK_F1));
+  EXPECT_TRUE(panel.IsOpen());
+  overlay->Draw();
+  EXPECT_EQ(pageDraws, 1);
+  overlay->Handle(Key(SDLK_F1));
+  EXPECT_FALSE(panel.IsOpen());
+}
+
+}  // namespace
+}  // namespace rs::debug
