@@ -29,7 +29,7 @@ bool LevelConfig::LoadAuthored(const std::filesystem::path& file) {
     }
   }
   if (reader.HadErrors()) {
-    rs::log::Error("{}: using the built-in level list", file.string());
+    rs::log::Error("{}: keeping the level list as it was", file.string());
     return false;
   }
   levelList = std::move(names);

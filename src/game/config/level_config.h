@@ -22,7 +22,7 @@ class LevelConfig : public rs::Tracked {
   LevelConfig();
 
   // Replaces the list with the authored one. A fault (logged with the file and JSON path)
-  // keeps the built-in list; false then.
+  // keeps the list as it was (the built-in one at first); false then.
   bool LoadAuthored(const std::filesystem::path& file);
 
   // The scene for a level index: below 0 the first level; past the end a cycle through

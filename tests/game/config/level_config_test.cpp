@@ -69,7 +69,7 @@ TEST(LevelConfig, AFaultyAuthoredListIsLoggedAndTheBuiltInListKept) {
     }
     ASSERT_FALSE(capture.Errors().empty());
     EXPECT_TRUE(capture.Errors()[0].starts_with(file.string() + ": " + c.error)) << capture.Errors()[0];
-    EXPECT_TRUE(capture.Contains("using the built-in level list"));
+    EXPECT_TRUE(capture.Contains("keeping the level list as it was"));
     EXPECT_EQ(config.levelList.size(), 15u);
     EXPECT_EQ(config.levelList[3], "Level_04");
   }
