@@ -5,6 +5,11 @@ target_compile_options(railshot_options INTERFACE -Wall -Wextra -Wpedantic)
 if(RAILSHOT_WERROR)
   target_compile_options(railshot_options INTERFACE -Werror)
 endif()
+# GCC 12's optimiser reports overlapping copies inside libstdc++'s own string code that cannot
+# happen (GCC bug 105329); the warning says nothing about ours.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(railshot_options INTERFACE -Wno-restrict)
+endif()
 target_include_directories(railshot_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(railshot_options INTERFACE
   GLM_FORCE_RADIANS GLM_ENABLE_EXPERIMENTAL
