@@ -28,6 +28,7 @@ btTransform InBody(const PhysicsBody& body, const glm::vec3& position, const glm
 
 }  // namespace
 
+Joint::Joint() = default;
 Joint::~Joint() = default;
 
 void Joint::Connect(RigidBody& connected, JointType type, const glm::vec3& anchor, const glm::vec3& axis,
@@ -82,7 +83,8 @@ bool Joint::Build() {
     _constraint = std::move(hinge);
   } else {
     auto cone = std::make_unique<btConeTwistConstraint>(a.Bt(), b.Bt(), frameA, frameB);
-    cone->setLimit(_limits.swing1, _limits.swing2, _limits.twist, 0.9f, 0.3f, 1.0f);
+    // Bullet's first swing span is about the frame's z, the second about its y (our swing axis).
+    cone->setLimit(_limits.swing2, _limits.swing1, _limits.twist, 0.9f, 0.3f, 1.0f);
     _constraint = std::move(cone);
   }
   _bodyA = &a;

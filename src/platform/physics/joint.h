@@ -33,6 +33,7 @@ struct JointLimits {
 
 class Joint : public Component {
  public:
+  Joint();
   ~Joint() override;
   // `anchor`, `axis` and `swingAxis` are in this object's local frame.
   void Connect(RigidBody& connected, JointType type, const glm::vec3& anchor, const glm::vec3& axis,

@@ -29,7 +29,15 @@ PhysicsBody::PhysicsBody(PhysicsSystem& system, SceneObject& object, uint32_t id
   _bt->setUserPointer(this);
 }
 
-PhysicsBody::~PhysicsBody() { RemoveFromWorld(); }
+PhysicsBody::~PhysicsBody() {
+  RemoveFromWorld();
+  // Forget every pair this body was kept apart from, so no other body points at it.
+  while (_bt->getNumObjectsWithoutCollision() > 0) {
+    auto* other = const_cast<btCollisionObject*>(_bt->getObjectWithoutCollision(0));
+    other->setIgnoreCollisionCheck(_bt.get(), false);
+    _bt->setIgnoreCollisionCheck(other, false);
+  }
+}
 
 Collider* PhysicsBody::ColliderAt(int childIndex) const {
   if (_colliders.empty()) return nullptr;
@@ -158,9 +166,13 @@ void PhysicsBody::TeleportToTransform() {
   _lastRotation = rotation;
 }
 
+bool PhysicsBody::LocalPoseChanged() const {
+  const Transform& t = _object->GetTransform();
+  return t.LocalPosition() != _lastLocalPosition || t.LocalRotation() != _lastLocalRotation;
+}
+
 void PhysicsBody::BeforeStep() {
   if (!_inWorld) return;
-  const Transform& t = _object->GetTransform();
   if (_kinematic) {
     // Bullet derives the kinematic velocity from the previous pose, so contacts push right.
     glm::vec3 position;
@@ -169,7 +181,7 @@ void PhysicsBody::BeforeStep() {
     _bt->setWorldTransform(ToBt(position + rotation * _com, rotation));
     RememberLocal();
   } else if (_dynamic) {
-    if (t.LocalPosition() != _lastLocalPosition || t.LocalRotation() != _lastLocalRotation) {
+    if (LocalPoseChanged()) {
       TeleportToTransform();
       RememberLocal();
     }
@@ -194,9 +206,8 @@ void PhysicsBody::AfterStep() {
 }
 
 void PhysicsBody::KeepPose() {
-  if (!_inWorld || !_dynamic) return;
+  if (!_inWorld || !_dynamic || LocalPoseChanged()) return;  // a pending teleport wins
   const Transform& t = _object->GetTransform();
-  if (t.LocalPosition() != _lastLocalPosition || t.LocalRotation() != _lastLocalRotation) return;  // a teleport
   const btTransform& pose = _bt->getWorldTransform();
   const glm::quat rotation = ToGlm(pose.getRotation());
   const glm::vec3 position = ToGlm(pose.getOrigin()) - rotation * _com;

@@ -45,6 +45,9 @@ class PhysicsBody {
   void RemoveCollider(Collider& collider);
   void SetRigidBody(RigidBody* rigidBody);
 
+  // The object's own local pose differs from what the body last wrote or read.
+  bool LocalPoseChanged() const;
+
   // Makes shape, mass and flags anew from the components and takes the transform's pose.
   void Rebuild();
   void RemoveFromWorld();

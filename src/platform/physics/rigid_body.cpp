@@ -65,6 +65,7 @@ void RigidBody::SetAngularDrag(float drag) {
 }
 
 bool RigidBody::IsDynamic() const { return _body && _body->IsDynamic(); }
+bool RigidBody::IsTeleportPending() const { return _body && _body->LocalPoseChanged(); }
 
 glm::vec3 RigidBody::Velocity() const { return _body ? ToGlm(_body->Bt().getLinearVelocity()) : glm::vec3(0.0f); }
 
@@ -87,6 +88,14 @@ void RigidBody::SetAngularVelocity(const glm::vec3& velocity) {
 glm::vec3 RigidBody::WorldCenterOfMass() const {
   if (_body) return ToGlm(_body->Bt().getCenterOfMassPosition());
   return GetTransform().Position();
+}
+
+glm::vec3 RigidBody::LocalCenterOfMass() const { return _body ? _body->CenterOfMassOffset() : glm::vec3(0.0f); }
+
+void RigidBody::IgnoreCollisionWith(RigidBody& other, bool ignore) {
+  if (!_body || !other._body || &other == this) return;
+  _body->Bt().setIgnoreCollisionCheck(&other._body->Bt(), ignore);
+  other._body->Bt().setIgnoreCollisionCheck(&_body->Bt(), ignore);
 }
 
 bool RigidBody::IsSleeping() const { return _body && !_body->Bt().isActive(); }

@@ -36,6 +36,8 @@ class RigidBody : public Component {
   glm::vec3 AngularVelocity() const;  // radians per second, world axes
   void SetAngularVelocity(const glm::vec3& velocity);
   glm::vec3 WorldCenterOfMass() const;
+  // The centre of mass relative to the object's origin, in its rotated (unscaled) frame.
+  glm::vec3 LocalCenterOfMass() const;
   bool IsSleeping() const;
   void WakeUp();
 
@@ -48,6 +50,11 @@ class RigidBody : public Component {
 
   // Simulated as a dynamic body now (positive mass, not kinematic, registered).
   bool IsDynamic() const;
+  // The object's own position or rotation was written since the body last wrote or read it:
+  // the next step moves a dynamic body there.
+  bool IsTeleportPending() const;
+  // No contact between these two bodies (a ragdoll's own limbs). Ends when either is removed.
+  void IgnoreCollisionWith(RigidBody& other, bool ignore = true);
 
  protected:
   void OnEnable() override;
