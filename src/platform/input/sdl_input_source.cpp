@@ -33,6 +33,8 @@ bool IsRelevant(const SDL_Event& event) {
       return true;
     case SDL_KEYDOWN:
       return event.key.repeat == 0 && event.key.keysym.sym == SDLK_SPACE;
+    case SDL_WINDOWEVENT:
+      return event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
     default:
       return false;
   }
@@ -66,11 +68,18 @@ void SdlInputSource::Convert(const SDL_Event& event, const PollContext& context,
       Finger(event.tfinger, context, out);
       break;
     case SDL_KEYDOWN:
-      out.push_back({InputEventType::KeyDown, {}, Key::Space});
+      out.push_back({InputEventType::KeyDown, _position, Key::Space});
+      break;
+    case SDL_WINDOWEVENT:
+      // A release that happens while another window has focus never reaches us: let go now,
+      // so the pointer is not stuck down when the player comes back.
+      _fingers.clear();
+      out.push_back({InputEventType::PointerUp, _position});
       break;
     default:
       break;
   }
+  if (!out.empty()) _position = out.back().position;
 }
 
 void SdlInputSource::Finger(const SDL_TouchFingerEvent& finger, const PollContext& context,

@@ -2,7 +2,7 @@
 // The desktop and phone pointer: the left mouse button and touch fingers, plus the space key.
 // The window hands every SDL event to Handle(); the next poll turns them into pointer events
 // in screen pixels from the bottom-left corner. Mouse events that SDL synthesises from touches
-// are skipped, so a finger never counts twice.
+// are skipped, so a finger never counts twice. Losing the window's focus releases the pointer.
 #include "platform/input/input_source.h"
 
 #include <SDL2/SDL_events.h>
@@ -25,6 +25,7 @@ class SdlInputSource : public InputSource {
   // With multi-touch off: the one finger that drives the pointer. With it on: every finger
   // down, the pointer is held while any is and follows the newest.
   std::vector<SDL_FingerID> _fingers;
+  glm::vec2 _position{0.0f};  // the last pointer position handed out
 };
 
 }  // namespace rs::input

@@ -124,5 +124,19 @@ TEST(SdlInputSource, WithMultiTouchOnThePointerIsHeldWhileAnyFingerIs) {
   EXPECT_EQ(out[1].position, glm::vec2(108, 1728));  // follows the newest finger
 }
 
+TEST(SdlInputSource, LosingFocusReleasesThePointerWhereItWas) {
+  SdlInputSource source;
+  SDL_Event focusLost{};
+  focusLost.type = SDL_WINDOWEVENT;
+  focusLost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  const auto out = Feed(source, {Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), focusLost, Finger(SDL_FINGERUP, 1, 0.5f, 0.5f),
+                                 Finger(SDL_FINGERDOWN, 2, 0.0f, 0.0f)});
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[1].type, InputEventType::PointerUp);
+  EXPECT_EQ(out[1].position, glm::vec2(540, 960));
+  // The lost finger's late release is ignored; the next touch is a fresh first finger.
+  EXPECT_EQ(out[2].type, InputEventType::PointerDown);
+}
+
 }  // namespace
 }  // namespace rs::input
