@@ -1,0 +1,31 @@
+#include "game/scope/runtime_systems.h"
+
+#include "platform/debug/debug_panel.h"
+#include "platform/haptics/haptics.h"
+#include "platform/input/input_system.h"
+#include "platform/physics/physics_system.h"
+#include "platform/render/render_system.h"
+#include "platform/render/virtual_camera_system.h"
+#include "platform/tween/tween_system.h"
+#include "platform/ui/ui_system.h"
+
+namespace game {
+
+void AddRuntimeSystems(rs::World& world, RuntimeSystemsOptions options) {
+  if (options.input) {
+    world.AddSystem<rs::input::InputSystem>(std::move(options.input));
+  } else {
+    world.AddSystem<rs::input::InputSystem>();
+  }
+  world.AddSystem<rs::ui::UiSystem>(world);
+  world.AddSystem<rs::physics::PhysicsSystem>();
+  world.AddSystem<rs::tween::TweenSystem>();
+  world.AddSystem<rs::VirtualCameraSystem>(world);
+  world.AddSystem<rs::Haptics>(std::move(options.rumble));
+  world.AddSystem<rs::debug::DebugPanel>();
+  auto& render = world.AddSystem<rs::RenderSystem>(std::move(options.renderer));
+  rs::ui::UiSystem* ui = world.GetSystem<rs::ui::UiSystem>();
+  render.SetUiSource([ui] { return &ui->DrawListForFrame(); });
+}
+
+}  // namespace game
