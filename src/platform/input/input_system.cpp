@@ -59,7 +59,7 @@ bool InputSystem::KeyDown(Key key) const {
   return std::find(_keysDown.begin(), _keysDown.end(), key) != _keysDown.end();
 }
 
-void InputSystem::SetSource(std::unique_ptr<InputSource> source) {
+void InputSystem::SetSource(std::shared_ptr<InputSource> source) {
   _source = std::move(source);
   _waiting.clear();
   _held = false;

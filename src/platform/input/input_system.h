@@ -18,7 +18,7 @@ namespace rs::input {
 class InputSystem : public rs::WorldSystem {
  public:
   InputSystem() = default;
-  explicit InputSystem(std::unique_ptr<InputSource> source) : _source(std::move(source)) {}
+  explicit InputSystem(std::shared_ptr<InputSource> source) : _source(std::move(source)) {}
 
   void BeginFrame(World& world) override;
 
@@ -34,14 +34,14 @@ class InputSystem : public rs::WorldSystem {
   bool MultiTouch() const { return _multiTouch; }
 
   // Replaces the source; events still waiting from the old one are dropped and the pointer
-  // is released quietly.
-  void SetSource(std::unique_ptr<InputSource> source);
-  InputSource* Source() const { return _source.get(); }
+  // is released quietly. Shared, so the window's event listener can keep feeding the SDL
+  // source safely whoever holds it now (a std::unique_ptr converts).
+  void SetSource(std::shared_ptr<InputSource> source);
 
  private:
   void Apply(const InputEvent& event);
 
-  std::unique_ptr<InputSource> _source;
+  std::shared_ptr<InputSource> _source;
   std::vector<InputEvent> _polled;
   std::deque<InputEvent> _waiting;
   std::vector<Key> _keysDown;

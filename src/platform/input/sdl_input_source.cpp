@@ -43,7 +43,9 @@ bool IsRelevant(const SDL_Event& event) {
 }  // namespace
 
 void SdlInputSource::Handle(const SDL_Event& event) {
-  if (IsRelevant(event)) _pending.push_back(event);
+  if (!IsRelevant(event)) return;
+  if (_pending.size() >= kMaxPending) _pending.pop_front();
+  _pending.push_back(event);
 }
 
 void SdlInputSource::Poll(const PollContext& context, std::vector<InputEvent>& out) {

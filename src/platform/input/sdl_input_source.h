@@ -7,13 +7,17 @@
 
 #include <SDL2/SDL_events.h>
 
-#include <optional>
+#include <deque>
 #include <vector>
 
 namespace rs::input {
 
 class SdlInputSource : public InputSource {
  public:
+  // Events waiting for a poll are capped, so a source that is not installed (the bot is
+  // playing) does not grow without end; the oldest go first.
+  static constexpr size_t kMaxPending = 1024;
+
   void Handle(const SDL_Event& event);
   void Poll(const PollContext& context, std::vector<InputEvent>& out) override;
 
@@ -21,7 +25,7 @@ class SdlInputSource : public InputSource {
   void Convert(const SDL_Event& event, const PollContext& context, std::vector<InputEvent>& out);
   void Finger(const SDL_TouchFingerEvent& finger, const PollContext& context, std::vector<InputEvent>& out);
 
-  std::vector<SDL_Event> _pending;
+  std::deque<SDL_Event> _pending;
   // With multi-touch off: the one finger that drives the pointer. With it on: every finger
   // down, the pointer is held while any is and follows the newest.
   std::vector<SDL_FingerID> _fingers;

@@ -138,5 +138,15 @@ TEST(SdlInputSource, LosingFocusReleasesThePointerWhereItWas) {
   EXPECT_EQ(out[2].type, InputEventType::PointerDown);
 }
 
+TEST(SdlInputSource, EventsNobodyPollsAreCappedOldestFirst) {
+  SdlInputSource source;
+  std::vector<SDL_Event> moves;
+  for (int i = 0; i < static_cast<int>(SdlInputSource::kMaxPending) + 6; ++i)
+    moves.push_back(Mouse(SDL_MOUSEMOTION, i, 0));
+  const auto out = Feed(source, moves);
+  ASSERT_EQ(out.size(), SdlInputSource::kMaxPending);
+  EXPECT_EQ(out.front().position.x, 12.0f);  // the seventh move, in pixels
+}
+
 }  // namespace
 }  // namespace rs::input
