@@ -115,13 +115,14 @@ void PhysicsSystem::PhysicsStep(World&, float step) {
   _bullet->world.stepSimulation(step, 0);
   for (auto& b : _bodies) b->AfterStep();
 
-  std::vector<ContactEvent> events;
-  CollectContacts(events);
-  // Hooks may create or destroy bodies: the events hold safe references only.
-  for (const ContactEvent& e : events) {
+  CollectContacts();
+  // Hooks may create or destroy bodies: the events hold safe references only. They cannot
+  // step the world, so the list stays put while they run.
+  for (const ContactEvent& e : _events) {
     Deliver(e, true);
     Deliver(e, false);
   }
+  _events.clear();
 }
 
 void PhysicsSystem::AfterRoutines(World&) {
@@ -137,8 +138,11 @@ void PhysicsSystem::SceneUnloaded(World&) {
   for (auto& b : _bodies) b->Rebuild();
 }
 
-void PhysicsSystem::CollectContacts(std::vector<ContactEvent>& events) {
-  std::vector<uint64_t> touching;
+void PhysicsSystem::CollectContacts() {
+  // Pairs touching now (one manifold each, or several for compound shapes), and those of them
+  // that were not touching after the last step.
+  _nowTouching.clear();
+  _started.clear();
   btDispatcher& dispatcher = _bullet->dispatcher;
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
@@ -148,10 +152,20 @@ void PhysicsSystem::CollectContacts(std::vector<ContactEvent>& events) {
     auto* b = static_cast<PhysicsBody*>(m->getBody1()->getUserPointer());
     if (!a || !b) continue;
     const uint64_t key = (uint64_t(std::min(a->Id(), b->Id())) << 32) | std::max(a->Id(), b->Id());
-    if (std::find(touching.begin(), touching.end(), key) != touching.end()) continue;
-    touching.push_back(key);
-    if (std::binary_search(_touching.begin(), _touching.end(), key)) continue;
+    _nowTouching.push_back(key);
+    if (!std::binary_search(_touching.begin(), _touching.end(), key)) _started.push_back({key, m});
+  }
+  std::sort(_nowTouching.begin(), _nowTouching.end());
+  _nowTouching.erase(std::unique(_nowTouching.begin(), _nowTouching.end()), _nowTouching.end());
+  _touching.swap(_nowTouching);
+  std::stable_sort(_started.begin(), _started.end(), [](const Started& x, const Started& y) { return x.key < y.key; });
+  _started.erase(std::unique(_started.begin(), _started.end(), [](const Started& x, const Started& y) { return x.key == y.key; }),
+                 _started.end());
 
+  for (const Started& started : _started) {
+    const btPersistentManifold* m = started.manifold;
+    auto* a = static_cast<PhysicsBody*>(m->getBody0()->getUserPointer());
+    auto* b = static_cast<PhysicsBody*>(m->getBody1()->getUserPointer());
     const btManifoldPoint& p = m->getContactPoint(0);
     ContactEvent e;
     e.objects[0] = Ref<SceneObject>(&a->Object());
@@ -162,10 +176,8 @@ void PhysicsSystem::CollectContacts(std::vector<ContactEvent>& events) {
     e.normalOnSecond = ToGlm(p.m_normalWorldOnB);
     e.velocities[0] = ToGlm(a->Bt().getLinearVelocity());
     e.velocities[1] = ToGlm(b->Bt().getLinearVelocity());
-    events.push_back(std::move(e));
+    _events.push_back(std::move(e));
   }
-  std::sort(touching.begin(), touching.end());
-  _touching = std::move(touching);
 }
 
 void PhysicsSystem::Deliver(const ContactEvent& e, bool toFirst) {

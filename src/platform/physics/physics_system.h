@@ -16,6 +16,7 @@
 #include "platform/physics/raycast_hit.h"
 
 class btDiscreteDynamicsWorld;
+class btPersistentManifold;
 
 namespace rs {
 class SceneObject;
@@ -70,9 +71,14 @@ class PhysicsSystem final : public WorldSystem {
 
  private:
   struct ContactEvent;
+  struct Started {
+    uint64_t key;
+    const btPersistentManifold* manifold;
+  };
   PhysicsBody& BodyFor(SceneObject& object);
   void Release(PhysicsBody& body);
-  void CollectContacts(std::vector<ContactEvent>& events);
+  // Fills _events with the pairs that started touching this step.
+  void CollectContacts();
   static void Deliver(const ContactEvent& event, bool toFirst);
 
   glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
@@ -80,6 +86,9 @@ class PhysicsSystem final : public WorldSystem {
   std::vector<std::unique_ptr<PhysicsBody>> _bodies;
   std::vector<Joint*> _joints;
   std::vector<uint64_t> _touching;  // sorted pair keys of the last step's contacts
+  std::vector<uint64_t> _nowTouching;
+  std::vector<Started> _started;
+  std::vector<ContactEvent> _events;
   uint32_t _nextId = 1;
 };
 

@@ -1,0 +1,77 @@
+// One physics step of a busy fight: active puppets walking with their animation on a floor,
+// plus loose small bodies (coins). Each iteration is one frame of exactly one physics step
+// (0.02 s), so it counts the puppets' drives, the animation and the simulation together.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/animation/animator.h"
+#include "platform/animation/humanoid_rig.h"
+#include "platform/core/world.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/layers.h"
+#include "platform/physics/physics_system.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/physics/sphere_collider.h"
+#include "platform/puppet/humanoid_builder.h"
+#include "support/alloc_counter.h"
+
+namespace {
+
+constexpr float kStep = 0.02f;
+
+// Walks its object forward (-z) as an enemy does.
+class Walker : public rs::Component {
+ protected:
+  void Update() override {
+    rs::Transform& t = GetTransform();
+    t.SetPosition(t.Position() + glm::vec3(0, 0, -1.0f * GetWorld().GetClock().DeltaTime()));
+  }
+};
+
+void BuildFight(rs::World& world, int puppets, int coins) {
+  world.AddSystem<rs::physics::PhysicsSystem>();
+  rs::SceneObject& floor = world.CreateObject("Floor");
+  floor.SetLayer(rs::physics::kFloorLayer);
+  floor.GetTransform().SetPosition({0, -0.5f, 0});
+  floor.AddComponent<rs::physics::BoxCollider>().SetSize({400, 1, 400});
+  for (int i = 0; i < puppets; ++i) {
+    rs::SceneObject& enemy = world.CreateObject("Enemy" + std::to_string(i));
+    enemy.GetTransform().SetPosition({(i % 10) * 2.0f, 0, (i / 10) * 3.0f});
+    rs::SceneObject& character = world.CreateObject("Character", &enemy.GetTransform());
+    rs::anim::BuildHumanoidRig(character);
+    character.AddComponent<rs::anim::Animator>("enemy").SetBool("moving", true);
+    rs::SceneObject& ragdoll = world.CreateObject("Puppet", &enemy.GetTransform());
+    rs::puppet::BuildHumanoidPuppet(ragdoll, character.GetTransform());
+    enemy.AddComponent<Walker>();
+  }
+  for (int i = 0; i < coins; ++i) {
+    world.BeginBatch();
+    rs::SceneObject& coin = world.CreateObject("Coin");
+    coin.GetTransform().SetPosition({-5.0f - (i % 10) * 0.3f, 0.5f + (i / 100) * 0.3f, ((i / 10) % 10) * 0.3f});
+    coin.AddComponent<rs::physics::SphereCollider>().SetRadius(0.08f);
+    coin.AddComponent<rs::physics::RigidBody>().SetMass(0.05f);
+    world.EndBatch();
+  }
+}
+
+void BM_PhysicsStep(benchmark::State& state) {
+  rs::World world;
+  BuildFight(world, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (int i = 0; i < 25; ++i) world.Frame(kStep);  // activation, first contacts, coins landing
+  const uint64_t start = rs::bench::AllocationCount();
+  for (auto _ : state) world.Frame(kStep);
+  state.counters["allocs/step"] =
+      benchmark::Counter(static_cast<double>(rs::bench::AllocationCount() - start), benchmark::Counter::kAvgIterations);
+}
+// Puppets, loose bodies.
+BENCHMARK(BM_PhysicsStep)
+    ->Args({20, 200})
+    ->Args({30, 100})
+    ->Args({10, 100})
+    ->Args({20, 100})
+    ->Args({40, 100})
+    ->Args({60, 100})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
