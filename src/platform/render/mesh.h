@@ -1,11 +1,13 @@
 #pragma once
 // Triangle meshes with per-vertex normals, immutable once built and shared between renderers
-// (the GPU copy is cached by the backend and freed when the last owner lets go).
+// (the GPU copy is cached by the backend, which sees through a Ref when the mesh is gone).
 #include <glm/vec3.hpp>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "platform/core/ref.h"
 
 namespace rs {
 
@@ -14,7 +16,7 @@ struct MeshVertex {
   glm::vec3 normal;
 };
 
-class Mesh {
+class Mesh final : public Tracked {
  public:
   Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
 

@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "platform/core/screen.h"
 #include "platform/log/log.h"
 
@@ -13,9 +16,20 @@ namespace {
 int gVideoUsers = 0;
 
 bool StartVideo() {
-  if (gVideoUsers == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    log::Error("Cannot open a window: {}. Run with --headless where there is no display.", SDL_GetError());
-    return false;
+  if (gVideoUsers == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      log::Error("Cannot open a window: {}. Run with --headless where there is no display.", SDL_GetError());
+      return false;
+    }
+    // Without a display SDL falls back to drivers that show nothing; that is no window for a
+    // player, unless someone asked for such a driver on purpose.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (invisible && !std::getenv("SDL_VIDEODRIVER")) {
+      log::Error("Cannot open a window: no display found. Run with --headless where there is no display.");
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      return false;
+    }
   }
   ++gVideoUsers;
   return true;

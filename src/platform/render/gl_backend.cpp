@@ -1,0 +1,313 @@
+#include "platform/render/gl_backend.h"
+
+#include <cstddef>
+#include <type_traits>
+#include <vector>
+
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
+#include "platform/log/log.h"
+#include "platform/render/gl_shaders.h"
+#include "platform/render/material.h"
+#include "platform/render/render_pass.h"
+#include "platform/render/render_settings.h"
+
+namespace rs {
+
+std::unique_ptr<GlBackend> GlBackend::Create() {
+  if (epoxy_gl_version() < 33) {
+    log::Error("OpenGL 3.3 is needed, the driver offers {}.{}. Run with --headless instead.",
+               epoxy_gl_version() / 10, epoxy_gl_version() % 10);
+    return nullptr;
+  }
+  std::unique_ptr<GlBackend> backend(new GlBackend());
+  if (!backend->Init()) return nullptr;
+  return backend;
+}
+
+bool GlBackend::Init() {
+  namespace s = gl::shaders;
+  if (!_toon.Build("toon", s::kMeshVertex, s::kToonFragment) || !_sky.Build("sky", s::kSkyVertex, s::kSkyFragment) ||
+      !_quad.Build("quad", s::kQuadVertex, s::kQuadFragment) || !_ui.Build("ui", s::kUiVertex, s::kUiFragment))
+    return false;
+  _resources = std::make_unique<gl::Resources>();
+  glGenBuffers(1, &_instanceBuffer);
+  glGenVertexArrays(1, &_emptyVao);
+
+  glGenVertexArrays(1, &_quadVao);
+  glBindVertexArray(_quadVao);
+  glGenBuffers(1, &_quadVertices);
+  glBindBuffer(GL_ARRAY_BUFFER, _quadVertices);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, rgba)));
+  glGenBuffers(1, &_quadIndices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _quadIndices);
+
+  using UiVertex = std::decay_t<decltype(UiDrawList{}.vertices)>::value_type;
+  glGenVertexArrays(1, &_uiVao);
+  glBindVertexArray(_uiVao);
+  glGenBuffers(1, &_uiVertices);
+  glBindBuffer(GL_ARRAY_BUFFER, _uiVertices);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, rgba)));
+  glGenBuffers(1, &_uiIndices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _uiIndices);
+  glBindVertexArray(0);
+  return true;
+}
+
+GlBackend::~GlBackend() {
+  _resources.reset();
+  glDeleteBuffers(1, &_instanceBuffer);
+  glDeleteVertexArrays(1, &_emptyVao);
+  glDeleteVertexArrays(1, &_quadVao);
+  glDeleteBuffers(1, &_quadVertices);
+  glDeleteBuffers(1, &_quadIndices);
+  glDeleteVertexArrays(1, &_uiVao);
+  glDeleteBuffers(1, &_uiVertices);
+  glDeleteBuffers(1, &_uiIndices);
+}
+
+void GlBackend::BeginFrame(int screenWidth, int screenHeight) {
+  _stats = {};
+  _screenWidth = std::max(screenWidth, 1);
+  _screenHeight = std::max(screenHeight, 1);
+  _resources->Collect(++_frame);
+}
+
+void GlBackend::DrawCamera(const CameraPass& pass, const RenderSettings& settings) {
+  ++_stats.cameras;
+  _stats.meshInstances += static_cast<uint32_t>(pass.instances.size());
+  _stats.quads += static_cast<uint32_t>(pass.quadVertices.size() / 4);
+  BindTarget(pass);
+  Clear(pass, settings);
+  DrawMeshes(pass, settings);
+  DrawQuads(pass, settings);
+  glBindVertexArray(0);
+}
+
+void GlBackend::BindTarget(const CameraPass& pass) {
+  if (pass.target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _resources->TargetFor(*pass.target).framebuffer);
+    glViewport(0, 0, pass.target->Width(), pass.target->Height());
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, _screenWidth, _screenHeight);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GlBackend::Clear(const CameraPass& pass, const RenderSettings& settings) {
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  switch (pass.clear) {
+    case CameraClearFlags::SolidColor:
+      glClearColor(pass.background.r, pass.background.g, pass.background.b, pass.background.a);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      break;
+    case CameraClearFlags::Depth:
+      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      break;
+    case CameraClearFlags::Nothing:
+      break;
+    case CameraClearFlags::Sky: {
+      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      glDisable(GL_DEPTH_TEST);
+      glDisable(GL_BLEND);
+      _sky.Use();
+      _sky.Set("uInverseViewProj", glm::inverse(pass.projection.projection * pass.projection.view));
+      _sky.Set("uEye", pass.eye);
+      _sky.Set("uTop", settings.skyTopColor);
+      _sky.Set("uHorizon", settings.skyHorizonColor);
+      _sky.Set("uBottom", settings.skyBottomColor);
+      _sky.Set("uToLight", -glm::normalize(settings.lightDirection));
+      _sky.Set("uLightColor", settings.lightColor);
+      glBindVertexArray(_emptyVao);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      ++_stats.drawCalls;
+      break;
+    }
+  }
+}
+
+void GlBackend::ApplyMaterial(const Material& m) {
+  _toon.Set("uColor", m.Color());
+  _toon.Set("uLit", m.Shader() == ShaderKind::ToonLit ? 1 : 0);
+  if (m.Shader() != ShaderKind::ToonLit) return;
+  _toon.Set("uShadowColor", m.GetColor("_ShadowColor"));
+  _toon.Set("uRimColor", m.GetColor("_RimColor"));
+  _toon.Set("uEmission", m.HasColor("_EmissionColor") ? m.GetColor("_EmissionColor") : glm::vec4(0.0f));
+  _toon.Set("uRimOffset", m.GetFloat("_RimOffset"));
+  _toon.Set("uRimStrength", m.GetFloat("_RimStrength"));
+  _toon.Set("uShadowOffset", m.GetFloat("_ShadowOffset"));
+  _toon.Set("uShadowSoftness", m.GetFloat("_ShadowSoftness"));
+  _toon.Set("uContrast", m.GetFloat("_Contrast"));
+}
+
+void GlBackend::DrawMeshes(const CameraPass& pass, const RenderSettings& settings) {
+  if (pass.instances.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pass.instances.size() * sizeof(glm::mat4)),
+               pass.instances.data(), GL_STREAM_DRAW);
+
+  _toon.Use();
+  _toon.Set("uViewProj", pass.projection.projection * pass.projection.view);
+  _toon.Set("uToLight", -glm::normalize(settings.lightDirection));
+  _toon.Set("uLightColor", settings.lightColor);
+  _toon.Set("uAmbient", settings.ambientColor);
+  _toon.Set("uEye", pass.eye);
+  _toon.Set("uFogColor", settings.fogColor);
+  _toon.Set("uFog", glm::vec3(settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f));
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  auto draw = [&](const MeshBatch& batch) {
+    const gl::GpuMesh& mesh = _resources->MeshFor(*batch.mesh, _instanceBuffer);
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const size_t offset = batch.firstInstance * sizeof(glm::mat4);
+    for (GLuint column = 0; column < 4; ++column)
+      glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                            reinterpret_cast<void*>(offset + column * sizeof(glm::vec4)));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.instanceCount));
+    ++_stats.drawCalls;
+  };
+
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  const Material* current = nullptr;
+  for (const MeshBatch& batch : pass.opaque) {
+    if (batch.material != current) ApplyMaterial(*(current = batch.material));
+    draw(batch);
+  }
+  if (!pass.transparent.empty()) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const MeshBatch& batch : pass.transparent) {
+      if (batch.material != current) ApplyMaterial(*(current = batch.material));
+      draw(batch);
+    }
+    glDepthMask(GL_TRUE);
+  }
+  glDisable(GL_CULL_FACE);
+}
+
+void GlBackend::EnsureQuadIndices(size_t quads) {
+  if (quads <= _quadIndexCapacity) return;
+  _quadIndexCapacity = std::max(quads, _quadIndexCapacity * 2);
+  std::vector<uint32_t> indices;
+  indices.reserve(_quadIndexCapacity * 6);
+  for (uint32_t q = 0; q < _quadIndexCapacity; ++q)
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + i);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _quadIndices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+               GL_STATIC_DRAW);
+}
+
+void GlBackend::DrawQuads(const CameraPass& pass, const RenderSettings& settings) {
+  if (pass.quads.empty()) return;
+  glBindVertexArray(_quadVao);
+  EnsureQuadIndices(pass.quadVertices.size() / 4);
+  glBindBuffer(GL_ARRAY_BUFFER, _quadVertices);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pass.quadVertices.size() * sizeof(QuadVertex)),
+               pass.quadVertices.data(), GL_STREAM_DRAW);
+  _quad.Use();
+  _quad.Set("uViewProj", pass.projection.projection * pass.projection.view);
+  _quad.Set("uEye", pass.eye);
+  _quad.Set("uFogColor", settings.fogColor);
+  _quad.Set("uFog", glm::vec3(settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f));
+  _quad.Set("uTexture", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const QuadBatch& batch : pass.quads) {
+    glBindTexture(GL_TEXTURE_2D, _resources->TextureFor(batch.image));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<size_t>(batch.firstQuad) * 6 * sizeof(uint32_t)));
+    ++_stats.drawCalls;
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void GlBackend::DrawUi(const UiDrawList& list) {
+  if (list.commands.empty() || list.vertices.empty()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, _screenWidth, _screenHeight);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBindVertexArray(_uiVao);
+  glBindBuffer(GL_ARRAY_BUFFER, _uiVertices);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(list.vertices[0])),
+               list.vertices.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _uiIndices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
+               list.indices.data(), GL_STREAM_DRAW);
+  _ui.Use();
+  _ui.Set("uScreen", glm::vec2(_screenWidth, _screenHeight));
+  _ui.Set("uTexture", 0);
+  glActiveTexture(GL_TEXTURE0);
+  for (const auto& command : list.commands) {
+    if (command.indexCount == 0) continue;
+    if (command.clip.width > 0.0f) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(static_cast<GLint>(command.clip.x),
+                static_cast<GLint>(static_cast<float>(_screenHeight) - command.clip.y - command.clip.height),
+                static_cast<GLsizei>(command.clip.width), static_cast<GLsizei>(command.clip.height));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    GLuint texture = 0;
+    float flip = 0.0f;
+    if (command.texture) {
+      // Render textures hold their bottom row first.
+      texture = _resources->RenderTextureColor(command.texture);
+      flip = 1.0f;
+      if (!texture) continue;
+    } else {
+      texture = _resources->TextureFor(command.image);
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    _ui.Set("uFlipV", flip);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<size_t>(command.firstIndex) * sizeof(uint32_t)));
+    ++_stats.drawCalls;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+bool GlBackend::ReadScreen(Image& out) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  std::vector<Rgba8> rows(static_cast<size_t>(_screenWidth) * _screenHeight);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, _screenWidth, _screenHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  out.Resize(_screenWidth, _screenHeight);
+  for (int y = 0; y < _screenHeight; ++y)
+    for (int x = 0; x < _screenWidth; ++x) {
+      out.At(x, y) = rows[static_cast<size_t>(_screenHeight - 1 - y) * _screenWidth + x];
+      out.At(x, y).a = 255;  // the window is opaque whatever the blending left in alpha
+    }
+  out.Touch();
+  return true;
+}
+
+}  // namespace rs

@@ -1,0 +1,167 @@
+#include "platform/render/gl_shaders.h"
+
+namespace rs::gl::shaders {
+
+// Instanced: the model matrix arrives as four per-instance columns.
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+uniform mat4 uViewProj;
+out vec3 vWorldPos;
+out vec3 vNormal;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  vWorldPos = world.xyz;
+  vNormal = transpose(inverse(mat3(model))) * aNormal;
+  gl_Position = uViewProj * world;
+}
+)";
+
+// Toon light: half-Lambert through a two-band ramp whose edge and softness are material
+// floats, a rim band reaching in from the silhouette, then distance fog.
+const char* const kToonFragment = R"(
+precision mediump float;
+in vec3 vWorldPos;
+in vec3 vNormal;
+uniform vec4 uColor;
+uniform vec4 uShadowColor;
+uniform vec4 uRimColor;
+uniform vec4 uEmission;
+uniform float uRimOffset;
+uniform float uRimStrength;
+uniform float uShadowOffset;
+uniform float uShadowSoftness;
+uniform float uContrast;
+uniform int uLit;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec3 uFog;  // start, end, on
+out vec4 fragColor;
+void main() {
+  vec3 base = uColor.rgb;
+  vec3 color = base;
+  if (uLit == 1) {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 v = normalize(uEye - vWorldPos);
+    float halfLambert = dot(n, uToLight) * 0.5 + 0.5;
+    float edge = uShadowOffset * 0.7;
+    float soft = max(uShadowSoftness * 0.15, 0.001);
+    float lit = smoothstep(edge - soft, edge + soft, halfLambert);
+    lit = mix(1.0, lit, uContrast);
+    vec3 shadowSide = base * uShadowColor.rgb * (uAmbient + vec3(0.12));
+    vec3 litSide = base * (uLightColor * 0.75 + uAmbient * 0.4) * (0.9 + 0.1 * halfLambert);
+    color = mix(shadowSide, litSide, lit);
+    float fresnel = 1.0 - max(dot(n, v), 0.0);
+    float rimEdge = (1.0 - uRimOffset) * 3.5;
+    float rim = smoothstep(rimEdge - 0.05, rimEdge + 0.05, fresnel);
+    color += uRimColor.rgb * rim * uRimStrength * mix(0.5, 1.0, lit);
+    color += uEmission.rgb;
+  }
+  float d = length(uEye - vWorldPos);
+  float fog = uFog.z * clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+  color = mix(color, uFogColor, fog * fog * (3.0 - 2.0 * fog));
+  fragColor = vec4(color, uColor.a);
+}
+)";
+
+// One triangle over the whole target; the fragment finds its view direction.
+const char* const kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vNdc = p;
+  gl_Position = vec4(p, 0.999, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+precision mediump float;
+in vec2 vNdc;
+uniform mat4 uInverseViewProj;
+uniform vec3 uEye;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+out vec4 fragColor;
+void main() {
+  vec4 far = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(far.xyz / far.w - uEye);
+  float t = dir.y;
+  vec3 color = t > 0.0 ? mix(uHorizon, uTop, pow(t, 0.55)) : mix(uHorizon, uBottom, pow(-t, 0.4));
+  float sun = max(dot(dir, uToLight), 0.0);
+  color += uLightColor * (pow(sun, 300.0) * 0.8 + pow(sun, 12.0) * 0.18);
+  fragColor = vec4(color, 1.0);
+}
+)";
+
+const char* const kQuadVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vWorldPos;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vWorldPos = aPosition;
+  gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kQuadFragment = R"(
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorldPos;
+uniform sampler2D uTexture;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec3 uFog;
+out vec4 fragColor;
+void main() {
+  vec4 c = texture(uTexture, vUv) * vColor;
+  float d = length(uEye - vWorldPos);
+  float fog = uFog.z * clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+  fragColor = vec4(mix(c.rgb, uFogColor, fog * fog * (3.0 - 2.0 * fog)), c.a);
+}
+)";
+
+// Pixels from the top-left, y down.
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+uniform float uFlipV;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = vec2(aUv.x, mix(aUv.y, 1.0 - aUv.y, uFlipV));
+  vColor = aColor;
+  gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+}  // namespace rs::gl::shaders

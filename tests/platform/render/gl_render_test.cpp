@@ -1,0 +1,174 @@
+// The OpenGL backend in a real window (a private Xvfb when there is no display): what the
+// screenshot shows where the camera math says things are.
+#include <gtest/gtest.h>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+#include <cmath>
+
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl_backend.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/render_system.h"
+#include "platform/render/shapes.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/window/test_display.h"
+#include "platform/window/window.h"
+
+namespace rs {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+Image LoadPng(const std::string& path) {
+  int w = 0, h = 0, n = 0;
+  unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+  Image image;
+  if (!data) return image;
+  image.Resize(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const unsigned char* p = data + (static_cast<size_t>(y) * w + x) * 4;
+      image.At(x, y) = {p[0], p[1], p[2], p[3]};
+    }
+  stbi_image_free(data);
+  return image;
+}
+
+// Pixel at a game screen position (bottom-left origin, y up).
+Rgba8 AtScreen(const Image& image, const glm::vec3& screen) {
+  const int x = static_cast<int>(screen.x);
+  const int y = image.Height() - 1 - static_cast<int>(screen.y);
+  return image.At(std::clamp(x, 0, image.Width() - 1), std::clamp(y, 0, image.Height() - 1));
+}
+
+bool Dominant(Rgba8 c, int channel) {
+  const int v[3] = {c.r, c.g, c.b};
+  return v[channel] > 90 && v[channel] > 2 * v[(channel + 1) % 3] && v[channel] > 2 * v[(channel + 2) % 3];
+}
+
+class GlRenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!test::EnsureDisplay()) GTEST_SKIP() << "no display and no Xvfb";
+    window = Window::Open({.title = "Railshot render test", .width = 270, .height = 480, .vsync = false});
+    if (!window) GTEST_SKIP() << "no window could be opened on this display";
+    world = std::make_unique<World>();
+    auto backend = GlBackend::Create();
+    ASSERT_NE(backend, nullptr);
+    render = &world->AddSystem<RenderSystem>(std::move(backend));
+    window->PumpEvents(world->GetScreen());
+    auto& cameraObject = world->CreateObject("Camera");
+    cameraObject.GetTransform().SetPosition({0, 1, 6});
+    cameraObject.GetTransform().LookAt({0, 1, 0});
+    camera = &cameraObject.AddComponent<Camera>();
+  }
+  void TearDown() override { world.reset(); }
+
+  MeshRenderer& AddBox(const glm::vec3& position, const glm::vec4& color, float size = 1.0f, int layer = 0) {
+    auto& object = world->CreateObject("Box");
+    object.SetLayer(layer);
+    object.GetTransform().SetPosition(position);
+    object.GetTransform().SetLocalScale(glm::vec3(size));
+    return object.AddComponent<MeshRenderer>(shapes::Unit(shapes::Primitive::Box),
+                                             Material::Create("Box", ShaderKind::ToonLit, color));
+  }
+
+  Image Capture(const std::string& name) {
+    const std::string path = ::testing::TempDir() + name + ".png";
+    render->CaptureScreenshot(path);
+    world->Frame(kFrame);
+    window->Present(0);
+    return LoadPng(path);
+  }
+
+  std::unique_ptr<Window> window;
+  std::unique_ptr<World> world;
+  RenderSystem* render = nullptr;
+  Camera* camera = nullptr;
+};
+
+TEST_F(GlRenderTest, ALitBoxShowsWhereTheCameraMathPutsIt) {
+  AddBox({0, 1, 0}, {0.9f, 0.1f, 0.1f, 1});
+  const glm::vec3 offCentre{1.1f, 2.3f, 0.5f};
+  AddBox(offCentre, {0.1f, 0.2f, 0.95f, 1}, 0.3f);
+
+  const Image shot = Capture("lit_box");
+  ASSERT_EQ(shot.Width(), world->GetScreen().width);
+  ASSERT_EQ(shot.Height(), world->GetScreen().height);
+  const Rgba8 centre = AtScreen(shot, {shot.Width() / 2.0f, shot.Height() / 2.0f, 0});
+  EXPECT_TRUE(Dominant(centre, 0)) << int(centre.r) << "," << int(centre.g) << "," << int(centre.b);
+  const Rgba8 blue = AtScreen(shot, camera->WorldToScreenPoint(offCentre));
+  EXPECT_TRUE(Dominant(blue, 2)) << int(blue.r) << "," << int(blue.g) << "," << int(blue.b);
+  const Rgba8 sky = AtScreen(shot, {shot.Width() / 2.0f, shot.Height() - 5.0f, 0});
+  EXPECT_GT(sky.b, sky.r) << "the sky above is blue";
+  EXPECT_LE(render->Stats().drawCalls, 3u);
+}
+
+TEST_F(GlRenderTest, ARenderTextureGetsItsCamerasSceneAndTheUiShowsItWithImagesAndColours) {
+  constexpr int kGunLayer = 3;
+  AddBox({0, 1, 0}, {0.95f, 0.85f, 0.1f, 1}, 1.5f, kGunLayer);
+  camera->cullingMask = ~(1u << kGunLayer);
+  auto& gunCameraObject = world->CreateObject("GunCamera");
+  gunCameraObject.GetTransform().SetPosition({0, 1, 6});
+  gunCameraObject.GetTransform().LookAt({0, 1, 0});
+  auto& gunCamera = gunCameraObject.AddComponent<Camera>();
+  gunCamera.cullingMask = 1u << kGunLayer;
+  gunCamera.clearFlags = CameraClearFlags::SolidColor;
+  gunCamera.backgroundColor = {0.1f, 0.8f, 0.2f, 1.0f};
+  gunCamera.depth = 1;
+  auto texture = RenderTexture::ScreenSized(world->GetScreen());
+  gunCamera.SetTargetTexture(texture.get());
+
+  const float w = static_cast<float>(world->GetScreen().width), h = static_cast<float>(world->GetScreen().height);
+  const Image magenta(2, 2, {255, 0, 255, 255});
+  UiDrawList list;
+  auto quad = [&](float x0, float y0, float x1, float y1, uint32_t rgba, const Image* image, TextureId id) {
+    const auto base = static_cast<uint32_t>(list.vertices.size());
+    list.vertices.push_back({x0, y0, 0, 0, rgba});
+    list.vertices.push_back({x1, y0, 1, 0, rgba});
+    list.vertices.push_back({x1, y1, 1, 1, rgba});
+    list.vertices.push_back({x0, y1, 0, 1, rgba});
+    const auto first = static_cast<uint32_t>(list.indices.size());
+    list.indices.insert(list.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    list.commands.push_back({image, id, {}, first, 6});
+  };
+  quad(0, 0, w / 2, h / 2, 0xffffffffu, nullptr, texture->Texture());           // top-left: the texture
+  quad(w / 2, h / 2, w, h, 0xffffffffu, &magenta, {});                          // bottom-right: an image
+  quad(w / 2, 0, w, h / 8, 0xff00ffffu, nullptr, {});                           // top strip: plain yellow
+  render->SetUiSource([&] { return &list; });
+
+  world->Frame(kFrame);  // the texture is drawn into before the UI shows it
+  const Image shot = Capture("render_texture");
+  // In the top-left quarter, the texture: the gun box at its centre, its green clear around.
+  const Rgba8 gun = shot.At(static_cast<int>(w / 4), static_cast<int>(h / 4));
+  const Rgba8 clear = shot.At(4, 4);
+  EXPECT_GT(gun.r, 150) << "yellow box";
+  EXPECT_GT(gun.g, 120);
+  EXPECT_TRUE(Dominant(clear, 1)) << int(clear.r) << "," << int(clear.g) << "," << int(clear.b);
+  // The texture is right side up: the box sits in the texture's middle, not lower.
+  const Rgba8 belowGun = shot.At(static_cast<int>(w / 4), static_cast<int>(h / 2 - 6));
+  EXPECT_TRUE(Dominant(belowGun, 1));
+  // The main camera does not draw the gun layer: its screen centre is sky.
+  const Rgba8 mainCentre = shot.At(static_cast<int>(w * 0.75f), static_cast<int>(h * 0.3f));
+  EXPECT_GT(mainCentre.b, mainCentre.r);
+  const Rgba8 image = shot.At(static_cast<int>(w * 0.75f), static_cast<int>(h * 0.75f));
+  EXPECT_EQ(image, (Rgba8{255, 0, 255, 255}));
+  const Rgba8 strip = shot.At(static_cast<int>(w * 0.75f), 3);
+  EXPECT_EQ(strip, (Rgba8{255, 255, 0, 255}));
+
+  texture.reset();
+  world->Frame(kFrame);  // a camera whose texture is gone draws nothing and nothing breaks
+  EXPECT_EQ(render->Stats().cameras, 1u);
+}
+
+}  // namespace
+}  // namespace rs
