@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include <glm/gtc/constants.hpp>
 #include <spdlog/fmt/fmt.h>
 
 #include "game/level/level_json_reader.h"
