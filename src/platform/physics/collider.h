@@ -1,9 +1,10 @@
 #pragma once
 // Base of the collider components. A collider gives its scene object a shape in the physics
-// world. The colliders of one object form one body: simulated by the object's RigidBody when it
-// has one, static otherwise (a static body still follows its transform when the game moves it).
-// A collider on a child of a rigid body's object is a body of its own, not part of the parent's.
-// Shapes take the object's scale at the time they are built (enable, or a change of size).
+// world. A collider belongs to the nearest RigidBody on its object or its ancestors, whose body
+// it moves with (at the pose its object had relative to the body's object when the body was last
+// built); without one, the colliders of an object form a static body of their own, which still
+// follows its transform when the game moves it. Shapes take the object's scale at the time they
+// are built (enable, or a change of shape).
 #include <memory>
 
 #include <glm/glm.hpp>

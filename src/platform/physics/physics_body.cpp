@@ -66,26 +66,42 @@ void PhysicsBody::Rebuild() {
   const btVector3 angularVelocity = _bt->getAngularVelocity();
   RemoveFromWorld();
 
-  // Shapes in the object's rotated frame, scaled, gathered around the centre of mass.
-  const glm::vec3 scale = _object->GetTransform().LossyScale();
+  // Shapes in the object's rotated frame, scaled, gathered around the centre of mass. A
+  // collider of a child object sits where that object is relative to this one.
+  const Transform& own = _object->GetTransform();
+  const glm::quat toLocal = glm::inverse(own.Rotation());
   _bt->setCollisionShape(&_empty);
   _compound.reset();
   _shapes.clear();
+  struct Placed {
+    glm::vec3 centre;
+    glm::quat rotation;
+    glm::vec3 scale;
+  };
+  std::vector<Placed> placed;
   float totalVolume = 0.0f;
   glm::vec3 weighted(0.0f);
+  bool rotated = false;
   for (Collider* c : _colliders) {
-    const float volume = c->Volume(scale);
+    const Transform& t = c->GetTransform();
+    Placed p{c->Center() * t.LossyScale(), glm::quat(1, 0, 0, 0), t.LossyScale()};
+    if (&t != &own) {
+      p.rotation = toLocal * t.Rotation();
+      p.centre = toLocal * (t.Position() - own.Position()) + p.rotation * p.centre;
+      rotated = rotated || std::abs(p.rotation.w) < 1.0f - 1e-6f;
+    }
+    const float volume = c->Volume(p.scale);
     totalVolume += volume;
-    weighted += c->Center() * scale * volume;
+    weighted += p.centre * volume;
+    placed.push_back(p);
   }
   _com = totalVolume > 0.0f ? weighted / totalVolume : glm::vec3(0.0f);
   btCollisionShape* shape = &_empty;
   if (!_colliders.empty()) {
     _compound = std::make_unique<btCompoundShape>(_colliders.size() > 4);
-    for (Collider* c : _colliders) {
-      _shapes.push_back(c->MakeShape(scale));
-      _compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(c->Center() * scale - _com)),
-                               _shapes.back().get());
+    for (size_t i = 0; i < _colliders.size(); ++i) {
+      _shapes.push_back(_colliders[i]->MakeShape(placed[i].scale));
+      _compound->addChildShape(ToBt(placed[i].centre - _com, placed[i].rotation), _shapes.back().get());
     }
     shape = _compound.get();
   }
@@ -98,7 +114,7 @@ void PhysicsBody::Rebuild() {
   btScalar mass = _dynamic ? _rigidBody->_mass : 0.0f;
   btVector3 inertia(0, 0, 0);
   if (_dynamic) {
-    if (_shapes.size() == 1) _shapes.front()->calculateLocalInertia(mass, inertia);
+    if (_shapes.size() == 1 && !rotated) _shapes.front()->calculateLocalInertia(mass, inertia);
     else if (_compound) _compound->calculateLocalInertia(mass, inertia);
     else inertia = btVector3(1, 1, 1) * (0.1f * mass);  // no shape: a small solid blob
   }

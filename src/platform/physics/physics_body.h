@@ -1,6 +1,7 @@
 #pragma once
-// The physics world's view of one scene object: its enabled colliders merged into one compound
-// shape, simulated as a btRigidBody (dynamic, kinematic or static). The centre of mass is the
+// The physics world's view of one scene object: its enabled colliders (and, for a rigid body,
+// those of child objects without a body of their own) merged into one compound shape, simulated
+// as a btRigidBody (dynamic, kinematic or static). The centre of mass is the
 // volume-weighted mean of the collider centres; the body's Bullet pose is the object's pose
 // moved to that point. Owned by the PhysicsSystem; lives while the object has a registered
 // collider or rigid body.

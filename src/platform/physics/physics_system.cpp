@@ -47,11 +47,20 @@ void PhysicsSystem::SetGravity(const glm::vec3& gravity) {
 
 PhysicsBody& PhysicsSystem::BodyFor(SceneObject& object) {
   for (const auto& c : object.Components()) {
-    if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->_body) return *collider->_body;
+    if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->_body && &collider->_body->Object() == &object)
+      return *collider->_body;
     if (auto* rigidBody = dynamic_cast<RigidBody*>(c.get()); rigidBody && rigidBody->_body) return *rigidBody->_body;
   }
   _bodies.push_back(std::make_unique<PhysicsBody>(*this, object, _nextId++));
   return *_bodies.back();
+}
+
+PhysicsBody& PhysicsSystem::BodyForCollider(Collider& collider) {
+  // The nearest registered rigid body on the collider's object or above it; else a static body
+  // of the collider's own object.
+  for (Transform* t = &collider.GetTransform(); t; t = t->Parent())
+    if (RigidBody* rigidBody = t->Object().GetComponent<RigidBody>(); rigidBody && rigidBody->_body) return *rigidBody->_body;
+  return BodyFor(collider.Object());
 }
 
 void PhysicsSystem::Release(PhysicsBody& body) {
@@ -65,7 +74,7 @@ void PhysicsSystem::Release(PhysicsBody& body) {
 
 void PhysicsSystem::Attach(Collider& collider) {
   if (collider._body) return;
-  PhysicsBody& body = BodyFor(collider.Object());
+  PhysicsBody& body = BodyForCollider(collider);
   body.AddCollider(collider);
   collider._body = &body;
   body.Rebuild();
@@ -78,11 +87,29 @@ void PhysicsSystem::Detach(Collider& collider) {
   Release(*body);
 }
 
+void PhysicsSystem::Adopt(Transform& t, PhysicsBody& body) {
+  std::vector<Collider*> colliders;
+  t.Object().GetComponents<Collider>(colliders);
+  for (Collider* c : colliders) {
+    PhysicsBody* old = c->_body;
+    if (!old || old == &body) continue;
+    old->RemoveCollider(*c);
+    body.AddCollider(*c);
+    c->_body = &body;
+    Release(*old);
+  }
+  for (Transform* child : t.Children()) {
+    const RigidBody* own = child->Object().GetComponent<RigidBody>();
+    if (!own || !own->_body) Adopt(*child, body);  // a registered body below keeps its subtree
+  }
+}
+
 void PhysicsSystem::Attach(RigidBody& rigidBody) {
   if (rigidBody._body) return;
   PhysicsBody& body = BodyFor(rigidBody.Object());
   body.SetRigidBody(&rigidBody);
   rigidBody._body = &body;
+  Adopt(rigidBody.GetTransform(), body);
   body.Rebuild();
 }
 
@@ -90,7 +117,16 @@ void PhysicsSystem::Detach(RigidBody& rigidBody) {
   PhysicsBody* body = std::exchange(rigidBody._body, nullptr);
   if (!body) return;
   body->SetRigidBody(nullptr);
+  // Colliders of child objects go to the next body up, or become static bodies of their own.
+  std::vector<Collider*> moving;
+  for (Collider* c : body->Colliders())
+    if (&c->Object() != &body->Object()) moving.push_back(c);
+  for (Collider* c : moving) {
+    body->RemoveCollider(*c);
+    c->_body = nullptr;
+  }
   Release(*body);
+  for (Collider* c : moving) Attach(*c);
 }
 
 void PhysicsSystem::Attach(Joint& joint) {

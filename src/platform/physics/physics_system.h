@@ -16,6 +16,9 @@
 #include "platform/physics/raycast_hit.h"
 
 class btDiscreteDynamicsWorld;
+namespace rs {
+class Transform;
+}
 class btPersistentManifold;
 
 namespace rs {
@@ -75,7 +78,11 @@ class PhysicsSystem final : public WorldSystem {
     uint64_t key;
     const btPersistentManifold* manifold;
   };
+  // The body owned by `object`, made when it has none.
   PhysicsBody& BodyFor(SceneObject& object);
+  PhysicsBody& BodyForCollider(Collider& collider);
+  // Moves the colliders of `t` and its subtree (down to the next registered rigid body) into `body`.
+  void Adopt(Transform& t, PhysicsBody& body);
   void Release(PhysicsBody& body);
   // Fills _events with the pairs that started touching this step.
   void CollectContacts();

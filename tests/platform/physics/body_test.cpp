@@ -163,6 +163,41 @@ TEST(Collider, CentreOffsetMovesTheShapeAndTheCentreOfMass) {
   EXPECT_NEAR(body.WorldCenterOfMass().y, 4.0f, 1e-4f);
 }
 
+TEST(Collider, CollidersOfChildObjectsMoveWithTheRigidBodyAbove) {
+  PhysicsScene s;
+  s.Floor();
+  s.world.BeginBatch();
+  SceneObject& cart = s.world.CreateObject("cart");
+  cart.GetTransform().SetPosition({0, 2, 0});
+  Collider* wheels[2];
+  for (int i = 0; i < 2; ++i) {
+    SceneObject& wheel = s.world.CreateObject(i ? "right" : "left", &cart.GetTransform());
+    wheel.GetTransform().SetLocalPosition({i ? 1.0f : -1.0f, 0, 0});
+    auto& box = wheel.AddComponent<BoxCollider>();
+    box.SetSize({0.5f, 0.5f, 0.5f});
+    wheels[i] = &box;
+  }
+  RigidBody& body = cart.AddComponent<RigidBody>();
+  s.world.EndBatch();
+  EXPECT_EQ(s.physics.BodyCount(), 2u);  // the floor and the cart
+  EXPECT_EQ(wheels[1]->AttachedRigidBody(), &body);
+  s.Run(2.0f);
+  EXPECT_NEAR(cart.GetTransform().Position().y, 0.25f, 0.02f);  // rests level on both wheels
+  EXPECT_NEAR(cart.GetTransform().Up().y, 1.0f, 1e-3f);
+  RaycastHit hit;
+  ASSERT_TRUE(s.physics.Raycast({1, 5, 0}, {0, -1, 0}, 10, hit));
+  EXPECT_EQ(hit.collider.Get(), wheels[1]);
+  EXPECT_EQ(hit.rigidBody.Get(), &body);
+
+  // Without the rigid body the wheels are static bodies of their own, where they stand.
+  body.SetEnabled(false);
+  EXPECT_EQ(s.physics.BodyCount(), 3u);
+  EXPECT_EQ(wheels[0]->AttachedRigidBody(), nullptr);
+  ASSERT_TRUE(s.physics.Raycast({-1, 5, 0}, {0, -1, 0}, 10, hit));
+  EXPECT_EQ(hit.collider.Get(), wheels[0]);
+  EXPECT_FALSE(hit.rigidBody);
+}
+
 TEST(CharacterController, HoldsAKinematicCapsuleOnThePlayerRoot) {
   PhysicsScene s;
   SceneObject& player = s.world.CreateObject("player");
