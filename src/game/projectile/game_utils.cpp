@@ -1,0 +1,76 @@
+#include "game/projectile/game_utils.h"
+
+#include <array>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "game/target/i_damageable.h"
+#include "platform/core/scene_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_system.h"
+
+namespace game {
+
+namespace {
+
+// What one explosion remembers while it runs. A barrel set off by a blast explodes from inside
+// the outer loop, so every nesting depth has its own storage, made the first time that depth
+// is reached and reused from then on.
+struct ExplosionScratch {
+  ExplosionScratch() { damagedSources.reserve(GameUtils::kColliderBufferSize); }
+  std::array<rs::physics::Collider*, GameUtils::kColliderBufferSize> colliders{};
+  std::unordered_set<int> damagedSources;
+};
+
+std::vector<std::unique_ptr<ExplosionScratch>> gScratchByDepth;
+size_t gDepth = 0;
+
+class DepthScope {
+ public:
+  DepthScope() {
+    if (gScratchByDepth.size() <= gDepth) gScratchByDepth.push_back(std::make_unique<ExplosionScratch>());
+    _scratch = gScratchByDepth[gDepth].get();
+    ++gDepth;
+  }
+  ~DepthScope() { --gDepth; }
+  DepthScope(const DepthScope&) = delete;
+  DepthScope& operator=(const DepthScope&) = delete;
+  ExplosionScratch& Scratch() const { return *_scratch; }
+
+ private:
+  ExplosionScratch* _scratch;
+};
+
+}  // namespace
+
+void GameUtils::ExplosiveDamage(const glm::vec3& origin, float damageOnExplosion, float damageRadius,
+                                float damageFallOffScale, rs::SceneObject& source, bool ignoreSameSources) {
+  rs::physics::PhysicsSystem* physics = rs::physics::PhysicsSystem::Require(source);
+  if (!physics) return;
+
+  DepthScope depth;
+  ExplosionScratch& scratch = depth.Scratch();
+  if (ignoreSameSources) scratch.damagedSources.clear();
+  const int found = physics->OverlapSphere(origin, damageRadius, scratch.colliders);
+
+  for (int i = 0; i < found; ++i) {
+    // An earlier target's explosion may have destroyed this one; its memory lasts the frame.
+    rs::physics::Collider* collider = scratch.colliders[static_cast<size_t>(i)];
+    if (!collider->IsAlive()) continue;
+    rs::SceneObject& object = collider->Object();
+    IDamageable* damageable = object.GetComponent<IDamageable>();
+    if (!damageable) continue;
+    if (ignoreSameSources && !scratch.damagedSources.insert(damageable->SourceObjectHash()).second) continue;
+
+    const float distance = glm::distance(origin, object.GetTransform().Position());
+    float falloff = 1.0f - (distance / damageRadius) * damageFallOffScale;
+    if (falloff <= 0.0f) continue;
+    if (falloff > 1.0f) falloff = 1.0f;
+    damageable->TakeDamage(static_cast<int>(falloff * damageOnExplosion), &source);
+  }
+}
+
+}  // namespace game
