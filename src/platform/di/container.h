@@ -77,6 +77,9 @@ class Resolver : public Tracked {
   // Calls Inject on every component of the subtree.
   void InjectObject(SceneObject& root);
 
+  // The world of the scope's scene, which outlives the container.
+  World& GetWorld() const { return _world; }
+
  protected:
   explicit Resolver(World& world) : _world(world) {}
 

@@ -34,4 +34,12 @@ void AdManager::ShowInterstitialAd(const std::string& source, std::function<void
   });
 }
 
+void AdManager::ShowMediationDebugger() {
+  if (_debuggerOpener) {
+    _debuggerOpener();
+  } else {
+    rs::log::Info("AdManager: the mediation debugger has nowhere to open");
+  }
+}
+
 }  // namespace Corvale

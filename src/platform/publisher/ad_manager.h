@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Corvale {
 
@@ -32,10 +33,15 @@ class AdManager {
 
   // The app attaches the overlay; null detaches it (an advert on screen still closes normally).
   void SetInterstitialView(IInterstitialView* view) { _view = view; }
+
+  // The mediation SDK's debugger: whoever shows it (the debug panel) sets the opener.
+  void ShowMediationDebugger();
+  void SetMediationDebuggerOpener(std::function<void()> opener) { _debuggerOpener = std::move(opener); }
   int InterstitialsShown() const { return _shown; }
 
  private:
   IInterstitialView* _view = nullptr;
+  std::function<void()> _debuggerOpener;
   bool _showing = false;
   int _shown = 0;
   // Which showing a close belongs to, so a late close of an old advert cannot end a new one.
