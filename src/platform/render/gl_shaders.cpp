@@ -55,15 +55,18 @@ void main() {
     float halfLambert = dot(n, uToLight) * 0.5 + 0.5;
     float edge = uShadowOffset * 0.7;
     float soft = max(uShadowSoftness * 0.15, 0.001);
-    float lit = smoothstep(edge - soft, edge + soft, halfLambert);
-    lit = mix(1.0, lit, uContrast);
+    float ramp = smoothstep(edge - soft, edge + soft, halfLambert);
+    float lit = mix(1.0, ramp, uContrast);
     vec3 shadowSide = base * uShadowColor.rgb * (uAmbient + vec3(0.12));
     vec3 litSide = base * (uLightColor * 0.75 + uAmbient * 0.4) * (0.9 + 0.1 * halfLambert);
     color = mix(shadowSide, litSide, lit);
     float fresnel = 1.0 - max(dot(n, v), 0.0);
     float rimEdge = (1.0 - uRimOffset) * 3.5;
     float rim = smoothstep(rimEdge - 0.05, rimEdge + 0.05, fresnel);
-    color += uRimColor.rgb * rim * uRimStrength * mix(0.5, 1.0, lit);
+    // The rim lights the side turned from the light (a flat lit floor would glow at a distance
+    // otherwise); with the contrast down it lights everything, which is the evolve flash.
+    float rimMask = mix(1.0, 1.0 - ramp * 0.85, uContrast);
+    color += uRimColor.rgb * rim * uRimStrength * rimMask;
     color += uEmission.rgb;
   }
   float d = length(uEye - vWorldPos);

@@ -42,7 +42,7 @@ const Image& SoftDiscImage() {
         const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
         const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
         const float d = std::sqrt(dx * dx + dy * dy);
-        const float a = std::clamp(1.0f - d, 0.0f, 1.0f);
+        const float a = std::clamp((1.0f - d) * 1.8f, 0.0f, 1.0f);  // a solid core, a soft edge
         image.At(x, y) = {255, 255, 255, static_cast<uint8_t>(std::lround(a * a * (3.0f - 2.0f * a) * 255.0f))};
       }
     }

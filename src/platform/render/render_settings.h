@@ -17,7 +17,7 @@ struct RenderSettings {
   float fogStart = 20.0f;  // view distance where fog begins
   float fogEnd = 110.0f;   // and where it hides everything
   float shadowPlaneY = 0.0f;
-  float blobShadowAlpha = 0.4f;
+  float blobShadowAlpha = 0.5f;
 };
 
 }  // namespace rs

@@ -170,5 +170,68 @@ TEST_F(GlRenderTest, ARenderTextureGetsItsCamerasSceneAndTheUiShowsItWithImagesA
   EXPECT_EQ(render->Stats().cameras, 1u);
 }
 
+int Distance(Rgba8 a, const glm::vec3& b) {
+  return std::abs(a.r - static_cast<int>(b.r * 255)) + std::abs(a.g - static_cast<int>(b.g * 255)) +
+         std::abs(a.b - static_cast<int>(b.b * 255));
+}
+
+TEST_F(GlRenderTest, DistanceFadesIntoFogAndBlobShadowsDarkenTheFloor) {
+  camera->GetTransform().SetPosition({0, 2.5f, 9});
+  camera->GetTransform().LookAt({0, 1, 0});
+  auto grass = Material::Create("Grass", ShaderKind::ToonLit, {0.45f, 0.7f, 0.35f, 1});
+  auto& floor = world->CreateObject("Floor");
+  floor.GetTransform().SetLocalScale({60, 1, 200});
+  floor.GetTransform().SetPosition({0, 0, -80});
+  floor.AddComponent<MeshRenderer>(shapes::Unit(shapes::Primitive::Plane), grass);
+
+  auto crate = Material::Create("Crate", ShaderKind::ToonLit, {0.85f, 0.55f, 0.25f, 1});
+  const glm::vec3 nearBox{-2.2f, 0.6f, 2}, farBox{2.5f, 0.6f, -70};
+  for (const glm::vec3& p : {nearBox, farBox}) {
+    auto& box = world->CreateObject("Crate");
+    box.GetTransform().SetPosition(p);
+    box.GetTransform().SetLocalScale(glm::vec3(1.2f));
+    box.AddComponent<MeshRenderer>(shapes::Unit(shapes::Primitive::Box), crate);
+  }
+
+  auto skin = Material::Create("Enemy", ShaderKind::ToonLit, {0.9f, 0.3f, 0.35f, 1});
+  auto enemy = std::make_shared<Model>();
+  enemy->Add(shapes::Unit(shapes::Primitive::Capsule), skin, {0, 0, 0}, {0.7f, 0.5f, 0.7f})
+      .Add(shapes::Unit(shapes::Primitive::Sphere), skin, {0, 0.8f, 0}, glm::vec3(0.55f))
+      .Add(shapes::Unit(shapes::Primitive::Cone), Material::Create("Hat", ShaderKind::ToonLit, {0.25f, 0.3f, 0.8f, 1}),
+           {0, 1.2f, 0}, {0.5f, 0.4f, 0.5f});
+  const glm::vec3 enemyAt{1.0f, 0.55f, 1.5f};
+  auto& body = world->CreateObject("Enemy");
+  body.GetTransform().SetPosition(enemyAt);
+  body.AddComponent<MeshRenderer>(enemy).blobShadowRadius = 0.7f;
+
+  auto& bar = world->CreateObject("HealthBar");
+  bar.GetTransform().SetPosition(enemyAt + glm::vec3(0, 1.7f, 0));
+  auto& fill = bar.AddComponent<SpriteRenderer>();
+  fill.size = {0.9f, 0.12f};
+  fill.color = {0.3f, 0.95f, 0.35f, 1};
+  fill.faceCamera = true;
+
+  auto& sparks = world->CreateObject("Sparks").AddComponent<ParticleSystem>();
+  sparks.GetTransform().SetPosition({-1.0f, 1.4f, 0.5f});
+  sparks.coneAngle = 180.0f;
+  sparks.bursts = {{0.0f, 40}};
+  sparks.startColor = {1.0f, 0.8f, 0.3f, 1};
+  sparks.Play();
+  for (int i = 0; i < 6; ++i) world->Frame(kFrame);
+
+  const Image shot = Capture("scene");
+  const glm::vec3 fog = render->Settings().fogColor;
+  const Rgba8 nearPixel = AtScreen(shot, camera->WorldToScreenPoint(nearBox + glm::vec3(0, 0.6f, 0)));
+  const Rgba8 farPixel = AtScreen(shot, camera->WorldToScreenPoint(farBox + glm::vec3(0, 0.6f, 0)));
+  EXPECT_LT(Distance(farPixel, fog), Distance(nearPixel, fog) / 2) << "the far crate is mostly fog";
+
+  const Rgba8 shadow = AtScreen(shot, camera->WorldToScreenPoint({enemyAt.x, 0, enemyAt.z + 0.45f}));
+  const Rgba8 floorBeside = AtScreen(shot, camera->WorldToScreenPoint({enemyAt.x + 1.6f, 0, enemyAt.z + 0.45f}));
+  EXPECT_LT(shadow.r + shadow.g + shadow.b, floorBeside.r + floorBeside.g + floorBeside.b - 30);
+
+  const Rgba8 barPixel = AtScreen(shot, camera->WorldToScreenPoint(bar.GetTransform().Position()));
+  EXPECT_TRUE(Dominant(barPixel, 1));
+}
+
 }  // namespace
 }  // namespace rs
