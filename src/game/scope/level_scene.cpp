@@ -1,0 +1,241 @@
+#include "game/scope/level_scene.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <set>
+
+#include "game/analytics/analytic_logger.h"
+#include "game/analytics/tweakpanel_options.h"
+#include "game/data/data_assets.h"
+#include "game/level/basic_stage_root.h"
+#include "game/level/enemy_mover.h"
+#include "game/level/level_end_force_upgrade_manager.h"
+#include "game/level/level_file.h"
+#include "game/level/level_manager.h"
+#include "game/level/level_root.h"
+#include "game/manager/currency_manager.h"
+#include "game/manager/upgrade_manager.h"
+#include "game/movement/move_path.h"
+#include "game/movement/move_to_point.h"
+#include "game/movement/player_position_controller.h"
+#include "game/player/player_camera_controller.h"
+#include "game/player/player_health_controller.h"
+#include "game/scope/level_environment.h"
+#include "game/scope/level_lifetime_scope.h"
+#include "game/shared/content_path.h"
+#include "game/target/base_entity.h"
+#include "platform/log/log.h"
+#include "platform/physics/character_controller.h"
+#include "platform/render/camera.h"
+#include "platform/render/camera_shake_source.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+
+namespace game {
+namespace {
+
+// The player's eye above the root, and how much a hit takes.
+constexpr float kEyeHeight = 1.6f;
+constexpr int kPlayerHealth = 5;
+
+glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
+
+void Place(rs::SceneObject& object, const glm::vec3& position, float yaw) {
+  object.GetTransform().SetPositionAndRotation(position, Yaw(yaw));
+}
+
+struct PlayerRig {
+  rs::SceneObject* root = nullptr;
+};
+
+PlayerRig BuildPlayer(rs::World& world, const SpawnDescription& spawn) {
+  PlayerRig rig;
+  rs::SceneObject& root = world.CreateObject("Player");
+  Place(root, spawn.position, spawn.yaw);
+  root.AddComponent<rs::physics::CharacterController>();
+  root.AddComponent<PlayerPositionController>();
+  root.AddComponent<PlayerHealthController>().maxHealth = kPlayerHealth;
+  auto& aim = root.AddComponent<PlayerCameraController>();
+  aim.playerRoot = rs::TransformRef(&root.GetTransform());
+
+  rs::SceneObject& eye = world.CreateObject("MainCamera", &root.GetTransform());
+  eye.GetTransform().SetLocalPosition({0, kEyeHeight, 0});
+  eye.AddComponent<rs::Camera>();
+  eye.AddComponent<rs::CameraShakeSource>();
+  rig.root = &root;
+  return rig;
+}
+
+rs::SceneObject& BuildMove(rs::World& world, const MovementDescription& move, size_t index, rs::Transform* stage) {
+  if (const auto* path = std::get_if<MovePathDescription>(&move)) {
+    rs::SceneObject& object = world.CreateObject(path->name.empty() ? "MovePath_" + std::to_string(index) : path->name, stage);
+    auto& step = object.AddComponent<MovePath>();
+    step.movementArgs = path->movementArgs;
+    step.spline = rs::SplinePath(path->points);
+    if (path->lookAtYaw) {
+      rs::SceneObject& look = world.CreateObject("LookAt", &object.GetTransform());
+      Place(look, path->points.back(), *path->lookAtYaw);
+      step.lookAt = rs::TransformRef(&look.GetTransform());
+    }
+    return object;
+  }
+  const auto& point = std::get<MoveToPointDescription>(move);
+  rs::SceneObject& object = world.CreateObject(point.name.empty() ? "MoveToPoint_" + std::to_string(index) : point.name, stage);
+  auto& step = object.AddComponent<MoveToPoint>();
+  step.movementArgs = point.movementArgs;
+  step.useSelfAsDestination = point.useSelfAsDestination;
+  if (point.useSelfAsDestination) {
+    Place(object, point.point, point.yaw);
+  } else {
+    rs::SceneObject& target = world.CreateObject("Target", &object.GetTransform());
+    Place(target, point.point, point.yaw);
+    step.targetPoint = rs::TransformRef(&target.GetTransform());
+  }
+  return object;
+}
+
+// Spawns a placed template; null (the spawn has logged why) when it cannot be made.
+rs::SceneObject* SpawnPlacement(rs::World& world, const PlacementDescription& placement, rs::Transform* parent) {
+  rs::SceneObject* object = world.Spawn(placement.templateName, parent);
+  if (object) Place(*object, placement.position, placement.yaw);
+  return object;
+}
+
+BaseStage* BuildStage(rs::World& world, const StageDescription& description, size_t index, rs::Transform* levelRoot) {
+  const std::string name = description.name.empty() ? "Stage_" + std::to_string(index) : description.name;
+  rs::SceneObject& object = world.CreateObject(name, levelRoot);
+  // An evolve stage waits for the upgrade screen; until that screen is in the game it plays as
+  // a stage with nothing to fight.
+  auto& stage = object.AddComponent<BasicStageRoot>();
+  for (size_t m = 0; m < description.moves.size(); ++m) {
+    rs::SceneObject& move = BuildMove(world, description.moves[m], m, &object.GetTransform());
+    stage.startingMovementSequence.emplace_back(move.GetComponent<BasePlayerMovementController>());
+  }
+  rs::SceneObject& group = world.CreateObject("Enemies", &object.GetTransform());
+  auto& mover = group.AddComponent<EnemyMover>();
+  for (const PlacementDescription& placement : description.enemies) {
+    rs::SceneObject* spawned = SpawnPlacement(world, placement, &group.GetTransform());
+    if (!spawned) continue;
+    if (BaseEntity* entity = spawned->GetComponentInChildren<BaseEntity>(true)) {
+      mover.entitiesToMove.emplace_back(entity);
+    } else {
+      rs::log::Error("Level template \"{}\" is not a target; left out of stage \"{}\"", placement.templateName, name);
+    }
+  }
+  stage.enemyMover = &mover;
+  return &stage;
+}
+
+}  // namespace
+
+std::vector<std::string> UnknownTemplates(const rs::World& world, const LevelDescription& level) {
+  std::set<std::string> unknown;
+  auto check = [&](const PlacementDescription& p) {
+    if (!const_cast<rs::World&>(world).Templates().Has(p.templateName)) unknown.insert(p.templateName);
+  };
+  for (const StageDescription& stage : level.stages)
+    for (const PlacementDescription& p : stage.enemies) check(p);
+  for (const PlacementDescription& p : level.props) check(p);
+  return {unknown.begin(), unknown.end()};
+}
+
+void BuildLevelScene(rs::World& world, const std::string& levelName, DataAssets& assets) {
+  std::vector<std::string> problems;
+  std::optional<LevelDescription> level = LoadLevelFile(LevelFilePath(ContentPath(""), levelName), &problems);
+  if (!level) {
+    if (problems.empty()) problems.push_back("the level file could not be read");
+    BuildLevelErrorScene(world, levelName, problems);
+    return;
+  }
+  BuildLevelScene(world, *level, assets);
+}
+
+void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets& assets) {
+  std::vector<std::string> problems;
+  for (const std::string& name : UnknownTemplates(world, level))
+    problems.push_back("unknown template \"" + name + "\"");
+  if (level.stages.empty()) problems.push_back("the level has no stages");
+  if (!problems.empty()) {
+    for (const std::string& p : problems) rs::log::Error("Level \"{}\": {}", level.name, p);
+    BuildLevelErrorScene(world, level.name, problems);
+    return;
+  }
+
+  world.BeginBatch();
+  auto& scope = world.CreateObject("LevelLifetimeScope").AddComponent<LevelLifetimeScope>();
+  scope.weaponConfig = &assets.weaponConfig;
+  scope.weaponUpgradePriceConfig = &assets.weaponUpgradePriceConfig;
+  scope.levelConfig = &assets.levelConfig;
+  scope.gameData = &assets.gameData;
+
+  rs::SceneObject& environment = world.CreateObject("Environment");
+  BuildLevelEnvironment(world, level.environment, &environment.GetTransform());
+  BuildPlayer(world, level.spawn);
+
+  rs::SceneObject& spawn = world.CreateObject("SpawnPoint");
+  Place(spawn, level.spawn.position, level.spawn.yaw);
+  rs::SceneObject& levelObject = world.CreateObject(level.name.empty() ? "Level" : level.name);
+  auto& root = levelObject.AddComponent<LevelRoot>();
+  root.spawnPosition = rs::TransformRef(&spawn.GetTransform());
+  for (size_t s = 0; s < level.stages.size(); ++s)
+    root.stages.emplace_back(BuildStage(world, level.stages[s], s, &levelObject.GetTransform()));
+
+  rs::SceneObject& props = world.CreateObject("Props");
+  for (const PlacementDescription& placement : level.props) SpawnPlacement(world, placement, &props.GetTransform());
+
+  rs::SceneObject& managers = world.CreateObject("Managers");
+  managers.AddComponent<CurrencyManager>();
+  managers.AddComponent<UpgradeManager>();
+  managers.AddComponent<LevelEndForceUpgradeManager>();
+  managers.AddComponent<LevelManager>();
+  managers.AddComponent<AnalyticLogger>();
+  managers.AddComponent<TweakpanelOptions>();
+  world.EndBatch();
+}
+
+void BuildLevelErrorScene(rs::World& world, const std::string& levelName, const std::vector<std::string>& problems) {
+  world.BeginBatch();
+  rs::SceneObject& canvasObject = world.CreateObject("ErrorCanvas");
+  canvasObject.AddComponent<rs::ui::Canvas>();
+  canvasObject.AddComponent<rs::ui::UiRect>();
+
+  rs::SceneObject& panel = world.CreateObject("ErrorPanel", &canvasObject.GetTransform());
+  auto& panelRect = panel.AddComponent<rs::ui::UiRect>();
+  panelRect.SetSizeDelta({900, 900});
+  panel.AddComponent<rs::ui::Image>().color = {0.16f, 0.17f, 0.22f, 0.95f};
+
+  rs::SceneObject& message = world.CreateObject("Message", &panel.GetTransform());
+  auto& messageRect = message.AddComponent<rs::ui::UiRect>();
+  messageRect.SetSizeDelta({800, 560});
+  messageRect.SetAnchoredPosition({0, 100});
+  auto& text = message.AddComponent<rs::ui::Text>();
+  std::string body = "This level could not be loaded\n\n" + levelName;
+  for (const std::string& p : problems) body += "\n" + p;
+  text.SetText(body);
+  text.fontSize = 40;
+  text.wrap = true;
+  text.color = {1, 1, 1, 1};
+
+  rs::SceneObject& back = world.CreateObject("BackButton", &panel.GetTransform());
+  auto& backRect = back.AddComponent<rs::ui::UiRect>();
+  backRect.SetSizeDelta({420, 140});
+  backRect.SetAnchoredPosition({0, -320});
+  back.AddComponent<rs::ui::Image>().color = {0.95f, 0.55f, 0.2f, 1.0f};
+  auto& button = back.AddComponent<rs::ui::Button>();
+  rs::World* target = &world;  // the world outlives every scene it builds
+  button.onClick.Subscribe(&button, &button, [target] { target->LoadScene(0); });
+  rs::SceneObject& label = world.CreateObject("Label", &back.GetTransform());
+  auto& labelRect = label.AddComponent<rs::ui::UiRect>();
+  labelRect.SetSizeDelta({420, 140});
+  auto& labelText = label.AddComponent<rs::ui::Text>();
+  labelText.SetText("BACK");
+  labelText.fontSize = 56;
+  labelText.style = rs::ui::FontStyle::Bold;
+  labelText.color = {1, 1, 1, 1};
+  world.EndBatch();
+}
+
+}  // namespace game

@@ -1,0 +1,107 @@
+#include "game/scope/level_scene.h"
+
+#include <gtest/gtest.h>
+
+#include "game/data/data_assets.h"
+#include "game/level/basic_stage_root.h"
+#include "game/level/enemy_mover.h"
+#include "game/level/level_file.h"
+#include "game/level/level_root.h"
+#include "game/scope/level_lifetime_scope.h"
+#include "game/scope/runtime_systems.h"
+#include "game/signals/game_signals.h"
+#include "game/target/base_entity.h"
+#include "platform/files/temp_folder.h"
+#include "platform/log/log.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/ui/button.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kLevel = R"({
+  "environment": {"floor": {"center": [0, 0, -20], "size": [20, 60], "color": "#808080"}},
+  "spawn": {"position": [0, 0, 0], "yaw": 0},
+  "stages": [
+    {"kind": "fight", "moves": [{"type": "MoveToPoint", "point": [0, 0, -4], "yaw": 0, "speed": 8}],
+     "enemies": [{"template": "Dummy", "position": [0, 0, -20], "yaw": 180},
+                 {"template": "Dummy", "position": [2, 0, -21], "yaw": 180}]},
+    {"kind": "evolve"}
+  ]
+})";
+
+struct Scene : ::testing::Test {
+  rs::testing::TempFolder folder;
+  DataAssets assets;
+  rs::World world;
+
+  void SetUp() override {
+    rs::DataFolder::Set(folder.Path());
+    rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
+    AddRuntimeSystems(world);
+    world.Templates().Register("Dummy", [](rs::World& w, rs::Transform* parent) -> rs::SceneObject& {
+      rs::SceneObject& o = w.CreateObject("Dummy", parent);
+      o.AddComponent<BaseEntity>().maxHealth = 10;
+      return o;
+    });
+    world.Scenes().Add("Boot", [](rs::World&) {});
+  }
+
+  void Load(const std::string& text) {
+    std::optional<LevelDescription> level = ParseLevel(text, "levels/Test.json", "Test");
+    ASSERT_TRUE(level);
+    world.Scenes().Add("Test", [this, level](rs::World& w) { BuildLevelScene(w, *level, assets); });
+    world.LoadScene("Test");
+  }
+};
+
+TEST_F(Scene, BuildsTheStagesTheirMovesAndGroupsAndPlaysThem) {
+  rs::log::Capture capture;
+  Load(kLevel);
+  world.Frame(1.0f / 60);
+  EXPECT_TRUE(capture.Errors().empty()) << capture.Errors().front();
+  LevelRoot* root = world.FindComponent<LevelRoot>();
+  ASSERT_NE(root, nullptr);
+  ASSERT_EQ(root->stageCount(), 2);
+  auto* first = dynamic_cast<BasicStageRoot*>(root->GetStage(0));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->startingMovementSequence.size(), 1u);
+  EXPECT_EQ(first->enemyMover->entities().size(), 2u);
+  EXPECT_TRUE(std::filesystem::exists(assets.gameData.fullSavePath()));
+
+  std::vector<BaseEntity*> enemies = first->enemyMover->entities();
+  auto* signals = world.FindComponent<LevelLifetimeScope>()->container()->Resolve<GameSignals>();
+  signals->StartLevel.Raise();
+  for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60);
+  for (BaseEntity* e : enemies) e->TakeDamage(100, 1.0f, nullptr, BodyPiece::NONE);
+  for (int i = 0; i < 60 * 8; ++i) world.Frame(1.0f / 60);
+  EXPECT_EQ(root->currentStageIndex, 1);  // the evolve stage, with nothing to fight, is next
+}
+
+TEST_F(Scene, ALevelThatCannotBeBuiltShowsTheErrorScreenAndSavesNothing) {
+  rs::log::Capture capture;
+  std::string text = kLevel;
+  text.replace(text.find("\"Dummy\""), 7, "\"Dragon\"");
+  Load(text);
+  world.Frame(1.0f / 60);
+  EXPECT_TRUE(capture.Contains("unknown template \"Dragon\""));
+  EXPECT_EQ(world.FindComponent<LevelRoot>(), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(assets.gameData.fullSavePath()));
+
+  auto* back = world.FindObject("BackButton");
+  ASSERT_NE(back, nullptr);
+  back->GetComponent<rs::ui::Button>()->onClick.Raise();
+  world.Frame(1.0f / 60);
+  EXPECT_EQ(world.ActiveSceneName(), "Boot");
+}
+
+TEST_F(Scene, AMissingLevelFileShowsTheErrorScreen) {
+  world.Scenes().Add("Level_99", [this](rs::World& w) { BuildLevelScene(w, "Level_99", assets); });
+  rs::log::Capture capture;
+  world.LoadScene("Level_99");
+  EXPECT_NE(world.FindObject("ErrorPanel"), nullptr);
+  EXPECT_FALSE(capture.Errors().empty());
+}
+
+}  // namespace
+}  // namespace game
