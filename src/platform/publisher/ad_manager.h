@@ -33,6 +33,7 @@ class AdManager {
 
   // The app attaches the overlay; null detaches it (an advert on screen still closes normally).
   void SetInterstitialView(IInterstitialView* view) { _view = view; }
+  IInterstitialView* InterstitialView() const { return _view; }
 
   // The mediation SDK's debugger: whoever shows it (the debug panel) sets the opener.
   void ShowMediationDebugger();
