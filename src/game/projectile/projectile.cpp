@@ -1,0 +1,117 @@
+#include "game/projectile/projectile.h"
+
+#include <glm/geometric.hpp>
+
+#include "game/target/i_damageable.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/log/log.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_system.h"
+#include "platform/physics/raycast_hit.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/random/random.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/tween/tween_system.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kSameSpot = 0.00001f;
+const glm::vec3 kUp{0.0f, 1.0f, 0.0f};
+
+}  // namespace
+
+void Projectile::OnCreate() {
+  RequirePart(static_cast<bool>(visual), "visual");
+  RequirePart(static_cast<bool>(hitParticle), "hitParticle");
+}
+
+bool Projectile::RequirePart(bool present, const char* part) const {
+  if (!present) rs::log::Error("Projectile template '{}' has no {}", Object().Name(), part);
+  return present;
+}
+
+void Projectile::Fire(const glm::vec3& target, const ProjectileArgs& projectileArgs) {
+  _currentArgs = projectileArgs;
+  _hasFired = true;
+  _autoDestroyTime = GetWorld().GetClock().GameTime() + kLifetime;
+
+  rs::Transform& transform = GetTransform();
+  const glm::vec3 toTarget = target - transform.Position();
+  const float distance = glm::length(toTarget);
+  const glm::vec3 dir = distance > kSameSpot ? toTarget / distance : glm::vec3(0.0f);
+
+  // Drawn in this order so a seed replays the same spread.
+  rs::Random& random = rs::Random::Shared();
+  const float ex = random.Range(-projectileArgs.projectileError.x, projectileArgs.projectileError.x);
+  const float ey = random.Range(-projectileArgs.projectileError.y, projectileArgs.projectileError.y);
+  const float s = random.Range(projectileArgs.projectileErrorMinMax.x, projectileArgs.projectileErrorMinMax.y);
+  const glm::vec3 side = glm::cross(dir, kUp);
+  // Not renormalised: a deflected projectile is a little faster, as tuned.
+  _movementDir = dir + (side * ex + kUp * ey) * s;
+  transform.LookAt(transform.Position() + _movementDir, kUp);
+}
+
+void Projectile::FixedUpdate() {
+  if (_hasHit || !_hasFired) return;
+  rs::World& world = GetWorld();
+  if (world.GetClock().GameTime() > _autoDestroyTime) {
+    world.Destroy(Object());
+    return;
+  }
+
+  rs::Transform& transform = GetTransform();
+  const float travel = world.GetClock().PhysicsStep() * _currentArgs.speed;
+  const float length = glm::length(_movementDir);
+  if (length > 0.0f) {
+    rs::physics::RaycastHit hit;
+    const rs::physics::PhysicsSystem* physics = world.GetSystem<rs::physics::PhysicsSystem>();
+    if (physics && physics->Raycast(transform.Position(), _movementDir / length, travel, hit)) {
+      _hasHit = true;
+      OnHit(hit);
+    }
+  }
+  // The step of the hit still moves; from then on the projectile stays put.
+  transform.SetPosition(transform.Position() + _movementDir * travel);
+}
+
+void Projectile::ShowHit(const glm::vec3* normal) {
+  if (rs::MeshRenderer* model = visual.Get()) model->SetEnabled(false);
+  if (rs::ParticleSystem* effect = hitParticle.Get()) {
+    rs::Transform& effectTransform = effect->GetTransform();
+    if (normal) effectTransform.LookAt(effectTransform.Position() + *normal);
+    effect->Play();
+  }
+}
+
+void Projectile::OnHit(const rs::physics::RaycastHit& hit) {
+  ShowHit(&hit.normal);
+
+  rs::World& world = GetWorld();
+  if (rs::physics::RigidBody* body = hit.rigidBody.Get()) {
+    // Real time, so a slow-motion kill still gets its push promptly.
+    if (auto* tweens = world.GetSystem<rs::tween::TweenSystem>()) {
+      rs::Ref<rs::physics::RigidBody> pushed(body);
+      const glm::vec3 normal = hit.normal;
+      tweens->DelayedCall(
+          kPushDelay,
+          [this, pushed, normal] {
+            if (rs::physics::RigidBody* target = pushed.Get())
+              target->AddExplosionForce(kPushForce, GetTransform().Position() + normal, kPushRadius, 0.0f,
+                                        rs::physics::ForceMode::Impulse);
+          },
+          rs::tween::TweenTarget(*this), true);
+    }
+  }
+
+  if (rs::physics::Collider* collider = hit.collider.Get())
+    if (IDamageable* damageable = collider->Object().GetComponentInParent<IDamageable>())
+      damageable->TakeDamage(_currentArgs.damage(), &Object());
+
+  world.Destroy(Object(), kRemoveAfterHit);
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#pragma once
+// A fired bullet: flies straight at its own random deflection, casts a ray ahead on every
+// physics step, and on its first hit hides, sparks, gives a loose body a short delayed push,
+// damages the nearest IDamageable on or above the collider and removes itself a second later.
+// Rockets derive from it and replace the firing and the flight.
+#include <glm/vec3.hpp>
+
+#include "game/projectile/projectile_args.h"
+#include "game/shared/projectile_key.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+namespace rs {
+class MeshRenderer;
+class ParticleSystem;
+}  // namespace rs
+
+namespace rs::physics {
+struct RaycastHit;
+}
+
+namespace game {
+
+class Projectile : public rs::Component {
+ public:
+  static constexpr float kLifetime = 5.0f;         // game seconds an unhit projectile flies
+  static constexpr float kRemoveAfterHit = 1.0f;   // game seconds, lets the hit effect play
+  static constexpr float kPushDelay = 0.1f;        // real seconds from hit to the body's push
+  static constexpr float kPushForce = 100.0f;
+  static constexpr float kPushRadius = 5.0f;
+
+  // Authored parts of the template.
+  rs::Ref<rs::ParticleSystem> hitParticle;
+  rs::Ref<rs::ParticleSystem> decalParticle;  // rockets only
+  rs::Ref<rs::MeshRenderer> visual;
+  ProjectileKey key = ProjectileKey::NONE;
+
+  bool hasFired() const { return _hasFired; }
+  bool hasHit() const { return _hasHit; }
+  const ProjectileArgs& CurrentArgs() const { return _currentArgs; }
+  const glm::vec3& MovementDir() const { return _movementDir; }
+
+  // Starts the flight towards `target` with this shot's parameters.
+  virtual void Fire(const glm::vec3& target, const ProjectileArgs& projectileArgs);
+
+ protected:
+  void OnCreate() override;
+  void FixedUpdate() override;
+
+  // Reports an authored part the template lacks; true when it is there.
+  bool RequirePart(bool present, const char* part) const;
+  // Hides the model and plays the hit effect, turned to look along `normal` when given.
+  void ShowHit(const glm::vec3* normal);
+
+  ProjectileArgs _currentArgs;
+  bool _hasFired = false;
+  bool _hasHit = false;
+
+ private:
+  void OnHit(const rs::physics::RaycastHit& hit);
+
+  glm::vec3 _movementDir{0.0f};
+  double _autoDestroyTime = 0.0;  // game clock
+};
+
+}  // namespace game
