@@ -28,7 +28,8 @@ State& GetState() {
 
 void Write(Level level, std::string_view text) {
   State& state = GetState();
-  for (Capture* capture : state.captures) capture->_lines.push_back({level, std::string(text)});
+  for (Capture* capture : state.captures)
+    if (level >= capture->_minimum) capture->_lines.push_back({level, std::string(text)});
   if (!state.consoleEnabled) return;
   switch (level) {
     case Level::Info: state.console->info("{}", text); break;
@@ -39,7 +40,7 @@ void Write(Level level, std::string_view text) {
 
 void SetConsoleEnabled(bool enabled) { GetState().consoleEnabled = enabled; }
 
-Capture::Capture() { GetState().captures.push_back(this); }
+Capture::Capture(Level minimum) : _minimum(minimum) { GetState().captures.push_back(this); }
 
 Capture::~Capture() {
   auto& captures = GetState().captures;

@@ -34,10 +34,11 @@ struct Line {
 // Silences the console (tests, quiet headless runs); captures still receive every line.
 void SetConsoleEnabled(bool enabled);
 
-// Records every line written while it lives. Captures nest; each sees every line.
+// Records every line at or above `minimum` written while it lives. Captures nest; each sees
+// every line. A long run keeps only its errors with Capture(Level::Error).
 class Capture {
  public:
-  Capture();
+  explicit Capture(Level minimum = Level::Info);
   ~Capture();
   Capture(const Capture&) = delete;
   Capture& operator=(const Capture&) = delete;
@@ -50,6 +51,7 @@ class Capture {
 
  private:
   friend void Write(Level, std::string_view);
+  Level _minimum;
   std::vector<Line> _lines;
 };
 

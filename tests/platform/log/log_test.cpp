@@ -7,6 +7,7 @@ namespace {
 TEST(Log, CaptureKeepsExactTextsAndLevelsWhileItLives) {
   rs::log::Info("before");
   rs::log::Capture outer;
+  rs::log::Capture errorsOnly(rs::log::Level::Error);
   {
     rs::log::Capture inner;
     rs::log::Error("Somethings wrong here");
@@ -19,6 +20,8 @@ TEST(Log, CaptureKeepsExactTextsAndLevelsWhileItLives) {
   EXPECT_EQ(outer.Count("level 3"), 1u);
   EXPECT_TRUE(outer.Contains("wrong"));
   EXPECT_FALSE(outer.Contains("before"));
+  ASSERT_EQ(errorsOnly.Lines().size(), 1u);
+  EXPECT_EQ(errorsOnly.Lines()[0].text, "Somethings wrong here");
 }
 
 }  // namespace
