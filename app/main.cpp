@@ -1,14 +1,18 @@
 // Railshot: parses the command line, sets up the data folder and randomness, and runs the loop.
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/game_app.h"
 #include "app/run.h"
+#include "game/scope/runtime_systems.h"
 #include "platform/files/data_folder.h"
+#include "platform/input/scripted_input_source.h"
 #include "platform/log/log.h"
+#include "platform/prefs/preference_store.h"
 #include "platform/random/random.h"
 
 namespace {
@@ -40,14 +44,24 @@ int main(int argc, char** argv) {
   rs::DataFolder::Set(PersistentDataFolder(options));
   rs::Random::Shared().Seed(options.seed.value_or(rs::Random::kDefaultSeed));
 
-  rs::World world;
-  if (options.screenWidth > 0) world.GetScreen() = {options.screenWidth, options.screenHeight, 1.0f};
+  rs::PreferenceStore::UseSharedFile(rs::DataFolder::File(rs::PreferenceStore::kDefaultFileName));
 
-  if (!options.headless) {
-    std::fputs("railshot: the window arrives with the renderer; run with --headless\n", stderr);
-    return 1;
+  app::GameApp game(options);
+  const app::ShouldStop done = [&game] { return game.Done(); };
+  app::RunSummary run;
+  if (options.headless) {
+    rs::World world;
+    if (options.screenWidth > 0) world.GetScreen() = {options.screenWidth, options.screenHeight, 1.0f};
+    game::RuntimeSystemsOptions systems;
+    if (!options.inputFile.empty()) systems.input = rs::input::ScriptedInputSource::FromFile(options.inputFile);
+    game::AddRuntimeSystems(world, std::move(systems));
+    game.Compose(world);
+    run = app::RunHeadless(world, options, done);
+  } else {
+    run = app::RunWindow(options, [&game](rs::World& world) { game.Compose(world); }, done);
+    if (run.failed) return 1;
   }
-  const app::RunSummary run = app::RunHeadless(world, options);
+  game.WriteReport(run);
   std::printf("railshot: %lld frames, %.3f s real, %.3f s game\n", static_cast<long long>(run.frames),
               run.realSeconds, run.gameSeconds);
   return 0;

@@ -9,9 +9,9 @@ bool LimitReached(const Options& options, const RunSummary& run) {
   return false;
 }
 
-RunSummary RunHeadless(rs::World& world, const Options& options) {
+RunSummary RunHeadless(rs::World& world, const Options& options, const ShouldStop& stop) {
   RunSummary run;
-  while (!LimitReached(options, run)) {
+  while (!LimitReached(options, run) && !(stop && stop())) {
     const int fps = world.GetClock().TargetFrameRate();
     world.Frame(1.0f / static_cast<float>(fps > 0 ? fps : 60));
     ++run.frames;

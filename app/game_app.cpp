@@ -1,0 +1,77 @@
+#include "app/game_app.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/level_end_watcher.h"
+#include "game/scope/game_scenes.h"
+#include "game/shared/content_path.h"
+#include "game/shared/enum_names.h"
+#include "platform/debug/debug_panel.h"
+#include "platform/files/data_folder.h"
+#include "platform/files/files.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/publisher/analytics.h"
+#include "platform/publisher/debug_pages.h"
+#include "platform/publisher/interstitial_overlay.h"
+#include "platform/random/random.h"
+
+namespace app {
+
+GameApp::GameApp(const Options& options) : _options(options) {
+  _assets.Load(game::ContentPath(""));
+  Corvale::Analytics::Initialize(rs::PreferenceStore::Shared(),
+                                 rs::DataFolder::File(Corvale::Analytics::kEventsFileName), rs::Random::Shared());
+}
+
+GameApp::~GameApp() {
+  _debugPages.reset();
+  Corvale::Analytics::Shutdown();
+}
+
+void GameApp::Compose(rs::World& world) {
+  game::RegisterGameScenes(world, _assets);
+  Corvale::InterstitialOverlay::Create(world, _options.headless);
+  if (auto* panel = world.GetSystem<rs::debug::DebugPanel>()) _debugPages = std::make_unique<Corvale::DebugPages>(*panel);
+  rs::SceneObject& watcher = world.CreateObject("LevelEndWatcher");
+  world.DontDestroyOnLoad(watcher);
+  watcher.AddComponent<LevelEndWatcher>(_ended);
+  world.LoadScene(0);
+}
+
+bool GameApp::Done() const { return _options.levels && static_cast<int>(_ended->size()) >= *_options.levels; }
+
+std::string GameApp::Report(const RunSummary& run) const {
+  using Json = nlohmann::ordered_json;
+  Json report;
+  report["frames"] = run.frames;
+  report["realSeconds"] = run.realSeconds;
+  report["gameSeconds"] = run.gameSeconds;
+  Json levels = Json::array();
+  for (const EndedLevel& level : *_ended) levels.push_back({{"scene", level.scene}, {"result", level.won ? "won" : "failed"}});
+  report["levels"] = levels;
+
+  const game::GameData& data = _assets.gameData;
+  Json progresses = Json::array();
+  for (const game::PurchaseProgress& p : data.purchaseProgresses)
+    progresses.push_back({{"weaponPartType", game::EnumName(p.weaponPartType)}, {"currentMoney", p.currentMoney}});
+  report["gameData"] = {{"currentWeapon", data.currentWeapon},
+                        {"activatedWeaponParts", data.activatedWeaponParts},
+                        {"purchaseProgresses", progresses},
+                        {"purchaseEvolveProgress", data.purchaseEvolveProgress},
+                        {"currency", data.currency},
+                        {"currentLevel", data.currentLevel},
+                        {"tempEvolvePrice", data.tempEvolvePrice}};
+
+  Json analytics = Json::array();
+  for (const std::string& line : Corvale::Analytics::SentEvents()) analytics.push_back(Json::parse(line));
+  report["analytics"] = analytics;
+  report["errors"] = _errors.Errors();
+  return report.dump(2) + "\n";
+}
+
+bool GameApp::WriteReport(const RunSummary& run) const {
+  if (_options.reportFile.empty()) return true;
+  return rs::files::WriteAtomic(_options.reportFile, Report(run));
+}
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#pragma once
+// One run of the game: the data assets (loaded once, kept for the whole run), the publisher
+// SDK, the composition of the game into the world, the record of the levels that ended, and
+// the report written at exit.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/run.h"
+#include "game/data/data_assets.h"
+#include "platform/core/world.h"
+#include "platform/log/log.h"
+
+namespace Corvale {
+class DebugPages;
+}
+
+namespace app {
+
+struct EndedLevel {
+  std::string scene;
+  bool won = false;
+};
+
+class GameApp {
+ public:
+  explicit GameApp(const Options& options);
+  ~GameApp();
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  // Registers the templates and scenes, the interstitial and the debug pages, and loads the
+  // boot scene.
+  void Compose(rs::World& world);
+
+  const std::vector<EndedLevel>& EndedLevels() const { return *_ended; }
+  // True once --levels levels have ended.
+  bool Done() const;
+
+  // The summary of the run as JSON text (written by --report).
+  std::string Report(const RunSummary& run) const;
+  bool WriteReport(const RunSummary& run) const;
+  const game::DataAssets& Assets() const { return _assets; }
+
+ private:
+  Options _options;
+  rs::log::Capture _errors{rs::log::Level::Error};
+  game::DataAssets _assets;
+  std::shared_ptr<std::vector<EndedLevel>> _ended = std::make_shared<std::vector<EndedLevel>>();
+  std::unique_ptr<Corvale::DebugPages> _debugPages;
+};
+
+}  // namespace app

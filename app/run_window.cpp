@@ -1,0 +1,74 @@
+#include <SDL2/SDL.h>
+
+#include "app/run.h"
+#include "game/scope/runtime_systems.h"
+#include "platform/debug/imgui_overlay.h"
+#include "platform/haptics/sdl_rumble_device.h"
+#include "platform/input/sdl_input_source.h"
+#include "platform/log/log.h"
+#include "platform/render/gl_backend.h"
+#include "platform/render/render_system.h"
+#include "platform/window/window.h"
+
+namespace app {
+
+RunSummary RunWindow(const Options& options, const Compose& compose, const ShouldStop& stop) {
+  RunSummary run;
+  rs::WindowOptions windowOptions;
+  if (options.screenWidth > 0) {
+    windowOptions.width = options.screenWidth;
+    windowOptions.height = options.screenHeight;
+  }
+  // The window outlives the world: its listeners point into the world's systems.
+  std::unique_ptr<rs::Window> window = rs::Window::Open(windowOptions);
+  std::unique_ptr<rs::GlBackend> renderer = window ? rs::GlBackend::Create() : nullptr;
+  if (!window || !renderer) {
+    run.failed = true;
+    return run;
+  }
+
+  auto input = std::make_unique<rs::input::SdlInputSource>();
+  rs::input::SdlInputSource* sdlInput = input.get();
+  rs::World world;
+  window->PumpEvents(world.GetScreen());
+  game::AddRuntimeSystems(world, {std::move(input), std::move(renderer), rs::SdlRumbleDevice::Open()});
+
+  auto* render = world.GetSystem<rs::RenderSystem>();
+  std::unique_ptr<rs::debug::ImGuiOverlay> overlay =
+      rs::debug::ImGuiOverlay::Create(window->NativeWindow(), window->GlContext(), *world.GetSystem<rs::debug::DebugPanel>());
+  window->AddEventListener([&overlay, sdlInput](const SDL_Event& event) {
+    if (overlay) overlay->Handle(event);
+    if (!overlay || !overlay->Captures(event)) sdlInput->Handle(event);
+  });
+  if (overlay) render->SetOverlayHook([&overlay] { overlay->Draw(); });
+
+  if (compose) compose(world);
+
+  bool screenshotAsked = false;
+  int64_t screenshotFrame = -1;
+  uint64_t last = SDL_GetPerformanceCounter();
+  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!window->ShouldClose() && !LimitReached(options, run) && !(stop && stop())) {
+    window->PumpEvents(world.GetScreen());
+    const uint64_t now = SDL_GetPerformanceCounter();
+    world.Frame(static_cast<float>(static_cast<double>(now - last) / ticks));
+    last = now;
+    window->Present(world.GetClock().TargetFrameRate());
+    ++run.frames;
+    run.realSeconds = world.GetClock().RealTime();
+    run.gameSeconds = world.GetClock().GameTime();
+
+    if (!options.screenshotFile.empty()) {
+      if (!screenshotAsked && run.realSeconds >= options.screenshotAt) {
+        render->CaptureScreenshot(options.screenshotFile);  // written at the end of the next frame
+        screenshotAsked = true;
+        screenshotFrame = run.frames + 1;
+      } else if (screenshotAsked && run.frames >= screenshotFrame) {
+        break;  // the picture is what the run was for
+      }
+    }
+  }
+  return run;
+}
+
+}  // namespace app
