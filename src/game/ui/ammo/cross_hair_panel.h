@@ -1,0 +1,45 @@
+#pragma once
+// The crosshair under the finger: shown at full strength and sized by the scope level when the
+// pointer goes down, follows it while held, and fades out over crossHairHideDuration seconds of
+// game time after the release.
+#include <vector>
+
+#include "platform/core/ref.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/canvas_group.h"
+
+#include <glm/vec3.hpp>
+
+namespace game {
+
+class GameData;
+class GameSignals;
+
+class CrossHairPanel : public rs::Component {
+ public:
+  rs::Ref<rs::ui::CanvasGroup> crossHair;
+  float crossHairHideDuration = 1.0f;
+  // Crosshair scale per saved SCOPE level (index = level).
+  std::vector<float> gunLevelScales;
+
+  void Inject(rs::di::Resolver& resolver) override;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+  void LateUpdate() override;
+
+ private:
+  void OnFireRequestDown(glm::vec3 pointer);
+  void OnFireRequestHolding(glm::vec3 pointer);
+  void OnFireRequestUp(glm::vec3 pointer);
+  void ShowAt(glm::vec3 pointer);
+  float ScaleForScopeLevel();
+
+  rs::Ref<GameSignals> _gameSignals;
+  rs::Ref<GameData> _gameData;
+  float _alphaReduceTimer = 0.0f;
+  bool _reportedMissingScale = false;
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "game/ui/level_progress/progress_ui.h"
+
+#include "platform/core/world.h"
+#include "platform/tween/tween_system.h"
+
+namespace game::UI::LevelProgress {
+
+void ProgressUI::SetCurrent() { Show(kCurrent, backgroundSprite, true); }
+void ProgressUI::SetDisabled() { Show(kDisabled, backgroundSprite, false); }
+void ProgressUI::SetCompleted() { Show(kCompleted, completedSprite, false); }
+
+void ProgressUI::Show(int32_t state, const rs::ui::Sprite& face, bool highlighted) {
+  if (_lastState != state) {
+    if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>()) {
+      tweens->KillTweensOf(GetTransform());
+      tweens->PunchScale(GetTransform(), glm::vec3(0.25f), 0.35f, 0, 0.0f);
+    }
+  }
+  _lastState = state;
+  if (rs::ui::Image* faceImage = image.Get()) faceImage->sprite = face;
+  if (rs::SceneObject* highlight = currentObject.Get()) highlight->SetActive(highlighted);
+}
+
+}  // namespace game::UI::LevelProgress

@@ -1,0 +1,29 @@
+#include "game/ui/ui_pulse.h"
+
+#include "platform/core/world.h"
+#include "platform/tween/tween_system.h"
+
+namespace game {
+
+void UiPulse::Start() {
+  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
+  if (!tweens) return;
+  rs::Transform& transform = GetTransform();
+  tweens->KillTweensOf(transform);
+  tweens->Scale(transform, transform.LocalScale() * scale, period)
+      .SetEase(rs::tween::Ease::InOutSine)
+      .SetLoops(-1, rs::tween::LoopType::Yoyo)
+      .SetUpdate(true);
+  if (drift != glm::vec2(0.0f))
+    tweens->MoveLocal(transform, glm::vec3(drift, 0.0f), period)
+        .SetRelative()
+        .SetEase(rs::tween::Ease::InOutSine)
+        .SetLoops(-1, rs::tween::LoopType::Yoyo)
+        .SetUpdate(true);
+}
+
+void UiPulse::OnDestroy() {
+  if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>()) tweens->KillTweensOf(GetTransform());
+}
+
+}  // namespace game

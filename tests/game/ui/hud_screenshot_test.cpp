@@ -1,0 +1,126 @@
+// The HUD drawn by the real renderer in a window (a private Xvfb when there is no display): the
+// start screen, the success card and the fail card, checked where the layout puts them.
+#include <gtest/gtest.h>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+#include <string>
+
+#include "game/data/game_data.h"
+#include "game/scope/runtime_systems.h"
+#include "game/signals/game_signals.h"
+#include "game/ui/fail_panel.h"
+#include "game/ui/hud.h"
+#include "game/ui/hud_templates.h"
+#include "game/ui/success_panel.h"
+#include "platform/di/container.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl_backend.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/ui_image.h"
+#include "platform/window/window.h"
+#include "platform/window/test_display.h"
+
+namespace game {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+rs::Image LoadPng(const std::string& path) {
+  int w = 0, h = 0, n = 0;
+  unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+  rs::Image image;
+  if (!data) return image;
+  image.Resize(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const unsigned char* p = data + (static_cast<size_t>(y) * w + x) * 4;
+      image.At(x, y) = {p[0], p[1], p[2], p[3]};
+    }
+  stbi_image_free(data);
+  return image;
+}
+
+class HudScreenshot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!rs::test::EnsureDisplay()) GTEST_SKIP() << "no display and no Xvfb";
+    window = rs::Window::Open({.title = "Railshot HUD test", .width = 540, .height = 960, .vsync = false});
+    if (!window) GTEST_SKIP() << "no window could be opened on this display";
+    world = std::make_unique<rs::World>();
+    auto backend = rs::GlBackend::Create();
+    ASSERT_NE(backend, nullptr);
+    RuntimeSystemsOptions options;
+    options.renderer = std::move(backend);
+    AddRuntimeSystems(*world, std::move(options));
+    window->PumpEvents(world->GetScreen());
+    RegisterHudTemplates(world->Templates(), HudTuning{});
+    gameData.currency = 215;
+    gameData.currentLevel = 3;
+    world->BeginBatch();
+    rs::SceneObject& cameraObject = world->CreateObject("Camera");
+    cameraObject.GetTransform().SetPosition({0, 1.6f, 6});
+    cameraObject.AddComponent<rs::Camera>();
+    hud = BuildHud(*world, nullptr, HudTuning{});
+    rs::di::ContainerBuilder builder(*world, world->ActiveSceneId());
+    builder.RegisterScoped<GameSignals>();
+    builder.RegisterInstance(&gameData);
+    container = builder.Build();
+    container->InjectScene();
+    world->EndBatch();
+    signals = container->Resolve<GameSignals>();
+    for (int i = 0; i < 5; ++i) world->Frame(kFrame);
+  }
+  void TearDown() override {
+    container.reset();
+    world.reset();
+  }
+
+  rs::Image Capture(const std::string& name) {
+    const std::string path = ::testing::TempDir() + "hud_" + name + ".png";
+    world->GetSystem<rs::RenderSystem>()->CaptureScreenshot(path);
+    world->Frame(kFrame);
+    window->Present(0);
+    return LoadPng(path);
+  }
+  // The pixel at the centre of a widget.
+  static rs::Rgba8 At(const rs::Image& shot, rs::Component& widget) {
+    const glm::vec2 c = widget.Object().GetComponent<rs::ui::UiRect>()->WorldRect().Center();
+    return shot.At(static_cast<int>(c.x), shot.Height() - 1 - static_cast<int>(c.y));
+  }
+  rs::Component& Card(rs::Component& panel) { return *panel.GetTransform().Find("Card")->Object().GetComponent<rs::ui::Image>(); }
+
+  std::unique_ptr<rs::Window> window;
+  std::unique_ptr<rs::World> world;
+  GameData gameData;
+  std::unique_ptr<rs::di::Container> container;
+  GameSignals* signals = nullptr;
+  HudPieces hud;
+};
+
+TEST_F(HudScreenshot, TheResultCardsShowTheirColoursOverTheGame) {
+  const rs::Image start = Capture("start");
+  ASSERT_EQ(start.Width(), world->GetScreen().width);
+
+  signals->OnLevelSucceed.Raise();
+  world->Frame(kFrame);
+  const rs::Image success = Capture("success");
+  const rs::Rgba8 green = At(success, Card(*hud.success));
+  EXPECT_GT(green.g, green.r + 40) << int(green.r) << "," << int(green.g) << "," << int(green.b);
+
+  hud.success->Object().SetActive(false);
+  signals->OnLevelFailed.Raise();
+  world->Frame(kFrame);
+  const rs::Image fail = Capture("fail");
+  const rs::Rgba8 red = At(fail, Card(*hud.fail));
+  EXPECT_GT(red.r, red.g + 60) << int(red.r) << "," << int(red.g) << "," << int(red.b);
+}
+
+}  // namespace
+}  // namespace game
