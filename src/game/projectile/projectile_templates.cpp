@@ -147,7 +147,7 @@ class RocketFactory {
     fire.shapeRadius = 0.2f;
     fire.startLifetime = {0.35f, 0.7f};
     fire.startSpeed = _tuning.explosionSpeed;
-    fire.startSize = {0.25f, 0.5f};
+    fire.startSize = {0.35f, 0.7f};
     fire.startColor = {1.0f, 0.85f, 0.35f, 1.0f};
     fire.colorOverLifetimeEnd = {0.85f, 0.2f, 0.05f, 0.0f};
     fire.sizeOverLifetimeEnd = 1.8f;
@@ -172,10 +172,10 @@ class RocketFactory {
     rs::ParticleSystem& scorch = AddEffect(world, root, "DecalParticle");
     scorch.duration = 5.0f;
     scorch.bursts = {{0.0f, _tuning.decalCount}};
-    scorch.shapeRadius = _tuning.decalRadius;
+    // No spread: the scorch moves to whatever was hit, whose scale would stretch any offset.
     scorch.startSpeed = {0.0f, 0.0f};
     scorch.startLifetime = {4.0f, 5.0f};
-    scorch.startSize = {0.35f, 0.6f};
+    scorch.startSize = _tuning.decalSize;
     scorch.startColor = {0.08f, 0.07f, 0.06f, 0.75f};
     scorch.colorOverLifetimeStart = {1.0f, 1.0f, 1.0f, 1.0f};
     scorch.colorOverLifetimeEnd = {1.0f, 1.0f, 1.0f, 0.0f};

@@ -45,7 +45,7 @@ void ReadBullet(ContentReader& reader, const Json& object, std::string_view path
 void ReadRocket(ContentReader& reader, const Json& object, std::string_view path, RocketTuning& out) {
   reader.WarnUnknownKeys(object, path,
                          {"movementAmplitude", "damageFallOffScale", "bodyLength", "bodyRadius", "bodyColor",
-                          "smokeRate", "explosionCount", "explosionSpeed", "decalCount", "decalRadius"});
+                          "smokeRate", "explosionCount", "explosionSpeed", "decalCount", "decalSize"});
   reader.OptionalField(object, path, "movementAmplitude", out.movementAmplitude);
   reader.OptionalField(object, path, "damageFallOffScale", out.damageFallOffScale);
   reader.OptionalField(object, path, "bodyLength", out.bodyLength);
@@ -55,7 +55,7 @@ void ReadRocket(ContentReader& reader, const Json& object, std::string_view path
   reader.OptionalField(object, path, "explosionCount", out.explosionCount);
   reader.OptionalField(object, path, "explosionSpeed", out.explosionSpeed);
   reader.OptionalField(object, path, "decalCount", out.decalCount);
-  reader.OptionalField(object, path, "decalRadius", out.decalRadius);
+  reader.OptionalField(object, path, "decalSize", out.decalSize);
 }
 
 }  // namespace

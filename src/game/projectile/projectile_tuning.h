@@ -27,8 +27,8 @@ struct RocketTuning {
   float smokeRate = 70.0f;  // trail puffs per second
   int explosionCount = 70;
   glm::vec2 explosionSpeed{3.0f, 9.0f};
-  int decalCount = 10;
-  float decalRadius = 0.5f;
+  int decalCount = 3;
+  glm::vec2 decalSize{0.7f, 1.2f};  // overlapping dark discs
 };
 
 struct ProjectileTuning {
