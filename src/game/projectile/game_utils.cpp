@@ -67,7 +67,7 @@ void GameUtils::ExplosiveDamage(const glm::vec3& origin, float damageOnExplosion
 
     const float distance = glm::distance(origin, object.GetTransform().Position());
     float falloff = 1.0f - (distance / damageRadius) * damageFallOffScale;
-    if (falloff <= 0.0f) continue;
+    if (!(falloff > 0.0f)) continue;  // also a zero radius's 0 / 0
     if (falloff > 1.0f) falloff = 1.0f;
     damageable->TakeDamage(static_cast<int>(falloff * damageOnExplosion), &source);
   }

@@ -25,13 +25,16 @@ TEST_F(ExplosiveDamageTest, DamageFallsOffWithTheDistanceToTheCollidersObject) {
     float distance;
     float fallOff;
     int damage;  // -1: not called at all
+    float radius = 10.0f;
   };
-  // Radius 10, 100 damage: f = 1 - d / 10 x fallOff, truncated.
+  // 100 damage: f = 1 - d / radius x fallOff, truncated; nothing at f = 0 or below.
   for (const Case& c : {Case{0.0f, 1.0f, 100}, Case{2.5f, 1.0f, 75}, Case{2.5f, 0.5f, 87}, Case{2.5f, 2.0f, 50},
-                        Case{5.0f, 2.0f, -1}, Case{9.0f, 1.0f, 10}, Case{2.5f, -1.0f, 100}}) {
-    SCOPED_TRACE(::testing::Message() << "distance " << c.distance << " fall-off " << c.fallOff);
+                        Case{5.0f, 2.0f, -1}, Case{9.0f, 1.0f, 10}, Case{2.5f, -1.0f, 100},
+                        Case{0.0f, 1.0f, -1, 0.0f}}) {
+    SCOPED_TRACE(::testing::Message() << "distance " << c.distance << " fall-off " << c.fallOff << " radius "
+                                      << c.radius);
     RecordingDamageable& target = Target("Target", {c.distance, 0, 0}, glm::vec3(0.2f));
-    GameUtils::ExplosiveDamage({0, 0, 0}, 100.0f, 10.0f, c.fallOff, Source(), true);
+    GameUtils::ExplosiveDamage({0, 0, 0}, 100.0f, c.radius, c.fallOff, Source(), true);
     if (c.damage < 0) {
       EXPECT_TRUE(target.hits.empty());
     } else {
