@@ -5,6 +5,7 @@
 #include "game/target/damageable_body_piece.h"
 #include "platform/physics/collider.h"
 #include "platform/puppet/puppet.h"
+#include "platform/render/camera.h"
 #include "target_scene.h"
 
 namespace game::test {
@@ -204,6 +205,24 @@ TEST(Enemy, AKnockedDownEnemyStopsWalkingAndGetsUpTwoSecondsAfterItsLastHit) {
   const float upAt = enemy.GetTransform().Position().z;
   s.Run(0.5f);
   EXPECT_NEAR(enemy.GetTransform().Position().z, upAt + 0.5f * enemy.moveSpeed, 0.05f);  // walking on
+}
+
+TEST(Enemy, OffTheSideOfTheScreenNothingHappensUntilItComesBackIntoView) {
+  TargetScene s;
+  rs::SceneObject& eye = s.world.CreateObject("Camera");
+  eye.GetTransform().SetPosition({0, 1.6f, 0});  // looking down -z from the player
+  eye.AddComponent<rs::Camera>();
+  Enemy& enemy = s.SpawnEnemy("Enemy", 12.0f);
+  enemy.GetTransform().SetPosition({40.0f, 0.0f, -12.0f});  // far off to the right
+  s.Frames(1);
+  enemy.MoveTo(&s.player->GetTransform());
+  s.Hit(enemy.Object());
+  s.Run(1.0f);
+  EXPECT_FLOAT_EQ(enemy.currentPinDamage(), 0.5f);
+  EXPECT_EQ(enemy.GetTransform().Position(), glm::vec3(40.0f, 0.0f, -12.0f));
+  enemy.GetTransform().SetPosition({0.0f, 0.0f, -12.0f});
+  s.Frames(1);
+  EXPECT_NEAR(enemy.currentPinDamage(), 0.5f - kFrame, 1e-5f);
 }
 
 TEST(Enemy, AHitFlashesTheBodyForATenthOfASecond) {
