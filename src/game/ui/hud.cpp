@@ -1,5 +1,6 @@
 #include "game/ui/hud.h"
 
+#include "game/ui/ammo/ammo_panel.h"
 #include "game/ui/ammo/cross_hair_panel.h"
 #include "game/ui/coins_earned_label.h"
 #include "game/ui/currency_panel.h"
@@ -119,6 +120,42 @@ CrossHairPanel& BuildCrossHair(rs::World& world, rs::Transform& canvas, const Hu
   return panel;
 }
 
+// Right edge: the ammunition column with a glass slot marking the next shot, and the count of
+// shots left beside it. The flying spent rounds draw over the column.
+AmmoPanel& BuildAmmo(rs::World& world, rs::Transform& canvas, const HudTuning& tuning) {
+  rs::ui::UiRect& root = MakeRect(world, canvas, "AmmoPanel", Fill());
+  rs::Transform& t = root.GetTransform();
+  constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
+  constexpr glm::vec2 kSlot{-84.0f, 760.0f};
+  MakePanel(world, t, "Chamber", {kBottomRight, kBottomRight, kCentre, {132.0f, 76.0f}, kSlot}, palette::kGlass)
+      .raycastTarget = false;
+  rs::ui::Text& count = MakeLabel(world, t, "AmmoCount", {kBottomRight, kBottomRight, {1.0f, 0.5f}, {220.0f, 110.0f},
+                                                          kSlot - glm::vec2(70.0f, 0.0f)},
+                                  "0", 84.0f);
+  count.horizontalAlign = rs::ui::HorizontalAlign::Right;
+  count.effect = rs::ui::TextEffect::Outline;
+  count.effectColor = palette::kInk;
+  count.effectDistance = {5.0f, 0.0f};
+  rs::ui::UiRect& column = MakeRect(world, t, "AmmoRoot", Fill());
+  rs::ui::UiRect& start = MakeRect(world, column.GetTransform(), "AmmoStartPoint",
+                                   {kBottomRight, kBottomRight, kCentre, {10.0f, 10.0f}, kSlot});
+  rs::ui::UiRect& pool = MakeRect(world, t, "SpentRounds", Fill());
+
+  auto& panel = root.Object().AddComponent<AmmoPanel>();
+  panel.pfAmmoUI = kAmmoUITemplate;
+  panel.ammoRoot = rs::TransformRef(&column.GetTransform());
+  panel.ammoVisualStartPoint = rs::TransformRef(&start.GetTransform());
+  panel.ammoCountText = &count;
+  panel.verticalOffset = tuning.ammoVerticalOffset;
+  for (int32_t i = 0; i < tuning.ammoSpentPoolSize; ++i) {
+    rs::SceneObject* round = world.Spawn(kAmmoUITemplate, &pool.GetTransform());
+    if (!round) break;
+    round->SetActive(false);
+    panel.ammoSpentAnimPool.emplace_back(round->GetComponent<AmmoUI>());
+  }
+  return panel;
+}
+
 // A result panel: a dim backdrop that keeps taps off the game, a coloured card with a ribbon,
 // a headline, a centre piece and one big button.
 struct ResultCard {
@@ -205,6 +242,7 @@ HudPieces BuildHud(rs::World& world, rs::Transform* root, const HudTuning& tunin
   CurrencyBuild currency = BuildCurrency(world, t, tuning);
   pieces.currency = currency.panel;
   pieces.currencyTarget = currency.coin;
+  pieces.ammo = &BuildAmmo(world, t, tuning);
   pieces.crossHair = &BuildCrossHair(world, t, tuning);
   pieces.tapToPlay = &BuildTapToPlay(world, t);
   pieces.success = &BuildSuccess(world, t, coinsEarned);

@@ -13,6 +13,7 @@
 
 namespace game {
 
+class AmmoPanel;
 class CoinsEarnedLabel;
 class CrossHairPanel;
 class CurrencyPanel;
@@ -31,6 +32,7 @@ struct HudPieces {
   // The coin of the money counter: where collected coins fly to.
   rs::Ref<rs::ui::UiRect> currencyTarget;
   rs::Ref<LevelProgressPanel> levelProgress;
+  rs::Ref<AmmoPanel> ammo;
   rs::Ref<CrossHairPanel> crossHair;
   rs::Ref<CoinsEarnedLabel> coinsEarned;
 };

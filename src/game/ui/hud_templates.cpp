@@ -1,5 +1,6 @@
 #include "game/ui/hud_templates.h"
 
+#include "game/ui/ammo/ammo_ui.h"
 #include "game/ui/hud_icons.h"
 #include "game/ui/hud_widgets.h"
 #include "game/ui/level_progress/progress_ui.h"
@@ -33,10 +34,30 @@ rs::SceneObject& BuildProgressMarker(rs::World& world, rs::Transform* parent) {
   return root;
 }
 
+// A round lying on its side, nose to the left, so the column reads as the magazine seen from
+// the side.
+rs::SceneObject& BuildAmmoIcon(rs::World& world, rs::Transform* parent) {
+  rs::SceneObject& root = world.CreateObject(kAmmoUITemplate, parent);
+  auto& rect = root.AddComponent<rs::ui::UiRect>();
+  rect.SetSizeDelta({104.0f, 104.0f});
+  root.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+  auto& image = root.AddComponent<rs::ui::Image>();
+  image.raycastTarget = false;
+  auto& icon = root.AddComponent<AmmoUI>();
+  icon.image = &image;
+  icon.activeBullet = GameIcons().Get("bullet");
+  icon.spentBullet = GameIcons().Get("bullet_spent");
+  icon.activeRocket = GameIcons().Get("rocket");
+  icon.spentRocket = GameIcons().Get("rocket_spent");
+  icon.ActiveBullet();
+  return root;
+}
+
 }  // namespace
 
 void RegisterHudTemplates(rs::TemplateRegistry& templates, const HudTuning&) {
   templates.Register(kProgressUITemplate, BuildProgressMarker);
+  templates.Register(kAmmoUITemplate, BuildAmmoIcon);
 }
 
 void RegisterHudTemplates(rs::TemplateRegistry& templates) { RegisterHudTemplates(templates, LoadHudTuning()); }

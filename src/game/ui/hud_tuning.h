@@ -11,7 +11,7 @@ struct HudTuning {
   static constexpr const char* kFile = "templates/hud.json";
 
   int32_t maxCurrencyCount = 300;
-  float ammoVerticalOffset = 54.0f;
+  float ammoVerticalOffset = 58.0f;
   int32_t ammoSpentPoolSize = 6;
   float crossHairHideDuration = 1.0f;
   std::vector<float> gunLevelScales{1.0f, 0.86f, 0.74f, 0.62f};

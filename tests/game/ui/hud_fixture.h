@@ -4,6 +4,7 @@
 // Build() injects and creates everything that was made before it, the way a level scene does.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,7 @@ struct HudScene {
     builder.RegisterScoped<GameSignals>();
     builder.RegisterComponentInHierarchy<LevelRoot>();
     builder.RegisterInstance(&gameData);
+    for (const auto& add : registrations) add(builder);
     container = builder.Build();
     container->InjectScene();
     signals = container->Resolve<GameSignals>();
@@ -84,6 +86,8 @@ struct HudScene {
 
   rs::World world;
   GameData gameData;
+  // More services for the container, added by the scene's own builders.
+  std::vector<std::function<void(rs::di::ContainerBuilder&)>> registrations;
   rs::input::ScriptedInputSource* pointer = nullptr;
   rs::Camera* camera = nullptr;
   LevelRoot* levelRoot = nullptr;

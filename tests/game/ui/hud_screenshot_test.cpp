@@ -13,12 +13,16 @@
 #include <string>
 
 #include "game/data/game_data.h"
+#include "game/player/player_gun_controller.h"
+#include "game/weapon/weapon_root.h"
 #include "game/scope/runtime_systems.h"
 #include "game/signals/game_signals.h"
+#include "game/ui/ammo/ammo_panel.h"
 #include "game/ui/fail_panel.h"
 #include "game/ui/hud.h"
 #include "game/ui/hud_templates.h"
 #include "game/ui/success_panel.h"
+#include "game/ui/tap_to_play_panel.h"
 #include "platform/di/container.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_backend.h"
@@ -67,14 +71,25 @@ class HudScreenshot : public ::testing::Test {
     rs::SceneObject& cameraObject = world->CreateObject("Camera");
     cameraObject.GetTransform().SetPosition({0, 1.6f, 6});
     cameraObject.AddComponent<rs::Camera>();
+    rs::SceneObject& holder = world->CreateObject("Gun");
+    holder.SetActive(false);
+    gun = &holder.AddComponent<PlayerGunController>();
+    weapon = &world->CreateObject("Weapon").AddComponent<WeaponRoot>();
+    weapon->weaponStats.baseMagazineCapacity = 6;
+    weapon->weaponStats.launcherCapacity = 2;
+    weapon->weaponStats.fireCooldown = 0.0f;
     hud = BuildHud(*world, nullptr, HudTuning{});
     rs::di::ContainerBuilder builder(*world, world->ActiveSceneId());
+    builder.RegisterComponentInHierarchy<PlayerGunController>();
     builder.RegisterScoped<GameSignals>();
     builder.RegisterInstance(&gameData);
     container = builder.Build();
     container->InjectScene();
     world->EndBatch();
     signals = container->Resolve<GameSignals>();
+    weapon->Init({}, {}, rs::Ref<GameSignals>::Of(signals, *signals));
+    gun->currentWeapon = weapon;
+    signals->OnPlayerWeaponChanged.Raise();
     for (int i = 0; i < 5; ++i) world->Frame(kFrame);
   }
   void TearDown() override {
@@ -101,8 +116,24 @@ class HudScreenshot : public ::testing::Test {
   GameData gameData;
   std::unique_ptr<rs::di::Container> container;
   GameSignals* signals = nullptr;
+  PlayerGunController* gun = nullptr;
+  WeaponRoot* weapon = nullptr;
   HudPieces hud;
 };
+
+TEST_F(HudScreenshot, InPlayTheAmmunitionColumnAndTheCrossHairShow) {
+  hud.tapToPlay->Object().SetActive(false);
+  signals->OnFireRequestDown.Raise({270.0f, 520.0f, 0.0f});
+  for (int shot = 0; shot < 3; ++shot) {
+    weapon->Fire({0.0f, 1.0f, -5.0f});
+    for (int i = 0; i < 5; ++i) world->Frame(kFrame);
+  }
+  const rs::Image shot = Capture("play");
+  // The rocket three slots below the next shot: a white body on the sky.
+  const glm::vec3 rocket = hud.ammo->ammo()[3]->GetTransform().Position();
+  const rs::Rgba8 body = shot.At(static_cast<int>(rocket.x), shot.Height() - 1 - static_cast<int>(rocket.y));
+  EXPECT_GT(body.r + body.g + body.b, 500) << int(body.r) << "," << int(body.g) << "," << int(body.b);
+}
 
 TEST_F(HudScreenshot, TheResultCardsShowTheirColoursOverTheGame) {
   const rs::Image start = Capture("start");
