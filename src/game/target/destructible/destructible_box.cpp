@@ -1,0 +1,40 @@
+#include "game/target/destructible/destructible_box.h"
+
+#include "platform/core/world.h"
+#include "platform/log/log.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+
+namespace game {
+
+void DestructibleBox::OnCreate() {
+  DestructibleObject::OnCreate();
+  if (pieces.empty()) rs::log::Error("Destructible box \"{}\" has no pieces", Object().Name());
+  // Until it breaks the box is one solid thing: its own collider takes the hits.
+  for (const auto& piece : pieces) {
+    if (rs::physics::RigidBody* body = piece.Get()) {
+      body->SetKinematic(true);
+      body->SetDetectCollisions(false);
+    }
+  }
+}
+
+void DestructibleBox::OnDead(int, rs::SceneObject* source) {
+  if (auto* collider = Object().GetComponent<rs::physics::Collider>()) collider->SetEnabled(false);
+  glm::vec3 centre = GetTransform().Position();
+  if (source) {
+    centre = source->GetTransform().Position();
+  } else {
+    rs::log::Error("Destructible box \"{}\" broke with no source; its pieces burst from its centre", Object().Name());
+  }
+  for (const auto& piece : pieces) {
+    rs::physics::RigidBody* body = piece.Get();
+    if (!body) continue;
+    body->SetKinematic(false);
+    body->SetDetectCollisions(true);
+    body->AddExplosionForce(kBurstForce, centre, kBurstRadius, kBurstUpwards, rs::physics::ForceMode::VelocityChange);
+  }
+  GetWorld().Destroy(Object(), kClearAfterSeconds);
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+// A double door that swings open and shut on the level's cues (a stage becoming active, its
+// opening moves ending). While shut its collider blocks the doorway.
+#include <glm/vec3.hpp>
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/tween/ease.h"
+
+namespace rs {
+class Transform;
+}
+namespace rs::physics {
+class Collider;
+}
+
+namespace game {
+
+class Door : public rs::Component {
+ public:
+  rs::Ref<rs::physics::Collider> doorCollider;
+  rs::Ref<rs::Transform> doorLeft;
+  rs::Ref<rs::Transform> doorRight;
+  float animDuration = 1.0f;
+  rs::tween::Ease ease = rs::tween::Ease::InOutSine;
+
+  bool isOpen() const { return _isOpen; }
+
+  void Open();
+  void Close();
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void Swing(rs::Transform* leaf, const glm::vec3& localEuler);
+
+  bool _isOpen = false;
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// The low-poly looks of the props, built once per template from the tuning and shared by every
+// instance. Every model stands on its origin (y = 0 is the floor) unless said otherwise.
+#include "game/target/destructible/prop_tuning.h"
+#include "platform/render/model.h"
+
+namespace game::prop_models {
+
+// A red oil drum with dark rims and a yellow warning band.
+rs::ModelPtr Barrel(const BarrelTuning& tuning);
+// One cube of a crate, centred on its origin: light boards in a dark frame on every face.
+rs::ModelPtr CratePiece(const BoxTuning& tuning, float edge);
+// One log lying along its local y (its object is turned to lay it down), centred on its origin.
+rs::ModelPtr Log(const LogPileTuning& tuning, float length);
+// The fixed rack the logs lie in: base, corner posts, side rails and back boards.
+rs::ModelPtr LogRack(const LogPileTuning& tuning, float depth, float height);
+// The rack's front gate of planks, hanging down from its hinge at the origin.
+rs::ModelPtr LogGate(const LogPileTuning& tuning, float height);
+// A door leaf reaching from its hinge at the origin along +x (or -x when `mirrored`).
+rs::ModelPtr DoorLeaf(const DoorTuning& tuning, bool mirrored);
+// Posts and lintel around the doorway.
+rs::ModelPtr DoorFrame(const DoorTuning& tuning);
+
+}  // namespace game::prop_models
