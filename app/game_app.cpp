@@ -4,6 +4,7 @@
 
 #include "app/level_end_watcher.h"
 #include "game/scope/game_scenes.h"
+#include "game/scope/game_templates.h"
 #include "game/shared/content_path.h"
 #include "game/shared/enum_names.h"
 #include "platform/debug/debug_panel.h"
@@ -29,6 +30,7 @@ GameApp::~GameApp() {
 }
 
 void GameApp::Compose(rs::World& world) {
+  game::RegisterGameTemplates(world.Templates());
   game::RegisterGameScenes(world, _assets);
   Corvale::InterstitialOverlay::Create(world, _options.headless);
   if (auto* panel = world.GetSystem<rs::debug::DebugPanel>()) _debugPages = std::make_unique<Corvale::DebugPages>(*panel);

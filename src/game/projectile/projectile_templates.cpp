@@ -188,12 +188,19 @@ class RocketFactory {
 
 }  // namespace
 
+std::string ProjectileTemplateName(ProjectileKey key) { return "Projectile_" + std::string(EnumName(key)); }
+
+std::vector<std::string> ProjectileTemplateNames() {
+  return {ProjectileTemplateName(ProjectileKey::GUN), ProjectileTemplateName(ProjectileKey::SHOTGUN),
+          ProjectileTemplateName(ProjectileKey::RIFLE), ProjectileTemplateName(ProjectileKey::ROCKET)};
+}
+
 void RegisterProjectileTemplates(rs::TemplateRegistry& templates) {
   const ProjectileTuning tuning = ProjectileTuning::Load(ContentPath("templates/projectiles.json"));
-  templates.Register("GUN", BulletFactory(ProjectileKey::GUN, tuning.gun));
-  templates.Register("SHOTGUN", BulletFactory(ProjectileKey::SHOTGUN, tuning.shotgun));
-  templates.Register("RIFLE", BulletFactory(ProjectileKey::RIFLE, tuning.rifle));
-  templates.Register("ROCKET", RocketFactory(tuning.rocket));
+  templates.Register(ProjectileTemplateName(ProjectileKey::GUN), BulletFactory(ProjectileKey::GUN, tuning.gun));
+  templates.Register(ProjectileTemplateName(ProjectileKey::SHOTGUN), BulletFactory(ProjectileKey::SHOTGUN, tuning.shotgun));
+  templates.Register(ProjectileTemplateName(ProjectileKey::RIFLE), BulletFactory(ProjectileKey::RIFLE, tuning.rifle));
+  templates.Register(ProjectileTemplateName(ProjectileKey::ROCKET), RocketFactory(tuning.rocket));
 }
 
 }  // namespace game

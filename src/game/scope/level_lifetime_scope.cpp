@@ -10,7 +10,9 @@
 #include "game/manager/currency_manager.h"
 #include "game/manager/upgrade_manager.h"
 #include "game/movement/player_position_controller.h"
+#include "game/projectile/projectile_handler.h"
 #include "game/player/player_camera_controller.h"
+#include "game/player/player_gun_controller.h"
 #include "game/player/player_health_controller.h"
 #include "game/scope/game_entry.h"
 #include "game/signals/game_signals.h"
@@ -29,9 +31,12 @@ void LevelLifetimeScope::Configure(rs::di::ContainerBuilder& builder) {
   builder.RegisterComponentInHierarchy<PlayerCameraController>();
   builder.RegisterComponentInHierarchy<PlayerHealthController>();
   builder.RegisterComponentInHierarchy<LevelEndForceUpgradeManager>();
+  builder.RegisterComponentInHierarchy<PlayerGunController>();
   builder.RegisterComponentInHierarchy<LevelRoot>();
   builder.RegisterComponentInHierarchy<CurrencyManager>();
   builder.RegisterComponentInHierarchy<UpgradeManager>();
+  builder.RegisterComponentInHierarchy<PlayerGunController>().As<IPlayerTapHitReceiver>();
+  builder.RegisterComponentInHierarchy<ProjectileHandler>().As<IProjectileHandler>();
   builder.RegisterInstance(weaponConfig.Get());
   builder.RegisterInstance(levelConfig.Get());
   builder.RegisterInstance(weaponUpgradePriceConfig.Get());

@@ -19,11 +19,20 @@
 #include "game/movement/move_to_point.h"
 #include "game/movement/player_position_controller.h"
 #include "game/player/player_camera_controller.h"
+#include "game/player/player_gun_controller.h"
 #include "game/player/player_health_controller.h"
+#include "game/player/player_tap_hit.h"
+#include "game/projectile/projectile_handler.h"
+#include "game/projectile/projectile_templates.h"
+#include "game/scope/game_templates.h"
 #include "game/scope/level_environment.h"
 #include "game/scope/level_lifetime_scope.h"
 #include "game/shared/content_path.h"
 #include "game/target/base_entity.h"
+#include "game/target/destructible/prop_placement.h"
+#include "game/target/target_templates.h"
+#include "game/ui/hud.h"
+#include "game/ui/hud_tuning.h"
 #include "platform/log/log.h"
 #include "platform/physics/character_controller.h"
 #include "platform/render/camera.h"
@@ -37,9 +46,11 @@
 namespace game {
 namespace {
 
-// The player's eye above the root, and how much a hit takes.
+// The player's eye above the root, how much a hit takes, and where the gun is held: right of
+// and below the eye, a little ahead, so it reads in the lower right of the portrait screen.
 constexpr float kEyeHeight = 1.6f;
 constexpr int kPlayerHealth = 5;
+constexpr glm::vec3 kGunHolder{0.3f, kEyeHeight - 0.3f, -0.6f};
 
 glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
 
@@ -65,6 +76,13 @@ PlayerRig BuildPlayer(rs::World& world, const SpawnDescription& spawn) {
   eye.GetTransform().SetLocalPosition({0, kEyeHeight, 0});
   eye.AddComponent<rs::Camera>();
   eye.AddComponent<rs::CameraShakeSource>();
+
+  rs::SceneObject& holder = world.CreateObject("WeaponRotationRoot", &root.GetTransform());
+  holder.GetTransform().SetLocalPosition(kGunHolder);
+  auto& gun = root.AddComponent<PlayerGunController>();
+  gun.weaponRotationRoot = rs::TransformRef(&holder.GetTransform());
+  gun.pfGuns.assign(std::begin(kGunTemplates), std::end(kGunTemplates));
+  root.AddComponent<PlayerTapHit>();
   rig.root = &root;
   return rig;
 }
@@ -119,6 +137,7 @@ BaseStage* BuildStage(rs::World& world, const StageDescription& description, siz
   for (const PlacementDescription& placement : description.enemies) {
     rs::SceneObject* spawned = SpawnPlacement(world, placement, &group.GetTransform());
     if (!spawned) continue;
+    ApplyPlacementValues(*spawned, placement.values);
     if (BaseEntity* entity = spawned->GetComponentInChildren<BaseEntity>(true)) {
       mover.entitiesToMove.emplace_back(entity);
     } else {
@@ -184,10 +203,18 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
     root.stages.emplace_back(BuildStage(world, level.stages[s], s, &levelObject.GetTransform()));
 
   rs::SceneObject& props = world.CreateObject("Props");
-  for (const PlacementDescription& placement : level.props) SpawnPlacement(world, placement, &props.GetTransform());
+  for (const PlacementDescription& placement : level.props) {
+    if (rs::SceneObject* prop = SpawnPlacement(world, placement, &props.GetTransform()))
+      ApplyPropPlacement(*prop, placement.values, root.stages);
+  }
+
+  // Before the level manager: the success panel names the level just won before the manager
+  // moves on to the next.
+  BuildHud(world, nullptr, LoadHudTuning());
 
   rs::SceneObject& managers = world.CreateObject("Managers");
   managers.AddComponent<CurrencyManager>();
+  managers.AddComponent<ProjectileHandler>().pfProjectiles = ProjectileTemplateNames();
   managers.AddComponent<UpgradeManager>();
   managers.AddComponent<LevelEndForceUpgradeManager>();
   managers.AddComponent<LevelManager>();

@@ -54,7 +54,7 @@ class CombatScene : public ::testing::Test {
     AddRuntimeSystems(world);
     RegisterProjectileTemplates(world.Templates());
     handler = &world.CreateObject("Projectiles").AddComponent<ProjectileHandler>();
-    handler->pfProjectiles = {"GUN", "SHOTGUN", "RIFLE", "ROCKET"};
+    handler->pfProjectiles = ProjectileTemplateNames();
   }
   ~CombatScene() override { rs::Random::Shared().Seed(rs::Random::kDefaultSeed); }
 

@@ -12,7 +12,10 @@
 #include "game/manager/upgrade_manager.h"
 #include "game/movement/player_position_controller.h"
 #include "game/player/player_camera_controller.h"
+#include "game/player/player_gun_controller.h"
 #include "game/player/player_health_controller.h"
+#include "game/projectile/projectile_handler.h"
+#include "game/scope/game_templates.h"
 #include "game/scope/runtime_systems.h"
 #include "game/signals/game_signals.h"
 #include "platform/files/temp_folder.h"
@@ -57,6 +60,7 @@ struct Scope : ::testing::Test {
     rs::DataFolder::Set(folder.Path());
     rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
     AddRuntimeSystems(world);
+    RegisterGameTemplates(world.Templates());
     world.Scenes().Add("Level_01", [this](rs::World& w) { BuildLevel(w); });
   }
 
@@ -70,8 +74,12 @@ struct Scope : ::testing::Test {
     player.AddComponent<rs::physics::CharacterController>();
     player.AddComponent<PlayerPositionController>();
     player.AddComponent<PlayerHealthController>();
+    auto& gun = player.AddComponent<PlayerGunController>();
+    gun.pfGuns.assign(std::begin(kGunTemplates), std::end(kGunTemplates));
+    gun.weaponRotationRoot = rs::TransformRef(&w.CreateObject("Holder", &player.GetTransform()).GetTransform());
     w.CreateObject("Camera").AddComponent<PlayerCameraController>();
     w.CreateObject("Managers").AddComponent<CurrencyManager>();
+    w.CreateObject("Projectiles").AddComponent<ProjectileHandler>();
     w.CreateObject("Upgrades").AddComponent<UpgradeManager>();
     w.CreateObject("ForceUpgrade").AddComponent<LevelEndForceUpgradeManager>();
     w.CreateObject("LevelRoot").AddComponent<LevelRoot>();

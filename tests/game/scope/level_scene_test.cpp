@@ -8,7 +8,9 @@
 #include "game/level/level_file.h"
 #include "game/level/level_root.h"
 #include "game/scope/level_lifetime_scope.h"
+#include "game/scope/game_templates.h"
 #include "game/scope/runtime_systems.h"
+#include "game/shared/content_path.h"
 #include "game/signals/game_signals.h"
 #include "game/target/base_entity.h"
 #include "platform/files/temp_folder.h"
@@ -39,6 +41,8 @@ struct Scene : ::testing::Test {
     rs::DataFolder::Set(folder.Path());
     rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
     AddRuntimeSystems(world);
+    assets.Load(ContentPath(""));
+    RegisterGameTemplates(world.Templates());
     world.Templates().Register("Dummy", [](rs::World& w, rs::Transform* parent) -> rs::SceneObject& {
       rs::SceneObject& o = w.CreateObject("Dummy", parent);
       o.AddComponent<BaseEntity>().maxHealth = 10;
