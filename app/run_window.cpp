@@ -4,6 +4,7 @@
 #include "game/scope/runtime_systems.h"
 #include "platform/debug/imgui_overlay.h"
 #include "platform/haptics/sdl_rumble_device.h"
+#include "platform/input/scripted_input_source.h"
 #include "platform/input/sdl_input_source.h"
 #include "platform/log/log.h"
 #include "platform/render/gl_backend.h"
@@ -27,8 +28,16 @@ RunSummary RunWindow(const Options& options, const Compose& compose, const Shoul
     return run;
   }
 
-  auto input = std::make_unique<rs::input::SdlInputSource>();
-  rs::input::SdlInputSource* sdlInput = input.get();
+  // A replay file takes the place of the mouse and touch, so a window shows a scripted run.
+  std::unique_ptr<rs::input::InputSource> input;
+  rs::input::SdlInputSource* sdlInput = nullptr;
+  if (!options.inputFile.empty()) {
+    input = rs::input::ScriptedInputSource::FromFile(options.inputFile);
+  } else {
+    auto sdl = std::make_unique<rs::input::SdlInputSource>();
+    sdlInput = sdl.get();
+    input = std::move(sdl);
+  }
   rs::World world;
   window->PumpEvents(world.GetScreen());
   game::AddRuntimeSystems(world, {std::move(input), std::move(renderer), rs::SdlRumbleDevice::Open()});
@@ -38,7 +47,7 @@ RunSummary RunWindow(const Options& options, const Compose& compose, const Shoul
       rs::debug::ImGuiOverlay::Create(window->NativeWindow(), window->GlContext(), *world.GetSystem<rs::debug::DebugPanel>());
   window->AddEventListener([&overlay, sdlInput](const SDL_Event& event) {
     if (overlay) overlay->Handle(event);
-    if (!overlay || !overlay->Captures(event)) sdlInput->Handle(event);
+    if (sdlInput && (!overlay || !overlay->Captures(event))) sdlInput->Handle(event);
   });
   if (overlay) render->SetOverlayHook([&overlay] { overlay->Draw(); });
 

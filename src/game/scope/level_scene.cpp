@@ -50,7 +50,7 @@ namespace {
 // and below the eye, a little ahead, so it reads in the lower right of the portrait screen.
 constexpr float kEyeHeight = 1.6f;
 constexpr int kPlayerHealth = 5;
-constexpr glm::vec3 kGunHolder{0.3f, kEyeHeight - 0.3f, -0.6f};
+constexpr glm::vec3 kGunHolder{0.14f, kEyeHeight - 0.26f, -0.62f};
 
 glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
 
