@@ -10,13 +10,7 @@
 
 namespace rs {
 
-namespace ui {}
-namespace ui_list {
-// The UI's per-frame list, whether it sits in rs or in rs::ui.
-using namespace rs::ui;
-using List = DrawList;
-}  // namespace ui_list
-using UiDrawList = ui_list::List;
+using UiDrawList = ui::DrawList;
 
 struct CameraPass;
 struct RenderSettings;
