@@ -1,24 +1,98 @@
 #pragma once
-// Money in a level: coins thrown by kills and chest hits, flown to the counter when a stage's
-// enemies are all dead. For now no coins are thrown; collection keeps its timing and tells the
-// stage when it is complete.
+// Money in a level is physical. Kills and hits on chests and safes throw coins that arc through
+// the air onto the floor; nothing is credited yet. When a stage's enemies are all dead the stage
+// asks for everything to be collected: the coins fly in quick succession to the money counter on
+// the real clock, each adding one unit to the player's money as it arrives, with a throttled
+// haptic tick; then they are removed and the stage is told.
+//
+// Every coin is worth 1. Coins carry no logic: this manager spawns them as its children and
+// moves them with tweens, and its throwing routines go on after the target that dropped them is
+// gone.
 #include <functional>
+#include <string>
+#include <vector>
 
+#include <glm/vec3.hpp>
+
+#include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui_rect.h"
 
 namespace game {
 
+class BaseEntity;
+class GameData;
+class GameSignals;
+
 class CurrencyManager : public rs::Component {
  public:
-  // Flies every thrown coin to the counter on the real clock, credits it, then calls onComplete.
+  std::string pfMoney;                 // one coin
+  rs::Ref<rs::ui::UiRect> targetRoot;  // the money counter on the screen: coins fly to it
+
+  void Inject(rs::di::Resolver& resolver) override;
+
+  // Flies every coin thrown so far to the counter on the real clock, credits each as it arrives,
+  // then removes all coins (those thrown meanwhile too, uncredited) and calls onComplete.
   void CollectAllCurrenciesWithAnim(std::function<void()> onComplete);
 
   // Seconds of real time a collection of `coins` coins takes: each leaves 0.0075 s after the
   // one before and flies for 0.5 s.
   static float CollectionSeconds(int coins);
 
+  // Every coin thrown and not yet collected, in spawn order.
+  const std::vector<rs::Ref<rs::SceneObject>>& spawnedCurrencies() const { return _spawnedCurrencies; }
+
+ protected:
+  void OnCreate() override;
+  void Start() override;
+  void OnDestroy() override;
+
  private:
-  rs::Routine Collect(float seconds, std::function<void()> onComplete);
+  void OnEnemyDied(BaseEntity* entity);
+  void OnChestBoxTakeDamage(BaseEntity* entity);
+  void OnChestBoxDie(BaseEntity* entity);
+
+  // Height of the floor under the entity relative to the entity (negative when below); 0 with
+  // no floor under it.
+  float RelativeFloorHeight(const BaseEntity& entity) const;
+
+  rs::Routine AddMoneyRoutine(glm::vec3 spawnAt, glm::vec3 spawnOffset, int amount, float relativeHeight);
+  rs::Routine AddMoneyRoutineChest(glm::vec3 spawnAt, int amount, float relativeHeight);
+  rs::Routine AddMoneyRoutineSafeBox(glm::vec3 spawnAt, glm::vec3 forward, int amount, float relativeHeight);
+  rs::Routine AddMoneyRoutineSafeBoxDead(glm::vec3 spawnAt, glm::vec3 forward, int amount, float relativeHeight);
+
+  // One coin's throw: from `start` up to the apex over the middle of spawnAt..landing, then
+  // down onto floorY, spinning while it rises.
+  struct Throw {
+    glm::vec3 start;
+    glm::vec3 spawnAt;
+    glm::vec3 landing;
+    float arcHeight;
+    float floorY;
+    float legSeconds;
+  };
+  // Waits a frame, then throws `amount` coins as nextThrow says, with a pause between them.
+  rs::Routine ThrowCoins(int amount, float secondsBetweenCoins, std::function<Throw()> nextThrow);
+  // Within 3 units of spawnAt on the ground plane.
+  static glm::vec3 DiscLanding(const glm::vec3& spawnAt);
+  // Low and far: in a 90-degree fan about the safe's forward direction, 5 to 10 units away.
+  static Throw SafeThrow(const glm::vec3& spawnAt, const glm::vec3& forward, float relativeHeight);
+  // False when no coin could be spawned.
+  bool ThrowCoin(const Throw& t);
+  // False when there is nothing to throw, or (logged) when pfMoney names no template.
+  bool CanThrow(int amount) const;
+
+  void ArriveAtCounter();
+  void CompleteCollection(const std::function<void()>& onComplete);
+  // The point 5 units along the camera's ray through the counter.
+  glm::vec3 CounterPoint() const;
+
+  rs::Ref<GameData> _gameData;
+  rs::Ref<GameSignals> _gameSignals;
+  std::vector<rs::Ref<rs::SceneObject>> _spawnedCurrencies;
+  rs::Ref<rs::Camera> _mainCamera;
+  float _tempNextHapticTime = 0.0f;
 };
 
 }  // namespace game

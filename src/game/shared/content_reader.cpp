@@ -97,6 +97,19 @@ bool ContentReader::Read(const Json& json, std::string_view path, glm::vec2& out
   return true;
 }
 
+bool ContentReader::Read(const Json& json, std::string_view path, glm::vec3& out) {
+  if (!json.is_array() || json.size() != 3) {
+    Error(path, "expected [x, y, z], found " + Describe(json));
+    return false;
+  }
+  glm::vec3 value;
+  if (!Read(json[0], Item(path, 0), value.x) || !Read(json[1], Item(path, 1), value.y) ||
+      !Read(json[2], Item(path, 2), value.z))
+    return false;
+  out = value;
+  return true;
+}
+
 std::string ContentReader::Describe(const Json& json) { return rs::files::ShortText(json); }
 
 }  // namespace game

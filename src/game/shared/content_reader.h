@@ -3,10 +3,11 @@
 // "<file>: <json path>: <what is wrong>", e.g.
 //   ".../weapon_config.json: weaponSts[1].weaponPartConfigs[0].partType: unknown WeaponPartType "BARREL"",
 // and the reader remembers that something was wrong, so the caller can fall back on safe values.
-// Enums are written by name ("MUZZLE"); two-component vectors as [x, y].
+// Enums are written by name ("MUZZLE"); vectors as [x, y] or [x, y, z] (colours [r, g, b]).
 #include "game/shared/enum_names.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -78,6 +79,7 @@ class ContentReader {
   bool Read(const Json& json, std::string_view path, float& out);
   bool Read(const Json& json, std::string_view path, std::string& out);
   bool Read(const Json& json, std::string_view path, glm::vec2& out);
+  bool Read(const Json& json, std::string_view path, glm::vec3& out);
   bool IsObject(const Json& json, std::string_view path);
 
   template <typename E>
