@@ -64,14 +64,11 @@ void BM_PhysicsStep(benchmark::State& state) {
   state.counters["allocs/step"] =
       benchmark::Counter(static_cast<double>(rs::bench::AllocationCount() - start), benchmark::Counter::kAvgIterations);
 }
-// Puppets, loose bodies.
+// Puppets, loose bodies: 30 puppets is the fight a step must fit in 1.5 ms; the series shows
+// how the cost grows with the crowd.
 BENCHMARK(BM_PhysicsStep)
-    ->Args({20, 200})
-    ->Args({30, 100})
-    ->Args({10, 100})
-    ->Args({20, 100})
-    ->Args({40, 100})
-    ->Args({60, 100})
+    ->ArgNames({"puppets", "bodies"})
+    ->ArgsProduct({benchmark::CreateDenseRange(10, 60, 10), {100}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,7 +17,6 @@ namespace {
 using rs::World;
 using rs::Transform;
 using rs::SceneObject;
-using rs::DrawList;
 using namespace rs::ui;
 
 UiRect& Widget(World& world, Transform& parent, glm::vec2 position, glm::vec2 size) {
