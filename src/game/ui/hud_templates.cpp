@@ -1,6 +1,7 @@
 #include "game/ui/hud_templates.h"
 
 #include "game/ui/ammo/ammo_ui.h"
+#include "game/ui/health_bar/health_bar_ui.h"
 #include "game/ui/hud_icons.h"
 #include "game/ui/hud_widgets.h"
 #include "game/ui/level_progress/progress_ui.h"
@@ -53,11 +54,54 @@ rs::SceneObject& BuildAmmoIcon(rs::World& world, rs::Transform* parent) {
   return root;
 }
 
+// Each layer of a health bar sits this much nearer the camera than the one behind it, which is
+// enough for the far-to-near sprite order to keep the fill on top even when it has slid left.
+constexpr float kHealthBarLayerGap = 0.08f;
+
+rs::SpriteRenderer& AddBarLayer(rs::World& world, rs::Transform& bar, std::string name, const glm::vec3& at,
+                                const glm::vec2& size, const glm::vec4& color) {
+  rs::SceneObject& layer = world.CreateObject(std::move(name), &bar);
+  layer.GetTransform().SetLocalPosition(at);
+  auto& sprite = layer.AddComponent<rs::SpriteRenderer>();
+  sprite.size = size;
+  sprite.color = color;
+  return sprite;
+}
+
+// An enemy's floating bar: a dark plate with a thin light rim behind the coloured fill.
+rs::SceneObject& BuildHealthBar(rs::World& world, rs::Transform* parent, const HudTuning& tuning) {
+  rs::SceneObject& root = world.CreateObject(kHealthBarTemplate, parent);
+  rs::Transform& t = root.GetTransform();
+  t.SetLocalScale(glm::vec3(tuning.healthBarScale));
+  const float width = tuning.healthBarMaxWidth;
+  // A full fill runs from -kFillShift to width - kFillShift; the plate is centred on it.
+  const glm::vec2 plate = glm::vec2(width, tuning.healthBarHeight) + 2.0f * tuning.healthBarBorder;
+  const float centre = 0.5f * width - HealthBarUI::kFillShift;
+  AddBarLayer(world, t, "Outline", {centre, 0.0f, 0.0f}, plate + 2.0f * tuning.healthBarOutline,
+              tuning.healthBarOutlineColor);
+  AddBarLayer(world, t, "Plate", {centre, 0.0f, kHealthBarLayerGap}, plate, tuning.healthBarPlateColor);
+  rs::SpriteRenderer& fill = AddBarLayer(world, t, "Fill", {0.0f, 0.0f, 2.0f * kHealthBarLayerGap},
+                                         {width, tuning.healthBarHeight}, {1.0f, 1.0f, 1.0f, 1.0f});
+  // The fill's width is negative while health remains (the quad is mirrored about its pivot):
+  // with this pivot its left end stays at -kFillShift while it slides left and narrows.
+  fill.pivot = {1.0f - HealthBarUI::kFillShift / width, 0.5f};
+
+  auto& bar = root.AddComponent<HealthBarUI>();
+  bar.fill = &fill;
+  bar.maxWidth = width;
+  bar.SetFill(1.0f);
+  return root;
+}
+
 }  // namespace
 
-void RegisterHudTemplates(rs::TemplateRegistry& templates, const HudTuning&) {
+void RegisterHudTemplates(rs::TemplateRegistry& templates, const HudTuning& tuning) {
   templates.Register(kProgressUITemplate, BuildProgressMarker);
   templates.Register(kAmmoUITemplate, BuildAmmoIcon);
+  templates.Register(kHealthBarTemplate,
+                     [tuning](rs::World& world, rs::Transform* parent) -> rs::SceneObject& {
+                       return BuildHealthBar(world, parent, tuning);
+                     });
 }
 
 void RegisterHudTemplates(rs::TemplateRegistry& templates) { RegisterHudTemplates(templates, LoadHudTuning()); }
