@@ -1,6 +1,7 @@
 #include "game/player/player_camera_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <typeinfo>
 
 #include "game/player/aim_math.h"
@@ -12,8 +13,9 @@
 namespace game {
 
 namespace {
-const glm::vec3 kAboveThePelvis{0.0f, 1.0f, 0.0f};
-}
+// The ragdoll's root stands at the enemy's feet: aim at the body, not the floor.
+const glm::vec3 kAimAboveTheRagdollRoot{0.0f, 1.0f, 0.0f};
+}  // namespace
 
 void PlayerCameraController::SetEntityFocusList(const std::vector<BaseEntity*>& entities) {
   _entities.assign(entities.begin(), entities.end());
@@ -66,8 +68,9 @@ glm::vec3 PlayerCameraController::EnemyAverage(bool includeLeft, bool includeRig
     if (!enemy || enemy->isDead()) continue;
     const float x = camera ? camera->WorldToViewportPoint(enemy->GetTransform().Position()).x : 0.5f;
     if ((x < 0.0f && !includeLeft) || (x > 1.0f && !includeRight)) continue;
+    // Without a ragdoll (reported when the enemy is created) its own origin stands in.
     const rs::Transform* body = enemy->physicsRoot();
-    sum += (body ? body->Position() : enemy->GetTransform().Position()) + kAboveThePelvis;
+    sum += (body ? body->Position() : enemy->GetTransform().Position()) + kAimAboveTheRagdollRoot;
     ++count;
   }
   return count > 0 ? sum / static_cast<float>(count) : glm::vec3(0.0f);

@@ -26,12 +26,9 @@ class PlayerCameraController : public rs::Component {
   static constexpr float kPriorityReachedDegrees = 5.0f;
 
   rs::Ref<rs::Transform> playerRoot;
-  std::vector<rs::Ref<BaseEntity>> _entities;
 
   void SetEntityFocusList(const std::vector<BaseEntity*>& entities);
-  bool hasSetEnemyFocus() const { return _hasSetEnemyFocus; }
   const std::vector<rs::Ref<BaseEntity>>& focusList() const { return _entities; }
-  const glm::vec3& priorityLookDir() const { return _priorityLookDir; }
 
  protected:
   void Start() override;
@@ -43,6 +40,7 @@ class PlayerCameraController : public rs::Component {
   std::optional<glm::vec3> OthersDirection() const;
   bool AllEnemiesDead() const;
 
+  std::vector<rs::Ref<BaseEntity>> _entities;
   std::vector<rs::Ref<Enemy>> _enemiesList;
   std::vector<rs::Ref<BaseEntity>> _othersList;
   rs::Ref<rs::Camera> _mainCamera;
