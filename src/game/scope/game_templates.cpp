@@ -1,5 +1,6 @@
 #include "game/scope/game_templates.h"
 
+#include "game/currency/currency_templates.h"
 #include "game/projectile/projectile_templates.h"
 #include "game/target/destructible/prop_templates.h"
 #include "game/target/target_templates.h"
@@ -13,6 +14,7 @@ void RegisterGameTemplates(rs::TemplateRegistry& templates) {
   RegisterProjectileTemplates(templates);
   RegisterTargetTemplates(templates);
   RegisterPropTemplates(templates);
+  RegisterCurrencyTemplates(templates);
   RegisterHudTemplates(templates);
 }
 

@@ -7,6 +7,7 @@
 #include "game/analytics/analytic_logger.h"
 #include "game/analytics/tweakpanel_options.h"
 #include "game/data/data_assets.h"
+#include "game/currency/currency_templates.h"
 #include "game/level/basic_stage_root.h"
 #include "game/level/enemy_mover.h"
 #include "game/level/level_end_force_upgrade_manager.h"
@@ -31,7 +32,9 @@
 #include "game/target/base_entity.h"
 #include "game/target/destructible/prop_placement.h"
 #include "game/target/target_templates.h"
+#include "game/ui/health_bar/health_bar_panel.h"
 #include "game/ui/hud.h"
+#include "game/ui/hud_templates.h"
 #include "game/ui/hud_tuning.h"
 #include "platform/log/log.h"
 #include "platform/physics/character_controller.h"
@@ -210,10 +213,13 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
 
   // Before the level manager: the success panel names the level just won before the manager
   // moves on to the next.
-  BuildHud(world, nullptr, LoadHudTuning());
+  const HudPieces hud = BuildHud(world, nullptr, LoadHudTuning());
+  world.CreateObject("HealthBars").AddComponent<HealthBarPanel>().pfHealthBar = kHealthBarTemplate;
 
   rs::SceneObject& managers = world.CreateObject("Managers");
-  managers.AddComponent<CurrencyManager>();
+  auto& currency = managers.AddComponent<CurrencyManager>();
+  currency.pfMoney = std::string(kCoinTemplate);
+  currency.targetRoot = hud.currencyTarget;
   managers.AddComponent<ProjectileHandler>().pfProjectiles = ProjectileTemplateNames();
   managers.AddComponent<UpgradeManager>();
   managers.AddComponent<LevelEndForceUpgradeManager>();
