@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/level_end_watcher.h"
+#include "game/bot/autoplay_bot.h"
 #include "game/scope/game_scenes.h"
 #include "game/scope/game_templates.h"
 #include "game/shared/content_path.h"
@@ -37,6 +38,7 @@ void GameApp::Compose(rs::World& world) {
   rs::SceneObject& watcher = world.CreateObject("LevelEndWatcher");
   world.DontDestroyOnLoad(watcher);
   watcher.AddComponent<LevelEndWatcher>(_ended);
+  if (_options.autoplay) game::InstallAutoplayBot(world, _options.seed.value_or(rs::Random::kDefaultSeed));
   world.LoadScene(0);
 }
 

@@ -1,0 +1,83 @@
+#include "game/bot/autoplay_bot.h"
+
+#include <memory>
+
+#include "game/bot/bot_prompts.h"
+#include "game/player/player_gun_controller.h"
+#include "game/weapon/weapon_root.h"
+#include "platform/core/world.h"
+#include "platform/input/input_system.h"
+#include "platform/log/log.h"
+#include "platform/render/virtual_camera_system.h"
+
+namespace game {
+
+AutoplayBot::AutoplayBot(rs::World& world, uint32_t seed, const AutoplayTuning& tuning)
+    : _world(world), _tuning(tuning), _random(seed), _sight(world, tuning) {}
+
+rs::input::BotPointer AutoplayBot::Think(const rs::input::PollContext& context) {
+  const double now = context.realTime;
+  // A tap is a press on one frame and its release on the next.
+  if (_pointer.held) {
+    _pointer.held = false;
+    return _pointer;
+  }
+
+  if (std::optional<BotPress> prompt = FindPromptPress(_world)) {
+    if (!(_prompt == prompt->what.Get())) {
+      _prompt = prompt->what;
+      _promptSeenAt = now;
+    }
+    if (now - _promptSeenAt >= _tuning.reactionSeconds && now >= _nextTapTime) return Press(prompt->screen, now);
+    return _pointer;
+  }
+  _prompt.Reset();
+
+  if (now < _nextTapTime || WaitingForStart(_world)) return _pointer;
+  WeaponRoot* weapon = ReadyWeapon();
+  const auto* cameras = _world.GetSystem<rs::VirtualCameraSystem>();
+  const rs::Camera* camera = cameras ? cameras->ActiveCamera() : nullptr;
+  if (!weapon || !camera) return _pointer;
+  const std::optional<BotShot> shot = _sight.BestShot(*camera);
+  if (!shot) return _pointer;
+  _nextShotGameTime = _world.GetClock().GameTime() + weapon->weaponStats.fireCooldown;
+  ++_shotCount;
+  return Press(Aim(*camera, *shot), now);
+}
+
+rs::input::BotPointer AutoplayBot::Press(glm::vec2 screen, double now) {
+  _pointer.held = true;
+  _pointer.position = screen;
+  _nextTapTime = now + _random.Range(_tuning.tapIntervalMin, _tuning.tapIntervalMax);
+  return _pointer;
+}
+
+WeaponRoot* AutoplayBot::ReadyWeapon() const {
+  const auto* gun = _world.FindComponent<PlayerGunController>();
+  if (!gun || !gun->isCombatStance()) return nullptr;
+  WeaponRoot* weapon = gun->currentWeapon.Get();
+  if (!weapon || weapon->isReloading()) return nullptr;
+  const rs::Clock& clock = _world.GetClock();
+  if (clock.TimeScale() <= 0.0f || clock.GameTime() < _nextShotGameTime) return nullptr;
+  return weapon;
+}
+
+// A small scatter, kept only while it still lands on the target.
+glm::vec2 AutoplayBot::Aim(const rs::Camera& camera, const BotShot& shot) {
+  const glm::vec2 scattered = shot.screen + _random.InsideUnitCircle() * _tuning.aimJitterPixels;
+  const rs::SceneObject* target = shot.target.Get();
+  return target && _sight.HitsFirst(camera, scattered, *target) ? scattered : shot.screen;
+}
+
+void InstallAutoplayBot(rs::World& world, uint32_t seed, const AutoplayTuning& tuning) {
+  auto* input = world.GetSystem<rs::input::InputSystem>();
+  if (!input) {
+    rs::log::Error("The autoplay bot needs the input system; it does not play");
+    return;
+  }
+  auto bot = std::make_shared<AutoplayBot>(world, seed, tuning);
+  input->SetSource(std::make_shared<rs::input::BotInputSource>(
+      [bot](const rs::input::PollContext& context) { return bot->Think(context); }));
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+// The autoplay bot: plays the game through the pointer as a quick human would. It taps the
+// tap-to-play prompt, shoots what it sees (heads first), and presses the result panels' buttons
+// and any error screen's or advert's button. Every tap is a press on one frame and a release
+// on the next, a few taps a second; shots also wait out the weapon's cooldown and reload, and
+// the aim scatters a little by its own seeded randomness.
+#include <cstdint>
+#include <optional>
+
+#include "game/bot/autoplay_tuning.h"
+#include "game/bot/bot_sight.h"
+#include "platform/core/ref.h"
+#include "platform/input/bot_input_source.h"
+#include "platform/random/random.h"
+
+namespace rs {
+class World;
+}
+
+namespace game {
+
+class WeaponRoot;
+
+class AutoplayBot {
+ public:
+  AutoplayBot(rs::World& world, uint32_t seed, const AutoplayTuning& tuning = {});
+
+  // The pointer for this frame.
+  rs::input::BotPointer Think(const rs::input::PollContext& context);
+
+  // Shots taken so far (presses aimed at a target).
+  int shotCount() const { return _shotCount; }
+
+ private:
+  rs::input::BotPointer Press(glm::vec2 screen, double now);
+  // The weapon in hand when it can fire now, else null.
+  WeaponRoot* ReadyWeapon() const;
+  glm::vec2 Aim(const rs::Camera& camera, const BotShot& shot);
+
+  rs::World& _world;
+  AutoplayTuning _tuning;
+  rs::Random _random;
+  BotSight _sight;
+  rs::input::BotPointer _pointer;
+  double _nextTapTime = 0.0;       // real clock
+  double _nextShotGameTime = 0.0;  // game clock: the weapon's cooldown
+  rs::Ref<rs::Tracked> _prompt;    // the prompt or button last seen, and since when
+  double _promptSeenAt = 0.0;
+  int _shotCount = 0;
+};
+
+// Makes the world's pointer the bot's. The bot lives as long as the input source.
+void InstallAutoplayBot(rs::World& world, uint32_t seed, const AutoplayTuning& tuning = {});
+
+}  // namespace game

@@ -1,0 +1,129 @@
+#include "game/bot/bot_sight.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "game/player/player_tap_hit.h"
+#include "game/target/base_entity.h"
+#include "game/target/destructible/explosive_barrel.h"
+#include "game/target/enemy.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_system.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui_system.h"
+
+namespace game {
+
+namespace {
+
+// Where a shot at this object lands best: the middle of its collider, else its origin.
+glm::vec3 Centre(const rs::SceneObject& object) {
+  const rs::Transform& transform = object.GetTransform();
+  if (const auto* collider = object.GetComponent<rs::physics::Collider>()) return transform.TransformPoint(collider->Center());
+  return transform.Position();
+}
+
+void EnemyPoints(const Enemy& enemy, std::vector<glm::vec3>& out) {
+  rs::puppet::Puppet* puppet = enemy.ragrig();
+  if (!puppet) return;
+  if (const rs::puppet::Muscle* head = puppet->FindMuscle("Head"))
+    if (const rs::Transform* t = head->transform.Get()) out.push_back(Centre(t->Object()));
+  for (const rs::puppet::Muscle& muscle : puppet->muscles) {
+    if (muscle.name.find("Head") != std::string::npos) continue;
+    if (const rs::Transform* t = muscle.transform.Get()) out.push_back(Centre(t->Object()));
+  }
+}
+
+void ColliderPoints(const rs::SceneObject& object, std::vector<glm::vec3>& out) {
+  std::vector<rs::physics::Collider*> colliders;
+  object.GetComponentsInChildren<rs::physics::Collider>(colliders);
+  for (const rs::physics::Collider* collider : colliders) out.push_back(Centre(collider->Object()));
+  if (out.empty()) out.push_back(object.GetTransform().Position());
+}
+
+}  // namespace
+
+void BotSight::Collect(const glm::vec3& eye, std::vector<Candidate>& out) const {
+  std::vector<BaseEntity*> entities;
+  _world.FindComponents(entities);
+  std::vector<glm::vec3> livingEnemies;
+  for (BaseEntity* entity : entities) {
+    if (entity->isDead()) continue;
+    Candidate c;
+    c.target = &entity->Object();
+    if (const auto* enemy = dynamic_cast<const Enemy*>(entity)) {
+      c.priority = Priority::Enemy;
+      c.headFirst = true;
+      EnemyPoints(*enemy, c.points);
+      livingEnemies.push_back(entity->GetTransform().Position());
+    } else {
+      c.priority = Priority::MoneyBox;
+      ColliderPoints(entity->Object(), c.points);
+    }
+    out.push_back(std::move(c));
+  }
+
+  std::vector<ExplosiveBarrel*> barrels;
+  _world.FindComponents(barrels);
+  for (ExplosiveBarrel* barrel : barrels) {
+    if (barrel->isDead()) continue;
+    const glm::vec3 at = barrel->GetTransform().Position();
+    const bool catchesEnemy = std::any_of(livingEnemies.begin(), livingEnemies.end(), [&](const glm::vec3& enemy) {
+      return glm::distance(enemy, at) <= barrel->damageRadius;
+    });
+    Candidate c;
+    c.target = &barrel->Object();
+    c.priority = catchesEnemy ? Priority::ChainBlast : Priority::Barrel;
+    ColliderPoints(barrel->Object(), c.points);
+    out.push_back(std::move(c));
+  }
+
+  for (Candidate& c : out) c.distance = glm::distance(eye, c.target->GetTransform().Position());
+  std::erase_if(out, [](const Candidate& c) { return c.distance > PlayerTapHit::kAimDistance; });
+  std::stable_sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) {
+    if (a.priority != b.priority) return a.priority < b.priority;
+    return a.distance < b.distance;
+  });
+}
+
+std::optional<BotShot> BotSight::BestShot(const rs::Camera& camera) {
+  std::vector<Candidate> candidates;
+  Collect(camera.EyePosition(), candidates);
+  for (const Candidate& c : candidates) {
+    for (size_t i = 0; i < c.points.size(); ++i) {
+      glm::vec2 screen;
+      if (!OnScreen(camera, c.points[i], screen) || !HitsFirst(camera, screen, *c.target)) continue;
+      return BotShot{screen, rs::Ref<rs::SceneObject>(c.target), c.headFirst && i == 0};
+    }
+  }
+  return std::nullopt;
+}
+
+bool BotSight::InsideMargin(const rs::Camera& camera, glm::vec2 screen) const {
+  const glm::vec2 size(static_cast<float>(camera.PixelWidth()), static_cast<float>(camera.PixelHeight()));
+  const glm::vec2 lo = size * _tuning.screenMargin;
+  const glm::vec2 hi = size - lo;
+  return screen.x >= lo.x && screen.x <= hi.x && screen.y >= lo.y && screen.y <= hi.y;
+}
+
+bool BotSight::OnScreen(const rs::Camera& camera, const glm::vec3& world, glm::vec2& screen) const {
+  const glm::vec3 projected = camera.WorldToScreenPoint(world);
+  screen = glm::vec2(projected);
+  return projected.z > 0.0f && InsideMargin(camera, screen);
+}
+
+bool BotSight::HitsFirst(const rs::Camera& camera, glm::vec2 screen, const rs::SceneObject& target) {
+  if (!InsideMargin(camera, screen)) return false;
+  if (auto* ui = _world.GetSystem<rs::ui::UiSystem>(); ui && ui->IsPointerOverUi(screen)) return false;
+  const auto* physics = _world.GetSystem<rs::physics::PhysicsSystem>();
+  if (!physics) return false;
+  const rs::Ray ray = camera.ScreenPointToRay(screen);
+  rs::physics::RaycastHit hit;
+  if (!physics->Raycast(ray.origin, ray.direction, PlayerTapHit::kAimDistance, hit)) return false;
+  const rs::physics::Collider* collider = hit.collider.Get();
+  return collider && collider->GetTransform().IsChildOf(target.GetTransform());
+}
+
+}  // namespace game
