@@ -6,6 +6,7 @@
 
 #include "game/target/damageable_body_piece.h"
 #include "game/target/enemy.h"
+#include "game/ui/health_bar/health_bar_align_hint.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/humanoid_rig.h"
 #include "platform/core/world.h"
@@ -157,6 +158,8 @@ rs::SceneObject& EnemyTemplate::Build(rs::World& world, rs::Transform* parent) {
   const float headLength = head.Object().GetComponent<rs::physics::CapsuleCollider>()->Height();
   const float headRadius = head.Object().GetComponent<rs::physics::CapsuleCollider>()->Radius();
   Attach(world, head, "Face", _look->face, {0, 0.45f * headLength, -0.9f * headRadius});
+  // The health bar floats just over the crown (over the helmet too), not a body length above.
+  head.Object().AddComponent<HealthBarAlignHint>().localOffset = {0, headLength + 0.3f * s, 0};
   if (t.helmet) {
     rs::SceneObject& helmet = Attach(world, head, "Helmet", _look->helmet, {0, 0.68f * headLength, 0});
     helmet.AddComponent<rs::physics::SphereCollider>().SetRadius(0.13f * s);

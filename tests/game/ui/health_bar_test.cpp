@@ -187,7 +187,13 @@ TEST_F(HealthBarTest, BarFollowsTheKnockedHeadAlongTheWorldAxesAndFacesTheCamera
   plain.maxHealth = plain.currentHealth = 20;  // outlives the knock-down
   Enemy& hinted = SpawnEnemy("Enemy", 1.0f);
   const glm::vec3 hint{0.2f, 0.6f, 0.0f};
-  Head(hinted).Object().AddComponent<HealthBarAlignHint>().localOffset = hint;
+  // The enemy model carries a hint just over the crown: take it off one to see the usual spot,
+  // and move the other's.
+  ASSERT_NE(Head(plain).Object().GetComponent<HealthBarAlignHint>(), nullptr);
+  scene.world.Destroy(*Head(plain).Object().GetComponent<HealthBarAlignHint>());
+  scene.Run(0.0f);
+  ASSERT_EQ(Head(plain).Object().GetComponent<HealthBarAlignHint>(), nullptr);
+  Head(hinted).Object().GetComponent<HealthBarAlignHint>()->localOffset = hint;
   const StageEntities stage{&plain, &hinted};
   StartStage(&stage);
   ASSERT_EQ(panel->healthBar().size(), 2u);
