@@ -129,8 +129,15 @@ struct DrawnFight {
   }
 };
 
+// One window and scene for the whole program: an Xvfb resets when its last client leaves, and
+// a window opened during the reset fails.
+DrawnFight& Fight() {
+  static DrawnFight fight;
+  return fight;
+}
+
 void BM_DrawFightFrame(benchmark::State& state) {
-  DrawnFight fight;
+  DrawnFight& fight = Fight();
   if (!fight.failure.empty()) {
     state.SkipWithError(fight.failure.c_str());
     return;
@@ -141,7 +148,7 @@ void BM_DrawFightFrame(benchmark::State& state) {
 BENCHMARK(BM_DrawFightFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 void BM_WholeFightFrame(benchmark::State& state) {
-  DrawnFight fight;
+  DrawnFight& fight = Fight();
   if (!fight.failure.empty()) {
     state.SkipWithError(fight.failure.c_str());
     return;
