@@ -32,6 +32,17 @@ constexpr const char* kLevel = R"({
   ]
 })";
 
+// Clicks a button from inside a frame, where the game's own clicks happen.
+class Clicker : public rs::Component {
+ public:
+  rs::Ref<rs::ui::Button> button;
+
+ protected:
+  void Update() override {
+    if (rs::ui::Button* b = button.Get()) b->onClick.Raise();
+  }
+};
+
 struct Scene : ::testing::Test {
   rs::testing::TempFolder folder;
   DataAssets assets;
@@ -94,7 +105,7 @@ TEST_F(Scene, ALevelThatCannotBeBuiltShowsTheErrorScreenAndSavesNothing) {
 
   auto* back = world.FindObject("BackButton");
   ASSERT_NE(back, nullptr);
-  back->GetComponent<rs::ui::Button>()->onClick.Raise();
+  world.CreateObject("Clicker").AddComponent<Clicker>().button = back->GetComponent<rs::ui::Button>();
   world.Frame(1.0f / 60);
   EXPECT_EQ(world.ActiveSceneName(), "Boot");
 }

@@ -66,7 +66,10 @@ TEST(Event, ADestroyedReceiverIsSkippedEvenWhenItIsDestroyedDuringTheRaise) {
   auto& killer = world.CreateObject("Killer");
   auto& victim = world.CreateObject("Victim").AddComponent<Target>();
   Event<int> hit;
-  hit.Subscribe(&killer, &killer, [&](int) { world.Destroy(victim.Object()); });
+  Ref<Target> target = &victim;
+  hit.Subscribe(&killer, &killer, [&](int) {
+    if (Target* t = target.Get()) world.Destroy(t->Object());
+  });
   hit.Subscribe(&victim, &Target::OnHit);
   hit.Raise(1);
   EXPECT_EQ(victim.hits, 0);
