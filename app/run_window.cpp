@@ -9,6 +9,8 @@
 #include "platform/log/log.h"
 #include "platform/render/gl_backend.h"
 #include "platform/render/render_system.h"
+#include "platform/ui/font.h"
+#include "platform/ui/ui_system.h"
 #include "platform/window/window.h"
 
 namespace app {
@@ -41,6 +43,14 @@ RunSummary RunWindow(const Options& options, const Compose& compose, const Shoul
   rs::World world;
   window->PumpEvents(world.GetScreen());
   game::AddRuntimeSystems(world, {std::move(input), std::move(renderer), rs::SdlRumbleDevice::Open()});
+
+  // A window without its font would show a game with no words on it: stop with the reason.
+  const rs::ui::FontLibrary& fonts = world.GetSystem<rs::ui::UiSystem>()->Fonts();
+  if (!fonts.Get(rs::ui::FontStyle::Regular) || !fonts.Get(rs::ui::FontStyle::Bold)) {
+    rs::log::Error("Cannot show the game without its font: install fonts-dejavu-core (scripts/install-deps.sh does)");
+    run.failed = true;
+    return run;
+  }
 
   auto* render = world.GetSystem<rs::RenderSystem>();
   std::unique_ptr<rs::debug::ImGuiOverlay> overlay =
