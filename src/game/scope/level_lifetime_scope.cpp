@@ -23,6 +23,8 @@
 
 namespace game {
 
+// The weapon upgrade screen's mode button, panel, render cameras and money transfer join this
+// list, in their places, when that screen comes into the game.
 void LevelLifetimeScope::Configure(rs::di::ContainerBuilder& builder) {
   builder.RegisterScoped<GameSignals>();
   builder.RegisterScoped<SrOptionsContainer>();
