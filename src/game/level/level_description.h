@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/movement/movement_args.h"
+#include "platform/tween/ease.h"
 
 namespace game {
 
@@ -113,6 +114,7 @@ struct PlacementValues {
   std::optional<float> damageFallOffScale;
   std::optional<glm::vec3> size;  // a killer collider's box extents
   std::optional<float> animDuration;
+  std::optional<rs::tween::Ease> ease;  // a door's swing
   std::optional<StageEventRef> openOn;
   std::optional<StageEventRef> closeOn;
 };

@@ -6,6 +6,8 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include "game/shared/ease_names.h"
+
 namespace game::level_json {
 namespace {
 
@@ -39,6 +41,27 @@ std::optional<StageEventRef> ReadStageEvent(ObjectReader& owner, std::string_vie
   return std::nullopt;
 }
 
+std::optional<rs::tween::Ease> ReadEase(ObjectReader& owner, std::string_view key) {
+  std::optional<std::string> name = owner.String(key);
+  if (!name) return std::nullopt;
+  std::optional<rs::tween::Ease> ease = EnumFromName<rs::tween::Ease>(*name);
+  if (!ease) {
+    owner.Issues().Error(owner.PathOf(key),
+                         fmt::format("unknown ease \"{}\" (Linear, InOutSine, OutBounce, ...)", *name));
+  }
+  return ease;
+}
+
+// A killer collider's box: every extent above zero.
+std::optional<glm::vec3> ReadBoxSize(ObjectReader& owner, std::string_view key) {
+  std::optional<glm::vec3> size = owner.Vec3(key);
+  if (size && !(size->x > 0.0f && size->y > 0.0f && size->z > 0.0f)) {
+    owner.Issues().Error(owner.PathOf(key), "every extent must be above 0");
+    return std::nullopt;
+  }
+  return size;
+}
+
 struct ValueKey {
   std::string_view name;
   ValueReader read;
@@ -59,8 +82,9 @@ const ValueKey kValueKeys[] = {
     {"damageOnExplosion", [](ObjectReader& r, std::string_view k, PlacementValues& v, int) { v.damageOnExplosion = r.NonNegativeFloat(k); }},
     {"damageRadius", [](ObjectReader& r, std::string_view k, PlacementValues& v, int) { v.damageRadius = r.PositiveFloat(k); }},
     {"damageFallOffScale", [](ObjectReader& r, std::string_view k, PlacementValues& v, int) { v.damageFallOffScale = r.NonNegativeFloat(k); }},
-    {"size", [](ObjectReader& r, std::string_view k, PlacementValues& v, int) { v.size = r.Vec3(k); }},
+    {"size", [](ObjectReader& r, std::string_view k, PlacementValues& v, int) { v.size = ReadBoxSize(r, k); }},
     {"animDuration", [](ObjectReader& r, std::string_view k, PlacementValues& v, int) { v.animDuration = r.PositiveFloat(k); }},
+    {"ease", [](ObjectReader& r, std::string_view k, PlacementValues& v, int) { v.ease = ReadEase(r, k); }},
     {"openOn", [](ObjectReader& r, std::string_view k, PlacementValues& v, int n) { v.openOn = ReadStageEvent(r, k, n); }},
     {"closeOn", [](ObjectReader& r, std::string_view k, PlacementValues& v, int n) { v.closeOn = ReadStageEvent(r, k, n); }},
 };
@@ -72,7 +96,7 @@ constexpr std::string_view kMoneyBoxValues[] = {"maxHealth", "moneyCountPerDamag
 constexpr std::string_view kBarrelValues[] = {"maxHealth", "damageOnExplosion", "damageRadius", "damageFallOffScale"};
 constexpr std::string_view kDestructibleValues[] = {"maxHealth"};
 constexpr std::string_view kKillerValues[] = {"size"};
-constexpr std::string_view kDoorValues[] = {"animDuration", "openOn", "closeOn"};
+constexpr std::string_view kDoorValues[] = {"animDuration", "ease", "openOn", "closeOn"};
 
 struct TemplateInfo {
   std::string_view name;

@@ -9,14 +9,10 @@ namespace game {
 
 void DestructibleBox::OnCreate() {
   DestructibleObject::OnCreate();
+  loose_bodies::FillIfEmpty(pieces, Object());
   if (pieces.empty()) rs::log::Error("Destructible box \"{}\" has no pieces", Object().Name());
   // Until it breaks the box is one solid thing: its own collider takes the hits.
-  for (const auto& piece : pieces) {
-    if (rs::physics::RigidBody* body = piece.Get()) {
-      body->SetKinematic(true);
-      body->SetDetectCollisions(false);
-    }
-  }
+  loose_bodies::Hold(pieces);
 }
 
 void DestructibleBox::OnDead(int, rs::SceneObject* source) {
@@ -27,12 +23,10 @@ void DestructibleBox::OnDead(int, rs::SceneObject* source) {
   } else {
     rs::log::Error("Destructible box \"{}\" broke with no source; its pieces burst from its centre", Object().Name());
   }
+  loose_bodies::Release(pieces);
   for (const auto& piece : pieces) {
-    rs::physics::RigidBody* body = piece.Get();
-    if (!body) continue;
-    body->SetKinematic(false);
-    body->SetDetectCollisions(true);
-    body->AddExplosionForce(kBurstForce, centre, kBurstRadius, kBurstUpwards, rs::physics::ForceMode::VelocityChange);
+    if (rs::physics::RigidBody* body = piece.Get())
+      body->AddExplosionForce(kBurstForce, centre, kBurstRadius, kBurstUpwards, rs::physics::ForceMode::VelocityChange);
   }
   GetWorld().Destroy(Object(), kClearAfterSeconds);
 }

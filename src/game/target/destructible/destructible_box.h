@@ -1,20 +1,15 @@
 #pragma once
-// A crate made of loose pieces held in place until it breaks; then the pieces fly apart from
+// A crate made of loose boards held in place until it breaks; then the boards fly apart from
 // the point of the killing hit and the wreck is cleared after a while.
-#include <vector>
-
 #include "game/target/destructible/destructible_object.h"
-#include "platform/core/ref.h"
-
-namespace rs::physics {
-class RigidBody;
-}
+#include "game/target/destructible/loose_bodies.h"
 
 namespace game {
 
 class DestructibleBox : public DestructibleObject {
  public:
-  std::vector<rs::Ref<rs::physics::RigidBody>> pieces;
+  // Left empty: every rigid body on the box and under it.
+  loose_bodies::Bodies pieces;
 
   static constexpr float kBurstForce = 10.0f;
   static constexpr float kBurstRadius = 10.0f;

@@ -15,6 +15,11 @@ const glm::vec3 kShut{0.0f};
 }  // namespace
 
 void Door::OnCreate() {
+  // Left empty: the collider on the door itself and its first two children.
+  if (!doorCollider) doorCollider = Object().GetComponent<rs::physics::Collider>();
+  const auto& children = GetTransform().Children();
+  if (!doorLeft && !children.empty()) doorLeft = rs::TransformRef(children[0]);
+  if (!doorRight && children.size() > 1) doorRight = rs::TransformRef(children[1]);
   if (!doorCollider) rs::log::Error("Door \"{}\" has no doorCollider", Object().Name());
   if (!doorLeft || !doorRight) rs::log::Error("Door \"{}\" is missing a leaf", Object().Name());
 }

@@ -18,10 +18,12 @@ namespace game {
 
 class Door : public rs::Component {
  public:
+  // Blocks the doorway while shut; left empty, the collider on the door's own object.
   rs::Ref<rs::physics::Collider> doorCollider;
+  // Left empty, the door's first and second child.
   rs::Ref<rs::Transform> doorLeft;
   rs::Ref<rs::Transform> doorRight;
-  float animDuration = 1.0f;
+  float animDuration = 1.0f;  // seconds a leaf takes to swing
   rs::tween::Ease ease = rs::tween::Ease::InOutSine;
 
   bool isOpen() const { return _isOpen; }

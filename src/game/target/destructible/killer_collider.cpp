@@ -7,10 +7,11 @@
 namespace game {
 
 void KillerCollider::OnCollisionBegin(const rs::Collision& collision) {
-  // Only the touching object itself: a collider whose damageable sits on a parent is spared.
-  if (!collision.other) return;
-  if (IDamageable* damageable = collision.other->GetComponent<IDamageable>())
-    damageable->TakeDamage(kKillDamage, &Object());
+  // Only the object of the collider that touched: one whose damageable sits on a parent is
+  // spared.
+  rs::SceneObject* other = collision.otherCollider ? &collision.otherCollider->Object() : collision.other;
+  if (!other) return;
+  if (IDamageable* damageable = other->GetComponent<IDamageable>()) damageable->TakeDamage(kKillDamage, &Object());
 }
 
 }  // namespace game

@@ -6,15 +6,19 @@
 
 namespace game::prop_models {
 
-// A red oil drum with dark rims and a yellow warning band.
+// A red oil drum with dark rims, a yellow band and a flame sign on its front and back.
 rs::ModelPtr Barrel(const BarrelTuning& tuning);
-// One cube of a crate, centred on its origin: light boards in a dark frame on every face.
-rs::ModelPtr CratePiece(const BoxTuning& tuning, float edge);
+// Half of one face of a crate `thickness` thick, centred on its origin, its outside towards +z:
+// a light board framed dark on its top, bottom and +x edges, with half the face's diagonal
+// brace (from the middle of its -x edge to its top +x corner). Two of them, the second turned
+// half a turn about z, make one face.
+rs::ModelPtr CrateBoard(const BoxTuning& tuning, float thickness);
 // One log lying along its local y (its object is turned to lay it down), centred on its origin.
 rs::ModelPtr Log(const LogPileTuning& tuning, float length);
 // The fixed rack the logs lie in: base, corner posts, side rails and back boards.
 rs::ModelPtr LogRack(const LogPileTuning& tuning, float depth, float height);
-// The rack's front gate of planks, hanging down from its hinge at the origin.
+// The rack's front gate of spaced planks (the logs show through), hanging down from its hinge
+// at the origin.
 rs::ModelPtr LogGate(const LogPileTuning& tuning, float height);
 // A door leaf reaching from its hinge at the origin along +x (or -x when `mirrored`).
 rs::ModelPtr DoorLeaf(const DoorTuning& tuning, bool mirrored);

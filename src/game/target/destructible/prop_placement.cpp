@@ -60,6 +60,7 @@ void ApplyPropPlacement(rs::SceneObject& prop, const PlacementValues& values, st
   }
   if (auto* door = prop.GetComponent<Door>()) {
     if (values.animDuration) door->animDuration = *values.animDuration;
+    if (values.ease) door->ease = *values.ease;
     if (values.openOn) Hook(*door, *values.openOn, &Door::Open, stages);
     if (values.closeOn) Hook(*door, *values.closeOn, &Door::Close, stages);
   }

@@ -1,6 +1,6 @@
 #pragma once
 // What a level file may set on a placed prop: health, a barrel's blast, a killer zone's size, a
-// door's swing time and the stage events that open and close it.
+// door's swing (time and ease) and the stage events that open and close it.
 #include <span>
 
 #include "game/level/level_description.h"

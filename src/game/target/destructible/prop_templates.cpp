@@ -105,35 +105,49 @@ class BarrelFactory {
   rs::ModelPtr _model;
 };
 
+// Twelve boards, two to a face, that stand as one crate until it breaks.
 class BoxFactory {
  public:
   explicit BoxFactory(const BoxTuning& tuning)
-      : _t(tuning), _edge(tuning.size / static_cast<float>(tuning.piecesPerSide)),
-        _model(prop_models::CratePiece(tuning, _edge)) {}
+      : _t(tuning), _thickness(tuning.size * 0.08f), _board(prop_models::CrateBoard(tuning, _thickness)) {}
 
   rs::SceneObject& operator()(rs::World& world, rs::Transform* parent) const {
     rs::SceneObject& root = world.CreateObject("DestructibleBox", parent);
     AddBox(root, glm::vec3(_t.size), {0, _t.size * 0.5f, 0});
     auto& box = root.AddComponent<DestructibleBox>();
     box.maxHealth = _t.maxHealth;
-    const int n = _t.piecesPerSide;
-    for (int x = 0; x < n; ++x)
-      for (int y = 0; y < n; ++y)
-        for (int z = 0; z < n; ++z) {
-          const glm::vec3 cell = (glm::vec3(x, y, z) + 0.5f) * _edge;
-          const glm::vec3 at = cell - glm::vec3(_t.size * 0.5f, 0.0f, _t.size * 0.5f);
-          rs::SceneObject& piece = Child(world, root, "Piece", at);
-          AddBox(piece, glm::vec3(_edge), glm::vec3(0.0f));
-          piece.AddComponent<rs::MeshRenderer>(_model).blobShadowRadius = _edge * 0.6f;
-          box.pieces.emplace_back(&AddLooseBody(piece, _t.pieceMass));
-        }
+    const glm::vec3 y(0, 1, 0);
+    const glm::vec3 x(1, 0, 0);
+    const glm::quat faces[] = {
+        glm::quat(1, 0, 0, 0),                      // front, +z
+        glm::angleAxis(glm::pi<float>(), y),        // back
+        glm::angleAxis(glm::half_pi<float>(), y),   // +x
+        glm::angleAxis(-glm::half_pi<float>(), y),  // -x
+        glm::angleAxis(-glm::half_pi<float>(), x),  // top
+        glm::angleAxis(glm::half_pi<float>(), x),   // bottom
+    };
+    const glm::quat halfTurn = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 0, 1));
+    const glm::vec3 centre(0, _t.size * 0.5f, 0);
+    for (const glm::quat& face : faces) {
+      for (float side : {1.0f, -1.0f}) {
+        const glm::vec3 at = centre + face * glm::vec3(side * _t.size * 0.25f, 0, (_t.size - _thickness) * 0.5f);
+        rs::SceneObject& piece = Child(world, root, "Board", at);
+        piece.GetTransform().SetLocalRotation(side > 0.0f ? face : face * halfTurn);
+        // Clear of the neighbouring faces' boards, so none starts inside another when they fly.
+        const float gap = 0.01f;
+        AddBox(piece, {_t.size * 0.5f - _thickness - gap, _t.size - 2.0f * _thickness - gap, _thickness},
+               {-_thickness * 0.5f, 0, 0});
+        piece.AddComponent<rs::MeshRenderer>(_board).blobShadowRadius = _t.size * 0.3f;
+        box.pieces.emplace_back(&AddLooseBody(piece, _t.boardMass));
+      }
+    }
     return root;
   }
 
  private:
   BoxTuning _t;
-  float _edge;
-  rs::ModelPtr _model;
+  float _thickness;
+  rs::ModelPtr _board;
 };
 
 // The rack's layout follows the log radius r: three rows (3, 2, 1) of logs along x, a pusher

@@ -2,9 +2,9 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "game/shared/content_reader.h"
+#include "game/shared/ease_names.h"
 
 namespace game {
 
@@ -12,53 +12,50 @@ namespace {
 
 using Json = ContentReader::Json;
 
-// Three numbers [x, y, z]: a colour or a size.
-void ReadVec3(ContentReader& reader, const Json& object, std::string_view path, std::string_view name,
-              glm::vec3& out) {
-  auto it = object.find(name);
-  std::vector<float> xyz;
-  if (it == object.end() || !reader.Read(*it, ContentReader::Member(path, name), xyz)) return;
-  if (xyz.size() != 3) {
-    reader.Error(ContentReader::Member(path, name), "expected three numbers");
-    return;
-  }
-  out = {xyz[0], xyz[1], xyz[2]};
-}
-
-// A value that must be above zero; anything else is reported and the default kept.
-template <typename T>
-void ReadPositive(ContentReader& reader, const Json& object, std::string_view path, std::string_view name, T& out) {
+// A value that must pass `fits`; anything else is reported with `rule` and the default kept.
+template <typename T, typename Fits>
+void ReadChecked(ContentReader& reader, const Json& object, std::string_view path, std::string_view name, T& out,
+                 Fits fits, std::string_view rule) {
   T value = out;
   if (!reader.OptionalField(object, path, name, value)) return;
-  if (value <= T(0)) {
-    reader.Error(ContentReader::Member(path, name), "must be above zero");
+  if (!fits(value)) {
+    reader.Error(ContentReader::Member(path, name), rule);
     return;
   }
   out = value;
+}
+
+template <typename T>
+void ReadPositive(ContentReader& reader, const Json& object, std::string_view path, std::string_view name, T& out) {
+  ReadChecked(reader, object, path, name, out, [](T v) { return v > T(0); }, "must be above zero");
+}
+
+void ReadNonNegative(ContentReader& reader, const Json& object, std::string_view path, std::string_view name,
+                     float& out) {
+  ReadChecked(reader, object, path, name, out, [](float v) { return v >= 0.0f; }, "must be zero or more");
 }
 
 void ReadBarrel(ContentReader& reader, const Json& object, std::string_view path, BarrelTuning& out) {
   reader.WarnUnknownKeys(object, path, {"maxHealth", "damageOnExplosion", "damageRadius", "damageFallOffScale",
                                         "radius", "height", "bodyColor", "bandColor", "blastCount"});
   reader.OptionalField(object, path, "maxHealth", out.maxHealth);
-  reader.OptionalField(object, path, "damageOnExplosion", out.damageOnExplosion);
+  ReadNonNegative(reader, object, path, "damageOnExplosion", out.damageOnExplosion);
   ReadPositive(reader, object, path, "damageRadius", out.damageRadius);
-  reader.OptionalField(object, path, "damageFallOffScale", out.damageFallOffScale);
+  ReadNonNegative(reader, object, path, "damageFallOffScale", out.damageFallOffScale);
   ReadPositive(reader, object, path, "radius", out.radius);
   ReadPositive(reader, object, path, "height", out.height);
-  ReadVec3(reader, object, path, "bodyColor", out.bodyColor);
-  ReadVec3(reader, object, path, "bandColor", out.bandColor);
-  reader.OptionalField(object, path, "blastCount", out.blastCount);
+  reader.OptionalField(object, path, "bodyColor", out.bodyColor);
+  reader.OptionalField(object, path, "bandColor", out.bandColor);
+  ReadPositive(reader, object, path, "blastCount", out.blastCount);
 }
 
 void ReadBox(ContentReader& reader, const Json& object, std::string_view path, BoxTuning& out) {
-  reader.WarnUnknownKeys(object, path, {"maxHealth", "size", "piecesPerSide", "pieceMass", "woodColor", "frameColor"});
+  reader.WarnUnknownKeys(object, path, {"maxHealth", "size", "boardMass", "woodColor", "frameColor"});
   reader.OptionalField(object, path, "maxHealth", out.maxHealth);
   ReadPositive(reader, object, path, "size", out.size);
-  ReadPositive(reader, object, path, "piecesPerSide", out.piecesPerSide);
-  ReadPositive(reader, object, path, "pieceMass", out.pieceMass);
-  ReadVec3(reader, object, path, "woodColor", out.woodColor);
-  ReadVec3(reader, object, path, "frameColor", out.frameColor);
+  ReadPositive(reader, object, path, "boardMass", out.boardMass);
+  reader.OptionalField(object, path, "woodColor", out.woodColor);
+  reader.OptionalField(object, path, "frameColor", out.frameColor);
 }
 
 void ReadLogPile(ContentReader& reader, const Json& object, std::string_view path, LogPileTuning& out) {
@@ -68,23 +65,26 @@ void ReadLogPile(ContentReader& reader, const Json& object, std::string_view pat
   ReadPositive(reader, object, path, "width", out.width);
   ReadPositive(reader, object, path, "logRadius", out.logRadius);
   ReadPositive(reader, object, path, "logMass", out.logMass);
-  ReadVec3(reader, object, path, "barkColor", out.barkColor);
-  ReadVec3(reader, object, path, "cutColor", out.cutColor);
-  ReadVec3(reader, object, path, "frameColor", out.frameColor);
+  reader.OptionalField(object, path, "barkColor", out.barkColor);
+  reader.OptionalField(object, path, "cutColor", out.cutColor);
+  reader.OptionalField(object, path, "frameColor", out.frameColor);
 }
 
 void ReadDoor(ContentReader& reader, const Json& object, std::string_view path, DoorTuning& out) {
-  reader.WarnUnknownKeys(object, path, {"animDuration", "width", "height", "leafColor", "frameColor"});
+  reader.WarnUnknownKeys(object, path, {"animDuration", "ease", "width", "height", "leafColor", "frameColor"});
   ReadPositive(reader, object, path, "animDuration", out.animDuration);
+  reader.OptionalField(object, path, "ease", out.ease);
   ReadPositive(reader, object, path, "width", out.width);
   ReadPositive(reader, object, path, "height", out.height);
-  ReadVec3(reader, object, path, "leafColor", out.leafColor);
-  ReadVec3(reader, object, path, "frameColor", out.frameColor);
+  reader.OptionalField(object, path, "leafColor", out.leafColor);
+  reader.OptionalField(object, path, "frameColor", out.frameColor);
 }
 
 void ReadKiller(ContentReader& reader, const Json& object, std::string_view path, KillerTuning& out) {
   reader.WarnUnknownKeys(object, path, {"size"});
-  ReadVec3(reader, object, path, "size", out.size);
+  ReadChecked(reader, object, path, "size", out.size,
+              [](const glm::vec3& v) { return v.x > 0.0f && v.y > 0.0f && v.z > 0.0f; },
+              "every extent must be above zero");
 }
 
 template <typename Tuning, typename ReadSection>

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "platform/tween/ease.h"
+
 namespace game {
 
 struct BarrelTuning {
@@ -17,14 +19,13 @@ struct BarrelTuning {
   float height = 1.2f;
   glm::vec3 bodyColor{0.86f, 0.2f, 0.14f};
   glm::vec3 bandColor{1.0f, 0.8f, 0.15f};
-  int blastCount = 80;
+  int blastCount = 80;  // fire particles of the blast
 };
 
 struct BoxTuning {
   float maxHealth = 3.0f;
-  float size = 1.2f;       // edge of the whole crate
-  int piecesPerSide = 2;   // the crate is piecesPerSide^3 cubes
-  float pieceMass = 2.0f;
+  float size = 1.1f;  // edge of the crate
+  float boardMass = 1.0f;  // each of its twelve boards
   glm::vec3 woodColor{0.86f, 0.64f, 0.38f};
   glm::vec3 frameColor{0.5f, 0.32f, 0.16f};
 };
@@ -41,6 +42,7 @@ struct LogPileTuning {
 
 struct DoorTuning {
   float animDuration = 1.0f;
+  rs::tween::Ease ease = rs::tween::Ease::InOutSine;
   float width = 3.2f;
   float height = 3.0f;
   glm::vec3 leafColor{0.42f, 0.55f, 0.68f};
@@ -48,7 +50,7 @@ struct DoorTuning {
 };
 
 struct KillerTuning {
-  glm::vec3 size{4.0f, 1.0f, 4.0f};
+  glm::vec3 size{4.0f, 1.0f, 4.0f};  // every extent above zero
 };
 
 struct PropTuning {

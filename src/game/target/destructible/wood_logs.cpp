@@ -13,15 +13,11 @@ const glm::vec3 kLidOpenEuler{-165.0f, 0.0f, 0.0f};
 
 void WoodLogs::OnCreate() {
   DestructibleObject::OnCreate();
+  loose_bodies::FillIfEmpty(logs, Object(), helperCollider.Get());
   if (logs.empty()) rs::log::Error("Log pile \"{}\" has no logs", Object().Name());
   if (!lid) rs::log::Error("Log pile \"{}\" has no lid", Object().Name());
   if (!helperCollider) rs::log::Error("Log pile \"{}\" has no helperCollider", Object().Name());
-  for (const auto& log : logs) {
-    if (rs::physics::RigidBody* body = log.Get()) {
-      body->SetKinematic(true);
-      body->SetDetectCollisions(false);
-    }
-  }
+  loose_bodies::Hold(logs);
 }
 
 void WoodLogs::OnDead(int, rs::SceneObject*) {
@@ -30,12 +26,7 @@ void WoodLogs::OnDead(int, rs::SceneObject*) {
     tweens->KillTweensOf(*gate);
     tweens->RotateLocal(*gate, kLidOpenEuler, kLidSeconds).SetEase(rs::tween::Ease::OutBounce);
   }
-  for (const auto& log : logs) {
-    if (rs::physics::RigidBody* body = log.Get()) {
-      body->SetKinematic(false);
-      body->SetDetectCollisions(true);
-    }
-  }
+  loose_bodies::Release(logs);
   if (rs::Transform* pusher = helperCollider.Get(); pusher && tweens) {
     tweens->KillTweensOf(*pusher);
     glm::vec3 end = pusher->LocalPosition();

@@ -1,23 +1,20 @@
 #pragma once
 // A pile of logs behind a gate: when it breaks the gate swings up, the logs drop free and a
 // pusher at the back rolls them out; a few seconds later they shrink away with the pile.
-#include <vector>
-
 #include "game/target/destructible/destructible_object.h"
+#include "game/target/destructible/loose_bodies.h"
 #include "platform/core/ref.h"
 
 namespace rs {
 class Transform;
-}
-namespace rs::physics {
-class RigidBody;
 }
 
 namespace game {
 
 class WoodLogs : public DestructibleObject {
  public:
-  std::vector<rs::Ref<rs::physics::RigidBody>> logs;
+  // Left empty: every rigid body on the pile and under it, the pusher's apart.
+  loose_bodies::Bodies logs;
   rs::Ref<rs::Transform> lid;
   rs::Ref<rs::Transform> helperCollider;
 
