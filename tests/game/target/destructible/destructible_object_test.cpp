@@ -8,6 +8,7 @@
 #include "game/target/destructible/destructible_object.h"
 #include "game/target/destructible/destructible_object_collider.h"
 #include "platform/core/world.h"
+#include "platform/log/log.h"
 
 namespace game {
 namespace {
@@ -74,6 +75,15 @@ TEST(DestructibleObjectCollider, ForwardsHitsToItsPropAndSharesItsIdentity) {
   auto& other = world.CreateObject("Other").AddComponent<RecordingProp>();
   EXPECT_NE(other.SourceObjectHash(), prop.SourceObjectHash());
   EXPECT_FALSE(found.shouldNotTakeExplosiveDamage());
+}
+
+TEST(DestructibleObjectCollider, OneThatBelongsToNoPropIsReportedAndTakesHitsHarmlessly) {
+  rs::World world;
+  rs::log::Capture capture;
+  auto& stray = world.CreateObject("Stray").AddComponent<DestructibleObjectCollider>();
+  EXPECT_TRUE(capture.Contains("Prop collider \"Stray\" belongs to no destructible prop"));
+  stray.TakeDamage(3, nullptr);
+  EXPECT_NE(stray.SourceObjectHash(), world.CreateObject("Other").AddComponent<RecordingProp>().SourceObjectHash());
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #pragma once
 // A headless scene with every runtime system and the prop templates, stepped in frames of one
-// physics step, plus a damageable that records what hits it.
+// physics step, plus a damageable that records what hits it and shots cast as a projectile's.
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "game/target/i_damageable.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/layers.h"
+#include "platform/physics/physics_system.h"
 #include "platform/random/random.h"
 
 namespace game::testing {
@@ -38,9 +41,10 @@ class PropScene : public ::testing::Test {
     RegisterPropTemplates(world.Templates());
   }
 
-  rs::SceneObject& Spawn(const std::string& name, const glm::vec3& position = glm::vec3(0.0f)) {
-    rs::SceneObject* object =
-        world.Spawn(name, nullptr, [&](rs::SceneObject& root) { root.GetTransform().SetPosition(position); });
+  rs::SceneObject& Spawn(const std::string& name, const glm::vec3& position = glm::vec3(0.0f), float yaw = 0.0f) {
+    rs::SceneObject* object = world.Spawn(name, nullptr, [&](rs::SceneObject& root) {
+      root.GetTransform().SetPositionAndRotation(position, glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
+    });
     EXPECT_NE(object, nullptr) << name;
     return *object;
   }
@@ -53,6 +57,27 @@ class PropScene : public ::testing::Test {
     object.GetTransform().SetPosition(position);
     object.AddComponent<rs::physics::BoxCollider>();
     return object.AddComponent<RecordingDamageable>();
+  }
+  // The ground props stand on, on the "Floor" layer.
+  void Floor() {
+    rs::SceneObject& floor = world.CreateObject("Floor");
+    floor.SetLayer(rs::physics::kFloorLayer);
+    floor.GetTransform().SetPosition({0, -0.5f, 0});
+    floor.AddComponent<rs::physics::BoxCollider>().SetSize({60, 1, 60});
+  }
+  // A shot as a projectile deals it: a ray from `from` towards `to`, and the damage to the
+  // nearest damageable on the collider it hits or above it, from a bullet at the hit point.
+  // The name of the object hit, "" when nothing was.
+  std::string Shoot(const glm::vec3& from, const glm::vec3& to, int damage = 1) {
+    rs::physics::RaycastHit hit;
+    auto* physics = world.GetSystem<rs::physics::PhysicsSystem>();
+    if (!physics->Raycast(from, glm::normalize(to - from), glm::distance(from, to) + 5.0f, hit)) return "";
+    rs::SceneObject& struck = hit.collider->Object();
+    rs::SceneObject& bullet = world.CreateObject("Bullet");
+    bullet.GetTransform().SetPosition(hit.point);
+    if (IDamageable* damageable = struck.GetComponentInParent<IDamageable>()) damageable->TakeDamage(damage, &bullet);
+    world.Destroy(bullet);
+    return struck.Name();
   }
   void Run(float seconds) {
     const int frames = static_cast<int>(seconds / kFrame + 0.5f);
