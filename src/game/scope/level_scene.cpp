@@ -32,6 +32,7 @@
 #include "game/target/base_entity.h"
 #include "game/target/destructible/prop_placement.h"
 #include "game/target/target_templates.h"
+#include "game/ui/error_screen.h"
 #include "game/ui/health_bar/health_bar_panel.h"
 #include "game/ui/hud.h"
 #include "game/ui/hud_templates.h"
@@ -40,11 +41,6 @@
 #include "platform/physics/character_controller.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_shake_source.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/text.h"
-#include "platform/ui/ui_image.h"
-#include "platform/ui/ui_rect.h"
 
 namespace game {
 namespace {
@@ -231,43 +227,8 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
 
 void BuildLevelErrorScene(rs::World& world, const std::string& levelName, const std::vector<std::string>& problems) {
   world.BeginBatch();
-  rs::SceneObject& canvasObject = world.CreateObject("ErrorCanvas");
-  canvasObject.AddComponent<rs::ui::Canvas>();
-  canvasObject.AddComponent<rs::ui::UiRect>();
-
-  rs::SceneObject& panel = world.CreateObject("ErrorPanel", &canvasObject.GetTransform());
-  auto& panelRect = panel.AddComponent<rs::ui::UiRect>();
-  panelRect.SetSizeDelta({900, 900});
-  panel.AddComponent<rs::ui::Image>().color = {0.16f, 0.17f, 0.22f, 0.95f};
-
-  rs::SceneObject& message = world.CreateObject("Message", &panel.GetTransform());
-  auto& messageRect = message.AddComponent<rs::ui::UiRect>();
-  messageRect.SetSizeDelta({800, 560});
-  messageRect.SetAnchoredPosition({0, 100});
-  auto& text = message.AddComponent<rs::ui::Text>();
-  std::string body = "This level could not be loaded\n\n" + levelName;
-  for (const std::string& p : problems) body += "\n" + p;
-  text.SetText(body);
-  text.fontSize = 40;
-  text.wrap = true;
-  text.color = {1, 1, 1, 1};
-
-  rs::SceneObject& back = world.CreateObject("BackButton", &panel.GetTransform());
-  auto& backRect = back.AddComponent<rs::ui::UiRect>();
-  backRect.SetSizeDelta({420, 140});
-  backRect.SetAnchoredPosition({0, -320});
-  back.AddComponent<rs::ui::Image>().color = {0.95f, 0.55f, 0.2f, 1.0f};
-  auto& button = back.AddComponent<rs::ui::Button>();
   rs::World* target = &world;  // the world outlives every scene it builds
-  button.onClick.Subscribe(&button, &button, [target] { target->LoadScene(0); });
-  rs::SceneObject& label = world.CreateObject("Label", &back.GetTransform());
-  auto& labelRect = label.AddComponent<rs::ui::UiRect>();
-  labelRect.SetSizeDelta({420, 140});
-  auto& labelText = label.AddComponent<rs::ui::Text>();
-  labelText.SetText("BACK");
-  labelText.fontSize = 56;
-  labelText.style = rs::ui::FontStyle::Bold;
-  labelText.color = {1, 1, 1, 1};
+  BuildErrorScreen(world, levelName, problems, [target] { target->LoadScene(0); });
   world.EndBatch();
 }
 
