@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "platform/core/scene_object.h"
 #include "platform/log/log.h"
 #include "platform/physics/bullet_math.h"
@@ -28,8 +30,13 @@ bool OnLayers(const btBroadphaseProxy* proxy, LayerMask mask) {
 }
 
 struct NearestRay : btCollisionWorld::ClosestRayResultCallback {
+  // Bullet's default cast against boxes and other convex shapes misses short rays that start
+  // within its margin of the surface, so a bullet stepping along at a shallow angle would pass
+  // through a floor; the GJK cast finds them.
   NearestRay(const btVector3& from, const btVector3& to, LayerMask layers)
-      : ClosestRayResultCallback(from, to), mask(layers) {}
+      : ClosestRayResultCallback(from, to), mask(layers) {
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return ClosestRayResultCallback::needsCollision(proxy) && OnLayers(proxy, mask);
   }

@@ -36,6 +36,21 @@ TEST(Raycast, HitsTheNearerOfTwoCollidersInLine) {
   }
 }
 
+TEST(Raycast, ShortGrazingStepsNeverSlipThroughAFloor) {
+  // A projectile casts a short ray ahead on every step; wherever a step crosses the surface, it
+  // must report the floor, however near the surface it starts and however large the floor is.
+  for (float size : {10.0f, 100.0f, 1000.0f}) {
+    PhysicsScene s;
+    s.Box("Floor", {0, -0.5f, 0}, {size, 1, size}, kFloorLayer);
+    const glm::vec3 dir = glm::normalize(glm::vec3(0.1f, -0.1f, -1.0f));
+    for (float before = 0.005f; before < 0.48f; before += 0.025f) {
+      RaycastHit hit;
+      EXPECT_TRUE(s.physics.Raycast(glm::vec3(1, 0, -3) - dir * before, dir, 0.48f, hit)) << size << " " << before;
+      EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f) << size << " " << before;
+    }
+  }
+}
+
 TEST(Raycast, MasksByLayerName) {
   PhysicsScene s;
   s.Floor();
