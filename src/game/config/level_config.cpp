@@ -16,17 +16,15 @@ LevelConfig::LevelConfig() {
 }
 
 bool LevelConfig::LoadAuthored(const std::filesystem::path& file) {
-  ContentReader reader(file);
-  std::optional<ContentReader::Json> json = reader.ReadObjectFile();
+  ContentFile content(file);
+  ContentReader& reader = content.Reader();
+  ContentObject& root = content.Root();
   std::vector<std::string> names;
-  if (json) {
-    reader.WarnUnknownKeys(*json, "", {"levelList"});
-    if (reader.Field(*json, "", "levelList", names)) {
-      for (size_t i = 0; i < names.size(); ++i)
-        if (names[i].empty()) reader.Error(ContentReader::Item("levelList", i), "empty scene name");
-      if (names.size() < kMinimumLevels)
-        reader.Error("levelList", fmt::format("needs at least {} level names, found {}", kMinimumLevels, names.size()));
-    }
+  if (root.Read("levelList", names, Need::Required)) {
+    for (size_t i = 0; i < names.size(); ++i)
+      if (names[i].empty()) reader.Error(root.ItemPath("levelList", i), "empty scene name");
+    if (names.size() < kMinimumLevels)
+      reader.Error("levelList", fmt::format("needs at least {} level names, found {}", kMinimumLevels, names.size()));
   }
   if (reader.HadErrors()) {
     rs::log::Error("{}: keeping the level list as it was", file.string());

@@ -14,70 +14,59 @@ struct PartArray {
   size_t size;
 };
 
-std::optional<WeaponPartConfig> ReadPart(ContentReader& reader, const ContentReader::Json& json,
-                                         const std::string& path) {
-  WeaponPartConfig part;
-  if (!reader.IsObject(json, path) || !reader.Field(json, path, "partType", part.partType)) return std::nullopt;
-  reader.WarnUnknownKeys(
-      json, path,
-      {"partType", "overrideProjectileErrorMinMax", "overrideProjectileCount", "overrideMagazine", "overrideLauncher"});
-  if (!reader.OptionalField(json, path, "overrideProjectileErrorMinMax", part.overrideProjectileErrorMinMax) ||
-      !reader.OptionalField(json, path, "overrideProjectileCount", part.overrideProjectileCount) ||
-      !reader.OptionalField(json, path, "overrideMagazine", part.overrideMagazine) ||
-      !reader.OptionalField(json, path, "overrideLauncher", part.overrideLauncher))
-    return std::nullopt;
+std::optional<WeaponPartConfig> ReadPart(ContentObject& part) {
+  WeaponPartConfig config;
+  bool read = part.Read("partType", config.partType, Need::Required);
+  read &= part.Read("overrideProjectileErrorMinMax", config.overrideProjectileErrorMinMax);
+  read &= part.Read("overrideProjectileCount", config.overrideProjectileCount);
+  read &= part.Read("overrideMagazine", config.overrideMagazine);
+  read &= part.Read("overrideLauncher", config.overrideLauncher);
+  if (!read) return std::nullopt;
 
-  PartArray read{};
-  switch (part.partType) {
+  PartArray used{};
+  switch (config.partType) {
     case WeaponPartType::SCOPE:
-      read = {"overrideProjectileErrorMinMax", part.overrideProjectileErrorMinMax.size()};
+      used = {"overrideProjectileErrorMinMax", config.overrideProjectileErrorMinMax.size()};
       break;
     case WeaponPartType::MUZZLE:
-      read = {"overrideProjectileCount", part.overrideProjectileCount.size()};
+      used = {"overrideProjectileCount", config.overrideProjectileCount.size()};
       break;
     case WeaponPartType::MAGAZINE:
-      read = {"overrideMagazine", part.overrideMagazine.size()};
+      used = {"overrideMagazine", config.overrideMagazine.size()};
       break;
     case WeaponPartType::LAUNCHER:
-      read = {"overrideLauncher", part.overrideLauncher.size()};
+      used = {"overrideLauncher", config.overrideLauncher.size()};
       break;
     case WeaponPartType::NONE:
-      reader.Error(ContentReader::Member(path, "partType"), "NONE is not a part");
+      part.Reader().Error(part.PathOf("partType"), "NONE is not a part");
       return std::nullopt;
   }
   // The weapon reads the value of every level its part can reach.
   constexpr size_t kLevels = kMaxPartLevel + 1;
-  if (read.size != kLevels) {
-    reader.Error(
-        ContentReader::Member(path, read.name),
-        fmt::format("needs one value for each part level 0 to {} ({}), found {}", kMaxPartLevel, kLevels, read.size));
+  if (used.size != kLevels) {
+    part.Reader().Error(
+        part.PathOf(used.name),
+        fmt::format("needs one value for each part level 0 to {} ({}), found {}", kMaxPartLevel, kLevels, used.size));
     return std::nullopt;
   }
-  return part;
+  return config;
 }
 
 }  // namespace
 
 bool WeaponConfig::LoadAuthored(const std::filesystem::path& file) {
-  ContentReader reader(file);
-  std::optional<ContentReader::Json> json = reader.ReadObjectFile();
+  ContentFile content(file);
+  ContentReader& reader = content.Reader();
+  ContentObject& root = content.Root();
   std::vector<WeaponSt> weapons;
-  if (json) {
-    reader.WarnUnknownKeys(*json, "", {"weaponSts"});
-    reader.ForEachItem(*json, "", "weaponSts", "weapons",
-                       [&](const ContentReader::Json& item, const std::string& path) {
-                         WeaponSt weapon;
-                         if (!reader.IsObject(item, path) || !reader.Field(item, path, "weaponKey", weapon.weaponKey))
-                           return;
-                         reader.WarnUnknownKeys(item, path, {"weaponKey", "weaponPartConfigs"});
-                         reader.ForEachItem(item, path, "weaponPartConfigs", "parts",
-                                            [&](const ContentReader::Json& part, const std::string& partPath) {
-                                              if (auto read = ReadPart(reader, part, partPath))
-                                                weapon.weaponPartConfigs.push_back(*read);
-                                            });
-                         weapons.push_back(std::move(weapon));
-                       });
-  }
+  root.ForEachObject("weaponSts", Need::Required, [&](ContentObject& item, size_t) {
+    WeaponSt weapon;
+    const bool named = item.Read("weaponKey", weapon.weaponKey, Need::Required);
+    item.ForEachObject("weaponPartConfigs", Need::Required, [&](ContentObject& part, size_t) {
+      if (std::optional<WeaponPartConfig> config = ReadPart(part)) weapon.weaponPartConfigs.push_back(*config);
+    });
+    if (named) weapons.push_back(std::move(weapon));
+  });
   weaponSts = std::move(weapons);
   return !reader.HadErrors();
 }

@@ -8,24 +8,22 @@
 namespace game {
 namespace {
 
-std::optional<WeaponPartPrice> ReadPartPrice(ContentReader& reader, const ContentReader::Json& json,
-                                             const std::string& path) {
-  WeaponPartPrice part;
-  if (!reader.IsObject(json, path) || !reader.Field(json, path, "weaponPartType", part.weaponPartType) ||
-      !reader.Field(json, path, "priceLevel", part.priceLevel))
-    return std::nullopt;
-  reader.WarnUnknownKeys(json, path, {"weaponPartType", "priceLevel"});
-  if (part.weaponPartType == WeaponPartType::NONE) {
-    reader.Error(ContentReader::Member(path, "weaponPartType"), "NONE is not a part");
+std::optional<WeaponPartPrice> ReadPartPrice(ContentObject& part) {
+  WeaponPartPrice price;
+  bool read = part.Read("weaponPartType", price.weaponPartType, Need::Required);
+  read &= part.Read("priceLevel", price.priceLevel, Need::Required);
+  if (!read) return std::nullopt;
+  if (price.weaponPartType == WeaponPartType::NONE) {
+    part.Reader().Error(part.PathOf("weaponPartType"), "NONE is not a part");
     return std::nullopt;
   }
-  for (size_t level = 1; level < part.priceLevel.size(); ++level) {
-    if (part.priceLevel[level] < 0) {
-      reader.Error(ContentReader::Item(ContentReader::Member(path, "priceLevel"), level), "a price cannot be negative");
+  for (size_t level = 1; level < price.priceLevel.size(); ++level) {
+    if (price.priceLevel[level] < 0) {
+      part.Reader().Error(part.ItemPath("priceLevel", level), "a price cannot be negative");
       return std::nullopt;
     }
   }
-  return part;
+  return price;
 }
 
 template <typename List, typename Key>
@@ -36,23 +34,21 @@ auto FindBy(List& list, Key key, Key List::value_type::*member) {
 }  // namespace
 
 bool WeaponUpgradePriceConfig::LoadAuthored(const std::filesystem::path& file) {
-  ContentReader reader(file);
-  std::optional<ContentReader::Json> json = reader.ReadObjectFile();
+  ContentFile content(file);
+  ContentReader& reader = content.Reader();
+  ContentObject& root = content.Root();
   std::vector<WeaponPrice> table;
-  if (json) {
-    reader.WarnUnknownKeys(*json, "", {"prices"});
-    reader.ForEachItem(*json, "", "prices", "weapons", [&](const ContentReader::Json& item, const std::string& path) {
-      WeaponPrice weapon;
-      if (!reader.IsObject(item, path) || !reader.Field(item, path, "weaponKey", weapon.weaponKey)) return;
-      reader.WarnUnknownKeys(item, path, {"weaponKey", "prices"});
-      reader.ForEachItem(item, path, "prices", "part prices",
-                         [&](const ContentReader::Json& part, const std::string& partPath) {
-                           if (auto read = ReadPartPrice(reader, part, partPath))
-                             weapon.prices.push_back(std::move(*read));
-                         });
-      table.push_back(std::move(weapon));
+  root.ForEachObject("prices", Need::Required, [&](ContentObject& item, size_t) {
+    WeaponPrice weapon;
+    const bool named = item.Read("weaponKey", weapon.weaponKey, Need::Required);
+    item.ForEachObject("prices", Need::Required, [&](ContentObject& part, size_t) {
+      if (std::optional<WeaponPartPrice> price = ReadPartPrice(part)) weapon.prices.push_back(std::move(*price));
     });
-    // The upgrade checks ask about all four parts of whichever weapon is current.
+    if (named) table.push_back(std::move(weapon));
+  });
+  // The upgrade checks ask about all four parts of whichever weapon is current; a file that
+  // could not be read has said so already.
+  if (root.IsObject()) {
     for (WeaponKey key : {WeaponKey::DESERT_EAGLE, WeaponKey::SHOTGUN, WeaponKey::ASSAULT_RIFLE}) {
       auto weapon = FindBy(table, key, &WeaponPrice::weaponKey);
       for (WeaponPartType part : kUpgradeableParts) {

@@ -31,42 +31,33 @@ const std::vector<AutoSaveDataAsset::Field>& GameData::RuntimeFields() const {
 void GameData::AfterLoad() { RepairInvariants(_starting, fullSavePath()); }
 
 bool GameData::LoadAuthored(const std::filesystem::path& file) {
-  ContentReader reader(file);
-  std::optional<ContentReader::Json> json = reader.ReadObjectFile();
-  if (json) {
-    reader.WarnUnknownKeys(*json, "",
-                           {"savePath", "currentWeapon", "activatedWeaponParts", "purchaseProgresses",
-                            "purchaseEvolveProgress", "currency", "currentLevel", "tempEvolvePrice"});
-    std::string path = savePath;
-    if (reader.Field(*json, "", "savePath", path)) {
-      // An empty name would save over the data folder itself.
-      bool blank = std::all_of(path.begin(), path.end(), [](unsigned char c) { return std::isspace(c); });
-      savePath = blank ? std::string(kDefaultSavePath) : path;
-    }
-    reader.Field(*json, "", "currentWeapon", currentWeapon);
-    reader.Field(*json, "", "activatedWeaponParts", activatedWeaponParts);
-    // All records or none, like every other value.
-    std::vector<PurchaseProgress> records;
-    bool clean = true;
-    const bool isArray =
-        reader.ForEachItem(*json, "", "purchaseProgresses", "{\"weaponPartType\", \"currentMoney\"} records",
-                           [&](const ContentReader::Json& item, const std::string& itemPath) {
-                             PurchaseProgress record;
-                             if (!clean || !reader.IsObject(item, itemPath) ||
-                                 !reader.Field(item, itemPath, "weaponPartType", record.weaponPartType) ||
-                                 !reader.Field(item, itemPath, "currentMoney", record.currentMoney)) {
-                               clean = false;
-                               return;
-                             }
-                             reader.WarnUnknownKeys(item, itemPath, {"weaponPartType", "currentMoney"});
-                             records.push_back(record);
-                           });
-    if (isArray && clean) purchaseProgresses = std::move(records);
-    reader.Field(*json, "", "purchaseEvolveProgress", purchaseEvolveProgress);
-    reader.Field(*json, "", "currency", currency);
-    reader.Field(*json, "", "currentLevel", currentLevel);
-    reader.Field(*json, "", "tempEvolvePrice", tempEvolvePrice);
+  ContentFile content(file);
+  ContentReader& reader = content.Reader();
+  ContentObject& root = content.Root();
+  std::string path = savePath;
+  if (root.Read("savePath", path, Need::Required)) {
+    // An empty name would save over the data folder itself.
+    bool blank = std::all_of(path.begin(), path.end(), [](unsigned char c) { return std::isspace(c); });
+    savePath = blank ? std::string(kDefaultSavePath) : path;
   }
+  root.Read("currentWeapon", currentWeapon, Need::Required);
+  root.Read("activatedWeaponParts", activatedWeaponParts, Need::Required);
+  // All records or none, like every other value.
+  if (const ContentReader::Json::array_t* items = root.Array("purchaseProgresses", Need::Required)) {
+    std::vector<PurchaseProgress> records;
+    for (size_t i = 0; i < items->size(); ++i) {
+      ContentObject item(reader, (*items)[i], root.ItemPath("purchaseProgresses", i));
+      PurchaseProgress record;
+      const bool part = item.Read("weaponPartType", record.weaponPartType, Need::Required);
+      const bool money = item.Read("currentMoney", record.currentMoney, Need::Required);
+      if (part && money) records.push_back(record);
+    }
+    if (records.size() == items->size()) purchaseProgresses = std::move(records);
+  }
+  root.Read("purchaseEvolveProgress", purchaseEvolveProgress, Need::Required);
+  root.Read("currency", currency, Need::Required);
+  root.Read("currentLevel", currentLevel, Need::Required);
+  root.Read("tempEvolvePrice", tempEvolvePrice, Need::Required);
   // The built-in starts repair what the file got wrong; the authored values then become the
   // starts that a damaged save file is repaired from.
   const bool repaired = RepairInvariants(Starting{}, file.string());

@@ -1,271 +1,259 @@
 #include "game/level/level_file.h"
 
+#include <array>
 #include <cmath>
 
 #include <spdlog/fmt/fmt.h>
 
-#include "game/level/level_json_reader.h"
 #include "game/level/level_placement.h"
-#include "platform/files/files.h"
-#include "platform/files/json_text.h"
+#include "game/shared/content_reader.h"
+#include "game/shared/enum_names.h"
 
 namespace game {
+
+// The kinds a level file names by word.
+template <>
+struct EnumNames<ShapeKind> {
+  static constexpr std::string_view type = "shape";
+  static constexpr std::array<std::string_view, 2> names = {"box", "cylinder"};
+};
+
+template <>
+struct EnumNames<StageKind> {
+  static constexpr std::string_view type = "stage kind";
+  static constexpr std::array<std::string_view, 2> names = {"fight", "evolve"};
+};
+
 namespace {
 
-using level_json::IndexPath;
-using level_json::Json;
-using level_json::LevelIssues;
-using level_json::Need;
-using level_json::ObjectReader;
-using level_json::PlacementList;
+using Json = ContentReader::Json;
+
+enum class MoveType { MovePath, MoveToPoint };
+
+}  // namespace
+
+template <>
+struct EnumNames<MoveType> {
+  static constexpr std::string_view type = "move type";
+  static constexpr std::array<std::string_view, 2> names = {"MovePath", "MoveToPoint"};
+};
+
+namespace {
 
 // The yaw that faces along `direction` on the ground plane (0 faces -z, 90 faces -x).
 float YawFacing(glm::vec2 directionXZ) {
   return glm::degrees(std::atan2(-directionXZ.x, -directionXZ.y));
 }
 
-FloorDescription ReadFloor(ObjectReader& environment) {
+FloorDescription ReadFloor(ContentObject& environment) {
   FloorDescription floor;
-  const Json* value = environment.Find("floor", Need::Required);
-  if (!value) return floor;
-  ObjectReader reader(environment.Issues(), *value, environment.PathOf("floor"));
-  floor.center = reader.Vec3("center").value_or(floor.center);
-  if (const Json* size = reader.Find("size", Need::Required)) {
-    std::optional<glm::vec2> extent = level_json::ReadVec2(reader.Issues(), *size, reader.PathOf("size"));
-    if (extent && (extent->x <= 0.0f || extent->y <= 0.0f)) {
-      reader.Issues().Error(reader.PathOf("size"), "both extents must be greater than 0");
-    } else if (extent) {
-      floor.size = *extent;
-    }
-  }
-  floor.color = reader.Color("color", Need::Required).value_or(floor.color);
+  ContentObject reader = environment.Object("floor", Need::Required);
+  reader.Read("center", floor.center);
+  reader.Read("size", floor.size, Need::Required, Above(0));
+  reader.Read<HexRgb>("color", floor.color, Need::Required);
   return floor;
 }
 
-std::vector<WallDescription> ReadWalls(ObjectReader& environment) {
+std::vector<WallDescription> ReadWalls(ContentObject& environment) {
   std::vector<WallDescription> walls;
-  const Json::array_t* items = environment.Array("walls");
-  if (!items) return walls;
-  for (size_t i = 0; i < items->size(); ++i) {
-    ObjectReader reader(environment.Issues(), (*items)[i], IndexPath(environment.PathOf("walls"), i));
-    if (!reader.IsObject()) continue;
+  environment.ForEachObject("walls", Need::Optional, [&](ContentObject& reader, size_t) {
     WallDescription& wall = walls.emplace_back();
-    wall.from = reader.Vec2("from", Need::Required).value_or(wall.from);
-    wall.to = reader.Vec2("to", Need::Required).value_or(wall.to);
-    wall.height = reader.PositiveFloat("height").value_or(wall.height);
-    wall.thickness = reader.PositiveFloat("thickness").value_or(wall.thickness);
-    wall.color = reader.Color("color", Need::Required).value_or(wall.color);
+    reader.Read("from", wall.from, Need::Required);
+    reader.Read("to", wall.to, Need::Required);
+    reader.Read("height", wall.height, Above(0));
+    reader.Read("thickness", wall.thickness, Above(0));
+    reader.Read<HexRgb>("color", wall.color, Need::Required);
     if (reader.Has("from") && reader.Has("to") && wall.from == wall.to) {
-      reader.Issues().Error(reader.Path(), "\"from\" and \"to\" are the same point");
+      reader.Reader().Error(reader.Path(), "\"from\" and \"to\" are the same point");
     }
-  }
+  });
   return walls;
 }
 
-std::vector<ShapeDescription> ReadShapes(ObjectReader& environment) {
+std::vector<ShapeDescription> ReadShapes(ContentObject& environment) {
   std::vector<ShapeDescription> shapes;
-  const Json::array_t* items = environment.Array("shapes");
-  if (!items) return shapes;
-  for (size_t i = 0; i < items->size(); ++i) {
-    ObjectReader reader(environment.Issues(), (*items)[i], IndexPath(environment.PathOf("shapes"), i));
-    if (!reader.IsObject()) continue;
+  environment.ForEachObject("shapes", Need::Optional, [&](ContentObject& reader, size_t) {
     ShapeDescription& shape = shapes.emplace_back();
-    std::optional<std::string> kind = reader.String("shape", Need::Required);
-    shape.position = reader.Vec3("position", Need::Required).value_or(shape.position);
-    shape.yaw = reader.Float("yaw").value_or(0.0f);
-    shape.color = reader.Color("color", Need::Required).value_or(shape.color);
-    if (kind == "box") {
+    std::optional<ShapeKind> kind = reader.Get<ShapeKind>("shape", Need::Required);
+    reader.Read("position", shape.position, Need::Required);
+    reader.Read("yaw", shape.yaw);
+    reader.Read<HexRgb>("color", shape.color, Need::Required);
+    if (kind == ShapeKind::Box) {
       shape.shape = ShapeKind::Box;
-      if (std::optional<glm::vec3> size = reader.Vec3("size", Need::Required)) {
-        if (size->x > 0.0f && size->y > 0.0f && size->z > 0.0f) {
-          shape.size = *size;
-        } else {
-          reader.Issues().Error(reader.PathOf("size"), "every extent must be greater than 0");
-        }
-      }
-    } else if (kind == "cylinder") {
+      reader.Read("size", shape.size, Need::Required, Above(0));
+    } else if (kind == ShapeKind::Cylinder) {
       shape.shape = ShapeKind::Cylinder;
-      float radius = reader.PositiveFloat("radius", Need::Required).value_or(0.5f);
-      float height = reader.PositiveFloat("height", Need::Required).value_or(1.0f);
+      float radius = reader.Get<float>("radius", Need::Required, Above(0)).value_or(0.5f);
+      float height = reader.Get<float>("height", Need::Required, Above(0)).value_or(1.0f);
       shape.size = {radius * 2.0f, height, radius * 2.0f};
-    } else if (kind) {
-      reader.Issues().Error(reader.PathOf("shape"), fmt::format("expected \"box\" or \"cylinder\", found \"{}\"", *kind));
     }
-  }
+  });
   return shapes;
 }
 
-EnvironmentDescription ReadEnvironment(ObjectReader& root) {
+SunDescription ReadSun(ContentObject& environment) {
+  SunDescription sun;
+  ContentObject reader = environment.Object("sun");
+  if (std::optional<glm::vec3> direction = reader.Get<glm::vec3>("direction")) {
+    if (glm::length(*direction) > 1e-4f) {
+      sun.direction = glm::normalize(*direction);
+    } else {
+      reader.Reader().Error(reader.PathOf("direction"), "must not be zero");
+    }
+  }
+  reader.Read<HexRgb>("color", sun.color);
+  reader.Read("intensity", sun.intensity, AtLeast(0));
+  return sun;
+}
+
+std::optional<FogDescription> ReadFog(ContentObject& environment) {
+  if (!environment.Has("fog")) return std::nullopt;
+  ContentObject reader = environment.Object("fog");
+  FogDescription fog;
+  reader.Read<HexRgb>("color", fog.color, Need::Required);
+  reader.Read("start", fog.start, Need::Required, AtLeast(0));
+  reader.Read("end", fog.end, Need::Required, Above(0));
+  if (reader.IsObject() && fog.end <= fog.start) {
+    reader.Reader().Error(reader.PathOf("end"), fmt::format("must be above start ({})", fog.start));
+  }
+  return fog;
+}
+
+EnvironmentDescription ReadEnvironment(ContentObject& root) {
   EnvironmentDescription environment;
-  const Json* value = root.Find("environment", Need::Required);
-  if (!value) return environment;
-  ObjectReader reader(root.Issues(), *value, "environment");
+  ContentObject reader = root.Object("environment", Need::Required);
   if (!reader.IsObject()) return environment;
-  environment.theme = reader.String("theme").value_or("");
+  reader.Read("theme", environment.theme);
   environment.floor = ReadFloor(reader);
   environment.walls = ReadWalls(reader);
   environment.shapes = ReadShapes(reader);
-  environment.skyTopColor = reader.Color("skyTopColor").value_or(environment.skyTopColor);
-  environment.skyHorizonColor = reader.Color("skyHorizonColor").value_or(environment.skyHorizonColor);
-  environment.ambientColor = reader.Color("ambientColor").value_or(environment.ambientColor);
-  if (const Json* sunValue = reader.Find("sun")) {
-    ObjectReader sun(reader.Issues(), *sunValue, reader.PathOf("sun"));
-    if (std::optional<glm::vec3> direction = sun.Vec3("direction")) {
-      if (glm::length(*direction) > 1e-4f) {
-        environment.sun.direction = glm::normalize(*direction);
-      } else {
-        sun.Issues().Error(sun.PathOf("direction"), "must not be zero");
-      }
-    }
-    environment.sun.color = sun.Color("color").value_or(environment.sun.color);
-    environment.sun.intensity = sun.NonNegativeFloat("intensity").value_or(environment.sun.intensity);
-  }
-  if (const Json* fogValue = reader.Find("fog")) {
-    ObjectReader fog(reader.Issues(), *fogValue, reader.PathOf("fog"));
-    FogDescription description;
-    description.color = fog.Color("color", Need::Required).value_or(description.color);
-    description.start = fog.NonNegativeFloat("start", Need::Required).value_or(description.start);
-    description.end = fog.PositiveFloat("end", Need::Required).value_or(description.end);
-    if (fog.IsObject() && description.end <= description.start) {
-      fog.Issues().Error(fog.PathOf("end"), fmt::format("must be greater than start ({})", description.start));
-    }
-    environment.fog = description;
-  }
+  reader.Read<HexRgb>("skyTopColor", environment.skyTopColor);
+  reader.Read<HexRgb>("skyHorizonColor", environment.skyHorizonColor);
+  reader.Read<HexRgb>("ambientColor", environment.ambientColor);
+  environment.sun = ReadSun(reader);
+  environment.fog = ReadFog(reader);
   return environment;
 }
 
-SpawnDescription ReadSpawn(ObjectReader& root) {
+SpawnDescription ReadSpawn(ContentObject& root) {
   SpawnDescription spawn;
-  const Json* value = root.Find("spawn", Need::Required);
-  if (!value) return spawn;
-  ObjectReader reader(root.Issues(), *value, "spawn");
-  spawn.position = reader.Vec3("position", Need::Required).value_or(spawn.position);
-  spawn.yaw = reader.Float("yaw").value_or(0.0f);
+  ContentObject reader = root.Object("spawn", Need::Required);
+  reader.Read("position", spawn.position, Need::Required);
+  reader.Read("yaw", spawn.yaw);
   return spawn;
 }
 
 // A path turns to a yaw, or to face a point from where the path ends.
-std::optional<float> ReadLookAt(ObjectReader& move, const std::vector<glm::vec3>& points) {
-  const Json* value = move.Find("lookAt");
-  if (!value) return std::nullopt;
-  ObjectReader reader(move.Issues(), *value, move.PathOf("lookAt"));
+std::optional<float> ReadLookAt(ContentObject& move, const std::vector<glm::vec3>& points) {
+  ContentObject reader = move.Object("lookAt");
   if (!reader.IsObject()) return std::nullopt;
   if (reader.Has("yaw") == reader.Has("point")) {
-    reader.Issues().Error(reader.Path(), "needs exactly one of \"yaw\" and \"point\"");
+    reader.Reader().Error(reader.Path(), "needs exactly one of \"yaw\" and \"point\"");
     reader.Skip("yaw");
     reader.Skip("point");
     return std::nullopt;
   }
-  if (reader.Has("yaw")) return reader.Float("yaw");
-  std::optional<glm::vec3> point = reader.Vec3("point");
+  if (reader.Has("yaw")) return reader.Get<float>("yaw");
+  std::optional<glm::vec3> point = reader.Get<glm::vec3>("point");
   if (!point || points.empty()) return std::nullopt;
   glm::vec2 direction(point->x - points.back().x, point->z - points.back().z);
   if (glm::length(direction) < 1e-3f) {
-    reader.Issues().Error(reader.PathOf("point"), "is where the path ends, so there is no direction to look");
+    reader.Reader().Error(reader.PathOf("point"), "is where the path ends, so there is no direction to look");
     return std::nullopt;
   }
   return YawFacing(direction);
 }
 
-MovePathDescription ReadMovePath(ObjectReader& reader) {
+MovePathDescription ReadMovePath(ContentObject& reader) {
   MovePathDescription path;
-  if (const Json::array_t* items = reader.Array("points", Need::Required)) {
-    for (size_t i = 0; i < items->size(); ++i) {
-      if (std::optional<glm::vec3> point =
-              level_json::ReadVec3(reader.Issues(), (*items)[i], IndexPath(reader.PathOf("points"), i))) {
-        path.points.push_back(*point);
-      }
-    }
-    if (items->size() < 2) reader.Issues().Error(reader.PathOf("points"), "needs at least 2 points");
+  if (reader.Read("points", path.points, Need::Required) && path.points.size() < 2) {
+    reader.Reader().Error(reader.PathOf("points"), "needs at least 2 points");
   }
-  path.movementArgs.speed = reader.PositiveFloat("speed", Need::Required).value_or(path.movementArgs.speed);
-  path.movementArgs.rotationSpeed =
-      reader.NonNegativeFloat("rotationSpeed").value_or(path.movementArgs.rotationSpeed);
+  reader.Read("speed", path.movementArgs.speed, Need::Required, Above(0));
+  reader.Read("rotationSpeed", path.movementArgs.rotationSpeed, AtLeast(0));
   path.lookAtYaw = ReadLookAt(reader, path.points);
   return path;
 }
 
-MoveToPointDescription ReadMoveToPoint(ObjectReader& reader) {
+MoveToPointDescription ReadMoveToPoint(ContentObject& reader) {
   MoveToPointDescription move;
-  move.point = reader.Vec3("point", Need::Required).value_or(move.point);
-  move.yaw = reader.Float("yaw", Need::Required).value_or(0.0f);
-  move.movementArgs.speed = reader.PositiveFloat("speed", Need::Required).value_or(move.movementArgs.speed);
-  move.movementArgs.syncRotation = reader.Bool("syncRotation").value_or(false);
-  move.useSelfAsDestination = reader.Bool("useSelfAsDestination").value_or(false);
+  reader.Read("point", move.point, Need::Required);
+  reader.Read("yaw", move.yaw, Need::Required);
+  reader.Read("speed", move.movementArgs.speed, Need::Required, Above(0));
+  reader.Read("syncRotation", move.movementArgs.syncRotation);
+  reader.Read("useSelfAsDestination", move.useSelfAsDestination);
   return move;
 }
 
-std::vector<MovementDescription> ReadMoves(ObjectReader& stage) {
+std::vector<MovementDescription> ReadMoves(ContentObject& stage) {
   std::vector<MovementDescription> moves;
-  const Json::array_t* items = stage.Array("moves");
-  if (!items) return moves;
-  for (size_t i = 0; i < items->size(); ++i) {
-    ObjectReader reader(stage.Issues(), (*items)[i], IndexPath(stage.PathOf("moves"), i));
-    if (!reader.IsObject()) continue;
-    std::string name = reader.String("name").value_or(fmt::format("Move_{}", i + 1));
-    std::optional<std::string> type = reader.String("type", Need::Required);
-    if (type == "MovePath") {
+  stage.ForEachObject("moves", Need::Optional, [&](ContentObject& reader, size_t i) {
+    std::string name = reader.Get<std::string>("name").value_or(fmt::format("Move_{}", i + 1));
+    std::optional<MoveType> type = reader.Get<MoveType>("type", Need::Required);
+    if (type == MoveType::MovePath) {
       MovePathDescription path = ReadMovePath(reader);
       path.name = std::move(name);
       moves.emplace_back(std::move(path));
-    } else if (type == "MoveToPoint") {
+    } else if (type == MoveType::MoveToPoint) {
       MoveToPointDescription move = ReadMoveToPoint(reader);
       move.name = std::move(name);
       moves.emplace_back(std::move(move));
-    } else if (type) {
-      reader.Issues().Error(reader.PathOf("type"), fmt::format("expected \"MovePath\" or \"MoveToPoint\", found \"{}\"", *type));
     }
-  }
+  });
   return moves;
 }
 
-StageDescription ReadStage(LevelIssues& issues, const Json& value, const std::string& path, size_t index,
-                           int stageCount) {
+StageDescription ReadStage(ContentObject& root, const Json& value, size_t index, int stageCount) {
   StageDescription stage;
   stage.name = fmt::format("Stage_{}", index + 1);
-  ObjectReader reader(issues, value, path);
+  ContentObject reader(root.Reader(), value, root.ItemPath("stages", index));
   if (!reader.IsObject()) return stage;
-  stage.name = reader.String("name").value_or(stage.name);
-  std::optional<std::string> kind = reader.String("kind", Need::Required);
-  if (kind == "fight") {
+  reader.Read("name", stage.name);
+  std::optional<StageKind> kind = reader.Get<StageKind>("kind", Need::Required);
+  if (kind == StageKind::Fight) {
     stage.kind = StageKind::Fight;
     stage.moves = ReadMoves(reader);
-    stage.enemies = level_json::ReadPlacements(reader, "enemies", PlacementList::Enemies, stageCount);
-  } else if (kind == "evolve") {
+    stage.enemies = ReadPlacements(reader, "enemies", PlacementList::Enemies, stageCount);
+  } else if (kind == StageKind::Evolve) {
     stage.kind = StageKind::Evolve;
     for (std::string_view key : {"moves", "enemies"}) {
       if (!reader.Has(key)) continue;
       reader.Skip(key);
-      issues.Error(reader.PathOf(key), fmt::format("an evolve stage has no {}", key));
+      reader.Reader().Error(reader.PathOf(key), fmt::format("an evolve stage has no {}", key));
     }
-  } else if (kind) {
-    issues.Error(reader.PathOf("kind"), fmt::format("expected \"fight\" or \"evolve\", found \"{}\"", *kind));
   }
   return stage;
 }
 
-std::vector<StageDescription> ReadStages(ObjectReader& root) {
+std::vector<StageDescription> ReadStages(ContentObject& root) {
   std::vector<StageDescription> stages;
   const Json::array_t* items = root.Array("stages", Need::Required);
   if (!items) return stages;
-  if (items->empty()) root.Issues().Error("stages", "a level needs at least one stage");
+  if (items->empty()) root.Reader().Error(root.PathOf("stages"), "a level needs at least one stage");
   for (size_t i = 0; i < items->size(); ++i) {
-    stages.push_back(ReadStage(root.Issues(), (*items)[i], IndexPath("stages", i), i, static_cast<int>(items->size())));
+    stages.push_back(ReadStage(root, (*items)[i], i, static_cast<int>(items->size())));
   }
   return stages;
+}
+
+std::optional<LevelDescription> ReadLevel(ContentFile& file, std::string_view levelName,
+                                          std::vector<std::string>* errors) {
+  LevelDescription level;
+  level.name = std::string(levelName);
+  ContentObject& root = file.Root();
+  level.environment = ReadEnvironment(root);
+  level.spawn = ReadSpawn(root);
+  level.stages = ReadStages(root);
+  level.props = ReadPlacements(root, "props", PlacementList::Props, static_cast<int>(level.stages.size()));
+  if (errors) *errors = file.Reader().Errors();
+  if (file.Reader().HadErrors()) return std::nullopt;
+  return level;
 }
 
 // "levels/Level_03.json": enough to find the file, short enough to read on an error panel.
 std::string SourceName(const std::filesystem::path& path) {
   std::filesystem::path folder = path.parent_path().filename();
   return (folder.empty() ? path.filename() : folder / path.filename()).generic_string();
-}
-
-std::optional<LevelDescription> Finish(LevelDescription level, const LevelIssues& issues,
-                                       std::vector<std::string>* errors) {
-  if (errors) *errors = issues.Errors();
-  if (issues.HasErrors()) return std::nullopt;
-  return level;
 }
 
 }  // namespace
@@ -276,39 +264,13 @@ std::filesystem::path LevelFilePath(const std::filesystem::path& contentRoot, st
 
 std::optional<LevelDescription> ParseLevel(std::string_view text, std::string_view source, std::string_view levelName,
                                            std::vector<std::string>* errors) {
-  LevelIssues issues{std::string(source)};
-  LevelDescription level;
-  level.name = std::string(levelName);
-  std::string parseError;
-  std::optional<Json> json = rs::files::ParseJson(text, source, parseError);
-  if (!json) {
-    // The parser's message already names the source.
-    issues.Error("", parseError.substr(std::min(parseError.size(), source.size() + 2)));
-    return Finish(std::move(level), issues, errors);
-  }
-  {
-    ObjectReader root(issues, *json, "");
-    if (root.IsObject()) {
-      level.environment = ReadEnvironment(root);
-      level.spawn = ReadSpawn(root);
-      level.stages = ReadStages(root);
-      level.props = level_json::ReadPlacements(root, "props", PlacementList::Props,
-                                               static_cast<int>(level.stages.size()));
-    }
-  }
-  return Finish(std::move(level), issues, errors);
+  ContentFile file = ContentFile::FromText(text, std::string(source));
+  return ReadLevel(file, levelName, errors);
 }
 
 std::optional<LevelDescription> LoadLevelFile(const std::filesystem::path& path, std::vector<std::string>* errors) {
-  std::string source = SourceName(path);
-  std::optional<std::string> text = rs::files::ReadAll(path);
-  if (!text) {
-    LevelIssues issues(source);
-    // ReadAll logs failures other than a missing file; say plainly that there is no level.
-    issues.Error("", std::filesystem::exists(path) ? "could not be read" : "file not found");
-    return Finish(LevelDescription{}, issues, errors);
-  }
-  return ParseLevel(*text, source, path.stem().string(), errors);
+  ContentFile file(path, SourceName(path));
+  return ReadLevel(file, path.stem().string(), errors);
 }
 
 }  // namespace game

@@ -1,65 +1,40 @@
 #include "game/level/level_placement.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 
 #include <spdlog/fmt/fmt.h>
 
 #include "game/shared/ease_names.h"
+#include "game/shared/enum_names.h"
 
-namespace game::level_json {
+namespace game {
+
+// Stage events by the names level files give them.
+template <>
+struct EnumNames<StageEventKind> {
+  static constexpr std::string_view type = "stage event";
+  static constexpr std::array<std::string_view, 3> names = {"OnStageActive", "OnStartingMovementSequenceComplete",
+                                                            "OnStageDisable"};
+};
+
 namespace {
 
-using ValueReader = void (*)(ObjectReader& reader, std::string_view key, PlacementValues& values, int stageCount);
+using ValueReader = void (*)(ContentObject& reader, std::string_view key, PlacementValues& values, int stageCount);
 
-std::optional<StageEventRef> ReadStageEvent(ObjectReader& owner, std::string_view key, int stageCount) {
-  const Json* value = owner.Find(key);
-  if (!value) return std::nullopt;
-  ObjectReader reader(owner.Issues(), *value, owner.PathOf(key));
+std::optional<StageEventRef> ReadStageEvent(ContentObject& owner, std::string_view key, int stageCount) {
+  ContentObject reader = owner.Object(key);
   if (!reader.IsObject()) return std::nullopt;
-  std::optional<int> stage = reader.Int("stage", Need::Required);
-  std::optional<std::string> event = reader.String("event", Need::Required);
+  std::optional<int> stage = reader.Get<int>("stage", Need::Required);
+  std::optional<StageEventKind> event = reader.Get<StageEventKind>("event", Need::Required);
   if (!stage || !event) return std::nullopt;
   if (*stage < 0 || *stage >= stageCount) {
-    owner.Issues().Error(reader.PathOf("stage"),
-                         fmt::format("no stage {} in a level of {} stages", *stage, stageCount));
+    owner.Reader().Error(reader.PathOf("stage"), fmt::format("no stage {} in a level of {} stages", *stage, stageCount));
     return std::nullopt;
   }
-  static constexpr std::pair<std::string_view, StageEventKind> kEvents[] = {
-      {"OnStageActive", StageEventKind::OnStageActive},
-      {"OnStartingMovementSequenceComplete", StageEventKind::OnStartingMovementSequenceComplete},
-      {"OnStageDisable", StageEventKind::OnStageDisable},
-  };
-  for (const auto& [name, kind] : kEvents) {
-    if (*event == name) return StageEventRef{*stage, kind};
-  }
-  owner.Issues().Error(reader.PathOf("event"),
-                       fmt::format("unknown stage event \"{}\" (OnStageActive, "
-                                   "OnStartingMovementSequenceComplete or OnStageDisable)",
-                                   *event));
-  return std::nullopt;
-}
-
-std::optional<rs::tween::Ease> ReadEase(ObjectReader& owner, std::string_view key) {
-  std::optional<std::string> name = owner.String(key);
-  if (!name) return std::nullopt;
-  std::optional<rs::tween::Ease> ease = EnumFromName<rs::tween::Ease>(*name);
-  if (!ease) {
-    owner.Issues().Error(owner.PathOf(key),
-                         fmt::format("unknown ease \"{}\" (Linear, InOutSine, OutBounce, ...)", *name));
-  }
-  return ease;
-}
-
-// A killer collider's box: every extent above zero.
-std::optional<glm::vec3> ReadBoxSize(ObjectReader& owner, std::string_view key) {
-  std::optional<glm::vec3> size = owner.Vec3(key);
-  if (size && !(size->x > 0.0f && size->y > 0.0f && size->z > 0.0f)) {
-    owner.Issues().Error(owner.PathOf(key), "every extent must be above 0");
-    return std::nullopt;
-  }
-  return size;
+  return StageEventRef{*stage, *event};
 }
 
 struct ValueKey {
@@ -67,26 +42,41 @@ struct ValueKey {
   ValueReader read;
 };
 
+// Reads the optional placement value `Field`, at or above `Floor` when one is given.
+template <auto Field, Minimum... Floor>
+void ReadValue(ContentObject& reader, std::string_view key, PlacementValues& values, int) {
+  using Value = typename std::remove_reference_t<decltype(values.*Field)>::value_type;
+  values.*Field = reader.Get<Value>(key, Need::Optional, Limit(Floor...));
+}
+
+void ReadOpenOn(ContentObject& reader, std::string_view key, PlacementValues& values, int stageCount) {
+  values.openOn = ReadStageEvent(reader, key, stageCount);
+}
+
+void ReadCloseOn(ContentObject& reader, std::string_view key, PlacementValues& values, int stageCount) {
+  values.closeOn = ReadStageEvent(reader, key, stageCount);
+}
+
 // Every per-instance value a placement can carry, with how it is read.
 const ValueKey kValueKeys[] = {
-    {"maxHealth", [](ObjectReader& r, std::string_view k, PlacementValues& v, int) { v.maxHealth = r.Float(k); }},
-    {"moveSpeed", [](ObjectReader& r, std::string_view k, PlacementValues& v, int) { v.moveSpeed = r.NonNegativeFloat(k); }},
-    {"pinResistance", [](ObjectReader& r, std::string_view k, PlacementValues& v, int) { v.pinResistance = r.NonNegativeFloat(k); }},
-    {"dropMoneyCount", [](ObjectReader& r, std::string_view k, PlacementValues& v, int) { v.dropMoneyCount = r.NonNegativeInt(k); }},
-    {"canFall", [](ObjectReader& r, std::string_view k, PlacementValues& v, int) { v.canFall = r.Bool(k); }},
-    {"canWalkDuringHit", [](ObjectReader& r, std::string_view k, PlacementValues& v, int) { v.canWalkDuringHit = r.Bool(k); }},
-    {"kinematicDying", [](ObjectReader& r, std::string_view k, PlacementValues& v, int) { v.kinematicDying = r.Bool(k); }},
-    {"priorityMovementPoint", [](ObjectReader& r, std::string_view k, PlacementValues& v, int) { v.priorityMovementPoint = r.Vec3(k); }},
-    {"moneyCountPerDamage", [](ObjectReader& r, std::string_view k, PlacementValues& v, int) { v.moneyCountPerDamage = r.NonNegativeInt(k); }},
-    {"onDieMoneyCount", [](ObjectReader& r, std::string_view k, PlacementValues& v, int) { v.onDieMoneyCount = r.NonNegativeInt(k); }},
-    {"damageOnExplosion", [](ObjectReader& r, std::string_view k, PlacementValues& v, int) { v.damageOnExplosion = r.NonNegativeFloat(k); }},
-    {"damageRadius", [](ObjectReader& r, std::string_view k, PlacementValues& v, int) { v.damageRadius = r.PositiveFloat(k); }},
-    {"damageFallOffScale", [](ObjectReader& r, std::string_view k, PlacementValues& v, int) { v.damageFallOffScale = r.NonNegativeFloat(k); }},
-    {"size", [](ObjectReader& r, std::string_view k, PlacementValues& v, int) { v.size = ReadBoxSize(r, k); }},
-    {"animDuration", [](ObjectReader& r, std::string_view k, PlacementValues& v, int) { v.animDuration = r.PositiveFloat(k); }},
-    {"ease", [](ObjectReader& r, std::string_view k, PlacementValues& v, int) { v.ease = ReadEase(r, k); }},
-    {"openOn", [](ObjectReader& r, std::string_view k, PlacementValues& v, int n) { v.openOn = ReadStageEvent(r, k, n); }},
-    {"closeOn", [](ObjectReader& r, std::string_view k, PlacementValues& v, int n) { v.closeOn = ReadStageEvent(r, k, n); }},
+    {"maxHealth", ReadValue<&PlacementValues::maxHealth>},
+    {"moveSpeed", ReadValue<&PlacementValues::moveSpeed, AtLeast(0)>},
+    {"pinResistance", ReadValue<&PlacementValues::pinResistance, AtLeast(0)>},
+    {"dropMoneyCount", ReadValue<&PlacementValues::dropMoneyCount, AtLeast(0)>},
+    {"canFall", ReadValue<&PlacementValues::canFall>},
+    {"canWalkDuringHit", ReadValue<&PlacementValues::canWalkDuringHit>},
+    {"kinematicDying", ReadValue<&PlacementValues::kinematicDying>},
+    {"priorityMovementPoint", ReadValue<&PlacementValues::priorityMovementPoint>},
+    {"moneyCountPerDamage", ReadValue<&PlacementValues::moneyCountPerDamage, AtLeast(0)>},
+    {"onDieMoneyCount", ReadValue<&PlacementValues::onDieMoneyCount, AtLeast(0)>},
+    {"damageOnExplosion", ReadValue<&PlacementValues::damageOnExplosion, AtLeast(0)>},
+    {"damageRadius", ReadValue<&PlacementValues::damageRadius, Above(0)>},
+    {"damageFallOffScale", ReadValue<&PlacementValues::damageFallOffScale, AtLeast(0)>},
+    {"size", ReadValue<&PlacementValues::size, Above(0)>},
+    {"animDuration", ReadValue<&PlacementValues::animDuration, Above(0)>},
+    {"ease", ReadValue<&PlacementValues::ease>},
+    {"openOn", ReadOpenOn},
+    {"closeOn", ReadCloseOn},
 };
 
 constexpr std::string_view kEnemyValues[] = {"maxHealth", "moveSpeed", "pinResistance", "dropMoneyCount",
@@ -128,29 +118,27 @@ bool Reads(const TemplateInfo& info, std::string_view key) {
   return std::find(info.values.begin(), info.values.end(), key) != info.values.end();
 }
 
-PlacementDescription ReadPlacement(LevelIssues& issues, const Json& value, const std::string& path,
-                                   PlacementList list, int stageCount) {
+PlacementDescription ReadPlacement(ContentObject& reader, PlacementList list, int stageCount) {
   PlacementDescription placement;
-  ObjectReader reader(issues, value, path);
-  if (!reader.IsObject()) return placement;
-  placement.templateName = reader.String("template", Need::Required).value_or("");
-  placement.position = reader.Vec3("position", Need::Required).value_or(placement.position);
-  placement.yaw = reader.Float("yaw").value_or(0.0f);
+  ContentReader& content = reader.Reader();
+  reader.Read("template", placement.templateName, Need::Required);
+  reader.Read("position", placement.position, Need::Required);
+  reader.Read("yaw", placement.yaw);
 
   // Unknown names are the spawner's to report; a known one in the wrong list cannot work (a
   // barrel in an enemy group would keep the stage from ever being won).
   const TemplateInfo* info = FindTemplate(placement.templateName);
   if (info && info->list != list) {
-    issues.Error(reader.PathOf("template"),
-                 list == PlacementList::Enemies
-                     ? fmt::format("\"{}\" is a level prop; place it under props", placement.templateName)
-                     : fmt::format("\"{}\" belongs in a stage's enemies", placement.templateName));
+    content.Error(reader.PathOf("template"),
+                  list == PlacementList::Enemies
+                      ? fmt::format("\"{}\" is a level prop; place it under props", placement.templateName)
+                      : fmt::format("\"{}\" belongs in a stage's enemies", placement.templateName));
   }
   for (const ValueKey& key : kValueKeys) {
     if (!reader.Has(key.name)) continue;
     if (info && !Reads(*info, key.name)) {
       reader.Skip(key.name);
-      issues.Warning(reader.PathOf(key.name), fmt::format("not read by \"{}\", ignored", info->name));
+      content.Warning(reader.PathOf(key.name), fmt::format("not read by \"{}\", ignored", info->name));
       continue;
     }
     key.read(reader, key.name, placement.values, stageCount);
@@ -158,23 +146,20 @@ PlacementDescription ReadPlacement(LevelIssues& issues, const Json& value, const
 
   std::optional<float> health = placement.values.maxHealth;
   if (health && info && info->list == PlacementList::Enemies && (*health < 1.0f || std::floor(*health) != *health)) {
-    issues.Error(reader.PathOf("maxHealth"), fmt::format("must be a whole number of at least 1, found {}", *health));
+    content.Error(reader.PathOf("maxHealth"), fmt::format("must be a whole number of at least 1, found {}", *health));
   }
   return placement;
 }
 
 }  // namespace
 
-std::vector<PlacementDescription> ReadPlacements(ObjectReader& owner, std::string_view key, PlacementList list,
+std::vector<PlacementDescription> ReadPlacements(ContentObject& owner, std::string_view key, PlacementList list,
                                                  int stageCount) {
   std::vector<PlacementDescription> placements;
-  const Json::array_t* items = owner.Array(key);
-  if (!items) return placements;
-  std::string path = owner.PathOf(key);
-  for (size_t i = 0; i < items->size(); ++i) {
-    placements.push_back(ReadPlacement(owner.Issues(), (*items)[i], IndexPath(path, i), list, stageCount));
-  }
+  owner.ForEachObject(key, Need::Optional, [&](ContentObject& reader, size_t) {
+    placements.push_back(ReadPlacement(reader, list, stageCount));
+  });
   return placements;
 }
 
-}  // namespace game::level_json
+}  // namespace game

@@ -2,18 +2,19 @@
 // Template placements in a level file: which templates belong where and which per-instance
 // values each one reads.
 #include <string_view>
+#include <vector>
 
 #include "game/level/level_description.h"
-#include "game/level/level_json_reader.h"
+#include "game/shared/content_reader.h"
 
-namespace game::level_json {
+namespace game {
 
 // Where a placement list sits: a stage's enemy group holds entities (enemies, chests, safes),
 // the level's prop list holds the rest.
 enum class PlacementList { Enemies, Props };
 
 // Reads the array under `key` of `owner`. `stageCount` bounds the stage indices doors name.
-std::vector<PlacementDescription> ReadPlacements(ObjectReader& owner, std::string_view key, PlacementList list,
+std::vector<PlacementDescription> ReadPlacements(ContentObject& owner, std::string_view key, PlacementList list,
                                                  int stageCount);
 
-}  // namespace game::level_json
+}  // namespace game

@@ -1,17 +1,19 @@
 #pragma once
-// Reading hand-authored JSON content (data assets) into C++ values. Every fault is logged as
-// "<file>: <json path>: <what is wrong>", e.g.
-//   ".../weapon_config.json: weaponSts[1].weaponPartConfigs[0].partType: unknown WeaponPartType "BARREL"",
-// and the reader remembers that something was wrong, so the caller can fall back on safe values.
-// Enums are written by name ("MUZZLE"); vectors as [x, y] or [x, y, z] (colours [r, g, b]).
+// Reading hand-authored JSON content (data assets, templates, levels) into C++ values. Every
+// fault is logged as "<source>: <json path>: <what is wrong>", e.g.
+//   "levels/Level_03.json: stages[1].moves[0].points: needs at least 2 points",
+// and kept, so the caller can fall back on safe values or show the faults on an error panel.
+// Values are numbers, whole numbers, true/false, strings, enums by name ("MUZZLE"), vectors
+// [x, y] and [x, y, z], colours [r, g, b] and [r, g, b, a] (0..1) or "#rrggbb", and lists of them.
 #include "game/shared/enum_names.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,101 +22,268 @@
 
 namespace game {
 
+enum class Need { Optional, Required };
+
+// A lower limit for a number, or for every component of a vector: Above(0), AtLeast(3).
+struct Minimum {
+  double value = 0.0;
+  bool inclusive = false;
+};
+constexpr Minimum Above(double value) { return {value, false}; }
+constexpr Minimum AtLeast(double value) { return {value, true}; }
+using Limit = std::optional<Minimum>;
+
+// How a value is written when its C++ type does not say: a glm::vec3 is [x, y, z] unless it is
+// read as a colour.
+struct Rgb {
+  using Value = glm::vec3;
+};
+struct Rgba {
+  using Value = glm::vec4;
+};
+struct HexRgb {
+  using Value = glm::vec3;
+};
+
+namespace content_format {
+template <typename F>
+struct Written {
+  using Value = F;
+};
+template <typename F>
+  requires requires { typename F::Value; }
+struct Written<F> {
+  using Value = typename F::Value;
+};
+template <typename F>
+struct Written<std::vector<F>> {
+  using Value = std::vector<typename Written<F>::Value>;
+};
+template <typename F>
+constexpr bool kIsList = false;
+template <typename F>
+constexpr bool kIsList<std::vector<F>> = true;
+}  // namespace content_format
+
+// The C++ value a format reads into (float for float, glm::vec3 for Rgb).
+template <typename F>
+using ValueOf = typename content_format::Written<F>::Value;
+
 class ContentReader {
  public:
   using Json = nlohmann::ordered_json;
 
-  explicit ContentReader(std::filesystem::path file) : _file(std::move(file)) {}
-
-  // The file's JSON when it is a JSON object; a missing, unreadable or broken file is logged.
-  std::optional<Json> ReadObjectFile();
+  // Lines name the content by `source`: a file's path, or "levels/Level_03.json".
+  explicit ContentReader(std::string source) : _source(std::move(source)) {}
 
   // Paths: "" is the document itself; Member("a", "b") is "a.b", Item("a", 2) is "a[2]".
   static std::string Member(std::string_view path, std::string_view name);
   static std::string Item(std::string_view path, size_t index);
 
-  void Error(std::string_view path, std::string_view message);
-  bool HadErrors() const { return _errors > 0; }
-  const std::filesystem::path& File() const { return _file; }
+  void Error(std::string_view path, std::string_view what);
+  void Warning(std::string_view path, std::string_view what);
+  // Reports that `json` is not `what` ("expected [x, y, z], found [1,2]").
+  void Expected(std::string_view path, std::string_view what, const Json& found);
+  bool HadErrors() const { return !_errors.empty(); }
+  const std::vector<std::string>& Errors() const { return _errors; }
+  const std::string& Source() const { return _source; }
 
-  // Keys of an object that are not among `known` are reported (a typo would otherwise go
-  // unnoticed) as warnings; they do not count as errors.
-  void WarnUnknownKeys(const Json& object, std::string_view path, std::initializer_list<std::string_view> known);
+  // The value `json` holds written as F (float, int32_t, bool, std::string, glm::vec2, glm::vec3,
+  // Rgb, Rgba, HexRgb, an enum, or a std::vector of one of these); nullopt, reported, when it
+  // does not fit or falls below `limit`. A list is read whole or not at all, every bad item
+  // reported.
+  template <typename F>
+  std::optional<ValueOf<F>> Read(const Json& json, std::string_view path, Limit limit = {});
 
-  // Reads `object[name]` (which must be there) into `out`. False, with `out` untouched and the
-  // fault logged, when it is missing or does not fit.
-  template <typename T>
-  bool Field(const Json& object, std::string_view path, std::string_view name, T& out) {
-    auto it = object.find(name);
-    if (it == object.end()) {
-      Error(Member(path, name), "missing");
-      return false;
+ private:
+  std::optional<float> ReadNumber(const Json& json, std::string_view path);
+  std::optional<int32_t> ReadInt(const Json& json, std::string_view path);
+  std::optional<bool> ReadBool(const Json& json, std::string_view path);
+  std::optional<std::string> ReadString(const Json& json, std::string_view path);
+  template <int N>
+  std::optional<glm::vec<N, float>> ReadNumbers(const Json& json, std::string_view path, std::string_view what);
+  std::optional<glm::vec3> ReadHexRgb(const Json& json, std::string_view path);
+  void UnknownName(std::string_view path, std::string_view type, const std::string& name,
+                   const std::string_view* names, size_t count);
+  bool Passes(double value, Minimum limit, const Json& json, std::string_view path, bool component);
+
+  template <typename V>
+  bool WithinLimit(const V& value, Minimum limit, const Json& json, std::string_view path) {
+    if constexpr (std::is_arithmetic_v<V>) {
+      return Passes(static_cast<double>(value), limit, json, path, false);
+    } else {
+      for (int i = 0; i < V::length(); ++i)
+        if (!Passes(value[i], limit, json, path, true)) return false;
+      return true;
     }
-    return Read(*it, Member(path, name), out);
-  }
-  // The same, but a missing entry is fine and leaves `out` as it is.
-  template <typename T>
-  bool OptionalField(const Json& object, std::string_view path, std::string_view name, T& out) {
-    auto it = object.find(name);
-    return it == object.end() || Read(*it, Member(path, name), out);
   }
 
-  // Calls each(item, itemPath) for every item of the array `object[name]`; false (logged) when
-  // there is no such array.
+  std::string _source;
+  std::vector<std::string> _errors;
+};
+
+// One JSON object being read. Keys that are asked for count as known; when the reader goes
+// away it warns about every other key, so a misspelt key never passes silently.
+class ContentObject {
+ public:
+  using Json = ContentReader::Json;
+
+  // `json` must be an object; anything else is reported and the reader then reads nothing.
+  ContentObject(ContentReader& reader, const Json& json, std::string path);
+  ~ContentObject();
+  ContentObject(const ContentObject&) = delete;
+  ContentObject& operator=(const ContentObject&) = delete;
+
+  bool IsObject() const { return _object != nullptr; }
+  bool Has(std::string_view key) const;
+  // The value under `key`, marked as known; null when absent (an error when required).
+  const Json* Find(std::string_view key, Need need = Need::Optional);
+  // Marks a key as known without reading it (it has been reported some other way).
+  void Skip(std::string_view key);
+  std::string PathOf(std::string_view key) const { return ContentReader::Member(_path, key); }
+  std::string ItemPath(std::string_view key, size_t index) const { return ContentReader::Item(PathOf(key), index); }
+  const std::string& Path() const { return _path; }
+  ContentReader& Reader() const { return _reader; }
+
+  // The object under `key`; an absent one gives a reader that reads nothing.
+  ContentObject Object(std::string_view key, Need need = Need::Optional);
+  // The items of the array under `key` (an error when it is something else); null when absent.
+  const Json::array_t* Array(std::string_view key, Need need = Need::Optional);
+
+  // Calls each(key, value) for every member, each counting as known: for objects whose keys
+  // are names the file chooses.
   template <typename Each>
-  bool ForEachItem(const Json& object, std::string_view path, std::string_view name, std::string_view itemsAre,
-                   Each&& each) {
-    const std::string arrayPath = Member(path, name);
-    auto it = object.find(name);
-    if (it == object.end() || !it->is_array()) {
-      Error(arrayPath, "expected an array of " + std::string(itemsAre) +
-                           (it == object.end() ? ", found nothing" : ", found " + Describe(*it)));
-      return false;
+  void ForEachMember(Each&& each) {
+    if (!_object) return;
+    for (const auto& [key, value] : _object->items()) {
+      Skip(key);
+      each(key, value);
     }
-    for (size_t i = 0; i < it->size(); ++i) each((*it)[i], Item(arrayPath, i));
-    return true;
   }
 
-  bool Read(const Json& json, std::string_view path, int32_t& out);
-  bool Read(const Json& json, std::string_view path, float& out);
-  bool Read(const Json& json, std::string_view path, std::string& out);
-  bool Read(const Json& json, std::string_view path, glm::vec2& out);
-  bool Read(const Json& json, std::string_view path, glm::vec3& out);
-  bool IsObject(const Json& json, std::string_view path);
-
-  template <typename E>
-    requires std::is_enum_v<E>
-  bool Read(const Json& json, std::string_view path, E& out) {
-    std::string name;
-    if (!Read(json, path, name)) return false;
-    std::optional<E> value = EnumFromName<E>(name);
-    if (!value) {
-      Error(path, "unknown " + std::string(EnumNames<E>::type) + " \"" + name + "\"");
-      return false;
+  // Calls each(item, index) with a reader for every object in the array under `key`; an item
+  // of another kind is reported and skipped.
+  template <typename Each>
+  void ForEachObject(std::string_view key, Need need, Each&& each) {
+    const Json::array_t* items = Array(key, need);
+    for (size_t i = 0; items && i < items->size(); ++i) {
+      ContentObject item(_reader, (*items)[i], ItemPath(key, i));
+      if (item.IsObject()) each(item, i);
     }
-    out = *value;
-    return true;
   }
 
-  // All items or nothing.
-  template <typename T>
-  bool Read(const Json& json, std::string_view path, std::vector<T>& out) {
-    if (!json.is_array()) {
-      Error(path, "expected an array, found " + Describe(json));
-      return false;
-    }
-    std::vector<T> items(json.size());
-    for (size_t i = 0; i < json.size(); ++i)
-      if (!Read(json[i], Item(path, i), items[i])) return false;
-    out = std::move(items);
-    return true;
+  // The value under `key` written as F (see ContentReader::Read); nullopt when absent or faulty.
+  template <typename F>
+  std::optional<ValueOf<F>> Get(std::string_view key, Need need = Need::Optional, Limit limit = {}) {
+    const Json* value = Find(key, need);
+    return value ? _reader.Read<F>(*value, PathOf(key), limit) : std::nullopt;
+  }
+  template <typename F>
+  std::optional<ValueOf<F>> Get(std::string_view key, Minimum limit) {
+    return Get<F>(key, Need::Optional, limit);
+  }
+
+  // Reads the value under `key` over `out`, written as F (by default as out's own type). An
+  // absent or faulty value leaves `out` as it is; false when something was wrong.
+  template <typename F = void, typename T>
+  bool Read(std::string_view key, T& out, Need need = Need::Optional, Limit limit = {}) {
+    using Format = std::conditional_t<std::is_void_v<F>, T, F>;
+    static_assert(std::is_same_v<ValueOf<Format>, T>, "the format reads into another type");
+    std::optional<T> value = Get<Format>(key, need, limit);
+    if (value) out = std::move(*value);
+    return value || (!Has(key) && need == Need::Optional);
+  }
+  template <typename F = void, typename T>
+  bool Read(std::string_view key, T& out, Minimum limit) {
+    return Read<F>(key, out, Need::Optional, limit);
   }
 
  private:
-  static std::string Describe(const Json& json);
+  friend class ContentFile;
+  ContentObject(ContentReader& reader, const Json* object, std::string path);
 
-  std::filesystem::path _file;
-  int _errors = 0;
+  ContentReader& _reader;
+  const Json* _object = nullptr;
+  std::string _path;
+  std::vector<std::string> _known;
 };
+
+// A content file read whole: its reader, and its top-level object, which reads nothing when
+// the file is missing, unreadable, broken or not a JSON object (reported once, as the file's
+// fault).
+class ContentFile {
+ public:
+  // Lines name the file `source` ("levels/Level_03.json"), or by its path.
+  explicit ContentFile(const std::filesystem::path& file, std::string source = {});
+  // Content already in memory, named `source`.
+  static ContentFile FromText(std::string_view text, std::string source);
+  ContentFile(const ContentFile&) = delete;
+  ContentFile& operator=(const ContentFile&) = delete;
+
+  ContentReader& Reader() { return _reader; }
+  ContentObject& Root() { return _root; }
+
+ private:
+  ContentFile(std::string source, std::string_view text);
+  std::optional<ContentReader::Json> Load(const std::filesystem::path& file);
+  std::optional<ContentReader::Json> Parse(std::string_view text);
+
+  ContentReader _reader;
+  std::optional<ContentReader::Json> _json;
+  ContentObject _root;
+};
+
+template <typename F>
+std::optional<ValueOf<F>> ContentReader::Read(const Json& json, std::string_view path, Limit limit) {
+  std::optional<ValueOf<F>> value;
+  if constexpr (content_format::kIsList<F>) {
+    if (!json.is_array()) {
+      Expected(path, "an array", json);
+      return std::nullopt;
+    }
+    ValueOf<F> items;
+    bool whole = true;
+    for (size_t i = 0; i < json.size(); ++i) {
+      std::optional<ValueOf<typename F::value_type>> item = Read<typename F::value_type>(json[i], Item(path, i), limit);
+      whole = whole && item.has_value();
+      if (item) items.push_back(std::move(*item));
+    }
+    if (whole) value = std::move(items);
+    return value;
+  } else if constexpr (std::is_same_v<F, float>) {
+    value = ReadNumber(json, path);
+  } else if constexpr (std::is_same_v<F, int32_t>) {
+    value = ReadInt(json, path);
+  } else if constexpr (std::is_same_v<F, bool>) {
+    value = ReadBool(json, path);
+  } else if constexpr (std::is_same_v<F, std::string>) {
+    value = ReadString(json, path);
+  } else if constexpr (std::is_same_v<F, glm::vec2>) {
+    value = ReadNumbers<2>(json, path, "[x, y]");
+  } else if constexpr (std::is_same_v<F, glm::vec3>) {
+    value = ReadNumbers<3>(json, path, "[x, y, z]");
+  } else if constexpr (std::is_same_v<F, Rgb>) {
+    value = ReadNumbers<3>(json, path, "[r, g, b]");
+  } else if constexpr (std::is_same_v<F, Rgba>) {
+    value = ReadNumbers<4>(json, path, "[r, g, b, a]");
+  } else if constexpr (std::is_same_v<F, HexRgb>) {
+    value = ReadHexRgb(json, path);
+  } else if constexpr (std::is_enum_v<F>) {
+    std::optional<std::string> name = ReadString(json, path);
+    if (!name) return std::nullopt;
+    value = EnumFromName<F>(*name);
+    if (!value) {
+      const auto& names = EnumNames<F>::names;
+      UnknownName(path, EnumNames<F>::type, *name, names.data(), names.size());
+    }
+  } else {
+    static_assert(sizeof(F) == 0, "no way to read this type from content");
+  }
+  if constexpr (std::is_arithmetic_v<ValueOf<F>> || std::is_same_v<ValueOf<F>, glm::vec2> ||
+                std::is_same_v<ValueOf<F>, glm::vec3> || std::is_same_v<ValueOf<F>, glm::vec4>) {
+    if (value && limit && !WithinLimit(*value, *limit, json, path)) return std::nullopt;
+  }
+  return value;
+}
 
 }  // namespace game

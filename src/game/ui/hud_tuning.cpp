@@ -5,58 +5,27 @@
 
 namespace game {
 
-namespace {
-
-// An [r, g, b, a] colour; a missing one leaves `out` as it is.
-void ReadColor(ContentReader& reader, const ContentReader::Json& json, std::string_view name, glm::vec4& out) {
-  std::vector<float> rgba;
-  if (json.find(name) == json.end() || !reader.OptionalField(json, "", name, rgba)) return;
-  if (rgba.size() == 4) out = {rgba[0], rgba[1], rgba[2], rgba[3]};
-  else reader.Error(name, "expected [r, g, b, a]");
-}
-
-}  // namespace
-
 HudTuning LoadHudTuning(const std::filesystem::path& file) {
   HudTuning tuning;
-  ContentReader reader(file);
-  std::optional<ContentReader::Json> json = reader.ReadObjectFile();
-  if (!json) return tuning;
-  reader.WarnUnknownKeys(*json, "",
-                         {"maxCurrencyCount", "ammoVerticalOffset", "ammoSpentPoolSize", "crossHairHideDuration",
-                          "gunLevelScales", "healthBarMaxWidth", "healthBarScale", "healthBarHeight", "healthBarBorder",
-                          "healthBarOutline", "healthBarPlateColor", "healthBarOutlineColor", "progressMarkerSpacing"});
-  reader.OptionalField(*json, "", "maxCurrencyCount", tuning.maxCurrencyCount);
-  reader.OptionalField(*json, "", "ammoVerticalOffset", tuning.ammoVerticalOffset);
-  reader.OptionalField(*json, "", "ammoSpentPoolSize", tuning.ammoSpentPoolSize);
-  reader.OptionalField(*json, "", "crossHairHideDuration", tuning.crossHairHideDuration);
-  reader.OptionalField(*json, "", "gunLevelScales", tuning.gunLevelScales);
-  reader.OptionalField(*json, "", "healthBarMaxWidth", tuning.healthBarMaxWidth);
-  reader.OptionalField(*json, "", "healthBarScale", tuning.healthBarScale);
-  reader.OptionalField(*json, "", "healthBarHeight", tuning.healthBarHeight);
-  reader.OptionalField(*json, "", "healthBarBorder", tuning.healthBarBorder);
-  reader.OptionalField(*json, "", "healthBarOutline", tuning.healthBarOutline);
-  ReadColor(reader, *json, "healthBarPlateColor", tuning.healthBarPlateColor);
-  ReadColor(reader, *json, "healthBarOutlineColor", tuning.healthBarOutlineColor);
-  reader.OptionalField(*json, "", "progressMarkerSpacing", tuning.progressMarkerSpacing);
-  // Values the panels divide by or index with.
-  const HudTuning defaults;
-  if (tuning.maxCurrencyCount <= 0) {
-    reader.Error("maxCurrencyCount", "must be above 0");
-    tuning.maxCurrencyCount = defaults.maxCurrencyCount;
+  ContentFile content(file);
+  ContentObject& root = content.Root();
+  // The panels divide by the counts and the bar's width, and index the scales by scope level.
+  root.Read("maxCurrencyCount", tuning.maxCurrencyCount, Above(0));
+  root.Read("ammoVerticalOffset", tuning.ammoVerticalOffset);
+  root.Read("ammoSpentPoolSize", tuning.ammoSpentPoolSize, Above(0));
+  root.Read("crossHairHideDuration", tuning.crossHairHideDuration);
+  if (std::optional<std::vector<float>> scales = root.Get<std::vector<float>>("gunLevelScales")) {
+    if (scales->empty()) content.Reader().Error("gunLevelScales", "needs an entry for every scope level");
+    else tuning.gunLevelScales = std::move(*scales);
   }
-  if (tuning.ammoSpentPoolSize <= 0) {
-    reader.Error("ammoSpentPoolSize", "must be above 0");
-    tuning.ammoSpentPoolSize = defaults.ammoSpentPoolSize;
-  }
-  if (tuning.healthBarMaxWidth <= 0.0f) {
-    reader.Error("healthBarMaxWidth", "must be above 0");
-    tuning.healthBarMaxWidth = defaults.healthBarMaxWidth;
-  }
-  if (tuning.gunLevelScales.empty()) {
-    reader.Error("gunLevelScales", "needs an entry for every scope level");
-    tuning.gunLevelScales = defaults.gunLevelScales;
-  }
+  root.Read("healthBarMaxWidth", tuning.healthBarMaxWidth, Above(0));
+  root.Read("healthBarScale", tuning.healthBarScale);
+  root.Read("healthBarHeight", tuning.healthBarHeight);
+  root.Read("healthBarBorder", tuning.healthBarBorder);
+  root.Read("healthBarOutline", tuning.healthBarOutline);
+  root.Read<Rgba>("healthBarPlateColor", tuning.healthBarPlateColor);
+  root.Read<Rgba>("healthBarOutlineColor", tuning.healthBarOutlineColor);
+  root.Read("progressMarkerSpacing", tuning.progressMarkerSpacing);
   return tuning;
 }
 

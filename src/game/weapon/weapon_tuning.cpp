@@ -1,15 +1,12 @@
 #include "game/weapon/weapon_tuning.h"
 
-#include <string>
-#include <vector>
+#include <optional>
 
 #include "game/shared/content_reader.h"
 
 namespace game {
 
 namespace {
-
-using Json = ContentReader::Json;
 
 ProjectileArgs Rocket() {
   ProjectileArgs args;
@@ -48,82 +45,47 @@ WeaponStats Stats(bool automatic, bool boltAction, float cooldown, int32_t magaz
   return s;
 }
 
-class TuningReader {
- public:
-  explicit TuningReader(ContentReader& reader) : _reader(reader) {}
+void ReadStats(ContentObject o, WeaponStats& s) {
+  o.Read("fireCooldown", s.fireCooldown);
+  o.Read("baseMagazineCapacity", s.baseMagazineCapacity);
+  o.Read("launcherCapacity", s.launcherCapacity);
+  o.Read("reloadTime", s.reloadTime);
+  o.Read("boltActionCockTime", s.boltActionCockTime);
+  o.Read("directionalKnockBack", s.directionalKnockBack);
+  o.Read("directionalKnockBackDuration", s.directionalKnockBackDuration);
+  o.Read("directionalKnockBackVibrato", s.directionalKnockBackVibrato);
+  o.Read("directionalKnockBackElasticity", s.directionalKnockBackElasticity);
+  o.Read("rotationalKnockBack", s.rotationalKnockBack);
+  o.Read("rotationalKnockBackDuration", s.rotationalKnockBackDuration);
+  o.Read("rotationalRecoveryDuration", s.rotationalRecoveryDuration);
+}
 
-  void Vec3(const Json& object, const std::string& path, std::string_view name, glm::vec3& out) {
-    auto it = object.find(name);
-    if (it == object.end()) return;
-    std::vector<float> values;
-    const std::string at = ContentReader::Member(path, name);
-    if (!_reader.Read(*it, at, values)) return;
-    if (values.size() != 3) {
-      _reader.Error(at, "expected [x, y, z], found " + std::to_string(values.size()) + " numbers");
-      return;
-    }
-    out = {values[0], values[1], values[2]};
-  }
+void ReadArgs(ContentObject o, ProjectileArgs& a) {
+  o.Read("projectileKey", a.projectileKey);
+  o.Read("baseDamage", a.baseDamage);
+  o.Read("perProjectileDamageRatio", a.perProjectileDamageRatio);
+  o.Read("splashRadius", a.splashRadius);
+  o.Read("speed", a.speed);
+  o.Read("projectileError", a.projectileError);
+  o.Read("projectileErrorMinMax", a.projectileErrorMinMax);
+  o.Read("projectileAmount", a.projectileAmount);
+}
 
-  void Stats(const Json& json, const std::string& path, WeaponStats& s) {
-    if (!_reader.IsObject(json, path)) return;
-    _reader.WarnUnknownKeys(json, path, {"fireCooldown", "baseMagazineCapacity", "launcherCapacity", "reloadTime",
-                                         "boltActionCockTime", "directionalKnockBack", "directionalKnockBackDuration",
-                                         "directionalKnockBackVibrato", "directionalKnockBackElasticity",
-                                         "rotationalKnockBack", "rotationalKnockBackDuration",
-                                         "rotationalRecoveryDuration"});
-    _reader.OptionalField(json, path, "fireCooldown", s.fireCooldown);
-    _reader.OptionalField(json, path, "baseMagazineCapacity", s.baseMagazineCapacity);
-    _reader.OptionalField(json, path, "launcherCapacity", s.launcherCapacity);
-    _reader.OptionalField(json, path, "reloadTime", s.reloadTime);
-    _reader.OptionalField(json, path, "boltActionCockTime", s.boltActionCockTime);
-    Vec3(json, path, "directionalKnockBack", s.directionalKnockBack);
-    _reader.OptionalField(json, path, "directionalKnockBackDuration", s.directionalKnockBackDuration);
-    _reader.OptionalField(json, path, "directionalKnockBackVibrato", s.directionalKnockBackVibrato);
-    _reader.OptionalField(json, path, "directionalKnockBackElasticity", s.directionalKnockBackElasticity);
-    Vec3(json, path, "rotationalKnockBack", s.rotationalKnockBack);
-    _reader.OptionalField(json, path, "rotationalKnockBackDuration", s.rotationalKnockBackDuration);
-    _reader.OptionalField(json, path, "rotationalRecoveryDuration", s.rotationalRecoveryDuration);
-  }
+void ReadShake(ContentObject o, CameraShakeTuning& s) {
+  o.Read("amplitude", s.amplitude);
+  o.Read("rotationDegrees", s.rotationDegrees);
+  o.Read("frequency", s.frequency);
+  o.Read("duration", s.duration);
+}
 
-  void Args(const Json& json, const std::string& path, ProjectileArgs& a) {
-    if (!_reader.IsObject(json, path)) return;
-    _reader.WarnUnknownKeys(json, path, {"projectileKey", "baseDamage", "perProjectileDamageRatio", "splashRadius",
-                                         "speed", "projectileError", "projectileErrorMinMax", "projectileAmount"});
-    _reader.OptionalField(json, path, "projectileKey", a.projectileKey);
-    _reader.OptionalField(json, path, "baseDamage", a.baseDamage);
-    _reader.OptionalField(json, path, "perProjectileDamageRatio", a.perProjectileDamageRatio);
-    _reader.OptionalField(json, path, "splashRadius", a.splashRadius);
-    _reader.OptionalField(json, path, "speed", a.speed);
-    _reader.OptionalField(json, path, "projectileError", a.projectileError);
-    _reader.OptionalField(json, path, "projectileErrorMinMax", a.projectileErrorMinMax);
-    _reader.OptionalField(json, path, "projectileAmount", a.projectileAmount);
-  }
-
-  void Shake(const Json& json, const std::string& path, CameraShakeTuning& s) {
-    if (!_reader.IsObject(json, path)) return;
-    _reader.WarnUnknownKeys(json, path, {"amplitude", "rotationDegrees", "frequency", "duration"});
-    _reader.OptionalField(json, path, "amplitude", s.amplitude);
-    _reader.OptionalField(json, path, "rotationDegrees", s.rotationDegrees);
-    _reader.OptionalField(json, path, "frequency", s.frequency);
-    _reader.OptionalField(json, path, "duration", s.duration);
-  }
-
-  void Weapon(const Json& json, const std::string& path, WeaponTuning& t) {
-    if (!_reader.IsObject(json, path)) return;
-    _reader.WarnUnknownKeys(json, path, {"weaponStats", "projectileArgs", "rocketArgs", "weaponUpgradeStanceRotation",
-                                         "weaponUpgradeStanceOffset", "cameraShake"});
-    if (auto it = json.find("weaponStats"); it != json.end()) Stats(*it, ContentReader::Member(path, "weaponStats"), t.weaponStats);
-    if (auto it = json.find("projectileArgs"); it != json.end()) Args(*it, ContentReader::Member(path, "projectileArgs"), t.projectileArgs);
-    if (auto it = json.find("rocketArgs"); it != json.end()) Args(*it, ContentReader::Member(path, "rocketArgs"), t.rocketArgs);
-    Vec3(json, path, "weaponUpgradeStanceRotation", t.weaponUpgradeStanceRotation);
-    Vec3(json, path, "weaponUpgradeStanceOffset", t.weaponUpgradeStanceOffset);
-    if (auto it = json.find("cameraShake"); it != json.end()) Shake(*it, ContentReader::Member(path, "cameraShake"), t.cameraShake);
-  }
-
- private:
-  ContentReader& _reader;
-};
+void ReadWeapon(ContentObject o, WeaponTuning& t) {
+  ReadStats(o.Object("weaponStats"), t.weaponStats);
+  ReadArgs(o.Object("projectileArgs"), t.projectileArgs);
+  ReadArgs(o.Object("rocketArgs"), t.rocketArgs);
+  o.Read("weaponUpgradeStanceRotation", t.weaponUpgradeStanceRotation);
+  o.Read("weaponUpgradeStanceOffset", t.weaponUpgradeStanceOffset);
+  ReadShake(o.Object("cameraShake"), t.cameraShake);
+}
 
 }  // namespace
 
@@ -176,18 +138,15 @@ WeaponTuning DefaultWeaponTuning(WeaponKey weaponKey) {
 WeaponTunings ReadWeaponTunings(const std::filesystem::path& file) {
   WeaponTunings tunings;
   for (size_t k = 0; k < tunings.size(); ++k) tunings[k] = DefaultWeaponTuning(static_cast<WeaponKey>(k));
-  ContentReader reader(file);
-  std::optional<Json> json = reader.ReadObjectFile();
-  if (!json) return tunings;
-  TuningReader tuning(reader);
-  for (auto it = json->begin(); it != json->end(); ++it) {
-    std::optional<WeaponKey> key = EnumFromName<WeaponKey>(it.key());
+  ContentFile content(file);
+  content.Root().ForEachMember([&](const std::string& name, const ContentReader::Json& value) {
+    std::optional<WeaponKey> key = EnumFromName<WeaponKey>(name);
     if (!key || *key == WeaponKey::NONE) {
-      reader.Error(it.key(), "not a weapon (expected DESERT_EAGLE, SHOTGUN or ASSAULT_RIFLE)");
-      continue;
+      content.Reader().Error(name, "not a weapon (expected DESERT_EAGLE, SHOTGUN or ASSAULT_RIFLE)");
+      return;
     }
-    tuning.Weapon(it.value(), it.key(), tunings[static_cast<size_t>(*key)]);
-  }
+    ReadWeapon(ContentObject(content.Reader(), value, name), tunings[static_cast<size_t>(*key)]);
+  });
   return tunings;
 }
 

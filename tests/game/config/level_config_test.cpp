@@ -53,7 +53,7 @@ TEST(LevelConfig, AFaultyAuthoredListIsLoggedAndTheBuiltInListKept) {
       {"{\"levelList\": [" + fifteen + ", \"\"]}", "levelList[15]: empty scene name"},
       {"{\"levels\": []}", "levelList: missing"},
       {"{\"levelList\": [", "invalid JSON at line 1"},
-      {"[]", "expected a JSON object, found []"},
+      {"[]", "expected an object, found []"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -77,7 +77,7 @@ TEST(LevelConfig, AFaultyAuthoredListIsLoggedAndTheBuiltInListKept) {
   LevelConfig missing;
   rs::log::Capture capture;
   EXPECT_FALSE(missing.LoadAuthored(temp / "none.json"));
-  EXPECT_TRUE(capture.Contains((temp / "none.json").string() + ": missing content file"));
+  EXPECT_TRUE(capture.Contains((temp / "none.json").string() + ": file not found"));
 }
 
 }  // namespace

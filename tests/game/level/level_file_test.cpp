@@ -148,11 +148,11 @@ TEST(LevelFile, ReportsEachDamageWithFileAndPath) {
       {"one path point", [](Json& j) { j["stages"][0]["moves"][0]["points"] = {{0, 0, 0}}; },
        "levels/Test.json: stages[0].moves[0].points: needs at least 2 points"},
       {"zero speed", [](Json& j) { j["stages"][0]["moves"][1]["speed"] = 0; },
-       "levels/Test.json: stages[0].moves[1].speed: must be greater than 0, found 0"},
+       "levels/Test.json: stages[0].moves[1].speed: must be above 0, found 0"},
       {"point not a vector", [](Json& j) { j["stages"][0]["moves"][1]["point"] = {1, 2}; },
-       "levels/Test.json: stages[0].moves[1].point: expected an array of 3 numbers, found [1,2]"},
+       "levels/Test.json: stages[0].moves[1].point: expected [x, y, z], found [1,2]"},
       {"unknown move type", [](Json& j) { j["stages"][0]["moves"][0]["type"] = "Teleport"; },
-       "levels/Test.json: stages[0].moves[0].type: expected \"MovePath\" or \"MoveToPoint\", found \"Teleport\""},
+       "levels/Test.json: stages[0].moves[0].type: unknown move type \"Teleport\" (MovePath or MoveToPoint)"},
       {"no stages", [](Json& j) { j["stages"] = Json::array(); j.erase("props"); },
        "levels/Test.json: stages: a level needs at least one stage"},
       {"missing spawn", [](Json& j) { j.erase("spawn"); }, "levels/Test.json: spawn: missing"},
@@ -161,11 +161,11 @@ TEST(LevelFile, ReportsEachDamageWithFileAndPath) {
       {"bad colour", [](Json& j) { j["environment"]["walls"][0]["color"] = "red"; },
        "levels/Test.json: environment.walls[0].color: expected a colour \"#rrggbb\", found \"red\""},
       {"unknown shape", [](Json& j) { j["environment"]["shapes"][0]["shape"] = "cone"; },
-       "levels/Test.json: environment.shapes[0].shape: expected \"box\" or \"cylinder\", found \"cone\""},
+       "levels/Test.json: environment.shapes[0].shape: unknown shape \"cone\" (box or cylinder)"},
       {"fog ends before it starts", [](Json& j) { j["environment"]["fog"]["end"] = 10; },
-       "levels/Test.json: environment.fog.end: must be greater than start (20)"},
+       "levels/Test.json: environment.fog.end: must be above start (20)"},
       {"unknown stage kind", [](Json& j) { j["stages"][1]["kind"] = "boss"; },
-       "levels/Test.json: stages[1].kind: expected \"fight\" or \"evolve\", found \"boss\""},
+       "levels/Test.json: stages[1].kind: unknown stage kind \"boss\" (fight or evolve)"},
       {"evolve stage with enemies", [](Json& j) { j["stages"][1]["enemies"] = Json::array(); },
        "levels/Test.json: stages[1].enemies: an evolve stage has no enemies"},
       {"placement without position", [](Json& j) { j["stages"][0]["enemies"][0].erase("position"); },
@@ -209,7 +209,7 @@ TEST(LevelFile, ReportsEveryErrorInOnePass) {
   std::vector<std::string> errors;
   EXPECT_FALSE(Parse(json.dump(), &errors).has_value());
   EXPECT_EQ(errors, (std::vector<std::string>{
-                        "levels/Test.json: stages[0].moves[0].speed: must be greater than 0, found -1",
+                        "levels/Test.json: stages[0].moves[0].speed: must be above 0, found -1",
                         "levels/Test.json: stages[0].enemies[0].yaw: expected a number, found \"left\""}));
 }
 
