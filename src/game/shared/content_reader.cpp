@@ -115,12 +115,12 @@ std::optional<glm::vec3> ContentReader::ReadHexRgb(const Json& json, std::string
 }
 
 void ContentReader::UnknownName(std::string_view path, std::string_view type, const std::string& name,
-                                const std::string_view* names, size_t count) {
+                                std::span<const std::string_view> names) {
   std::string message = fmt::format("unknown {} \"{}\"", type, name);
-  if (count <= kListedNames) {
+  if (names.size() <= kListedNames) {
     message += " (";
-    for (size_t i = 0; i < count; ++i)
-      message += fmt::format("{}{}", i == 0 ? "" : i + 1 == count ? " or " : ", ", names[i]);
+    for (size_t i = 0; i < names.size(); ++i)
+      message += fmt::format("{}{}", i == 0 ? "" : i + 1 == names.size() ? " or " : ", ", names[i]);
     message += ")";
   }
   Error(path, message);

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -104,7 +105,7 @@ class ContentReader {
   std::optional<glm::vec<N, float>> ReadNumbers(const Json& json, std::string_view path, std::string_view what);
   std::optional<glm::vec3> ReadHexRgb(const Json& json, std::string_view path);
   void UnknownName(std::string_view path, std::string_view type, const std::string& name,
-                   const std::string_view* names, size_t count);
+                   std::span<const std::string_view> names);
   bool Passes(double value, Minimum limit, const Json& json, std::string_view path, bool component);
 
   template <typename V>
@@ -273,8 +274,7 @@ std::optional<ValueOf<F>> ContentReader::Read(const Json& json, std::string_view
     if (!name) return std::nullopt;
     value = EnumFromName<F>(*name);
     if (!value) {
-      const auto& names = EnumNames<F>::names;
-      UnknownName(path, EnumNames<F>::type, *name, names.data(), names.size());
+      UnknownName(path, EnumNames<F>::type, *name, EnumNames<F>::names);
     }
   } else {
     static_assert(sizeof(F) == 0, "no way to read this type from content");
