@@ -47,6 +47,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->_object = this;
   Component& c = *component;
   _components.push_back(std::move(component));
+  _world->IndexComponent(c);
   if (_activeInHierarchy && !_inBatch && !_destroyed) _world->ActivateComponent(c);
 }
 

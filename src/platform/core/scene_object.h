@@ -101,6 +101,7 @@ class SceneObject final : public Tracked {
   std::vector<std::unique_ptr<Component>> _components;
   int _layer = 0;
   uint32_t _sceneId = 0;
+  uint64_t _serial = 0;  // the world's count of objects created before this one
   bool _activeSelf = true;
   bool _activeInHierarchy = false;  // becomes true when the world activates the object
   bool _destroyed = false;

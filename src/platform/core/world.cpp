@@ -18,6 +18,7 @@ World::~World() {
 SceneObject& World::CreateObject(std::string name, Transform* parent) {
   _objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
   SceneObject& object = *_objects.back();
+  object._serial = _nextObjectSerial++;
   object._sceneId = _activeSceneId;
   if (parent) {
     object._transform._parent = parent;
@@ -282,6 +283,7 @@ void World::CollectGarbage() {
   }
   if (!_garbage) return;
   _garbage = false;
+  UnindexFreedComponents();
   for (const auto& o : _objects)
     if (!o->_destroyed) std::erase_if(o->_components, [](const std::unique_ptr<Component>& c) { return c->_destroyed; });
   std::erase_if(_objects, [](const std::unique_ptr<SceneObject>& o) { return o->_destroyed; });
@@ -291,6 +293,31 @@ SceneObject* World::FindObject(std::string_view name) const {
   for (const auto& o : _objects)
     if (!o->IsDestroyed() && o->Name() == name) return o.get();
   return nullptr;
+}
+
+size_t World::NextIndexSlot() {
+  static size_t next = 0;
+  return next++;
+}
+
+void World::IndexComponent(Component& c) {
+  const uint64_t serial = c.Object()._serial;
+  for (ComponentIndex& index : _componentIndexes) {
+    if (!index.cast) continue;
+    void* typed = index.cast(&c);
+    if (!typed) continue;
+    // After every component of the objects created up to its own: usually the end.
+    auto at = std::upper_bound(index.list.begin(), index.list.end(), serial,
+                               [](uint64_t s, const TypedComponent& e) { return s < e.component->Object()._serial; });
+    index.list.insert(at, {&c, typed});
+  }
+}
+
+void World::UnindexFreedComponents() {
+  for (ComponentIndex& index : _componentIndexes)
+    std::erase_if(index.list, [](const TypedComponent& e) {
+      return e.component->_destroyed || e.component->Object()._destroyed;
+    });
 }
 
 size_t World::LiveObjectCount() const {

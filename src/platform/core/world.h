@@ -97,20 +97,20 @@ class World {
   void Frame(float realSeconds);
   bool InFrame() const { return _inFrame; }
 
-  // Queries over live objects.
+  // Queries over live objects. Components come in object creation order, each object's in the
+  // order they were added.
   const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return _objects; }
   SceneObject* FindObject(std::string_view name) const;
   template <typename T>
   T* FindComponent(bool includeInactive = false) const {
-    for (const auto& o : _objects)
-      if (!o->IsDestroyed() && (includeInactive || o->ActiveInHierarchy()))
-        if (T* t = o->GetComponent<T>()) return t;
+    for (const TypedComponent& c : ComponentsOfType<T>())
+      if (Found(*c.component, includeInactive)) return static_cast<T*>(c.typed);
     return nullptr;
   }
   template <typename T>
   void FindComponents(std::vector<T*>& out, bool includeInactive = false) const {
-    for (const auto& o : _objects)
-      if (!o->IsDestroyed() && (includeInactive || o->ActiveInHierarchy())) o->GetComponents<T>(out);
+    for (const TypedComponent& c : ComponentsOfType<T>())
+      if (Found(*c.component, includeInactive)) out.push_back(static_cast<T*>(c.typed));
   }
   size_t LiveObjectCount() const;
 
@@ -127,6 +127,45 @@ class World {
     Ref<SceneObject> object;
     double at;
   };
+  // An index per component type that a query has asked for: every component of the type,
+  // alive or not, in query order (object creation order, then the object's own). Built by the
+  // first query, then kept up to date as components are added and freed, so a frame's many
+  // look-ups cast no components; liveness and activity are checked at each query.
+  struct TypedComponent {
+    Component* component;
+    void* typed;  // the same component as the indexed type
+  };
+  struct ComponentIndex {
+    void* (*cast)(Component*) = nullptr;  // null until a query builds the index
+    std::vector<TypedComponent> list;
+  };
+  static size_t NextIndexSlot();
+  template <typename T>
+  static size_t IndexSlot() {
+    static const size_t slot = NextIndexSlot();
+    return slot;
+  }
+  template <typename T>
+  const std::vector<TypedComponent>& ComponentsOfType() const {
+    const size_t slot = IndexSlot<T>();
+    if (_componentIndexes.size() <= slot) _componentIndexes.resize(slot + 1);
+    ComponentIndex& index = _componentIndexes[slot];
+    if (!index.cast) {
+      index.cast = [](Component* c) -> void* { return dynamic_cast<T*>(c); };
+      for (const auto& o : _objects)
+        for (const auto& c : o->Components())
+          if (void* typed = index.cast(c.get())) index.list.push_back({c.get(), typed});
+    }
+    return index.list;
+  }
+  // A component just added to its object joins every index of a type it has.
+  void IndexComponent(Component& c);
+  // Components about to be freed leave the indexes.
+  void UnindexFreedComponents();
+  static bool Found(const Component& c, bool includeInactive) {
+    const SceneObject& o = c.Object();
+    return !c.IsDestroyed() && !o.IsDestroyed() && (includeInactive || o.ActiveInHierarchy());
+  }
 
   void CreateComponent(Component& c);
   void ActivateComponent(Component& c);
@@ -153,6 +192,8 @@ class World {
   std::vector<Component*> _pendingStart;
   std::vector<DelayedDestroy> _delayedDestroy;
   std::vector<SceneObject*> _batch;
+  mutable std::vector<ComponentIndex> _componentIndexes;
+  uint64_t _nextObjectSerial = 0;
   int _batchDepth = 0;
   bool _garbage = false;
   bool _listsDirty = false;
