@@ -3,6 +3,8 @@
 // them as textures and re-uploads when the version changes. Render textures made by the
 // renderer are referred to by TextureId.
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace rs {
@@ -14,19 +16,43 @@ struct Rgba8 {
 
 class Image {
  public:
+  // Draws the pixels of a transparent picture of the image's size.
+  using Painter = std::function<void(Image&)>;
+
   Image() = default;
   Image(int width, int height, Rgba8 fill = {}) { Resize(width, height, fill); }
+  // A picture whose pixels `paint` draws when they are first read: one that only the renderer
+  // reads is never drawn in a headless run.
+  Image(int width, int height, Painter paint) { Defer(width, height, std::move(paint)); }
 
   int Width() const { return _width; }
   int Height() const { return _height; }
-  const std::vector<Rgba8>& Pixels() const { return _pixels; }
-  Rgba8& At(int x, int y) { return _pixels[static_cast<size_t>(y) * _width + x]; }
-  const Rgba8& At(int x, int y) const { return _pixels[static_cast<size_t>(y) * _width + x]; }
+  const std::vector<Rgba8>& Pixels() const {
+    Paint();
+    return _pixels;
+  }
+  Rgba8& At(int x, int y) {
+    Paint();
+    return _pixels[static_cast<size_t>(y) * _width + x];
+  }
+  const Rgba8& At(int x, int y) const {
+    Paint();
+    return _pixels[static_cast<size_t>(y) * _width + x];
+  }
 
   void Resize(int width, int height, Rgba8 fill = {}) {
     _width = width;
     _height = height;
     _pixels.assign(static_cast<size_t>(width) * height, fill);
+    _paint = nullptr;
+    Touch();
+  }
+  // Resizes to a picture that `paint` draws when its pixels are first read.
+  void Defer(int width, int height, Painter paint) {
+    _width = width;
+    _height = height;
+    _pixels.clear();
+    _paint = std::move(paint);
     Touch();
   }
   // Call after changing pixels through At(): the renderer uploads again.
@@ -34,9 +60,18 @@ class Image {
   uint64_t Version() const { return _version; }
 
  private:
+  // Reading is what draws a deferred picture, so the pixels and the painter change under const.
+  void Paint() const {
+    if (!_paint) return;
+    Image canvas(_width, _height);
+    std::exchange(_paint, nullptr)(canvas);
+    _pixels = std::move(canvas._pixels);
+  }
+
   int _width = 0;
   int _height = 0;
-  std::vector<Rgba8> _pixels;
+  mutable std::vector<Rgba8> _pixels;
+  mutable Painter _paint;
   uint64_t _version = 0;
 };
 

@@ -6,27 +6,36 @@
 namespace rs::ui {
 
 namespace {
+
 constexpr int kColumns = 8;
+
+glm::ivec2 CellCorner(size_t i) {
+  return glm::ivec2(static_cast<int>(i % kColumns), static_cast<int>(i / kColumns)) * IconAtlas::kCellSize;
 }
 
+}  // namespace
+
+// The icons are painted when the atlas's pixels are first read (by the renderer), so a headless
+// run, which never reads them, never pays for painting.
 IconAtlas::IconAtlas() {
-  const std::vector<IconDesign> designs = IconDesigns(kPartLevels, kModeSwitchFrames);
-  const int rows = (static_cast<int>(designs.size()) + kColumns - 1) / kColumns;
-  _texture = std::make_shared<rs::Image>(kColumns * kCellSize, rows * kCellSize);
-  for (size_t i = 0; i < designs.size(); ++i) {
-    const IconDesign& design = designs[i];
-    const int x = static_cast<int>(i % kColumns) * kCellSize;
-    const int y = static_cast<int>(i / kColumns) * kCellSize;
-    IconPainter painter(kCellSize);
-    design.paint(painter);
-    painter.WriteTo(*_texture, x, y);
+  const auto designs = std::make_shared<const std::vector<IconDesign>>(IconDesigns(kPartLevels, kModeSwitchFrames));
+  const int rows = (static_cast<int>(designs->size()) + kColumns - 1) / kColumns;
+  _texture = std::make_shared<rs::Image>(kColumns * kCellSize, rows * kCellSize, [designs](rs::Image& atlas) {
+    for (size_t i = 0; i < designs->size(); ++i) {
+      IconPainter painter(kCellSize);
+      (*designs)[i].paint(painter);
+      const glm::ivec2 corner = CellCorner(i);
+      painter.WriteTo(atlas, corner.x, corner.y);
+    }
+  });
+  for (size_t i = 0; i < designs->size(); ++i) {
+    const IconDesign& design = (*designs)[i];
+    const glm::vec2 corner = CellCorner(i);
     const float inset = design.inset;
-    _sprites[design.name] = Sprite{_texture,
-                                   {static_cast<float>(x) + inset, static_cast<float>(y) + inset,
-                                    kCellSize - 2.0f * inset, kCellSize - 2.0f * inset},
-                                   design.border};
+    _sprites[design.name] =
+        Sprite{_texture, {corner.x + inset, corner.y + inset, kCellSize - 2.0f * inset, kCellSize - 2.0f * inset},
+               design.border};
   }
-  _texture->Touch();
 }
 
 Sprite IconAtlas::Get(std::string_view name) const {

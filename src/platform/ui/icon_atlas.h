@@ -1,10 +1,10 @@
 #pragma once
-// The game's icons, drawn procedurally into one atlas at start-up and looked up by name:
-// ammunition ("bullet", "bullet_spent", "rocket", "rocket_spent"), "coin", the tutorial "hand",
-// "tick", "lock", "crosshair", the weapon part icons per level ("muzzle_0".."muzzle_3", "scope_*",
-// "magazine_*", "launcher_*"), the mode switch frames ("mode_switch_0".."mode_switch_5", a gun
-// turning into a wrench with an upgrade arrow), "evolve", "heart", and white shapes for tinting:
-// "panel_rounded" (nine-slice), "circle", "ring", "white".
+// The game's icons, looked up by name and drawn procedurally into one atlas when its pixels are
+// first read: ammunition ("bullet", "bullet_spent", "rocket", "rocket_spent"), "coin", the
+// tutorial "hand", "tick", "lock", "crosshair", the weapon part icons per level ("muzzle_0"..
+// "muzzle_3", "scope_*", "magazine_*", "launcher_*"), the mode switch frames ("mode_switch_0"..
+// "mode_switch_5", a gun turning into a wrench with an upgrade arrow), "evolve", "heart", and
+// white shapes for tinting: "panel_rounded" (nine-slice), "circle", "ring", "white".
 #include <map>
 #include <memory>
 #include <string>
