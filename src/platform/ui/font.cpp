@@ -11,7 +11,6 @@
 #pragma GCC diagnostic pop
 
 #include <fstream>
-#include <iterator>
 
 #include "platform/log/log.h"
 
@@ -23,10 +22,39 @@ constexpr int kAtlasWidth = 1024;
 constexpr int kGlyphCount = static_cast<int>(Font::kLast - Font::kFirst + 1);
 
 bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !out.empty();
+  out.resize(static_cast<size_t>(in.tellg()));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
+  return in && !out.empty();
+}
+
+// Whether every bake of the usable faces fits an atlas `height` pixels tall, packed as the bake
+// packs them but without drawing a glyph, so only the atlas that fits is ever drawn.
+bool BakesFit(const std::vector<unsigned char> (&data)[2], const bool (&usable)[2], int height) {
+  stbtt_pack_context pack{};
+  if (!stbtt_PackBegin(&pack, nullptr, kAtlasWidth, height, 0, 1, nullptr)) return false;
+  std::vector<stbtt_packedchar> chars(kGlyphCount);
+  std::vector<stbrp_rect> rects(kGlyphCount);
+  bool fits = true;
+  for (int f = 0; f < 2 && fits; ++f) {
+    if (!usable[f]) continue;
+    stbtt_fontinfo info;
+    stbtt_InitFont(&info, data[f].data(), stbtt_GetFontOffsetForIndex(data[f].data(), 0));
+    for (size_t s = 0; s < Font::kBakeSizes.size() && fits; ++s) {
+      stbtt_pack_range range{};
+      range.font_size = Font::kBakeSizes[s];
+      range.first_unicode_codepoint_in_range = static_cast<int>(Font::kFirst);
+      range.num_chars = kGlyphCount;
+      range.chardata_for_range = chars.data();
+      const int count = stbtt_PackFontRangesGatherRects(&pack, &info, &range, 1, rects.data());
+      stbtt_PackFontRangesPackRects(&pack, rects.data(), count);
+      for (int i = 0; i < count; ++i) fits = fits && rects[i].was_packed;
+    }
+  }
+  stbtt_PackEnd(&pack);
+  return fits;
 }
 
 }  // namespace
@@ -74,32 +102,29 @@ bool FontLibrary::Load() {
     }
   }
 
-  // Pack every bake of both faces into one alpha atlas, growing it until everything fits.
+  // Pack every bake of both faces into one alpha atlas, as tall as everything needs.
   std::vector<stbtt_packedchar> packed[2][Font::kBakeSizes.size()];
-  std::vector<unsigned char> alpha;
   int height = 512;
-  for (;;) {
-    alpha.assign(static_cast<size_t>(kAtlasWidth) * height, 0);
-    stbtt_pack_context pack;
-    stbtt_PackBegin(&pack, alpha.data(), kAtlasWidth, height, 0, 1, nullptr);
-    bool fits = true;
-    for (int f = 0; f < 2 && fits; ++f) {
-      if (!_usable[f]) continue;
-      for (size_t s = 0; s < Font::kBakeSizes.size() && fits; ++s) {
-        packed[f][s].resize(kGlyphCount);
-        fits = stbtt_PackFontRange(&pack, data[f].data(), 0, Font::kBakeSizes[s], static_cast<int>(Font::kFirst),
-                                   kGlyphCount, packed[f][s].data()) != 0;
-      }
+  while (height < 4096 && !BakesFit(data, _usable, height)) height *= 2;
+  std::vector<unsigned char> alpha(static_cast<size_t>(kAtlasWidth) * height, 0);
+  stbtt_pack_context pack{};
+  bool fits = stbtt_PackBegin(&pack, alpha.data(), kAtlasWidth, height, 0, 1, nullptr) != 0;
+  for (int f = 0; f < 2 && fits; ++f) {
+    if (!_usable[f]) continue;
+    for (size_t s = 0; s < Font::kBakeSizes.size() && fits; ++s) {
+      packed[f][s].resize(kGlyphCount);
+      fits = stbtt_PackFontRange(&pack, data[f].data(), 0, Font::kBakeSizes[s], static_cast<int>(Font::kFirst),
+                                 kGlyphCount, packed[f][s].data()) != 0;
     }
-    stbtt_PackEnd(&pack);
-    if (fits || height >= 4096) break;
-    height *= 2;
   }
+  stbtt_PackEnd(&pack);
 
-  _atlas->Resize(kAtlasWidth, height, Rgba8{255, 255, 255, 0});
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < kAtlasWidth; ++x) _atlas->At(x, y).a = alpha[static_cast<size_t>(y) * kAtlasWidth + x];
-  _atlas->Touch();
+  // White glyphs in the alpha, made when the renderer first reads the atlas.
+  _atlas->Defer(kAtlasWidth, height, [alpha = std::move(alpha)](rs::Image& atlas) {
+    for (int y = 0; y < atlas.Height(); ++y)
+      for (int x = 0; x < kAtlasWidth; ++x)
+        atlas.At(x, y) = Rgba8{255, 255, 255, alpha[static_cast<size_t>(y) * kAtlasWidth + x]};
+  });
 
   const float w = static_cast<float>(kAtlasWidth), h = static_cast<float>(height);
   for (int f = 0; f < 2; ++f) {
