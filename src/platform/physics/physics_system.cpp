@@ -23,7 +23,9 @@ struct PhysicsSystem::ContactEvent {
   glm::vec3 velocities[2]{glm::vec3(0.0f), glm::vec3(0.0f)};
 };
 
-PhysicsSystem::PhysicsSystem() : _bullet(std::make_unique<BulletWorld>(_gravity)) {}
+PhysicsSystem::PhysicsSystem()
+    : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      _bullet(std::make_unique<BulletWorld>(*_configuration, _gravity)) {}
 
 PhysicsSystem::~PhysicsSystem() {
   for (Joint* j : _joints) j->Drop();
@@ -169,7 +171,7 @@ void PhysicsSystem::SceneUnloaded(World&) {
   // A fresh world for the new scene; bodies of objects kept across the load carry over.
   for (Joint* j : _joints) j->Drop();
   for (auto& b : _bodies) b->RemoveFromWorld();
-  _bullet = std::make_unique<BulletWorld>(_gravity);
+  _bullet = std::make_unique<BulletWorld>(*_configuration, _gravity);
   _touching.clear();
   for (auto& b : _bodies) b->Rebuild();
 }

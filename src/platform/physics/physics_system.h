@@ -15,6 +15,7 @@
 #include "platform/physics/layers.h"
 #include "platform/physics/raycast_hit.h"
 
+class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 namespace rs {
 class Transform;
@@ -89,7 +90,8 @@ class PhysicsSystem final : public WorldSystem {
   static void Deliver(const ContactEvent& event, bool toFirst);
 
   glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
-  std::unique_ptr<BulletWorld> _bullet;  // after _gravity, which it is made with
+  std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
+  std::unique_ptr<BulletWorld> _bullet;  // after _gravity and _configuration, which it is made with
   std::vector<std::unique_ptr<PhysicsBody>> _bodies;
   std::vector<Joint*> _joints;
   std::vector<uint64_t> _touching;  // sorted pair keys of the last step's contacts
