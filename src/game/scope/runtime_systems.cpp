@@ -23,9 +23,11 @@ void AddRuntimeSystems(rs::World& world, RuntimeSystemsOptions options) {
   world.AddSystem<rs::VirtualCameraSystem>(world);
   world.AddSystem<rs::Haptics>(std::move(options.rumble));
   world.AddSystem<rs::debug::DebugPanel>();
+  const bool draws = options.renderer != nullptr;
   auto& render = world.AddSystem<rs::RenderSystem>(std::move(options.renderer));
+  // Headless, nothing would draw the UI's vertices, so none are built.
   rs::ui::UiSystem* ui = world.GetSystem<rs::ui::UiSystem>();
-  render.SetUiSource([ui] { return &ui->DrawListForFrame(); });
+  if (draws) render.SetUiSource([ui] { return &ui->DrawListForFrame(); });
 }
 
 }  // namespace game

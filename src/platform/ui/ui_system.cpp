@@ -119,16 +119,25 @@ SceneObject* UiSystem::TopmostHit(glm::vec2 screenPoint) {
 bool UiSystem::IsPointerOverUi(glm::vec2 screenPoint) { return TopmostHit(screenPoint) != nullptr; }
 bool UiSystem::IsPointerOverUi() { return IsPointerOverUi(_pointer.position); }
 
-void UiSystem::Render(World&) { DrawListForFrame(); }
+void UiSystem::Render(World&) {
+  Layout();
+  _laidOutFrame = _world.GetClock().FrameCount();
+}
 
 const DrawList& UiSystem::DrawListForFrame() {
-  if (_builtFrame != _world.GetClock().FrameCount()) BuildDrawList();
-  return _drawList;
+  const uint64_t frame = _world.GetClock().FrameCount();
+  if (_builtFrame == frame) return _drawList;
+  if (_laidOutFrame != frame) Layout();
+  return FillDrawList();
 }
 
 const DrawList& UiSystem::BuildDrawList() {
-  _builtFrame = _world.GetClock().FrameCount();
   Layout();
+  return FillDrawList();
+}
+
+const DrawList& UiSystem::FillDrawList() {
+  _builtFrame = _world.GetClock().FrameCount();
   _drawList.Clear();
   DrawListWriter writer(_drawList, static_cast<float>(_world.GetScreen().height));
   _traversal.Run(_world, [&](const GraphicVisit& v) {

@@ -1,6 +1,7 @@
 #pragma once
-// Runs the screen-space UI: lays out every rectangle under the canvases, delivers pointer presses
-// and releases to widgets, answers hit tests, and builds each frame's draw list for the renderer.
+// Runs the screen-space UI: lays out every rectangle under the canvases (as input is read and
+// again at render, so the next frame starts from the drawn layout), delivers pointer presses and
+// releases to widgets, answers hit tests, and builds a frame's draw list when a renderer asks.
 //
 // Pointer delivery: a press goes to the first IPointerDownHandler found from the topmost hit
 // graphic up through its ancestors; that object (or, without a down handler, the click handler's
@@ -65,7 +66,8 @@ class UiSystem : public WorldSystem {
   // At the pointer position of this frame.
   bool IsPointerOverUi();
 
-  // The draw list of this frame, built on first request after the frame's updates.
+  // The draw list of this frame, built on first request after the frame's updates; a headless
+  // run, which draws nothing, never asks, so it never builds one.
   const DrawList& DrawListForFrame();
   // Lays out and builds the draw list now.
   const DrawList& BuildDrawList();
@@ -77,6 +79,8 @@ class UiSystem : public WorldSystem {
  private:
   PointerState ReadPointer() const;
   SceneObject* TopmostHit(glm::vec2 screenPoint);
+  // Builds the draw list from the current layout.
+  const DrawList& FillDrawList();
   void Press(const PointerEvent& event);
   void Release(const PointerEvent& event);
 
@@ -94,6 +98,7 @@ class UiSystem : public WorldSystem {
   std::vector<Canvas*> _canvases;
   DrawList _drawList;
   uint64_t _builtFrame = UINT64_MAX;
+  uint64_t _laidOutFrame = UINT64_MAX;  // by Render
 };
 
 }  // namespace rs::ui
