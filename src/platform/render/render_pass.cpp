@@ -111,11 +111,16 @@ void PassBuilder::CollectMeshes(const Camera& camera, const RenderRegistry& regi
     }
   }
 
-  std::sort(_opaque.begin(), _opaque.end(), [](const MeshItem& a, const MeshItem& b) {
+  _opaqueOrder.clear();
+  for (size_t i = 0; i < _opaque.size(); ++i)
+    _opaqueOrder.push_back({_opaque[i].material, _opaque[i].mesh->Id(), static_cast<uint32_t>(i)});
+  std::sort(_opaqueOrder.begin(), _opaqueOrder.end(), [](const OpaqueKey& a, const OpaqueKey& b) {
     if (a.material != b.material) return a.material < b.material;
-    return a.mesh->Id() < b.mesh->Id();
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    return a.item < b.item;
   });
-  for (const MeshItem& item : _opaque) {
+  for (const OpaqueKey& key : _opaqueOrder) {
+    const MeshItem& item = _opaque[key.item];
     if (pass.opaque.empty() || pass.opaque.back().material != item.material || pass.opaque.back().mesh != item.mesh)
       pass.opaque.push_back({item.mesh, item.material, static_cast<uint32_t>(pass.instances.size()), 0});
     pass.instances.push_back(item.world);

@@ -67,6 +67,13 @@ class PassBuilder {
     glm::mat4 world;
     float distance;
   };
+  // Opaque items sort by these small keys rather than by themselves, which are large to move:
+  // material, then mesh, then the order they were collected in.
+  struct OpaqueKey {
+    const Material* material;
+    uint64_t mesh;
+    uint32_t item;  // into _opaque
+  };
   struct QuadItem {
     int order;
     float distance;
@@ -80,6 +87,7 @@ class PassBuilder {
   void EmitQuads(std::vector<QuadItem>& items, CameraPass& pass, bool sort);
 
   std::vector<MeshItem> _opaque;
+  std::vector<OpaqueKey> _opaqueOrder;
   std::vector<MeshItem> _transparent;
   std::vector<QuadItem> _shadows;
   std::vector<QuadItem> _quads;
