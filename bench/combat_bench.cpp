@@ -198,6 +198,7 @@ void BM_CombatFrame(benchmark::State& state) {
   state.counters["coins"] = static_cast<double>(sum.coinsInAir) / samples;
   state.counters["walking"] = static_cast<double>(sum.enemiesWalking) / samples;
 }
-BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMillisecond);
+// Always the same 10 s of fight, so runs compare frame for frame.
+BENCHMARK(BM_CombatFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
