@@ -37,6 +37,8 @@ void PlayerTapHit::Update() {
     rs::log::Error("EventSystem.current == null EventSystem.current == null EventSystem.current == null");
     return;
   }
+  // An untouched pointer does nothing, so the frame needs no hit test of the UI.
+  if (!input->PointerDown() && !input->PointerHeld() && !input->PointerUp()) return;
   const glm::vec2 pointer = input->PointerPosition();
   if (ui->IsPointerOverUi(pointer)) return;
 
