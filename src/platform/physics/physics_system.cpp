@@ -23,8 +23,22 @@ struct PhysicsSystem::ContactEvent {
   glm::vec3 velocities[2]{glm::vec3(0.0f), glm::vec3(0.0f)};
 };
 
+namespace {
+
+// Bullet's default pools hold 4096 contacts and as many pair algorithms, and setting them up
+// touches all of that memory; the busiest fights keep a couple of hundred contacts. Beyond the
+// pools Bullet takes memory from the heap, so a bigger crowd only allocates more.
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+  return info;
+}
+
+}  // namespace
+
 PhysicsSystem::PhysicsSystem()
-    : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+    : _configuration(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       _bullet(std::make_unique<BulletWorld>(*_configuration, _gravity)) {}
 
 PhysicsSystem::~PhysicsSystem() {
