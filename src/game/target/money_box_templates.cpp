@@ -49,6 +49,14 @@ rs::ModelPtr One(const rs::MeshPtr& mesh, const rs::MaterialPtr& material, const
   return model;
 }
 
+// The boxes are modelled with their front towards +z; this child turns them half a turn so the
+// lid and the door face the box's forward (-z), where the safe's coin fan sprays.
+rs::Transform& FacingForward(rs::World& world, rs::Transform& root) {
+  rs::SceneObject& model = Part(world, root, "Model", {0, 0, 0});
+  model.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+  return model.GetTransform();
+}
+
 // The root of a box target: its collider and the body piece shots reach it through.
 template <typename Box>
 Box& BoxRoot(rs::SceneObject& root, const glm::vec3& size, const BoxLook& look, const MoneyBoxTuning& t) {
@@ -67,12 +75,12 @@ Box& BoxRoot(rs::SceneObject& root, const glm::vec3& size, const BoxLook& look, 
 }
 
 rs::SceneObject& BuildChest(rs::World& world, rs::Transform* parent, const MoneyBoxTuning& t, const BoxLook& look) {
-  // Faces +z; the lid hinges along the back (-z) edge and flips over backwards.
+  // Modelled facing +z; the lid hinges along the back (-z) edge and flips over backwards.
   constexpr glm::vec3 kSize{0.9f, 0.5f, 0.6f};
   constexpr float kLid = 0.16f;
   rs::SceneObject& root = world.CreateObject("Chest", parent);
   ChestBox& chest = BoxRoot<ChestBox>(root, {kSize.x, kSize.y + kLid, kSize.z}, look, t);
-  rs::Transform& r = root.GetTransform();
+  rs::Transform& r = FacingForward(world, root.GetTransform());
 
   rs::SceneObject& body = Part(world, r, "Body", {0, kSize.y * 0.5f, 0}, One(rs::shapes::Box(kSize), look.body));
   rs::SceneObject& hinge = Part(world, r, "Lid", {0, kSize.y, -kSize.z * 0.5f});
@@ -89,12 +97,12 @@ rs::SceneObject& BuildChest(rs::World& world, rs::Transform* parent, const Money
 }
 
 rs::SceneObject& BuildSafe(rs::World& world, rs::Transform* parent, const MoneyBoxTuning& t, const BoxLook& look) {
-  // Faces +z; the door hinges on the right (+x) edge of the front and swings out towards +z.
+  // Modelled facing +z; the door hinges on the +x edge of the front and swings out towards +z.
   constexpr glm::vec3 kSize{0.8f, 0.95f, 0.75f};
   constexpr float kWall = 0.07f;
   rs::SceneObject& root = world.CreateObject("Safe", parent);
   SafeBox& safe = BoxRoot<SafeBox>(root, kSize, look, t);
-  rs::Transform& r = root.GetTransform();
+  rs::Transform& r = FacingForward(world, root.GetTransform());
 
   // An open-fronted shell, so the money shows when the door swings away.
   auto shell = std::make_shared<rs::Model>();

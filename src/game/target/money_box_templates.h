@@ -1,7 +1,7 @@
 #pragma once
-// Builds the chest and the safe: a box collider with one body piece on the root, a wooden chest
-// whose lid hinges at the back, a steel safe whose door hinges at its right edge with a wheel
-// handle and banknotes inside.
+// Builds the chest and the safe, both opening towards their forward (-z): a box collider with one
+// body piece on the root, a wooden chest whose lid hinges at the back, a steel safe whose door
+// hinges at its right edge with a wheel handle and banknotes inside.
 #include <memory>
 
 #include "game/target/target_tuning.h"

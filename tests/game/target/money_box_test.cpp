@@ -100,6 +100,32 @@ TEST(SafeBox, TheHandleSpinsFasterWithEachHitAndRunsDown) {
   EXPECT_LT(safe.handleAngularSpeed(), 6.5f);
 }
 
+// How far a part of the box stands out in front of it, along the box's forward.
+float Ahead(const MoneyBox& box, const char* part) {
+  const rs::Transform& root = box.GetTransform();
+  return glm::dot(root.FindDeep(part)->Position() - root.Position(), root.Forward());
+}
+
+TEST(MoneyBox, TheLidAndTheDoorFaceTheBoxsForwardWhicheverWayItIsTurned) {
+  for (const float yaw : {0.0f, 90.0f, -135.0f}) {
+    SCOPED_TRACE(yaw);
+    TargetScene s;
+    auto& chest = *s.Spawn("Chest", {0, 0, -6}, yaw).GetComponent<MoneyBox>();
+    auto& safe = *s.Spawn("Safe", {3, 0, -6}, yaw).GetComponent<MoneyBox>();
+    s.Frames(1);
+    EXPECT_GT(Ahead(chest, "Lock"), 0.25f);       // the lock sits on the front
+    EXPECT_GT(Ahead(safe, "DoorPanel"), 0.35f);   // the door closes the front
+    const float closedDoor = Ahead(safe, "DoorPanel");
+    chest.maxHealth = chest.currentHealth = 1;
+    safe.maxHealth = safe.currentHealth = 1;
+    s.Hit(chest.Object());
+    s.Hit(safe.Object());
+    s.Run(0.4f);
+    EXPECT_LT(Ahead(chest, "LidPanel"), -0.3f);              // flipped over the back
+    EXPECT_GT(Ahead(safe, "DoorPanel"), closedDoor + 0.2f);  // swung out where the coins fly
+  }
+}
+
 TEST(ChestBox, TheBreakingHitFlipsTheLidOpenBackwards) {
   Box b("Chest", 1);
   b.s.Hit(b.box->Object());
