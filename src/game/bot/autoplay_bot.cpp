@@ -39,7 +39,10 @@ rs::input::BotPointer AutoplayBot::Think(const rs::input::PollContext& context) 
   const rs::Camera* camera = cameras ? cameras->ActiveCamera() : nullptr;
   if (!weapon || !camera) return _pointer;
   const std::optional<BotShot> shot = _sight.BestShot(*camera);
-  if (!shot) return _pointer;
+  if (!shot) {
+    _nextTapTime = now + _tuning.lookAgainSeconds;
+    return _pointer;
+  }
   _nextShotGameTime = _world.GetClock().GameTime() + weapon->weaponStats.fireCooldown;
   ++_shotCount;
   return Press(Aim(*camera, *shot), now);

@@ -14,6 +14,9 @@ struct AutoplayTuning {
   float aimJitterPixels = 4.0f;
   // Targets this close to a viewport edge (fraction of the screen) count as off screen.
   float screenMargin = 0.02f;
+  // Real seconds before looking again when nothing could be shot: a person glances, not scans
+  // every frame, and a wave behind cover would otherwise cost every frame a ray per body part.
+  float lookAgainSeconds = 0.1f;
 };
 
 }  // namespace game
