@@ -25,9 +25,10 @@ void AddRuntimeSystems(rs::World& world, RuntimeSystemsOptions options) {
   world.AddSystem<rs::debug::DebugPanel>();
   const bool draws = options.renderer != nullptr;
   auto& render = world.AddSystem<rs::RenderSystem>(std::move(options.renderer));
-  // Headless, nothing would draw the UI's vertices, so none are built.
+  // Headless, nothing would draw the UI's vertices or the cameras' passes, so none are built.
   rs::ui::UiSystem* ui = world.GetSystem<rs::ui::UiSystem>();
   if (draws) render.SetUiSource([ui] { return &ui->DrawListForFrame(); });
+  render.SetPreparesPasses(draws);
 }
 
 }  // namespace game

@@ -13,10 +13,7 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend)
 
 RenderSystem::~RenderSystem() = default;
 
-void RenderSystem::Render(World& world) {
-  const Screen& screen = world.GetScreen();
-  _backend->BeginFrame(screen.width, screen.height);
-
+void RenderSystem::DrawCameras() {
   _cameraOrder = _registry.Cameras();
   std::stable_sort(_cameraOrder.begin(), _cameraOrder.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
@@ -26,6 +23,13 @@ void RenderSystem::Render(World& world) {
     _builder.Build(*camera, _registry, _settings, _pass);
     _backend->DrawCamera(_pass, _settings);
   }
+}
+
+void RenderSystem::Render(World& world) {
+  const Screen& screen = world.GetScreen();
+  _backend->BeginFrame(screen.width, screen.height);
+
+  if (_preparesPasses) DrawCameras();
   if (_uiSource)
     if (const UiDrawList* list = _uiSource()) _backend->DrawUi(*list);
   if (_overlay) _overlay();

@@ -30,6 +30,9 @@ class RenderSystem : public WorldSystem {
 
   // Called every frame; a null list draws no UI.
   void SetUiSource(std::function<const UiDrawList*()> source) { _uiSource = std::move(source); }
+  // Off: cameras prepare no passes. For runs that draw nothing and count nothing (the headless
+  // game); the null backend's counts then stay at zero.
+  void SetPreparesPasses(bool prepares) { _preparesPasses = prepares; }
   // Called after the UI, before the frame is presented.
   void SetOverlayHook(std::function<void()> hook) { _overlay = std::move(hook); }
 
@@ -39,6 +42,8 @@ class RenderSystem : public WorldSystem {
   void Render(World& world) override;
 
  private:
+  void DrawCameras();
+
   std::unique_ptr<RenderBackend> _backend;
   RenderSettings _settings;
   RenderRegistry _registry;
@@ -48,6 +53,7 @@ class RenderSystem : public WorldSystem {
   std::function<const UiDrawList*()> _uiSource;
   std::function<void()> _overlay;
   std::string _screenshotPath;
+  bool _preparesPasses = true;
 };
 
 }  // namespace rs
