@@ -97,7 +97,12 @@ void PhysicsBody::Rebuild() {
   }
   _com = totalVolume > 0.0f ? weighted / totalVolume : glm::vec3(0.0f);
   btCollisionShape* shape = &_empty;
-  if (!_colliders.empty()) {
+  if (_colliders.size() == 1 && !rotated) {
+    // One shape round the centre of mass needs no compound around it: Bullet collides a bare
+    // convex shape a good deal faster (a ragdoll is eleven of these).
+    _shapes.push_back(_colliders.front()->MakeShape(placed.front().scale));
+    shape = _shapes.back().get();
+  } else if (!_colliders.empty()) {
     _compound = std::make_unique<btCompoundShape>(_colliders.size() > 4);
     for (size_t i = 0; i < _colliders.size(); ++i) {
       _shapes.push_back(_colliders[i]->MakeShape(placed[i].scale));
