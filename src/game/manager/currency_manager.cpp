@@ -205,6 +205,14 @@ float CurrencyManager::CollectionSeconds(int coins) {
 }
 
 void CurrencyManager::CollectAllCurrenciesWithAnim(std::function<void()> onComplete) {
+  // A stage whose group died during its opening moves asks twice. Starting over would stop the
+  // coins in flight and the first collection's end would then remove them uncredited: the
+  // second request waits for the running collection instead.
+  if (_collecting) {
+    _waitingCompletions.push_back(std::move(onComplete));
+    return;
+  }
+  _collecting = true;
   const int coins = static_cast<int>(_spawnedCurrencies.size());
   const float seconds = CollectionSeconds(coins);
   auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
@@ -260,7 +268,13 @@ void CurrencyManager::CompleteCollection(const std::function<void()>& onComplete
   for (const rs::Ref<rs::SceneObject>& coin : _spawnedCurrencies)
     if (rs::SceneObject* object = coin.Get()) GetWorld().Destroy(*object);
   _spawnedCurrencies.clear();
+  _collecting = false;
+  // A completion may start the next stage's collection: take the waiting list first.
+  std::vector<std::function<void()>> waiting = std::move(_waitingCompletions);
+  _waitingCompletions.clear();
   if (onComplete) onComplete();
+  for (const std::function<void()>& complete : waiting)
+    if (complete) complete();
 }
 
 glm::vec3 CurrencyManager::CounterPoint() const {

@@ -33,7 +33,8 @@ class CurrencyManager : public rs::Component {
   void Inject(rs::di::Resolver& resolver) override;
 
   // Flies every coin thrown so far to the counter on the real clock, credits each as it arrives,
-  // then removes all coins (those thrown meanwhile too, uncredited) and calls onComplete.
+  // then removes all coins (those thrown meanwhile too, uncredited) and calls onComplete. A
+  // request made while a collection runs is answered when that collection ends.
   void CollectAllCurrenciesWithAnim(std::function<void()> onComplete);
 
   // Seconds of real time a collection of `coins` coins takes: each leaves 0.0075 s after the
@@ -93,6 +94,9 @@ class CurrencyManager : public rs::Component {
   std::vector<rs::Ref<rs::SceneObject>> _spawnedCurrencies;
   rs::Ref<rs::Camera> _mainCamera;
   float _tempNextHapticTime = 0.0f;
+  bool _collecting = false;
+  // Completions of requests made while a collection ran; called when it ends.
+  std::vector<std::function<void()>> _waitingCompletions;
 };
 
 }  // namespace game

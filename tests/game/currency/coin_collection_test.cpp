@@ -139,6 +139,22 @@ TEST(CoinCollection, CoinsThrownAfterTheCollectionStartedStayPutUncreditedAndGoW
   EXPECT_TRUE(scene.Coins().empty());
 }
 
+TEST(CoinCollection, ASecondRequestDuringACollectionCreditsEveryCoinOnceAndEndsWithIt) {
+  CurrencyScene scene;
+  ThrowAndLand(scene, 10);
+  auto first = Collect(scene);
+  scene.Run(0.3f);  // the first coins are on their way
+  auto second = Collect(scene);
+  while (!first->done.realTime) scene.Frames(1);
+  EXPECT_EQ(first->done.money, 10);
+  ASSERT_TRUE(second->done.realTime);
+  EXPECT_EQ(*second->done.realTime, *first->done.realTime);
+  EXPECT_EQ(second->done.money, 10);
+  EXPECT_TRUE(scene.Coins().empty());
+  scene.Run(2.0f);
+  EXPECT_EQ(scene.gameData.currency, 10);
+}
+
 TEST(CoinCollection, ArrivalsPlayOneHapticPerQuarterSecondOfGameTimeWhenHapticsAreOn) {
   for (bool on : {true, false}) {
     SCOPED_TRACE(on);
