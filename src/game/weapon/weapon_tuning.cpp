@@ -97,7 +97,7 @@ WeaponTuning DefaultWeaponTuning(WeaponKey weaponKey) {
       t.weaponStats = Stats(false, false, 0.22f, 6, 0.9f, 0.3f);
       t.weaponStats.directionalKnockBack = {0.0f, 0.01f, 0.06f};
       t.weaponStats.rotationalKnockBack = {-14.0f, 0.0f, 0.0f};
-      t.projectileArgs = Bullet(ProjectileKey::GUN, 34, 0.0f, 70.0f, {0.02f, 0.02f}, {0.6f, 1.0f}, 1);
+      t.projectileArgs = Bullet(ProjectileKey::GUN, 34, 0.1f, 70.0f, {0.02f, 0.02f}, {0.6f, 1.0f}, 1);
       t.weaponUpgradeStanceRotation = {0.0f, 90.0f, 0.0f};
       t.weaponUpgradeStanceOffset = {-0.26f, 0.2f, 0.15f};
       break;
@@ -122,7 +122,7 @@ WeaponTuning DefaultWeaponTuning(WeaponKey weaponKey) {
       t.weaponStats.rotationalKnockBack = {-5.0f, 0.0f, 0.0f};
       t.weaponStats.rotationalKnockBackDuration = 0.03f;
       t.weaponStats.rotationalRecoveryDuration = 0.08f;
-      t.projectileArgs = Bullet(ProjectileKey::RIFLE, 22, 0.0f, 80.0f, {0.03f, 0.03f}, {0.5f, 1.0f}, 1);
+      t.projectileArgs = Bullet(ProjectileKey::RIFLE, 22, 0.1f, 80.0f, {0.03f, 0.03f}, {0.5f, 1.0f}, 1);
       t.weaponUpgradeStanceRotation = {0.0f, 90.0f, 0.0f};
       t.weaponUpgradeStanceOffset = {-0.2f, 0.2f, 0.05f};
       t.cameraShake.amplitude = 0.02f;
