@@ -7,6 +7,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "support/floor.h"
 #include "game/currency/currency_templates.h"
 #include "game/data/game_data.h"
 #include "game/manager/currency_manager.h"
@@ -44,10 +45,7 @@ struct CurrencyScene {
     RegisterTargetTemplates(world.Templates(), DefaultTargetTuning());
     RegisterCurrencyTemplates(world.Templates());
     world.BeginBatch();
-    rs::SceneObject& floor = world.CreateObject("Floor");
-    floor.SetLayer(rs::physics::kFloorLayer);
-    floor.GetTransform().SetPosition({0, -0.5f, 0});
-    floor.AddComponent<rs::physics::BoxCollider>().SetSize({60, 1, 60});
+    rs::testing::MakeFloor(world);
     world.CreateObject("Player").AddComponent<PlayerHealthController>().maxHealth = 10;
 
     rs::SceneObject& cameraObject = world.CreateObject("Camera");

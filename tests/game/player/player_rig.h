@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/floor.h"
 #include "game/player/player_camera_controller.h"
 #include "game/player/player_health_controller.h"
 #include "game/scope/runtime_systems.h"
@@ -46,10 +47,7 @@ struct PlayerRig {
     AddRuntimeSystems(world);
     RegisterTargetTemplates(world.Templates(), DefaultTargetTuning());
     world.BeginBatch();
-    rs::SceneObject& floor = world.CreateObject("Floor");
-    floor.SetLayer(rs::physics::kFloorLayer);
-    floor.GetTransform().SetPosition({0, -0.5f, 0});
-    floor.AddComponent<rs::physics::BoxCollider>().SetSize({100, 1, 100});
+    rs::testing::MakeFloor(world, 100.0f);
     rs::SceneObject& player = world.CreateObject("Player");
     root = &player.GetTransform();
     player.AddComponent<PlayerHealthController>();

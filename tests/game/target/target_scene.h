@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/floor.h"
 #include "game/player/player_health_controller.h"
 #include "game/scope/runtime_systems.h"
 #include "game/signals/game_signals.h"
@@ -35,10 +36,7 @@ struct TargetScene {
     AddRuntimeSystems(world);
     RegisterTargetTemplates(world.Templates(), DefaultTargetTuning());
     world.BeginBatch();
-    rs::SceneObject& floor = world.CreateObject("Floor");
-    floor.SetLayer(rs::physics::kFloorLayer);
-    floor.GetTransform().SetPosition({0, -0.5f, 0});
-    floor.AddComponent<rs::physics::BoxCollider>().SetSize({60, 1, 60});
+    rs::testing::MakeFloor(world);
     rs::SceneObject& playerObject = world.CreateObject("Player");
     player = &playerObject.AddComponent<PlayerHealthController>();
     player->maxHealth = 10;

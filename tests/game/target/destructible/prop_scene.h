@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/floor.h"
 #include "game/scope/runtime_systems.h"
 #include "game/target/destructible/prop_templates.h"
 #include "game/target/i_damageable.h"
@@ -59,12 +60,7 @@ class PropScene : public ::testing::Test {
     return object.AddComponent<RecordingDamageable>();
   }
   // The ground props stand on, on the "Floor" layer.
-  void Floor() {
-    rs::SceneObject& floor = world.CreateObject("Floor");
-    floor.SetLayer(rs::physics::kFloorLayer);
-    floor.GetTransform().SetPosition({0, -0.5f, 0});
-    floor.AddComponent<rs::physics::BoxCollider>().SetSize({60, 1, 60});
-  }
+  void Floor() { rs::testing::MakeFloor(world); }
   // A shot as a projectile deals it: a ray from `from` towards `to`, and the damage to the
   // nearest damageable on the collider it hits or above it, from a bullet at the hit point.
   // The name of the object hit, "" when nothing was.
