@@ -14,6 +14,10 @@ void Clock::SetPhysicsStep(float seconds) {
   _physicsStep = seconds;
 }
 
+float Clock::PhysicsStepFraction() const {
+  return static_cast<float>(std::clamp(_physicsDebt / _physicsStep, 0.0, 1.0));
+}
+
 void Clock::BeginFrame(float realSeconds) {
   _frameCount += 1;
   _realDelta = std::max(realSeconds, 0.0f);
