@@ -9,6 +9,7 @@
 #include "game/level/level_root.h"
 #include "game/manager/currency_manager.h"
 #include "game/manager/upgrade_manager.h"
+#include "game/manager/weapon_render_camera_manager.h"
 #include "game/movement/player_position_controller.h"
 #include "game/projectile/projectile_handler.h"
 #include "game/player/player_camera_controller.h"
@@ -23,8 +24,8 @@
 
 namespace game {
 
-// The weapon upgrade screen's mode button, panel, render cameras and money transfer join this
-// list, in their places, when that screen comes into the game.
+// The weapon upgrade screen's mode button, panel and money transfer join this list, in their
+// places, when that screen comes into the game.
 void LevelLifetimeScope::Configure(rs::di::ContainerBuilder& builder) {
   builder.RegisterScoped<GameSignals>();
   builder.RegisterScoped<SrOptionsContainer>();
@@ -36,6 +37,7 @@ void LevelLifetimeScope::Configure(rs::di::ContainerBuilder& builder) {
   builder.RegisterComponentInHierarchy<PlayerGunController>();
   builder.RegisterComponentInHierarchy<LevelRoot>();
   builder.RegisterComponentInHierarchy<CurrencyManager>();
+  builder.RegisterComponentInHierarchy<WeaponRenderCameraManager>();
   builder.RegisterComponentInHierarchy<UpgradeManager>();
   builder.RegisterComponentInHierarchy<PlayerGunController>().As<IPlayerTapHitReceiver>();
   builder.RegisterComponentInHierarchy<ProjectileHandler>().As<IProjectileHandler>();
