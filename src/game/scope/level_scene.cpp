@@ -37,6 +37,7 @@
 #include "game/ui/hud.h"
 #include "game/ui/hud_templates.h"
 #include "game/ui/hud_tuning.h"
+#include "game/ui/upgrade/upgrade_screen.h"
 #include "platform/log/log.h"
 #include "platform/physics/character_controller.h"
 #include "platform/render/camera.h"
@@ -210,6 +211,7 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
   // Before the level manager: the success panel names the level just won before the manager
   // moves on to the next.
   const HudPieces hud = BuildHud(world, nullptr, LoadHudTuning());
+  BuildUpgradeScreen(world, hud);
   world.CreateObject("HealthBars").AddComponent<HealthBarPanel>().pfHealthBar = kHealthBarTemplate;
 
   rs::SceneObject& managers = world.CreateObject("Managers");
