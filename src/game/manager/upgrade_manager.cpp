@@ -94,13 +94,14 @@ bool UpgradeManager::SpendMoneyToEvolve(WeaponKey weaponKey, float& progress, bo
   hasSpendMoney = false;
   progress = 0.0f;
   const int32_t before = _gameData->GetPurchaseEvolveProgress();
-  if (_gameData->currency > 0) {
-    const int32_t step = std::min(_gameData->currency, kEvolveStep);
+  const int32_t price = _gameData->GetEvolvePrice(weaponKey);
+  // Never beyond the price: the evolve drops what was paid, so coins over it would be lost.
+  const int32_t step = std::min({_gameData->currency, kEvolveStep, std::max(0, price - before)});
+  if (step > 0) {
     _gameData->SetPurchaseEvolveProgress(before + step);
     _gameData->SpendCurrency(step);
     hasSpendMoney = true;
   }
-  const int32_t price = _gameData->GetEvolvePrice(weaponKey);
   progress = Fraction(before, price);
   return before >= price;
 }

@@ -39,7 +39,10 @@
 #include "game/ui/hud.h"
 #include "game/ui/hud_templates.h"
 #include "game/ui/hud_tuning.h"
+#include "game/ui/upgrade/evolve_anim.h"
 #include "game/ui/upgrade/evolve_rig.h"
+#include "game/ui/upgrade/upgrade_screen.h"
+#include "game/ui/upgrade/weapon_upgrade_panel.h"
 #include "platform/log/log.h"
 #include "platform/physics/character_controller.h"
 #include "platform/render/camera.h"
@@ -225,7 +228,11 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
   // Before the level manager: the success panel names the level just won before the manager
   // moves on to the next.
   const HudPieces hud = BuildHud(world, nullptr, LoadHudTuning());
-  if (rs::ui::Canvas* canvas = hud.canvas.Get()) BuildEvolveRig(world, *player.eye, canvas->GetTransform());
+  const UpgradeScreenPieces upgradeScreen = BuildUpgradeScreen(world, hud);
+  if (rs::ui::Canvas* canvas = hud.canvas.Get()) {
+    EvolveAnim& evolve = BuildEvolveRig(world, *player.eye, canvas->GetTransform());
+    if (WeaponUpgradePanel* panel = upgradeScreen.panel.Get()) panel->evolveAnim = &evolve;
+  }
   world.CreateObject("HealthBars").AddComponent<HealthBarPanel>().pfHealthBar = kHealthBarTemplate;
 
   rs::SceneObject& managers = world.CreateObject("Managers");

@@ -1,3 +1,6 @@
+#include "game/manager/currency_transfer_animation.h"
+#include "game/ui/upgrade/mode_switch_button.h"
+#include "game/ui/upgrade/weapon_upgrade_panel.h"
 #include "game/scope/level_lifetime_scope.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +88,11 @@ struct Scope : ::testing::Test {
     w.CreateObject("Upgrades").AddComponent<UpgradeManager>();
     w.CreateObject("ForceUpgrade").AddComponent<LevelEndForceUpgradeManager>();
     w.CreateObject("LevelRoot").AddComponent<LevelRoot>();
+    w.CreateObject("ModeSwitch").AddComponent<ModeSwitchButton>();
+    rs::SceneObject& screen = w.CreateObject("UpgradeScreen");
+    screen.AddComponent<WeaponUpgradePanel>();
+    screen.SetActive(false);
+    w.CreateObject("CoinFlights").AddComponent<CurrencyTransferAnimation>();
     w.CreateObject("Listener").AddComponent<Listener>();
   }
 
