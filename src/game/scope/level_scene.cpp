@@ -9,7 +9,9 @@
 #include "game/data/data_assets.h"
 #include "game/currency/currency_templates.h"
 #include "game/level/basic_stage_root.h"
+#include "game/level/check_for_new_weapon_upgrade.h"
 #include "game/level/enemy_mover.h"
+#include "game/level/evolve_stage.h"
 #include "game/level/level_end_force_upgrade_manager.h"
 #include "game/level/level_file.h"
 #include "game/level/level_manager.h"
@@ -142,8 +144,7 @@ rs::SceneObject* SpawnPlacement(rs::World& world, const PlacementDescription& pl
 BaseStage* BuildStage(rs::World& world, const StageDescription& description, size_t index, rs::Transform* levelRoot) {
   const std::string name = description.name.empty() ? "Stage_" + std::to_string(index) : description.name;
   rs::SceneObject& object = world.CreateObject(name, levelRoot);
-  // An evolve stage waits for the upgrade screen; until that screen is in the game it plays as
-  // a stage with nothing to fight.
+  if (description.kind == StageKind::Evolve) return &object.AddComponent<EvolveStage>();
   auto& stage = object.AddComponent<BasicStageRoot>();
   for (size_t m = 0; m < description.moves.size(); ++m) {
     rs::SceneObject& move = BuildMove(world, description.moves[m], m, &object.GetTransform());
@@ -242,6 +243,7 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
   managers.AddComponent<ProjectileHandler>().pfProjectiles = ProjectileTemplateNames();
   managers.AddComponent<UpgradeManager>();
   managers.AddComponent<LevelEndForceUpgradeManager>();
+  managers.AddComponent<CheckForNewWeaponUpgrade>();
   managers.AddComponent<LevelManager>();
   managers.AddComponent<AnalyticLogger>();
   managers.AddComponent<TweakpanelOptions>();
