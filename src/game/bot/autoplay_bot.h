@@ -3,7 +3,9 @@
 // tap-to-play prompt, shoots what it sees (heads first), and presses the result panels' buttons
 // and any error screen's or advert's button. Every tap is a press on one frame and a release
 // on the next, a few taps a second; shots also wait out the weapon's cooldown and reload, and
-// the aim scatters a little by its own seeded randomness.
+// the aim scatters a little by its own seeded randomness. When the mode switch button pulses it
+// opens the upgrade screen, holds each slot it can pay for until that level is bought, and
+// closes the screen again.
 #include <cstdint>
 #include <optional>
 
@@ -20,6 +22,9 @@ class World;
 namespace game {
 
 class WeaponRoot;
+namespace UI::Upgrade {
+class UpgradeSlotUI;
+}
 
 class AutoplayBot {
  public:
@@ -44,6 +49,7 @@ class AutoplayBot {
   rs::input::BotPointer _pointer;
   double _nextTapTime = 0.0;       // real clock
   double _nextShotGameTime = 0.0;  // game clock: the weapon's cooldown
+  rs::Ref<UI::Upgrade::UpgradeSlotUI> _holding;  // the upgrade slot held down, if any
   rs::Ref<rs::Tracked> _prompt;    // the prompt or button last seen, and since when
   double _promptSeenAt = 0.0;
   int _shotCount = 0;

@@ -19,10 +19,10 @@ using namespace hud;
 using namespace UI::Upgrade;
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr float kFace = 112.0f;
-constexpr float kOption = 92.0f;
+constexpr float kFace = 92.0f;
+constexpr float kOption = 78.0f;
 // The expanded row: an arc over the face, lowest level on the left.
-constexpr glm::vec2 kOptionPositions[kUpgradeSlotOptions] = {{-112.0f, 86.0f}, {0.0f, 124.0f}, {112.0f, 86.0f}};
+constexpr glm::vec2 kOptionPositions[kUpgradeSlotOptions] = {{-96.0f, 70.0f}, {0.0f, 104.0f}, {96.0f, 70.0f}};
 constexpr rs::ui::Color kFaceDisc{0.1f, 0.12f, 0.2f, 0.92f};
 constexpr rs::ui::Color kTrack{1.0f, 1.0f, 1.0f, 0.18f};
 
@@ -69,12 +69,12 @@ UpgradeRootUI& BuildFace(rs::World& world, rs::Transform& slot) {
 
 // The price pill hangs under the face's icon, so it goes away with it once the part is complete.
 rs::ui::Text& BuildPrice(rs::World& world, rs::Transform& icon) {
-  rs::ui::Image& pill = MakePanel(world, icon, "Price", At({0.5f, 0.0f}, {104.0f, 42.0f}, {0.0f, -58.0f}), palette::kInk);
+  rs::ui::Image& pill = MakePanel(world, icon, "Price", At({0.5f, 0.0f}, {96.0f, 38.0f}, {0.0f, -52.0f}), palette::kInk);
   pill.raycastTarget = false;
-  MakeImage(world, pill.GetTransform(), "Coin", At({0.0f, 0.5f}, {36.0f, 36.0f}, {20.0f, 0.0f}), "coin", palette::kWhite)
+  MakeImage(world, pill.GetTransform(), "Coin", At({0.0f, 0.5f}, {32.0f, 32.0f}, {18.0f, 0.0f}), "coin", palette::kWhite)
       .raycastTarget = false;
   rs::ui::Text& price = MakeLabel(world, pill.GetTransform(), "Amount",
-                                  {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-44.0f, 0.0f}, {18.0f, 0.0f}}, "0", 30.0f,
+                                  {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-40.0f, 0.0f}, {16.0f, 0.0f}}, "0", 28.0f,
                                   palette::kGold);
   return price;
 }
