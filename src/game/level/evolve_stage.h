@@ -19,6 +19,9 @@ class EvolveStage : public BaseStage {
   void StageActivated() override;
   void StageDisabled() override;
 
+  // The weapon changed while the stage was active (read by the bot).
+  bool hasPlayerWeaponChanged() const { return _hasPlayerWeaponChanged; }
+
  protected:
   void OnDestroy() override;
 
