@@ -91,8 +91,13 @@ void EvolveAnim::ShowSwitchAnimation(const glm::vec3& refPos, const glm::quat& r
   first = std::clamp(first, 0, last);
   second = std::clamp(second, 0, last);
 
-  if (rs::SceneObject* canvas = evolveCanvasRoot.Get()) canvas->SetActive(true);
+  if (rs::SceneObject* canvas = evolveCanvasRoot.Get()) {
+    canvas->SetActive(true);
+    // Over every other widget of its canvas, the ones spawned after it included.
+    canvas->GetTransform().SetSiblingIndex(canvas->GetTransform().Parent() ? canvas->GetTransform().Parent()->ChildCount() : 0);
+  }
   Object().SetActive(true);
+  StopAllRoutines();
 
   EvolveRenderCameraManager* manager = evolveRenderCameraManager.Get();
   const rs::RenderTexture* texture = manager ? manager->currentRenderTexture() : nullptr;

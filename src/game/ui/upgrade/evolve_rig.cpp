@@ -15,9 +15,10 @@
 namespace game {
 namespace {
 
-// The model turns side-on, barrel raised, a metre ahead of the eye in the middle of the portrait
-// screen; at the player's gun's own size, so its flight from the hand does not jump.
-constexpr glm::vec3 kModelPlace{0.0f, 0.0f, -1.0f};
+// The model turns side-on, barrel raised, in the middle of the portrait screen, far enough ahead
+// of the eye that the longest gun spinning through the flourish stays on screen; at the
+// player's gun's own size, so its flight from the hand does not jump.
+constexpr glm::vec3 kModelPlace{0.0f, 0.1f, -2.0f};
 constexpr glm::vec3 kModelEuler{0.0f, 90.0f, 30.0f};
 constexpr WeaponKey kGunOrder[] = {WeaponKey::DESERT_EAGLE, WeaponKey::SHOTGUN, WeaponKey::ASSAULT_RIFLE};
 
