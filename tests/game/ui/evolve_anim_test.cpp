@@ -114,7 +114,7 @@ TEST(EvolveAnim, WithoutACallbackItStillClosesTheCanvasAfterSixSeconds) {
   EXPECT_FALSE(s.anim->Object().ActiveSelf());
 }
 
-TEST(EvolveAnim, WithoutItsRawImagesOrGunsItNamesWhatIsMissingAndGoesOnAtOnce) {
+TEST(EvolveAnim, WithoutItsRawImagesOrGunsItNamesWhatIsMissingAndGoesOnAtTheNextFrame) {
   struct Case {
     const char* missing;
     const char* message;
@@ -130,7 +130,9 @@ TEST(EvolveAnim, WithoutItsRawImagesOrGunsItNamesWhatIsMissingAndGoesOnAtOnce) {
     EXPECT_TRUE(capture.Contains(c.message)) << c.missing;
     EXPECT_TRUE(capture.Contains("EvolveAnim \"EvolveAnim\"")) << "names the animation";
     EXPECT_TRUE(capture.Contains(std::string("(") + c.missing + ")") || missing == "guns") << c.missing;
-    EXPECT_EQ(s.completions, 1) << c.missing << ": the caller goes on at once";
+    EXPECT_EQ(s.completions, 0) << c.missing << ": not inside the caller's own hand-off";
+    s.world.Frame(kFrame);
+    EXPECT_EQ(s.completions, 1) << c.missing << ": the caller goes on at the next frame";
     EXPECT_FALSE(s.anim->Object().ActiveSelf());
     s.Run(6.5f);
     EXPECT_EQ(s.completions, 1) << c.missing;

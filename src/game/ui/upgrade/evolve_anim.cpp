@@ -81,9 +81,12 @@ void EvolveAnim::ShowSwitchAnimation(const glm::vec3& refPos, const glm::quat& r
     playable = false;
   }
   if (!playable) {
-    // The animation cannot run; the evolve itself has happened, so the caller goes on at once.
+    // The animation cannot run; the evolve itself has happened, so the caller goes on, on the
+    // next frame as after an animation (the caller is still in the middle of its hand-off).
     rs::log::Error("EvolveAnim \"{}\": the evolve goes on without its animation", Object().Name());
-    if (onComplete) onComplete();
+    if (!onComplete) return;
+    if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>()) tweens->DelayedCall(0.0f, std::move(onComplete), *this, true);
+    else onComplete();
     return;
   }
 

@@ -39,7 +39,7 @@ class EvolveAnim : public rs::Component {
 
   // Plays the sequence from the player's gun pose (world space), from gun model `first` to
   // model `second` (both clamped to the models there are), then calls onComplete. Without its
-  // raw images or gun models it logs what is missing and calls onComplete at once.
+  // raw images or gun models it logs what is missing and calls onComplete on the next frame.
   void ShowSwitchAnimation(const glm::vec3& refPos, const glm::quat& refRot, int first, int second,
                            std::function<void()> onComplete);
 
