@@ -106,6 +106,21 @@ TEST(EvolveAnim, ClampsItsGunsSoTheWrapFromTheThirdGunShowsGunZeroThroughout) {
   }
 }
 
+TEST(EvolveAnim, AutoFindTakesTheEvolveCanvasAndItsRawImagesFromTheFirstCanvas) {
+  EvolveScene s;
+  const rs::SceneObject* canvas = s.anim->evolveCanvasRoot.Get();
+  const rs::ui::RawImage* first = s.anim->rawImage.Get();
+  const rs::ui::RawImage* second = s.anim->rawImage2.Get();
+  s.anim->evolveCanvasRoot.Reset();
+  s.anim->rawImage.Reset();
+  s.anim->rawImage2.Reset();
+  s.anim->AutoFind();
+  EXPECT_EQ(s.anim->evolveCanvasRoot.Get(), canvas);
+  EXPECT_EQ(canvas->Name(), "EvolveCanvas");
+  EXPECT_EQ(s.anim->rawImage.Get(), first) << "child 1";
+  EXPECT_EQ(s.anim->rawImage2.Get(), second) << "child 2";
+}
+
 TEST(EvolveAnim, WithoutACallbackItStillClosesTheCanvasAfterSixSeconds) {
   EvolveScene s;
   s.anim->ShowSwitchAnimation({}, glm::quat(1, 0, 0, 0), 0, 1, nullptr);
