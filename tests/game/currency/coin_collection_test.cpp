@@ -10,6 +10,7 @@
 #include "game/target/enemy.h"
 #include "platform/haptics/haptics.h"
 #include "platform/log/log.h"
+#include "support/wait.h"
 
 namespace game {
 namespace {
@@ -65,10 +66,13 @@ TEST(CoinCollection, AHundredCoinsAreAllCreditedWhenTheLastArrivesAsCollectionEn
     EXPECT_EQ(scene.Coin(99).LocalScale().x, 1.0f);
 
     int moneyBeforeTheEnd = 0;
-    while (!collection->done.realTime) {
-      moneyBeforeTheEnd = scene.gameData.currency;
-      scene.Frames(1);
-    }
+    ASSERT_TRUE(rs::testing::StepUntil(
+        [&] { return collection->done.realTime.has_value(); }, 120,
+        [&] {
+          moneyBeforeTheEnd = scene.gameData.currency;
+          scene.Frames(1);
+        },
+        "the end of the collection"));
     const double took = *collection->done.realTime - collection->startedAt;
     EXPECT_GE(took, 1.2425 - 1e-4);
     EXPECT_LT(took, 1.2425 + kFrame);
@@ -128,11 +132,14 @@ TEST(CoinCollection, CoinsThrownAfterTheCollectionStartedStayPutUncreditedAndGoW
   ASSERT_EQ(scene.Coins().size(), 5u);
   std::vector<rs::Ref<rs::SceneObject>> lateCoins(scene.Coins().begin() + 2, scene.Coins().end());
   std::vector<float> lateScales;
-  while (!collection->done.realTime) {
-    lateScales.clear();
-    for (const auto& coin : lateCoins) lateScales.push_back(coin.Get()->GetTransform().LocalScale().x);
-    scene.Frames(1);
-  }
+  ASSERT_TRUE(rs::testing::StepUntil(
+      [&] { return collection->done.realTime.has_value(); }, 120,
+      [&] {
+        lateScales.clear();
+        for (const auto& coin : lateCoins) lateScales.push_back(coin.Get()->GetTransform().LocalScale().x);
+        scene.Frames(1);
+      },
+      "the end of the collection"));
   EXPECT_EQ(lateScales, std::vector<float>(3, 1.0f));  // never flown
   EXPECT_EQ(collection->done.money, 2);
   for (const auto& coin : lateCoins) EXPECT_FALSE(coin.Get());
@@ -145,7 +152,8 @@ TEST(CoinCollection, ASecondRequestDuringACollectionCreditsEveryCoinOnceAndEndsW
   auto first = Collect(scene);
   scene.Run(0.3f);  // the first coins are on their way
   auto second = Collect(scene);
-  while (!first->done.realTime) scene.Frames(1);
+  ASSERT_TRUE(rs::testing::StepUntil([&] { return first->done.realTime.has_value(); }, 120,
+                                     [&] { scene.Frames(1); }, "the end of the first collection"));
   EXPECT_EQ(first->done.money, 10);
   ASSERT_TRUE(second->done.realTime);
   EXPECT_EQ(*second->done.realTime, *first->done.realTime);

@@ -54,9 +54,9 @@ rs::Image LoadPng(const std::string& path) {
 class HudScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!rs::test::EnsureDisplay()) GTEST_SKIP() << "no display and no Xvfb";
+    RS_NEED_DISPLAY(rs::test::EnsureDisplay(), "no display and no Xvfb");
     window = rs::Window::Open({.title = "Railshot HUD test", .width = 540, .height = 960, .vsync = false});
-    if (!window) GTEST_SKIP() << "no window could be opened on this display";
+    RS_NEED_DISPLAY(window, "no window could be opened on this display");
     world = std::make_unique<rs::World>();
     auto backend = rs::GlBackend::Create();
     ASSERT_NE(backend, nullptr);

@@ -58,9 +58,9 @@ bool Dominant(Rgba8 c, int channel) {
 class GlRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!test::EnsureDisplay()) GTEST_SKIP() << "no display and no Xvfb";
+    RS_NEED_DISPLAY(test::EnsureDisplay(), "no display and no Xvfb");
     window = Window::Open({.title = "Railshot render test", .width = 270, .height = 480, .vsync = false});
-    if (!window) GTEST_SKIP() << "no window could be opened on this display";
+    RS_NEED_DISPLAY(window, "no window could be opened on this display");
     world = std::make_unique<World>();
     auto backend = GlBackend::Create();
     ASSERT_NE(backend, nullptr);
