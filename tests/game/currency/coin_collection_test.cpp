@@ -102,6 +102,40 @@ TEST(CoinCollection, CoinsFlyShrinkingToThePointFiveUnitsAlongTheCameraRayThroug
   EXPECT_EQ(collection->done.money, 40);
 }
 
+TEST(CoinCollection, CoinsStillInTheAirStopTheirThrowAndStayAtTheCounterOnceThere) {
+  CurrencyScene scene;
+  ChestBox& chest = scene.Spawn<ChestBox>("Chest", {0, 0, -5});
+  chest.moneyCountPerDamage = 10;
+  scene.Frames(1);
+  scene.Hit(chest);
+  scene.Run(0.3f);  // rising: each throw lasts a second, its fall would go on to 1 s
+  ASSERT_EQ(scene.Coins().size(), 10u);
+  const glm::vec3 screen = scene.counter->GetTransform().Position();
+  const glm::vec3 target = scene.camera->ScreenPointToRay({screen.x, screen.y}).GetPoint(5.0f);
+  auto collection = Collect(scene);
+  scene.Run(0.55f);  // coins 0 to 6 have arrived by now, while their throws would still be falling
+  for (size_t i = 0; i <= 6; ++i)
+    EXPECT_NEAR(glm::distance(scene.Coin(i).Position(), target), 0.0f, 1e-4f) << "coin " << i;
+  ASSERT_TRUE(rs::testing::StepUntil([&] { return collection->done.realTime.has_value(); }, 60,
+                                     [&] { scene.Frames(1); }, "the end of the collection"));
+  EXPECT_EQ(collection->done.money, 10);
+}
+
+TEST(CoinCollection, WithoutTweensEveryCoinIsCreditedAtOnceAndTheStageIsTold) {
+  CurrencyScene scene(false);
+  scene.gameData.currency = 4;
+  ThrowAndLand(scene, 3);
+  ASSERT_EQ(scene.Coins().size(), 3u);
+  std::vector<rs::Ref<rs::SceneObject>> coins = scene.Coins();
+  rs::log::Capture log;
+  auto collection = Collect(scene);
+  ASSERT_TRUE(collection->done.realTime);
+  EXPECT_EQ(collection->done.money, 7);
+  EXPECT_TRUE(log.Contains("no tween system; 3 coins are credited without their flight"));
+  EXPECT_TRUE(scene.Coins().empty());
+  for (const auto& coin : coins) EXPECT_FALSE(coin.Get());
+}
+
 TEST(CoinCollection, WithNoCoinsTheStageIsToldAfterTheFlightTimeAndNothingIsCredited) {
   CurrencyScene scene;
   scene.gameData.currency = 12;
