@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "platform/core/world.h"
+#include "platform/files/temp_folder.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_backend.h"
 #include "platform/render/mesh_renderer.h"
@@ -83,13 +84,14 @@ class GlRenderTest : public ::testing::Test {
   }
 
   Image Capture(const std::string& name) {
-    const std::string path = ::testing::TempDir() + name + ".png";
+    const std::string path = (folder / (name + ".png")).string();
     render->CaptureScreenshot(path);
     world->Frame(kFrame);
     window->Present(0);
     return LoadPng(path);
   }
 
+  testing::TempFolder folder;  // this run's own: other test runs on the machine draw too
   std::unique_ptr<Window> window;
   std::unique_ptr<World> world;
   RenderSystem* render = nullptr;
