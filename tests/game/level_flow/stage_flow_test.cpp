@@ -256,12 +256,11 @@ TEST(LevelManager, AWinAdvancesAndSavesAndBothButtonsLoadTheCurrentLevel) {
     const char* button;
     bool won;
     const char* loads;
-    bool saved;
   };
-  const Case cases[] = {{"next", true, "Level_02", true},
-                        {"try again", true, "Level_02", true},
-                        {"try again", false, "Level_01", false},
-                        {"next", false, "Level_01", false}};
+  const Case cases[] = {{"next", true, "Level_02"},
+                        {"try again", true, "Level_02"},
+                        {"try again", false, "Level_01"},
+                        {"next", false, "Level_01"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.button) + (c.won ? " after a win" : " after a failure"));
     rs::testing::TempFolder folder;
@@ -284,7 +283,7 @@ TEST(LevelManager, AWinAdvancesAndSavesAndBothButtonsLoadTheCurrentLevel) {
     if (c.won) signals->OnLevelSucceed.Raise();
     else signals->OnLevelFailed.Raise();
     EXPECT_EQ(data.currentLevel, c.won ? 1 : 0);
-    EXPECT_EQ(std::filesystem::exists(data.fullSavePath()), c.saved);
+    EXPECT_EQ(std::filesystem::exists(data.fullSavePath()), c.won);  // a failure saves nothing
     (std::string(c.button) == "next" ? signals->OnNextLevelClick : signals->OnTryAgainClick).Raise();
     EXPECT_EQ(world.ActiveSceneName(), c.loads);
   }

@@ -128,7 +128,7 @@ TEST_F(Scene, ALevelThatCannotBeBuiltShowsTheErrorScreenWithItsProblemsAndSavesN
     rs::SceneObject* message = world.FindObject("Message");
     ASSERT_NE(message, nullptr);
     const std::string& shown = message->GetComponent<rs::ui::Text>()->text;
-    EXPECT_NE(shown.find("Test\n"), std::string::npos) << shown;  // the level's name, then its problems
+    EXPECT_TRUE(shown.starts_with("Test\n")) << shown;  // the level's name, then its problems
     EXPECT_NE(shown.find(c.problem), std::string::npos) << shown;
 
     auto* back = world.FindObject("BackButton");
