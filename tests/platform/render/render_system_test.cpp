@@ -5,6 +5,7 @@
 
 #include "platform/core/drawn_pose.h"
 #include "platform/core/world.h"
+#include "platform/files/temp_folder.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -104,7 +105,8 @@ TEST_F(RenderSystemTest, CamerasDrawInDepthOrderAndTheUiAndOverlayFollow) {
 
 TEST_F(RenderSystemTest, AScreenshotWithoutAWindowIsALoggedErrorNotAFile) {
   log::Capture capture;
-  const std::string path = ::testing::TempDir() + "headless.png";
+  testing::TempFolder folder;
+  const std::string path = (folder / "headless.png").string();
   render.CaptureScreenshot(path);
   world.Frame(kFrame);
   EXPECT_TRUE(capture.Contains("Cannot take the screenshot"));
