@@ -22,8 +22,8 @@ void UpgradeManager::Inject(rs::di::Resolver& resolver) {
 std::optional<int32_t> UpgradeManager::NextPrice(WeaponKey weaponKey, WeaponPartType weaponPartType) const {
   // Element 0 is never a price, so a level below 0 cannot rise either.
   const int next = GetWeaponPartLevel(weaponPartType) + 1;
-  if (next < 1 || !HasPriceForLevel(weaponKey, weaponPartType, next)) return std::nullopt;
-  return _weaponUpgradePriceConfig->GetPriceConfig(weaponKey, weaponPartType).priceLevel[static_cast<size_t>(next)];
+  if (next < 1) return std::nullopt;
+  return _weaponUpgradePriceConfig->PriceOfLevel(weaponKey, weaponPartType, next);
 }
 
 PurchaseProgress& UpgradeManager::Paid(WeaponPartType weaponPartType) {

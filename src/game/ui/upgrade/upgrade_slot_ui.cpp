@@ -47,6 +47,10 @@ void UpgradeSlotUI::SetCurrentProgress(float progress, int remaining, bool isIns
   if (UpgradeRootUI* face = upgradeRootUI.Get()) face->SetSubProgress(progress);
 }
 
+void UpgradeSlotUI::ShowAffordable(bool affordable) {
+  if (rs::ui::Text* label = remainingPrice.Get()) label->color = affordable ? kAffordablePrice : kDearPrice;
+}
+
 void UpgradeSlotUI::HideCurrentProgress() {
   if (ProgressUI* bubble = progressUI.Get()) bubble->Hide();
 }

@@ -28,6 +28,8 @@ class UpgradeSlotUI : public rs::Component {
   static constexpr float kSlideSeconds = 0.1f;
   static constexpr float kExpandWaitSeconds = 1.0f;  // no spending while the row opens
   static constexpr float kDimAlpha = 0.5f;
+  static constexpr rs::ui::Color kAffordablePrice{1.0f, 0.78f, 0.16f, 1.0f};
+  static constexpr rs::ui::Color kDearPrice{1.0f, 0.45f, 0.42f, 1.0f};
 
   rs::Ref<rs::ui::CanvasGroup> canvasGroup;
   rs::Ref<HoldButton> holdButton;
@@ -49,6 +51,8 @@ class UpgradeSlotUI : public rs::Component {
   void SetCurrentProgress(float progress, int remaining, bool isInstant);
   void HideCurrentProgress();
   void SetActiveOption(int index);
+  // The price reads gold when the player can pay it, red when not.
+  void ShowAffordable(bool affordable);
   void CollapseInstant();
   void Collapse();
   void Expand();

@@ -129,7 +129,7 @@ UI::Upgrade::ProgressUI& BuildProgressBubble(rs::World& world, rs::Transform& pa
   group.blocksRaycasts = false;
   bubble.canvasGroup = &group;
 
-  rs::ui::Image& pointer = MakeImage(world, owner.GetTransform(), "Pointer", At(kCentre, {56.0f, 56.0f}, pointerAt),
+  rs::ui::Image& pointer = MakeImage(world, owner.GetTransform(), "Pointer", At(kCentre, {44.0f, 44.0f}, pointerAt),
                                      "evolve", palette::kWhite);
   pointer.raycastTarget = false;
   bubble.pointer = &pointer.Object();

@@ -218,7 +218,10 @@ void WeaponUpgradePanel::HintAllAffordableSlots() {
     rs::Transform& t = slot->GetTransform();
     if (tweens) tweens->KillTweensOf(t);
     t.SetLocalScale(glm::vec3(kRestingSlotScale));
-    if (tweens && marker && upgrades && weapon && upgrades->CanAffordWeaponPart(weapon->weaponKey, marker->upgradeSlotType))
+    const bool affordable =
+        marker && upgrades && weapon && upgrades->CanAffordWeaponPart(weapon->weaponKey, marker->upgradeSlotType);
+    slot->ShowAffordable(affordable);
+    if (tweens && affordable)
       tweens->PunchScale(t, glm::vec3(kHintPunch), kPulseSeconds, 0, 0.0f)
           .SetLoops(-1, rs::tween::LoopType::Restart)
           .SetUpdate(true);

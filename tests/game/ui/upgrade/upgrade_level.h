@@ -30,6 +30,7 @@
 #include "platform/haptics/haptics.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/random/random.h"
+#include "platform/render/render_backend.h"
 
 namespace game::test {
 
@@ -44,17 +45,20 @@ struct UpgradeLevel {
   DataAssets assets;
   rs::World world;
 
-  explicit UpgradeLevel(int32_t money = 0, const std::string& text = kQuietLevel) {
+  // With a renderer the level is drawn (the window must be open first).
+  explicit UpgradeLevel(int32_t money = 0, std::unique_ptr<rs::RenderBackend> renderer = nullptr) {
     rs::Random::Shared().Seed(7);
     rs::DataFolder::Set(folder.Path());
     rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
     WeaponUpgradePanel::TEMP_FORCE_EVOLVE_FLAG = false;
-    AddRuntimeSystems(world);
+    RuntimeSystemsOptions options;
+    options.renderer = std::move(renderer);
+    AddRuntimeSystems(world, std::move(options));
     assets.Load(ContentPath(""));
     assets.gameData.currency = money;
     RegisterGameTemplates(world.Templates());
     world.Scenes().Add("Boot", [](rs::World&) {});
-    std::optional<LevelDescription> level = ParseLevel(text, "levels/Test.json", "Test");
+    std::optional<LevelDescription> level = ParseLevel(kQuietLevel, "levels/Test.json", "Test");
     EXPECT_TRUE(level);
     world.Scenes().Add("Test", [this, level](rs::World& w) { BuildLevelScene(w, *level, assets); });
     world.LoadScene("Test");
