@@ -37,9 +37,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 class UpgradeScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!rs::test::EnsureDisplay()) GTEST_SKIP() << "no display and no Xvfb";
+    RS_NEED_DISPLAY(rs::test::EnsureDisplay(), "no display and no Xvfb");
     window = rs::Window::Open({.title = "Railshot upgrade test", .width = 540, .height = 960, .vsync = false});
-    if (!window) GTEST_SKIP() << "no window could be opened on this display";
+    RS_NEED_DISPLAY(window, "no window could be opened on this display");
     rs::DataFolder::Set(folder.Path());
     rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
     auto backend = rs::GlBackend::Create();
@@ -78,13 +78,13 @@ class UpgradeScreenshot : public ::testing::Test {
     return render.Stats().drawCalls;
   }
   void Capture(const std::string& name) {
-    const std::string path = ::testing::TempDir() + "upgrade_" + name + ".png";
+    const std::string path = (folder / ("upgrade_" + name + ".png")).string();
     world.GetSystem<rs::RenderSystem>()->CaptureScreenshot(path);
     DrawCalls();
     std::printf("screenshot: %s\n", path.c_str());
   }
 
-  rs::testing::TempFolder folder;
+  rs::testing::TempFolder folder;  // this run's own: other test runs on the machine draw too
   std::unique_ptr<rs::Window> window;
   DataAssets assets;
   rs::World world;
