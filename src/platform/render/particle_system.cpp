@@ -16,13 +16,21 @@ namespace rs {
 namespace {
 constexpr float kGravity = 9.81f;
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+// Every effect of the object and its subtree, inactive ones too, the object's own first; walked
+// in place, so a hit spark playing allocates nothing.
+template <typename Call>
+void ForEachEffect(const SceneObject& object, const Call& call) {
+  for (const auto& c : object.Components())
+    if (!c->IsDestroyed())
+      if (auto* effect = c->As<ParticleSystem>()) call(*effect);
+  for (const Transform* child : object.GetTransform().Children()) ForEachEffect(child->Object(), call);
+}
 }  // namespace
 
 void ParticleSystem::Play(bool withChildren) {
   if (withChildren) {
-    std::vector<ParticleSystem*> all;
-    Object().GetComponentsInChildren<ParticleSystem>(all, true);
-    for (ParticleSystem* p : all) p->Play(false);
+    ForEachEffect(Object(), [](ParticleSystem& p) { p.Play(false); });
     return;
   }
   SeedIfNeeded();
@@ -35,9 +43,7 @@ void ParticleSystem::Play(bool withChildren) {
 
 void ParticleSystem::Stop(bool withChildren, bool clear) {
   if (withChildren) {
-    std::vector<ParticleSystem*> all;
-    Object().GetComponentsInChildren<ParticleSystem>(all, true);
-    for (ParticleSystem* p : all) p->Stop(false, clear);
+    ForEachEffect(Object(), [clear](ParticleSystem& p) { p.Stop(false, clear); });
     return;
   }
   _emitting = false;
