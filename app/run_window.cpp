@@ -76,6 +76,7 @@ RunSummary RunWindow(const Options& options, const Compose& compose, const Shoul
     ++run.frames;
     run.realSeconds = world.GetClock().RealTime();
     run.gameSeconds = world.GetClock().GameTime();
+    run.wallSeconds = run.realSeconds;  // a window runs on the real clock
 
     if (!options.screenshotFile.empty()) {
       if (!screenshotAsked && run.realSeconds >= options.screenshotAt) {
