@@ -37,6 +37,16 @@ btDefaultCollisionConstructionInfo PoolSizes() {
 
 }  // namespace
 
+bool FamilyFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+  if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+    return false;
+  const auto* bodyA = static_cast<const PhysicsBody*>(static_cast<const btCollisionObject*>(a->m_clientObject)->getUserPointer());
+  const auto* bodyB = static_cast<const PhysicsBody*>(static_cast<const btCollisionObject*>(b->m_clientObject)->getUserPointer());
+  if (!bodyA || !bodyB) return true;
+  const uint32_t family = bodyA->Family();
+  return family == 0 || family != bodyB->Family();
+}
+
 PhysicsSystem::PhysicsSystem()
     : _configuration(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       _bullet(std::make_unique<BulletWorld>(*_configuration, _gravity)) {}
