@@ -33,6 +33,18 @@ void Projectile::OnCreate() {
 
 void Projectile::ReturnTo(ProjectileHandler& handler) { _handler = &handler; }
 
+void Projectile::PutAway() {
+  rs::MeshRenderer* model = visual.Get();
+  rs::ParticleSystem* hit = hitParticle.Get();
+  rs::ParticleSystem* decal = decalParticle.Get();
+  rs::SceneObject& object = Object();
+  object.SetActive(false);
+  object.Renew();
+  visual = model;
+  hitParticle = hit;
+  decalParticle = decal;
+}
+
 void Projectile::Rearm() {
   _hasFired = false;
   _hasHit = false;

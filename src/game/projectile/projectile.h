@@ -49,6 +49,9 @@ class Projectile : public rs::Component {
 
   // Where the bullet goes when it is done: back to `handler`'s pool rather than destroyed.
   void ReturnTo(ProjectileHandler& handler);
+  // Hides the projectile and ends every Ref to it and its parts, as destroying would; its own
+  // Refs to its parts are made anew.
+  void PutAway();
   // Back to how the template made it, unfired, for the pool to fire again.
   void Rearm();
 

@@ -43,8 +43,7 @@ void ProjectileHandler::PutAway(Projectile& projectile) {
     GetWorld().Destroy(object);
     return;
   }
-  object.SetActive(false);
-  object.Renew();
+  projectile.PutAway();
   prefab->spent.emplace_back(&projectile);
 }
 
