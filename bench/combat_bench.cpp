@@ -100,6 +100,7 @@ class Fight {
       enemy->MoveTo(_player.Get());
       _enemies.emplace_back(enemy);
     }
+    _coinCounts.reserve(4096);  // the harness's own record allocates nothing while measured
   }
 
   // Shoots and throws coins for the coming frame, then runs it.
@@ -175,7 +176,9 @@ class Fight {
 
 void BM_CombatFrame(benchmark::State& state) {
   Fight fight;
-  for (int i = 0; i < 180; ++i) fight.Frame();  // puppets active, coins and projectiles at their steady count
+  // 10 s in: puppets active, coins and projectiles at their steady count, and every pool and
+  // buffer grown to the fight's peak, so the counter shows what a warm frame allocates.
+  for (int i = 0; i < 600; ++i) fight.Frame();
   Fight::Census sum;
   int frames = 0;
   int samples = 0;

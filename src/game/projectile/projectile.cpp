@@ -130,13 +130,15 @@ void Projectile::OnHit(const rs::physics::RaycastHit& hit) {
   if (rs::physics::RigidBody* body = hit.rigidBody.Get()) {
     // Real time, so a slow-motion kill still gets its push promptly.
     if (auto* tweens = world.GetSystem<rs::tween::TweenSystem>()) {
-      rs::Ref<rs::physics::RigidBody> pushed(body);
-      const glm::vec3 normal = hit.normal;
+      // The call keeps only `this` (small enough to live inside the callback, so a hit
+      // allocates nothing); the projectile keeps what was hit, since it hits once.
+      _pushed = body;
+      _pushNormal = hit.normal;
       tweens->DelayedCall(
           kPushDelay,
-          [this, pushed, normal] {
-            if (rs::physics::RigidBody* target = pushed.Get())
-              target->AddExplosionForce(kPushForce, GetTransform().Position() + normal, kPushRadius, 0.0f,
+          [this] {
+            if (rs::physics::RigidBody* target = _pushed.Get())
+              target->AddExplosionForce(kPushForce, GetTransform().Position() + _pushNormal, kPushRadius, 0.0f,
                                         rs::physics::ForceMode::Impulse);
           },
           rs::tween::TweenTarget(*this), true);

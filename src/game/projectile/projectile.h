@@ -18,6 +18,7 @@ class ParticleSystem;
 }  // namespace rs
 
 namespace rs::physics {
+class RigidBody;
 struct RaycastHit;
 }
 
@@ -77,6 +78,8 @@ class Projectile : public rs::Component {
   double _autoDestroyTime = 0.0;  // game clock
   double _removeTime = 0.0;       // game clock, once hit
   rs::Ref<ProjectileHandler> _handler;
+  rs::Ref<rs::physics::RigidBody> _pushed;  // the loose body hit, pushed a moment later
+  glm::vec3 _pushNormal{0.0f};
   glm::quat _hitParticleRotation{1.0f, 0.0f, 0.0f, 0.0f};  // the effect's own, turned by each hit
 };
 

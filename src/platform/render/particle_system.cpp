@@ -34,6 +34,11 @@ void ParticleSystem::Play(bool withChildren) {
     return;
   }
   SeedIfNeeded();
+  // Room for a whole cycle's particles from the start, so the buffer grows at the first play
+  // only and not particle by particle as the bursts come.
+  size_t cycle = static_cast<size_t>(std::ceil(std::max(0.0f, emissionRate * duration)));
+  for (const ParticleBurst& burst : bursts) cycle += static_cast<size_t>(std::max(0, burst.count));
+  _particles.reserve(std::min(cycle, static_cast<size_t>(std::max(0, maxParticles))));
   _time = 0.0f;
   _emitDebt = 0.0f;
   _burstDone.assign(bursts.size(), false);
