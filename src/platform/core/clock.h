@@ -30,6 +30,9 @@ class Clock {
   float MaxFrameTime() const { return _maxFrameTime; }
   void SetMaxFrameTime(float seconds) { _maxFrameTime = seconds; }
 
+  // While paused neither clock advances and no physics step is owed (World::SetPaused).
+  bool Paused() const { return _paused; }
+
  private:
   friend class World;
   void BeginFrame(float realSeconds);
@@ -44,6 +47,7 @@ class Clock {
   float _physicsStep = 0.02f;
   double _physicsDebt = 0.0;
   bool _inPhysicsStep = false;
+  bool _paused = false;
   int _targetFrameRate = 60;
   float _maxFrameTime = 1.0f / 3.0f;
   uint64_t _frameCount = 0;

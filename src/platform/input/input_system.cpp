@@ -55,6 +55,13 @@ void InputSystem::Apply(const InputEvent& event) {
   }
 }
 
+void InputSystem::PauseChanged(World&, bool paused) {
+  if (!paused) return;
+  // Presses still waiting would start a hold behind the pause card: they are dropped.
+  std::erase_if(_waiting, [](const InputEvent& e) { return e.type == InputEventType::PointerDown; });
+  if (_held) _waiting.push_front({InputEventType::PointerUp, _position});
+}
+
 bool InputSystem::KeyDown(Key key) const {
   return std::find(_keysDown.begin(), _keysDown.end(), key) != _keysDown.end();
 }
