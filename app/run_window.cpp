@@ -2,6 +2,8 @@
 
 #include "app/run.h"
 #include "game/scope/runtime_systems.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/sdl_audio_output.h"
 #include "platform/debug/imgui_overlay.h"
 #include "platform/haptics/sdl_rumble_device.h"
 #include "platform/input/scripted_input_source.h"
@@ -42,7 +44,8 @@ RunSummary RunWindow(const Options& options, const Compose& compose, const Shoul
   }
   rs::World world;
   window->PumpEvents(world.GetScreen());
-  game::AddRuntimeSystems(world, {std::move(input), std::move(renderer), rs::SdlRumbleDevice::Open()});
+  game::AddRuntimeSystems(world, {std::move(input), std::move(renderer), rs::SdlRumbleDevice::Open(),
+                                  rs::audio::SdlAudioOutput::Open(rs::audio::AudioSystem::kSampleRate)});
 
   // A window without its font would show a game with no words on it: stop with the reason.
   const rs::ui::FontLibrary& fonts = world.GetSystem<rs::ui::UiSystem>()->Fonts();

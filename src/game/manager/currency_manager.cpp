@@ -1,5 +1,8 @@
 #include "game/manager/currency_manager.h"
 
+#include "game/audio/play_sound.h"
+#include "game/audio/sound_names.h"
+
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
@@ -145,7 +148,10 @@ rs::Routine CurrencyManager::ThrowCoins(int amount, float secondsBetweenCoins, s
   co_await rs::NextFrame();
   if (!CanThrow(amount)) co_return;
   for (int i = 0; i < amount; ++i) {
-    if (!ThrowCoin(nextThrow())) co_return;
+    const Throw t = nextThrow();
+    if (!ThrowCoin(t)) co_return;
+    // Coins thrown together chink once; a burst chinks with every coin.
+    if (i == 0 || secondsBetweenCoins > 0.0f) PlaySoundAt(GetWorld(), sound::kCoinThrow, t.start);
     if (secondsBetweenCoins > 0.0f) co_await rs::WaitSeconds(secondsBetweenCoins);
   }
 }
@@ -261,6 +267,7 @@ void CurrencyManager::ArriveAtCounter() {
   if (now <= _tempNextHapticTime) return;
   _tempNextHapticTime = now + kHapticInterval;
   if (auto* haptics = GetWorld().GetSystem<rs::Haptics>()) haptics->MediumImpact();
+  PlaySound(GetWorld(), sound::kCoinCollect);
 }
 
 void CurrencyManager::CompleteCollection(const std::function<void()>& onComplete) {

@@ -1,5 +1,8 @@
 #include "game/projectile/projectile.h"
 
+#include "game/audio/play_sound.h"
+#include "game/target/hit_surface.h"
+
 #include <glm/geometric.hpp>
 
 #include "game/target/i_damageable.h"
@@ -107,9 +110,11 @@ void Projectile::OnHit(const rs::physics::RaycastHit& hit) {
     }
   }
 
-  if (rs::physics::Collider* collider = hit.collider.Get())
+  if (rs::physics::Collider* collider = hit.collider.Get()) {
+    if (std::string_view sound = HitSoundOf(collider->Object()); !sound.empty()) PlaySoundAt(world, sound, hit.point);
     if (IDamageable* damageable = collider->Object().GetComponentInParent<IDamageable>())
       damageable->TakeDamage(_currentArgs.damage(), &Object());
+  }
 
   world.Destroy(Object(), kRemoveAfterHit);
 }

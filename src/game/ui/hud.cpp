@@ -9,6 +9,7 @@
 #include "game/ui/hud_widgets.h"
 #include "game/ui/level_progress/level_progress_panel.h"
 #include "game/ui/row_layout.h"
+#include "game/ui/sound_button.h"
 #include "game/ui/success_panel.h"
 #include "game/ui/tap_to_play_panel.h"
 #include "game/ui/ui_pulse.h"
@@ -85,6 +86,20 @@ CurrencyBuild BuildCurrency(rs::World& world, rs::Transform& canvas, const HudTu
   panel.fillImage = &fill;
   panel.maxCurrencyCount = tuning.maxCurrencyCount;
   return {&panel, coin.Object().GetComponent<rs::ui::UiRect>()};
+}
+
+// Top left: the sound switch, a glass button showing a speaker or a crossed-out one.
+SoundButton& BuildSoundButton(rs::World& world, rs::Transform& canvas) {
+  rs::ui::Image& face = MakePanel(world, canvas, "SoundButton", At(kTopLeft, {104.0f, 104.0f}, {82.0f, -92.0f}), palette::kGlass);
+  auto& button = face.Object().AddComponent<rs::ui::Button>();
+  rs::ui::Image& on = MakeImage(world, face.GetTransform(), "On", At(kCentre, {76.0f, 76.0f}), "sound_on", palette::kWhite);
+  rs::ui::Image& off = MakeImage(world, face.GetTransform(), "Off", At(kCentre, {76.0f, 76.0f}), "sound_off", palette::kWhite);
+  on.raycastTarget = off.raycastTarget = false;
+  auto& toggle = face.Object().AddComponent<SoundButton>();
+  toggle.activeRoot = &on.Object();
+  toggle.disabledRoot = &off.Object();
+  button.onClick.Subscribe(&toggle, &SoundButton::OnClick);
+  return toggle;
 }
 
 // Top centre: the mission label over a glass pill holding one marker per stage.
@@ -243,6 +258,7 @@ HudPieces BuildHud(rs::World& world, rs::Transform* root, const HudTuning& tunin
   pieces.currency = currency.panel;
   pieces.currencyTarget = currency.coin;
   pieces.ammo = &BuildAmmo(world, t, tuning);
+  pieces.sound = &BuildSoundButton(world, t);
   pieces.crossHair = &BuildCrossHair(world, t, tuning);
   pieces.tapToPlay = &BuildTapToPlay(world, t);
   pieces.success = &BuildSuccess(world, t, coinsEarned);
