@@ -16,6 +16,7 @@ void Clock::SetPhysicsStep(float seconds) {
 
 void Clock::BeginFrame(float realSeconds) {
   _frameCount += 1;
+  _wallTime += std::max(realSeconds, 0.0f);
   _realDelta = _paused ? 0.0f : std::max(realSeconds, 0.0f);
   _realTime += _realDelta;
   _gameDelta = std::min(_realDelta, _maxFrameTime) * _timeScale;

@@ -32,6 +32,9 @@ class Clock {
 
   // While paused neither clock advances and no physics step is owed (World::SetPaused).
   bool Paused() const { return _paused; }
+  // Real seconds since the world started, paused time included: what input replays and
+  // scripted taps are timed by, so a scripted tap can end a pause.
+  double WallTime() const { return _wallTime; }
 
  private:
   friend class World;
@@ -41,6 +44,7 @@ class Clock {
 
   double _realTime = 0.0;
   double _gameTime = 0.0;
+  double _wallTime = 0.0;
   float _realDelta = 0.0f;
   float _gameDelta = 0.0f;
   float _timeScale = 1.0f;

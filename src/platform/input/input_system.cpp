@@ -17,7 +17,7 @@ void InputSystem::BeginFrame(World& world) {
   _keysDown.clear();
   if (_source) {
     _polled.clear();
-    _source->Poll({world.GetClock().RealTime(), world.GetScreen(), _multiTouch}, _polled);
+    _source->Poll({world.GetClock().WallTime(), world.GetScreen(), _multiTouch}, _polled);
     _waiting.insert(_waiting.end(), _polled.begin(), _polled.end());
   }
   bool changed = false;
