@@ -9,6 +9,7 @@
 #include "game/scope/game_templates.h"
 #include "game/shared/content_path.h"
 #include "game/shared/enum_names.h"
+#include "game/ui/pause_card.h"
 #include "platform/audio/audio_system.h"
 #include "platform/debug/debug_panel.h"
 #include "platform/files/data_folder.h"
@@ -37,6 +38,7 @@ void GameApp::Compose(rs::World& world) {
   game::RegisterGameScenes(world, _assets);
   if (auto* audio = world.GetSystem<rs::audio::AudioSystem>()) game::LoadSounds(*audio);
   Corvale::InterstitialOverlay::Create(world, _options.headless);
+  game::BuildPauseCard(world);
   if (auto* panel = world.GetSystem<rs::debug::DebugPanel>()) _debugPages = std::make_unique<Corvale::DebugPages>(*panel);
   rs::SceneObject& watcher = world.CreateObject("LevelEndWatcher");
   world.DontDestroyOnLoad(watcher);

@@ -58,7 +58,11 @@ RunSummary RunWindow(const Options& options, const Compose& compose, const Shoul
   auto* render = world.GetSystem<rs::RenderSystem>();
   std::unique_ptr<rs::debug::ImGuiOverlay> overlay =
       rs::debug::ImGuiOverlay::Create(window->NativeWindow(), window->GlContext(), *world.GetSystem<rs::debug::DebugPanel>());
-  window->AddEventListener([&overlay, sdlInput](const SDL_Event& event) {
+  window->AddEventListener([&overlay, sdlInput, &world](const SDL_Event& event) {
+    // A game the player has turned away from stops and waits for them.
+    if (event.type == SDL_WINDOWEVENT &&
+        (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED))
+      world.SetPaused(true);
     if (overlay) overlay->Handle(event);
     if (sdlInput && (!overlay || !overlay->Captures(event))) sdlInput->Handle(event);
   });
