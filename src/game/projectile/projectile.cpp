@@ -5,6 +5,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+
 #include "game/target/i_damageable.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -56,6 +58,16 @@ void Projectile::Fire(const glm::vec3& target, const ProjectileArgs& projectileA
   // Not renormalised: a deflected projectile is a little faster, as tuned.
   _movementDir = dir + (side * ex + kUp * ey) * s;
   transform.LookAt(transform.Position() + _movementDir, kUp);
+  _travelled = 0.0f;
+  GrowTracer();
+}
+
+void Projectile::GrowTracer() {
+  rs::MeshRenderer* renderer = visual.Get();
+  if (!renderer || tracerLength <= 0.0f) return;
+  // Never quite zero, so the mesh keeps a valid transform.
+  const float grown = std::clamp(_travelled / tracerLength, 0.001f, 1.0f);
+  renderer->GetTransform().SetLocalScale({1.0f, 1.0f, grown});
 }
 
 void Projectile::FixedUpdate() {
@@ -79,6 +91,8 @@ void Projectile::FixedUpdate() {
   }
   // The step of the hit still moves; from then on the projectile stays put.
   transform.SetPosition(transform.Position() + _movementDir * travel);
+  _travelled += travel * length;
+  GrowTracer();
 }
 
 void Projectile::ShowHit(const glm::vec3* normal) {
