@@ -26,6 +26,8 @@ constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
+// The lowest round of the ammunition column stands this far above the screen's bottom edge.
+constexpr float kAmmoColumnBottom = 90.0f;
 
 // The crosshair that marks the first enemy, with a tapping hand beside it.
 rs::Transform& BuildStartHint(rs::World& world, rs::Transform& parent) {
@@ -135,25 +137,26 @@ CrossHairPanel& BuildCrossHair(rs::World& world, rs::Transform& canvas, const Hu
   return panel;
 }
 
-// Right edge: the ammunition column with a glass slot marking the next shot, and the count of
-// shots left beside it. The flying spent rounds draw over the column.
+// Bottom left, clear of where enemies walk and of the gun: the ammunition column under a glass
+// slot marking the next shot, the spent rounds stacked just above it and the count of shots left
+// beside it. The flying spent rounds draw over the column.
 AmmoPanel& BuildAmmo(rs::World& world, rs::Transform& canvas, const HudTuning& tuning) {
   rs::ui::UiRect& root = MakeRect(world, canvas, "AmmoPanel", Fill());
   rs::Transform& t = root.GetTransform();
-  constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
-  constexpr glm::vec2 kSlot{-84.0f, 760.0f};
-  MakePanel(world, t, "Chamber", {kBottomRight, kBottomRight, kCentre, {132.0f, 76.0f}, kSlot}, palette::kGlass)
+  constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
+  const glm::vec2 slot{84.0f, kAmmoColumnBottom + tuning.ammoColumnHeight};
+  MakePanel(world, t, "Chamber", {kBottomLeft, kBottomLeft, kCentre, {132.0f, 76.0f}, slot}, palette::kGlass)
       .raycastTarget = false;
-  rs::ui::Text& count = MakeLabel(world, t, "AmmoCount", {kBottomRight, kBottomRight, {1.0f, 0.5f}, {220.0f, 110.0f},
-                                                          kSlot - glm::vec2(70.0f, 0.0f)},
+  rs::ui::Text& count = MakeLabel(world, t, "AmmoCount", {kBottomLeft, kBottomLeft, {0.0f, 0.5f}, {220.0f, 110.0f},
+                                                          slot + glm::vec2(74.0f, 0.0f)},
                                   "0", 84.0f);
-  count.horizontalAlign = rs::ui::HorizontalAlign::Right;
+  count.horizontalAlign = rs::ui::HorizontalAlign::Left;
   count.effect = rs::ui::TextEffect::Outline;
   count.effectColor = palette::kInk;
   count.effectDistance = {5.0f, 0.0f};
   rs::ui::UiRect& column = MakeRect(world, t, "AmmoRoot", Fill());
   rs::ui::UiRect& start = MakeRect(world, column.GetTransform(), "AmmoStartPoint",
-                                   {kBottomRight, kBottomRight, kCentre, {10.0f, 10.0f}, kSlot});
+                                   {kBottomLeft, kBottomLeft, kCentre, {10.0f, 10.0f}, slot});
   rs::ui::UiRect& pool = MakeRect(world, t, "SpentRounds", Fill());
 
   auto& panel = root.Object().AddComponent<AmmoPanel>();
@@ -162,6 +165,7 @@ AmmoPanel& BuildAmmo(rs::World& world, rs::Transform& canvas, const HudTuning& t
   panel.ammoVisualStartPoint = rs::TransformRef(&start.GetTransform());
   panel.ammoCountText = &count;
   panel.verticalOffset = tuning.ammoVerticalOffset;
+  panel.maxColumnHeight = tuning.ammoColumnHeight;
   for (int32_t i = 0; i < tuning.ammoSpentPoolSize; ++i) {
     rs::SceneObject* round = world.Spawn(kAmmoUITemplate, &pool.GetTransform());
     if (!round) break;
