@@ -109,7 +109,9 @@ LevelProgressPanel& BuildLevelProgress(rs::World& world, rs::Transform& canvas, 
   rs::ui::UiRect& root = MakeRect(world, canvas, "LevelProgressPanel", At(kTop, {560.0f, 220.0f}, {-60.0f, -40.0f}));
   rs::Transform& t = root.GetTransform();
   rs::ui::Text& label = MakeLabel(world, t, "MissionText", At(kTop, {360.0f, 84.0f}), "MISSION 1", 60.0f);
-  MakePanel(world, t, "Pill", At(kBottom, {520.0f, 104.0f}, {0.0f, 16.0f}), palette::kGlass).raycastTarget = false;
+  rs::ui::UiRect& backdrop = MakeRect(world, t, "Backdrop", Fill());
+  MakePanel(world, backdrop.GetTransform(), "Pill", At(kBottom, {520.0f, 104.0f}, {0.0f, 16.0f}), palette::kGlass)
+      .raycastTarget = false;
   rs::ui::UiRect& markers = MakeRect(world, t, "Markers", At(kBottom, {500.0f, 80.0f}, {0.0f, 28.0f}));
   markers.Object().AddComponent<RowLayout>().spacing = tuning.progressMarkerSpacing;
 
@@ -117,6 +119,7 @@ LevelProgressPanel& BuildLevelProgress(rs::World& world, rs::Transform& canvas, 
   panel.pfProgress = kProgressUITemplate;
   panel.progressRoot = rs::TransformRef(&markers.GetTransform());
   panel.levelText = &label;
+  panel.backdrop = &backdrop.Object();
   return panel;
 }
 
