@@ -26,6 +26,8 @@
 #include "game/ui/success_panel.h"
 #include "game/ui/tap_to_play_panel.h"
 #include "platform/di/container.h"
+#include "platform/publisher/ad_manager.h"
+#include "platform/publisher/interstitial_overlay.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_backend.h"
 #include "platform/render/render_system.h"
@@ -172,6 +174,23 @@ TEST_F(HudScreenshot, ThePauseCardDimsEverythingAndReadsPaused) {
     if (p.r > 230 && p.g > 230 && p.b > 230) ++white;
   }
   EXPECT_GT(white, 20);
+}
+
+TEST_F(HudScreenshot, ATestAdvertIsOpaqueOverTheWholeGame) {
+  Corvale::AdManager& ads = Corvale::AdManager::Instance();
+  Corvale::InterstitialOverlay::Create(*world, false);
+  ads.SetTestAdsEnabled(true);
+  ads.ShowInterstitialAd("1003", [] {});
+  world->Frame(kFrame);
+  const rs::Image advert = Capture("advert");
+  ads.SetInterstitialView(nullptr);
+  ads.SetTestAdsEnabled(false);
+  // Where the money counter's gold coin sits, only the advert's dark backdrop shows.
+  const rs::Rgba8 corner = At(advert, *hud.currencyTarget.Get());
+  EXPECT_LT(corner.r + corner.g + corner.b, 3 * 40) << int(corner.r) << "," << int(corner.g) << "," << int(corner.b);
+  // The card's blue face in the middle.
+  const rs::Rgba8 face = advert.At(advert.Width() / 2 - 200, advert.Height() / 2 + 60);
+  EXPECT_GT(face.b, face.r + 60) << int(face.r) << "," << int(face.g) << "," << int(face.b);
 }
 
 }  // namespace
