@@ -191,7 +191,9 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
   scope.gameData = &assets.gameData;
 
   rs::SceneObject& environment = world.CreateObject("Environment");
-  BuildLevelEnvironment(world, level.environment, &environment.GetTransform());
+  const EnvironmentLook look = LoadEnvironmentLook(level.environment.theme);
+  BuildLevelEnvironment(world, level.environment, &environment.GetTransform(), look);
+  BuildRouteMarks(world, level, &environment.GetTransform(), look);
   BuildPlayer(world, level.spawn);
 
   rs::SceneObject& spawn = world.CreateObject("SpawnPoint");
