@@ -13,6 +13,8 @@ void SetSoundPreference(rs::World& world, bool on) {
   if (auto* audio = world.GetSystem<rs::audio::AudioSystem>()) audio->SetSoundEnabled(on);
 }
 
-void ApplySoundPreference(rs::World& world) { SetSoundPreference(world, SoundPreference()); }
+void ApplySoundPreference(rs::World& world) {
+  if (auto* audio = world.GetSystem<rs::audio::AudioSystem>()) audio->SetSoundEnabled(SoundPreference());
+}
 
 }  // namespace game

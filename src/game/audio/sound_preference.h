@@ -12,7 +12,7 @@ inline constexpr const char* kSoundKey = "sound";
 bool SoundPreference();
 // Stores the switch and applies it to the world's sound.
 void SetSoundPreference(rs::World& world, bool on);
-// Applies the stored switch (storing the default when there is none yet).
+// Applies the stored switch (on when none is stored); writes nothing.
 void ApplySoundPreference(rs::World& world);
 
 }  // namespace game

@@ -7,9 +7,8 @@
 namespace game {
 
 void SoundButton::OnEnable() {
-  const bool on = SoundPreference();
-  SetSoundPreference(GetWorld(), on);
-  Show(on);
+  ApplySoundPreference(GetWorld());
+  Show(SoundPreference());
 }
 
 void SoundButton::OnClick() {
