@@ -79,7 +79,7 @@ Heard Play(const rs::testing::TempFolder& folder, bool soundOn) {
 }
 
 TEST(SoundWindow, AShotIsAudibleAndTheSwitchSilencesIt) {
-  if (!rs::test::EnsureDisplay()) GTEST_SKIP() << "no display and no Xvfb";
+  RS_NEED_DISPLAY(rs::test::EnsureDisplay(), "no display and no Xvfb");
   rs::testing::TempFolder folder;
   const Heard on = Play(folder, true);
   ASSERT_TRUE(on.opened) << "the disk audio driver did not open";

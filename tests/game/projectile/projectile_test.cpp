@@ -7,6 +7,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "support/wait.h"
 #include "game/projectile/combat_scene.h"
 
 namespace game {
@@ -172,7 +173,8 @@ TEST_F(ProjectileTest, ALooseBodyIsPushedAwayATenthOfARealSecondAfterTheHit) {
   world.GetClock().SetTimeScale(0.5f);  // the delay is on the real clock
   world.GetClock().SetPhysicsStep(0.01f);
   handler->FireAt({0, 0, 0}, {0, 0, -10}, Bullet());
-  while (!Projectiles().front()->hasHit()) Step();
+  ASSERT_TRUE(rs::testing::StepUntil([&] { return Projectiles().front()->hasHit(); }, 100, [&] { Step(); },
+                                     "the bullet to hit the crate"));
   for (int frame = 0; frame < 4; ++frame) {  // 0.08 s of real time (0.04 s of game time)
     Step();
     EXPECT_EQ(body.Velocity(), glm::vec3(0.0f)) << "pushed before a tenth of a second";
