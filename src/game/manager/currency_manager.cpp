@@ -1,12 +1,12 @@
 #include "game/manager/currency_manager.h"
 
-#include "game/audio/play_sound.h"
-#include "game/audio/sound_names.h"
-
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/audio/play_sound.h"
+#include "game/audio/sound_names.h"
 #include "game/data/game_data.h"
 #include "game/signals/game_signals.h"
 #include "game/target/chest_box.h"
@@ -117,6 +117,19 @@ float CurrencyManager::RelativeFloorHeight(const BaseEntity& entity) const {
 // Throwing. Each routine waits a frame, then throws its coins: the per-hit ones all in that
 // frame, the death bursts one per 0.01 s of game time so a big burst spreads over frames.
 
+template <typename NextThrow>
+rs::Routine CurrencyManager::ThrowCoins(int amount, float secondsBetweenCoins, NextThrow nextThrow) {
+  co_await rs::NextFrame();
+  if (!CanThrow(amount)) co_return;
+  for (int i = 0; i < amount; ++i) {
+    const Throw t = nextThrow();
+    if (!ThrowCoin(t)) co_return;
+    // Coins thrown together chink once; a burst chinks with every coin.
+    if (i == 0 || secondsBetweenCoins > 0.0f) PlaySoundAt(GetWorld(), sound::kCoinThrow, t.start);
+    if (secondsBetweenCoins > 0.0f) co_await rs::WaitSeconds(secondsBetweenCoins);
+  }
+}
+
 rs::Routine CurrencyManager::AddMoneyRoutine(glm::vec3 spawnAt, glm::vec3 spawnOffset, int amount,
                                              float relativeHeight) {
   return ThrowCoins(amount, 0.0f, [=] {
@@ -144,18 +157,6 @@ rs::Routine CurrencyManager::AddMoneyRoutineSafeBoxDead(glm::vec3 spawnAt, glm::
   return ThrowCoins(amount, kBurstCoinSeconds, [=] { return SafeThrow(spawnAt, forward, relativeHeight); });
 }
 
-rs::Routine CurrencyManager::ThrowCoins(int amount, float secondsBetweenCoins, std::function<Throw()> nextThrow) {
-  co_await rs::NextFrame();
-  if (!CanThrow(amount)) co_return;
-  for (int i = 0; i < amount; ++i) {
-    const Throw t = nextThrow();
-    if (!ThrowCoin(t)) co_return;
-    // Coins thrown together chink once; a burst chinks with every coin.
-    if (i == 0 || secondsBetweenCoins > 0.0f) PlaySoundAt(GetWorld(), sound::kCoinThrow, t.start);
-    if (secondsBetweenCoins > 0.0f) co_await rs::WaitSeconds(secondsBetweenCoins);
-  }
-}
-
 glm::vec3 CurrencyManager::DiscLanding(const glm::vec3& spawnAt) {
   const glm::vec2 r = rs::Random::Shared().InsideUnitCircle();
   return spawnAt + glm::vec3(3.0f * r.x, 0.0f, 3.0f * r.y);
@@ -180,8 +181,37 @@ bool CurrencyManager::CanThrow(int amount) const {
   return false;
 }
 
+rs::SceneObject* CurrencyManager::TakeCoin() {
+  while (!_putAway.empty()) {
+    rs::SceneObject* coin = _putAway.back().Get();
+    _putAway.pop_back();
+    if (!coin) continue;  // removed with its parent meanwhile
+    // As the template makes it: upright, full size.
+    rs::Transform& transform = coin->GetTransform();
+    transform.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    transform.SetLocalScale(glm::vec3(1.0f));
+    coin->SetActive(true);
+    return coin;
+  }
+  return GetWorld().Spawn(pfMoney, &GetTransform());
+}
+
+void CurrencyManager::PutAway(rs::SceneObject& coin) {
+  if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>()) tweens->KillTweensOf(coin.GetTransform());
+  coin.SetActive(false);
+  coin.Renew();
+  _putAway.emplace_back(&coin);
+}
+
+void CurrencyManager::RemoveCurrency(rs::SceneObject& coin) {
+  const auto at = std::find(_spawnedCurrencies.begin(), _spawnedCurrencies.end(), &coin);
+  if (at == _spawnedCurrencies.end()) return;
+  _spawnedCurrencies.erase(at);
+  PutAway(coin);
+}
+
 bool CurrencyManager::ThrowCoin(const Throw& t) {
-  rs::SceneObject* coin = GetWorld().Spawn(pfMoney, &GetTransform());
+  rs::SceneObject* coin = TakeCoin();
   if (!coin) return false;
   _spawnedCurrencies.emplace_back(coin);
   rs::Transform& transform = coin->GetTransform();
@@ -273,7 +303,7 @@ void CurrencyManager::ArriveAtCounter() {
 void CurrencyManager::CompleteCollection(const std::function<void()>& onComplete) {
   rs::log::Info("Money Seq Complete");
   for (const rs::Ref<rs::SceneObject>& coin : _spawnedCurrencies)
-    if (rs::SceneObject* object = coin.Get()) GetWorld().Destroy(*object);
+    if (rs::SceneObject* object = coin.Get()) PutAway(*object);
   _spawnedCurrencies.clear();
   _collecting = false;
   // A completion may start the next stage's collection: take the waiting list first.
