@@ -27,7 +27,7 @@ constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 // The lowest round of the ammunition column stands this far above the screen's bottom edge.
-constexpr float kAmmoColumnBottom = 90.0f;
+constexpr float kAmmoColumnBottom = 400.0f;  // above the mode switch button
 
 // The crosshair that marks the first enemy, with a tapping hand beside it.
 rs::Transform& BuildStartHint(rs::World& world, rs::Transform& parent) {
@@ -92,7 +92,7 @@ CurrencyBuild BuildCurrency(rs::World& world, rs::Transform& canvas, const HudTu
 
 // Top left: the sound switch, a glass button showing a speaker or a crossed-out one.
 SoundButton& BuildSoundButton(rs::World& world, rs::Transform& canvas) {
-  rs::ui::Image& face = MakePanel(world, canvas, "SoundButton", At(kTopLeft, {104.0f, 104.0f}, {82.0f, -92.0f}), palette::kGlass);
+  rs::ui::Image& face = MakePanel(world, canvas, "SoundButton", At(kTopLeft, {112.0f, 112.0f}, {84.0f, -226.0f}), palette::kGlass);
   auto& button = face.Object().AddComponent<rs::ui::Button>();
   rs::ui::Image& on = MakeImage(world, face.GetTransform(), "On", At(kCentre, {76.0f, 76.0f}), "sound_on", palette::kWhite);
   rs::ui::Image& off = MakeImage(world, face.GetTransform(), "Off", At(kCentre, {76.0f, 76.0f}), "sound_off", palette::kWhite);
