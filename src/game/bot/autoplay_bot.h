@@ -11,6 +11,7 @@
 
 #include "game/bot/autoplay_tuning.h"
 #include "game/bot/bot_sight.h"
+#include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/input/bot_input_source.h"
 #include "platform/random/random.h"
@@ -22,9 +23,6 @@ class World;
 namespace game {
 
 class WeaponRoot;
-namespace UI::Upgrade {
-class UpgradeSlotUI;
-}
 
 class AutoplayBot {
  public:
@@ -49,7 +47,7 @@ class AutoplayBot {
   rs::input::BotPointer _pointer;
   double _nextTapTime = 0.0;       // real clock
   double _nextShotGameTime = 0.0;  // game clock: the weapon's cooldown
-  rs::Ref<UI::Upgrade::UpgradeSlotUI> _holding;  // the upgrade slot held down, if any
+  rs::Ref<rs::Component> _holding;  // the upgrade or evolve slot held down, if any
   rs::Ref<rs::Tracked> _prompt;    // the prompt or button last seen, and since when
   double _promptSeenAt = 0.0;
   int _shotCount = 0;

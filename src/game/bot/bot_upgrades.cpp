@@ -1,5 +1,8 @@
 #include "game/bot/bot_upgrades.h"
 
+#include "game/bot/bot_evolve.h"
+#include "game/ui/upgrade/evolve_slot_ui.h"
+
 #include "game/manager/upgrade_manager.h"
 #include "game/ui/upgrade/mode_switch_button.h"
 #include "game/ui/upgrade/upgrade_slot_ui.h"
@@ -20,6 +23,8 @@ std::optional<glm::vec2> ScreenPoint(const rs::Component& widget) {
   return rect->WorldRect().Center();
 }
 
+}  // namespace
+
 std::optional<BotUpgradeMove> TapModeSwitch(rs::World& world) {
   auto* button = world.FindComponent<ModeSwitchButton>();
   if (!button || button->isReloading()) return std::nullopt;
@@ -28,14 +33,14 @@ std::optional<BotUpgradeMove> TapModeSwitch(rs::World& world) {
   return BotUpgradeMove{BotUpgradeMove::Kind::Tap, *at, {}};
 }
 
-}  // namespace
-
 bool UpgradeScreenOpen(const rs::World& world) {
   const auto* panel = world.FindComponent<WeaponUpgradePanel>();
   return panel && panel->IsActiveAndEnabled();
 }
 
 std::optional<BotUpgradeMove> FindUpgradeMove(rs::World& world) {
+  if (EvolveAnimationPlaying(world)) return std::nullopt;
+  if (std::optional<BotUpgradeMove> evolve = FindEvolveMove(world)) return evolve;
   auto* panel = world.FindComponent<WeaponUpgradePanel>();
   if (!panel || !panel->IsActiveAndEnabled()) {
     const auto* button = world.FindComponent<ModeSwitchButton>();
@@ -61,8 +66,11 @@ std::optional<BotUpgradeMove> FindUpgradeMove(rs::World& world) {
   return TapModeSwitch(world);
 }
 
-bool KeepHolding(const rs::World& world, const UI::Upgrade::UpgradeSlotUI* slot) {
-  return slot && slot->isExpanded() && UpgradeScreenOpen(world);
+bool KeepHolding(const rs::World& world, const rs::Component* slot) {
+  if (const auto* upgrade = dynamic_cast<const UI::Upgrade::UpgradeSlotUI*>(slot))
+    return upgrade->isExpanded() && UpgradeScreenOpen(world);
+  const auto* evolve = dynamic_cast<const UI::Upgrade::EvolveSlotUI*>(slot);
+  return evolve && evolve->isExpanded() && UpgradeScreenOpen(world);
 }
 
 }  // namespace game

@@ -1,19 +1,17 @@
 #pragma once
-// The camera that draws the player's gun: over the world in a fight, into a screen-sized
-// texture while the upgrade screen shows it, off while the evolve animation runs. Until it is
-// in the game the gun is drawn with the world, and the screen shows no texture.
-#include "platform/core/component.h"
-#include "platform/render/render_texture.h"
+// The camera that draws the player's gun. In combat it draws straight to the screen over the
+// world (depth-only clear); while the upgrade screen is open it draws into its texture, which
+// the screen shows (solid-colour clear); during the evolve animation it is off.
+#include "game/manager/render_camera_manager.h"
 
 namespace game {
 
-class WeaponRenderCameraManager : public rs::Component {
+class WeaponRenderCameraManager : public RenderCameraManager {
  public:
-  rs::RenderTexture* currentRenderTexture() const { return nullptr; }
-  void RenderToRenderTexture() {}
-  void CancelRenderToRenderTexture() {}
-  void DisableCamera() {}
-  void EnableCamera() {}
+  void RenderToRenderTexture();
+  void CancelRenderToRenderTexture();
+  void DisableCamera();
+  void EnableCamera();
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/manager/currency_manager.h"
 #include "game/manager/currency_transfer_animation.h"
 #include "game/manager/upgrade_manager.h"
+#include "game/manager/weapon_render_camera_manager.h"
 #include "game/movement/player_position_controller.h"
 #include "game/projectile/projectile_handler.h"
 #include "game/player/player_camera_controller.h"
@@ -39,6 +40,7 @@ void LevelLifetimeScope::Configure(rs::di::ContainerBuilder& builder) {
   builder.RegisterComponentInHierarchy<PlayerGunController>();
   builder.RegisterComponentInHierarchy<LevelRoot>();
   builder.RegisterComponentInHierarchy<CurrencyManager>();
+  builder.RegisterComponentInHierarchy<WeaponRenderCameraManager>();
   builder.RegisterComponentInHierarchy<UpgradeManager>();
   builder.RegisterComponentInHierarchy<PlayerGunController>().As<IPlayerTapHitReceiver>();
   builder.RegisterComponentInHierarchy<ProjectileHandler>().As<IProjectileHandler>();

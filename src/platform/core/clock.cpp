@@ -15,6 +15,10 @@ void Clock::SetPhysicsStep(float seconds) {
   _physicsStep = seconds;
 }
 
+float Clock::PhysicsStepFraction() const {
+  return static_cast<float>(std::clamp(_physicsDebt / _physicsStep, 0.0, 1.0));
+}
+
 void Clock::HoldSpeed(int layer, float timeScale, float physicsStep) {
   if (layer < 0 || layer >= kSpeedLayers) {
     log::Error("No speed layer {}", layer);

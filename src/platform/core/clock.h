@@ -32,6 +32,9 @@ class Clock {
   float PhysicsStep() const { return _physicsStep; }
   void SetPhysicsStep(float seconds);
   bool InPhysicsStep() const { return _inPhysicsStep; }
+  // How far the game clock has gone into the next physics step, 0..1: where a body drawn
+  // between its last two step poses stands between them.
+  float PhysicsStepFraction() const;
 
   int TargetFrameRate() const { return _targetFrameRate; }
   void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }

@@ -13,6 +13,7 @@
 #include "game/level/level_root.h"
 #include "game/manager/currency_manager.h"
 #include "game/manager/upgrade_manager.h"
+#include "game/manager/weapon_render_camera_manager.h"
 #include "game/movement/player_position_controller.h"
 #include "game/player/player_camera_controller.h"
 #include "game/player/player_gun_controller.h"
@@ -82,6 +83,7 @@ struct Scope : ::testing::Test {
     gun.weaponRotationRoot = rs::TransformRef(&w.CreateObject("Holder", &player.GetTransform()).GetTransform());
     w.CreateObject("Camera").AddComponent<PlayerCameraController>();
     w.CreateObject("Managers").AddComponent<CurrencyManager>();
+    w.CreateObject("WeaponCamera").AddComponent<WeaponRenderCameraManager>();
     w.CreateObject("Projectiles").AddComponent<ProjectileHandler>();
     w.CreateObject("Upgrades").AddComponent<UpgradeManager>();
     w.CreateObject("ForceUpgrade").AddComponent<LevelEndForceUpgradeManager>();

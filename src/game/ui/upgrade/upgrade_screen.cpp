@@ -143,7 +143,9 @@ UpgradeScreenPieces BuildUpgradeScreen(rs::World& world, const HudPieces& hud) {
   panel.evolveSlotUI = &BuildEvolveSlot(world, evolveRoot.GetTransform());
   panel.evolveRoot = &evolveRoot.Object();
   evolveRoot.Object().SetActive(false);
-  rs::ui::Text& hint = MakeLabel(world, t, "HintText", At(kBottom, {1000.0f, 110.0f}, {0.0f, 420.0f}),
+  // Low on the screen, under the lowest slot; the forced upgrade that shows it hides the mode
+  // switch button there.
+  rs::ui::Text& hint = MakeLabel(world, t, "HintText", At(kBottom, {1000.0f, 110.0f}, {0.0f, 250.0f}),
                                  "HOLD A PART TO UPGRADE", 66.0f);
   hint.effect = rs::ui::TextEffect::Outline;
   hint.effectColor = palette::kInk;

@@ -103,9 +103,10 @@ TEST(UpgradeMoney, AnEvolveTakesExactlyItsPriceEvenWithMoneyToSpare) {
   EXPECT_EQ(level.Data().currency, 14);
   EXPECT_EQ(level.MoneyHeld(), 14);
   EXPECT_EQ(level.Data().currentWeapon, 1);
-  EXPECT_EQ(level.Panel().currentWeapon()->weaponKey, WeaponKey::SHOTGUN) << "the screen is back with the new gun";
   UpgradeLevel::Release(button);
-  level.Run(2.0f);
+  level.Run(6.2f);  // the evolve animation
+  ASSERT_NE(level.Panel().currentWeapon(), nullptr) << "the screen is back once the evolve animation is over";
+  EXPECT_EQ(level.Panel().currentWeapon()->weaponKey, WeaponKey::SHOTGUN) << "with the new gun";
   EXPECT_EQ(level.MoneyHeld(), 14);
 }
 
