@@ -31,7 +31,7 @@ void AutoSaveDataAsset::Load() {
   rs::serial::ReadResult read = rs::serial::FromJson(*text, file);  // logs its own errors
   const std::vector<Field>& fields = RuntimeFields();
   for (const auto& [key, value] : read.document) {
-    auto field = std::find_if(fields.begin(), fields.end(), [&](const Field& f) { return f.name == key; });
+    auto field = std::find_if(fields.begin(), fields.end(), [&name = key](const Field& f) { return f.name == name; });
     if (field == fields.end()) {
       rs::log::Error("{}: '{}' names no saved field; ignored", file, key);
       continue;

@@ -53,7 +53,7 @@ std::unique_ptr<Container> ContainerBuilder::Build() {
     container->_registrations.push_back(std::move(p.registration));
     for (const std::type_index& type : p.order)
       if (auto it = p.exposures.find(type); it != p.exposures.end())
-        container->_exposed.insert_or_assign(type, Resolver::Exposure{registration, it->second});
+        container->_exposed.insert_or_assign(type, Container::Exposure{registration, it->second});
   }
   // Scoped objects and entry points exist from the start, in registration order.
   for (const auto& registration : container->_registrations) container->Instantiate(*registration);

@@ -14,7 +14,8 @@ namespace rs::serial {
 class Value;
 
 // Names to values in the order they were added; names are unique. Setting an existing name
-// replaces its value in place.
+// replaces its value in place. Value is still incomplete here, so nothing in this class may
+// touch the entries before Value is defined: the inline members come after it.
 class Dictionary {
  public:
   using Entry = std::pair<std::string, Value>;
@@ -24,10 +25,10 @@ class Dictionary {
   bool Has(std::string_view name) const { return Find(name) != nullptr; }
   bool Erase(std::string_view name);  // false when the name was not there
 
-  size_t Size() const { return _entries.size(); }
-  bool Empty() const { return _entries.empty(); }
-  std::vector<Entry>::const_iterator begin() const { return _entries.begin(); }
-  std::vector<Entry>::const_iterator end() const { return _entries.end(); }
+  size_t Size() const;
+  bool Empty() const;
+  const Entry* begin() const;
+  const Entry* end() const;
 
   bool operator==(const Dictionary& other) const;
 
@@ -97,5 +98,10 @@ class Value {
   explicit Value(Data data) : _data(std::move(data)) {}
   Data _data;
 };
+
+inline size_t Dictionary::Size() const { return _entries.size(); }
+inline bool Dictionary::Empty() const { return _entries.empty(); }
+inline const Dictionary::Entry* Dictionary::begin() const { return _entries.data(); }
+inline const Dictionary::Entry* Dictionary::end() const { return _entries.data() + _entries.size(); }
 
 }  // namespace rs::serial
