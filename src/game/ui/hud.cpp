@@ -22,7 +22,6 @@ namespace {
 
 using namespace hud;
 
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
@@ -89,10 +88,10 @@ CurrencyBuild BuildCurrency(rs::World& world, rs::Transform& canvas, const HudTu
   return {&panel, coin.Object().GetComponent<rs::ui::UiRect>()};
 }
 
-// Top left, mirroring the money counter: a dark pill holding the heart and the health pips,
-// clear of the mission label and of the street where the enemies walk.
+// Top right under the money counter, in its style: a dark pill holding the heart and the health
+// pips, clear of the mission label, the haptics switch and the street where the enemies walk.
 PlayerHealthPanel& BuildPlayerHealth(rs::World& world, rs::Transform& canvas) {
-  rs::ui::UiRect& root = MakeRect(world, canvas, "PlayerHealthPanel", At(kTopLeft, {270.0f, 92.0f}, {30.0f, -40.0f}));
+  rs::ui::UiRect& root = MakeRect(world, canvas, "PlayerHealthPanel", At(kTopRight, {270.0f, 92.0f}, {-30.0f, -156.0f}));
   rs::Transform& t = root.GetTransform();
   MakePanel(world, t, "Track", Fill(), palette::kGlass).raycastTarget = false;
   rs::ui::Image& heart = MakeImage(world, t, "Heart", {{0.0f, 0.5f}, {0.0f, 0.5f}, kCentre, {96.0f, 96.0f}, {44.0f, 0.0f}},
