@@ -164,6 +164,16 @@ BaseStage* BuildStage(rs::World& world, const StageDescription& description, siz
     }
   }
   stage.enemyMover = &mover;
+  // Beside the group, not in it: the stage never waits for a box.
+  if (!description.moneyBoxes.empty()) {
+    rs::SceneObject& boxes = world.CreateObject("MoneyBoxes", &object.GetTransform());
+    for (const PlacementDescription& placement : description.moneyBoxes) {
+      rs::SceneObject* spawned = SpawnPlacement(world, placement, &boxes.GetTransform());
+      if (!spawned) continue;
+      ApplyPlacementValues(*spawned, placement.values);
+      if (BaseEntity* entity = spawned->GetComponentInChildren<BaseEntity>(true)) stage.moneyBoxes.emplace_back(entity);
+    }
+  }
   return &stage;
 }
 
@@ -174,8 +184,10 @@ std::vector<std::string> UnknownTemplates(const rs::World& world, const LevelDes
   auto check = [&](const PlacementDescription& p) {
     if (!const_cast<rs::World&>(world).Templates().Has(p.templateName)) unknown.insert(p.templateName);
   };
-  for (const StageDescription& stage : level.stages)
+  for (const StageDescription& stage : level.stages) {
     for (const PlacementDescription& p : stage.enemies) check(p);
+    for (const PlacementDescription& p : stage.moneyBoxes) check(p);
+  }
   for (const PlacementDescription& p : level.props) check(p);
   return {unknown.begin(), unknown.end()};
 }

@@ -8,6 +8,8 @@
 #include "game/ui/hud_templates.h"
 #include "game/ui/hud_widgets.h"
 #include "game/ui/level_progress/level_progress_panel.h"
+#include "game/ui/player_health/damage_flash.h"
+#include "game/ui/player_health/player_health_panel.h"
 #include "game/ui/row_layout.h"
 #include "game/ui/sound_button.h"
 #include "game/ui/success_panel.h"
@@ -102,6 +104,43 @@ SoundButton& BuildSoundButton(rs::World& world, rs::Transform& canvas) {
   toggle.disabledRoot = &off.Object();
   button.onClick.Subscribe(&toggle, &SoundButton::OnClick);
   return toggle;
+}
+
+// Top right under the money counter, in its style: a dark pill holding the heart and the health
+// pips, clear of the mission label, the haptics switch and the street where the enemies walk.
+PlayerHealthPanel& BuildPlayerHealth(rs::World& world, rs::Transform& canvas) {
+  rs::ui::UiRect& root = MakeRect(world, canvas, "PlayerHealthPanel", At(kTopRight, {270.0f, 92.0f}, {-30.0f, -156.0f}));
+  rs::Transform& t = root.GetTransform();
+  MakePanel(world, t, "Track", Fill(), palette::kGlass).raycastTarget = false;
+  rs::ui::Image& heart = MakeImage(world, t, "Heart", {{0.0f, 0.5f}, {0.0f, 0.5f}, kCentre, {96.0f, 96.0f}, {44.0f, 0.0f}},
+                                   "heart", palette::kWhite);
+  heart.raycastTarget = false;
+  rs::ui::UiRect& pips = MakeRect(world, t, "Pips", {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-116.0f, 0.0f}, {46.0f, 0.0f}});
+  pips.Object().AddComponent<RowLayout>();
+
+  auto& panel = root.Object().AddComponent<PlayerHealthPanel>();
+  panel.pipRoot = rs::TransformRef(&pips.GetTransform());
+  panel.heart = &heart;
+  panel.rowWidth = 270.0f - 116.0f;
+  return panel;
+}
+
+// The whole screen's edge, red for a moment when the player is hit. Presses pass through.
+DamageFlash& BuildDamageFlash(rs::World& world, rs::Transform& canvas) {
+  rs::ui::UiRect& root = MakeRect(world, canvas, "DamageFlash", Fill());
+  auto& group = root.Object().AddComponent<rs::ui::CanvasGroup>();
+  group.blocksRaycasts = false;
+  group.interactable = false;
+  // Half the screen drawn at twice the size: the sliced rim keeps its pixels, so this doubles
+  // its depth to read at a glance on a phone.
+  rs::ui::Image& edge = MakeImage(world, root.GetTransform(), "Edge", {{0.25f, 0.25f}, {0.75f, 0.75f}, kCentre, {}, {}},
+                                  "edge_glow", {0.95f, 0.08f, 0.06f, 1.0f});
+  edge.GetTransform().SetLocalScale(glm::vec3(2.0f, 2.0f, 1.0f));
+  edge.type = rs::ui::ImageType::Sliced;
+  edge.raycastTarget = false;
+  auto& flash = root.Object().AddComponent<DamageFlash>();
+  flash.edge = &group;
+  return flash;
 }
 
 // Top centre: the mission label over a glass pill holding one marker per stage.
@@ -264,9 +303,11 @@ HudPieces BuildHud(rs::World& world, rs::Transform* root, const HudTuning& tunin
   CurrencyBuild currency = BuildCurrency(world, t, tuning);
   pieces.currency = currency.panel;
   pieces.currencyTarget = currency.coin;
+  pieces.playerHealth = &BuildPlayerHealth(world, t);
   pieces.ammo = &BuildAmmo(world, t, tuning);
   pieces.sound = &BuildSoundButton(world, t);
   pieces.crossHair = &BuildCrossHair(world, t, tuning);
+  pieces.damageFlash = &BuildDamageFlash(world, t);
   pieces.tapToPlay = &BuildTapToPlay(world, t);
   pieces.success = &BuildSuccess(world, t, coinsEarned);
   pieces.fail = &BuildFail(world, t);
