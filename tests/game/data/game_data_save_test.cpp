@@ -180,7 +180,8 @@ TEST_F(SaveFile, BadKeysAndBadValuesAreLoggedByKeyAndEveryOtherKeyIsRead) {
 
 TEST_F(SaveFile, AnUnparsableFileKeepsTheValuesInMemoryAndIsKeptAsideBeforeTheNextSave) {
   const std::vector<std::string> texts = {"{\"currency\": {\"type\": \"int\", \"value\": 5}", "", "[1, 2]",
-                                          std::string("\x00\xff\xfe garbage", 11)};
+                                          std::string("\x00\xff\xfe garbage", 11),
+                                          "{\"currency\": {\"type\": \"int\", \"value\": 1e400}}"};
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
     Write(text);

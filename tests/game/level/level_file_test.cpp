@@ -219,6 +219,9 @@ TEST(LevelFile, InvalidJsonNamesTheFileOnceAndThePosition) {
   EXPECT_FALSE(Parse("{\n  \"spawn\": ,\n}", &errors).has_value());
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].rfind("levels/Test.json: invalid JSON at line 2, column ", 0), 0u) << errors[0];
+  EXPECT_FALSE(Parse("{\"spawn\": {\"position\": [0, 0, 1e400]}}", &errors).has_value());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("levels/Test.json: invalid JSON: number overflow", 0), 0u) << errors[0];
 }
 
 TEST(LevelFile, UnknownKeysAndUnreadValuesOnlyWarn) {
