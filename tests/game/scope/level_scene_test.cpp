@@ -17,6 +17,7 @@
 #include "platform/log/log.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 
 namespace game {
 namespace {
@@ -108,6 +109,31 @@ TEST_F(Scene, ALevelThatCannotBeBuiltShowsTheErrorScreenAndSavesNothing) {
   world.CreateObject("Clicker").AddComponent<Clicker>().button = back->GetComponent<rs::ui::Button>();
   world.Frame(1.0f / 60);
   EXPECT_EQ(world.ActiveSceneName(), "Boot");
+}
+
+TEST_F(Scene, ASaveThatFailsIsShownOnceWithItsCauseAndTheLevelPlaysOn) {
+  std::filesystem::create_directory(assets.gameData.fullSavePath() + ".tmp");  // no save can be written
+  rs::log::Capture capture;
+  Load(kLevel);
+  world.Frame(1.0f / 60);
+  rs::SceneObject* notice = world.FindObject("SaveProblemNotice");
+  ASSERT_NE(notice, nullptr);
+  rs::SceneObject* banner = &notice->GetTransform().Find("Banner")->Object();
+  EXPECT_TRUE(banner->ActiveSelf());
+  const rs::ui::Text* message = notice->GetComponentInChildren<rs::ui::Text>(true);
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->text,
+            "PROGRESS CANNOT BE SAVED\nIs a directory\nPlay on: your progress is kept until the game is closed.");
+  EXPECT_NE(world.FindComponent<LevelRoot>(), nullptr);
+
+  for (int i = 0; i < 60 * 7; ++i) world.Frame(1.0f / 60);
+  EXPECT_FALSE(banner->ActiveSelf());
+  // The reload of the level saves again and fails again: the player has been told already.
+  world.LoadScene("Test");
+  world.Frame(1.0f / 60);
+  notice = world.FindObject("SaveProblemNotice");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_FALSE(notice->GetTransform().Find("Banner")->Object().ActiveSelf());
 }
 
 TEST_F(Scene, AMissingLevelFileShowsTheErrorScreen) {
