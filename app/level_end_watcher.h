@@ -1,6 +1,7 @@
 #pragma once
-// Notes every level that ends, won or failed, for the run's report and for --levels. It lives
-// on a kept object and hooks each new level scene's event hub as the scene appears.
+// Notes every level that ends, won or failed, and every level scene that could not be built,
+// for the run's report, for --levels and for a headless run's exit code. It lives on a kept
+// object and hooks each new level scene's event hub as the scene appears.
 #include <memory>
 #include <vector>
 
@@ -11,14 +12,15 @@ namespace app {
 
 class LevelEndWatcher : public rs::Component {
  public:
-  explicit LevelEndWatcher(std::shared_ptr<std::vector<EndedLevel>> ended) : _ended(std::move(ended)) {}
+  explicit LevelEndWatcher(std::shared_ptr<LevelRecord> record) : _record(std::move(record)) {}
 
  protected:
   void Update() override;
 
  private:
-  std::shared_ptr<std::vector<EndedLevel>> _ended;
+  std::shared_ptr<LevelRecord> _record;
   rs::Ref<rs::Tracked> _watchedHub;
+  rs::Ref<rs::Tracked> _notedErrorScreen;
 };
 
 }  // namespace app

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "game/data/data_assets.h"
+#include "game/scope/level_scene.h"
 #include "game/scope/runtime_systems.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/temp_folder.h"
@@ -32,6 +34,33 @@ TEST(GameApp, ComposesTheBootSceneAndReportsTheRun) {
   EXPECT_EQ(report["gameData"].size(), 7u);
   EXPECT_TRUE(report["levels"].is_array());
   EXPECT_TRUE(report["errors"].is_array());
+}
+
+// Headless, nobody can skip a level that cannot load: the run stops there with the problems.
+TEST(GameApp, AHeadlessRunStopsOnALevelThatCannotLoadAndReportsIt) {
+  rs::testing::TempFolder folder;
+  rs::DataFolder::Set(folder.Path());
+  rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
+  Options options;
+  options.headless = true;
+  options.frames = 600;
+  GameApp game(options);
+  rs::World world;
+  game::AddRuntimeSystems(world);
+  game.Compose(world);
+  game::DataAssets assets;
+  world.Scenes().Add("Level_Broken", [&assets](rs::World& w) { game::BuildLevelScene(w, "Level_Broken", assets); });
+  world.Frame(1.0f / 60);
+  world.LoadScene("Level_Broken");
+  const RunSummary run = RunHeadless(world, options, [&game] { return game.Done(); });
+  EXPECT_LT(run.frames, 5);
+  ASSERT_EQ(game.UnloadableLevels().size(), 1u);
+  EXPECT_EQ(game.UnloadableLevels()[0].scene, "Level_Broken");
+
+  const nlohmann::json report = nlohmann::json::parse(game.Report(run));
+  ASSERT_EQ(report["unloadableLevels"].size(), 1u);
+  EXPECT_EQ(report["unloadableLevels"][0]["scene"], "Level_Broken");
+  EXPECT_EQ(report["unloadableLevels"][0]["problems"][0], "levels/Level_Broken.json: file not found");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/shared/content_path.h"
 #include "game/signals/game_signals.h"
 #include "game/target/base_entity.h"
+#include "game/ui/error_screen.h"
 #include "platform/files/temp_folder.h"
 #include "platform/log/log.h"
 #include "platform/prefs/preference_store.h"
@@ -94,21 +95,31 @@ TEST_F(Scene, BuildsTheStagesTheirMovesAndGroupsAndPlaysThem) {
   EXPECT_EQ(root->currentStageIndex, 1);  // the evolve stage, with nothing to fight, is next
 }
 
-TEST_F(Scene, ALevelThatCannotBeBuiltShowsTheErrorScreenAndSavesNothing) {
+// The player is never stuck on a level that cannot load: the button moves on past it, for good.
+TEST_F(Scene, ALevelThatCannotBeBuiltShowsTheErrorScreenWhoseButtonSkipsIt) {
   rs::log::Capture capture;
   std::string text = kLevel;
   text.replace(text.find("\"Dummy\""), 7, "\"Dragon\"");
+  assets.gameData.currentLevel = 4;
   Load(text);
   world.Frame(1.0f / 60);
   EXPECT_TRUE(capture.Contains("unknown template \"Dragon\""));
   EXPECT_EQ(world.FindComponent<LevelRoot>(), nullptr);
   EXPECT_FALSE(std::filesystem::exists(assets.gameData.fullSavePath()));
+  const LevelErrorScreen* screen = world.FindComponent<LevelErrorScreen>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->levelName, "Test");
+  EXPECT_EQ(screen->problems, std::vector<std::string>{"unknown template \"Dragon\""});
 
-  auto* back = world.FindObject("BackButton");
-  ASSERT_NE(back, nullptr);
-  world.CreateObject("Clicker").AddComponent<Clicker>().button = back->GetComponent<rs::ui::Button>();
+  auto* skip = world.FindObject("SkipButton");
+  ASSERT_NE(skip, nullptr);
+  world.CreateObject("Clicker").AddComponent<Clicker>().button = skip->GetComponent<rs::ui::Button>();
   world.Frame(1.0f / 60);
   EXPECT_EQ(world.ActiveSceneName(), "Boot");
+  EXPECT_EQ(assets.gameData.currentLevel, 5);
+  GameData saved;
+  saved.Load();
+  EXPECT_EQ(saved.currentLevel, 5);
 }
 
 TEST_F(Scene, ASaveThatFailsIsShownOnceWithItsCauseAndTheLevelPlaysOn) {
