@@ -34,7 +34,10 @@ void GameApp::Compose(rs::World& world) {
   game::RegisterGameTemplates(world.Templates());
   game::RegisterGameScenes(world, _assets);
   Corvale::InterstitialOverlay::Create(world, _options.headless);
-  if (auto* panel = world.GetSystem<rs::debug::DebugPanel>()) _debugPages = std::make_unique<Corvale::DebugPages>(*panel);
+  if (auto* panel = world.GetSystem<rs::debug::DebugPanel>()) {
+    if (_options.debug) panel->SetEnabled(true);
+    _debugPages = std::make_unique<Corvale::DebugPages>(*panel);
+  }
   rs::SceneObject& watcher = world.CreateObject("LevelEndWatcher");
   world.DontDestroyOnLoad(watcher);
   watcher.AddComponent<LevelEndWatcher>(_levels);

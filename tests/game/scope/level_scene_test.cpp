@@ -14,7 +14,10 @@
 #include "game/signals/game_signals.h"
 #include "game/target/base_entity.h"
 #include "game/ui/error_screen.h"
+#include "platform/debug/debug_panel.h"
 #include "platform/files/temp_folder.h"
+#include "platform/input/input_system.h"
+#include "platform/input/scripted_input_source.h"
 #include "platform/log/log.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/button.h"
@@ -145,6 +148,30 @@ TEST_F(Scene, ASaveThatFailsIsShownOnceWithItsCauseAndTheLevelPlaysOn) {
   notice = world.FindObject("SaveProblemNotice");
   ASSERT_NE(notice, nullptr);
   EXPECT_FALSE(notice->GetTransform().Find("Banner")->Object().ActiveSelf());
+}
+
+// The space key's weapon switch wipes every bought part: only a build with the debug tools on
+// may have it.
+TEST_F(Scene, TheSpaceKeySwitchesTheWeaponOnlyWhereTheDebugPanelIsEnabled) {
+  for (bool enabled : {false, true}) {
+    SCOPED_TRACE(enabled);
+    world.GetSystem<rs::debug::DebugPanel>()->SetEnabled(enabled);
+    assets.gameData.currentWeapon = 0;
+    assets.gameData.activatedWeaponParts = {-1, 2, 1, 0, 0};
+    ASSERT_TRUE(assets.gameData.Save());
+    Load(kLevel);
+    world.Frame(1.0f / 60);
+    auto script = std::make_shared<rs::input::ScriptedInputSource>();
+    script->KeyPress(world.GetClock().RealTime(), rs::input::Key::Space);
+    world.GetSystem<rs::input::InputSystem>()->SetSource(script);
+    world.Frame(1.0f / 60);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(assets.gameData.currentWeapon, enabled ? 1 : 0);
+    const std::vector<int32_t> parts =
+        enabled ? std::vector<int32_t>{-1, 0, 0, 0, 0} : std::vector<int32_t>{-1, 2, 1, 0, 0};
+    EXPECT_EQ(assets.gameData.activatedWeaponParts, parts);
+    world.GetSystem<rs::input::InputSystem>()->SetSource(nullptr);
+  }
 }
 
 TEST_F(Scene, AMissingLevelFileShowsTheErrorScreen) {
