@@ -56,9 +56,14 @@ std::string GameApp::Report(const RunSummary& run) const {
   report["frames"] = run.frames;
   report["realSeconds"] = run.realSeconds;
   report["gameSeconds"] = run.gameSeconds;
+  report["wallSeconds"] = run.wallSeconds;
   Json levels = Json::array();
   for (const EndedLevel& level : _levels->ended)
-    levels.push_back({{"scene", level.scene}, {"result", level.won ? "won" : "failed"}});
+    levels.push_back({{"scene", level.scene},
+                      {"result", level.won ? "won" : "failed"},
+                      {"gameSeconds", level.gameSeconds},
+                      {"realSeconds", level.realSeconds},
+                      {"wallSeconds", level.wallSeconds}});
   report["levels"] = levels;
   Json unloadable = Json::array();
   for (const UnloadableLevel& level : _levels->unloadable)

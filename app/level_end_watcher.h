@@ -1,7 +1,9 @@
 #pragma once
-// Notes every level that ends, won or failed, and every level scene that could not be built,
-// for the run's report, for --levels and for a headless run's exit code. It lives on a kept
-// object and hooks each new level scene's event hub as the scene appears.
+// Notes every level that ends, won or failed, with how long it took, and every level scene that
+// could not be built, for the run's report, for --levels and for a headless run's exit code. It
+// lives on a kept object and hooks each new level scene's event hub as the scene appears; the
+// level's times count from then.
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -18,9 +20,18 @@ class LevelEndWatcher : public rs::Component {
   void Update() override;
 
  private:
+  struct Start {
+    double gameSeconds = 0.0;
+    double realSeconds = 0.0;
+    std::chrono::steady_clock::time_point wall;
+  };
+  // The level that just ended, timed from its start.
+  EndedLevel Ended(const std::string& scene, bool won) const;
+
   std::shared_ptr<LevelRecord> _record;
   rs::Ref<rs::Tracked> _watchedHub;
   rs::Ref<rs::Tracked> _notedErrorScreen;
+  Start _start;
 };
 
 }  // namespace app

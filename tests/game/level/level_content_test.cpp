@@ -115,7 +115,7 @@ TEST(LevelContent, TheDocumentedExampleIsAValidLevel) {
 
 TEST(LevelContent, EveryListedLevelHasAFile) {
   fs::path config = kContent / "data" / "level_config.json";
-  if (!fs::exists(config)) GTEST_SKIP() << "no level list yet";
+  ASSERT_TRUE(fs::exists(config)) << config << " is missing: the game ships its level list";
   std::optional<std::string> text = rs::files::ReadAll(config);
   ASSERT_TRUE(text.has_value());
   nlohmann::json list = nlohmann::json::parse(*text).at("levelList");

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/core/world.h"
+#include "platform/files/temp_folder.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -103,7 +104,8 @@ TEST_F(RenderSystemTest, CamerasDrawInDepthOrderAndTheUiAndOverlayFollow) {
 
 TEST_F(RenderSystemTest, AScreenshotWithoutAWindowIsALoggedErrorNotAFile) {
   log::Capture capture;
-  const std::string path = ::testing::TempDir() + "headless.png";
+  testing::TempFolder folder;
+  const std::string path = (folder / "headless.png").string();
   render.CaptureScreenshot(path);
   world.Frame(kFrame);
   EXPECT_TRUE(capture.Contains("Cannot take the screenshot"));
