@@ -64,5 +64,13 @@ int main(int argc, char** argv) {
   game.WriteReport(run);
   std::printf("railshot: %lld frames, %.3f s real, %.3f s game\n", static_cast<long long>(run.frames),
               run.realSeconds, run.gameSeconds);
+  // A window lets the player skip such a level; a headless run stops on it and fails.
+  if (options.headless && !game.UnloadableLevels().empty()) {
+    for (const app::UnloadableLevel& level : game.UnloadableLevels()) {
+      std::fprintf(stderr, "railshot: level %s could not be loaded:\n", level.scene.c_str());
+      for (const std::string& problem : level.problems) std::fprintf(stderr, "  %s\n", problem.c_str());
+    }
+    return 3;
+  }
   return 0;
 }

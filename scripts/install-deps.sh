@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package Railshot builds, runs and tests with. apt-get only: nothing else
-# is ever downloaded. Safe to run again: it calls apt-get only when something is missing.
+# is ever downloaded. Safe to run again: it calls apt-get only when something is missing. Clang
+# and its runtime libraries (libFuzzer, the sanitizers) build the fuzz targets (scripts/fuzz).
 set -euo pipefail
 
 PACKAGES=(
@@ -8,6 +9,7 @@ PACKAGES=(
   libsdl2-dev libepoxy-dev libbullet-dev libglm-dev nlohmann-json3-dev
   libimgui-dev libstb-dev libspdlog-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
 )

@@ -197,7 +197,7 @@ void BuildLevelScene(rs::World& world, const std::string& levelName, DataAssets&
   std::optional<LevelDescription> level = LoadLevelFile(LevelFilePath(ContentPath(""), levelName), &problems);
   if (!level) {
     if (problems.empty()) problems.push_back("the level file could not be read");
-    BuildLevelErrorScene(world, levelName, problems);
+    BuildLevelErrorScene(world, levelName, problems, assets);
     return;
   }
   BuildLevelScene(world, *level, assets);
@@ -210,7 +210,7 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
   if (level.stages.empty()) problems.push_back("the level has no stages");
   if (!problems.empty()) {
     for (const std::string& p : problems) rs::log::Error("Level \"{}\": {}", level.name, p);
-    BuildLevelErrorScene(world, level.name, problems);
+    BuildLevelErrorScene(world, level.name, problems, assets);
     return;
   }
 
@@ -266,10 +266,18 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
   world.EndBatch();
 }
 
-void BuildLevelErrorScene(rs::World& world, const std::string& levelName, const std::vector<std::string>& problems) {
+void BuildLevelErrorScene(rs::World& world, const std::string& levelName, const std::vector<std::string>& problems,
+                          DataAssets& assets) {
   world.BeginBatch();
-  rs::World* target = &world;  // the world outlives every scene it builds
-  BuildErrorScreen(world, levelName, problems, [target] { target->LoadScene(0); });
+  // The world and the assets outlive every scene. The skip is saved, or the next start would
+  // load the same level again.
+  rs::World* target = &world;
+  GameData* data = &assets.gameData;
+  BuildErrorScreen(world, levelName, problems, [target, data] {
+    data->AdvanceLevel();
+    data->Save();
+    target->LoadScene(0);
+  });
   world.EndBatch();
 }
 

@@ -36,12 +36,36 @@ ImGuiOverlay::~ImGuiOverlay() {
 
 void ImGuiOverlay::Handle(const SDL_Event& event) {
   ImGui_ImplSDL2_ProcessEvent(&event);
-  if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F1) _panel.Toggle();
+  if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F1 && _panel.IsEnabled())
+    _panel.Toggle();
 }
 
-bool ImGuiOverlay::Captures(const SDL_Event& event) const {
-  const bool press = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN;
-  return press && ImGui::GetIO().WantCaptureMouse;
+bool ImGuiOverlay::Captures(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_FINGERDOWN: {
+      // A tap lands without the pointer having hovered first, so ImGui's own "wants the mouse"
+      // is not enough: the press is tested against the panel's windows as last drawn.
+      const ImVec2 display = ImGui::GetIO().DisplaySize;
+      const bool finger = event.type == SDL_FINGERDOWN;
+      const float x = finger ? event.tfinger.x * display.x : static_cast<float>(event.button.x);
+      const float y = finger ? event.tfinger.y * display.y : static_cast<float>(event.button.y);
+      _pressOnPanel = ImGui::GetIO().WantCaptureMouse || _panel.Covers(x, y);
+      return _pressOnPanel;
+    }
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERMOTION:
+      return _pressOnPanel;
+    case SDL_MOUSEBUTTONUP:
+    case SDL_FINGERUP: {
+      // The release of a press the panel took is the panel's too.
+      const bool taken = _pressOnPanel;
+      _pressOnPanel = false;
+      return taken;
+    }
+    default:
+      return false;
+  }
 }
 
 void ImGuiOverlay::Draw() {

@@ -70,12 +70,14 @@ std::optional<std::string> ReadAll(const std::filesystem::path& file) {
   return bytes;
 }
 
-bool WriteAtomic(const std::filesystem::path& file, std::string_view bytes) {
+bool WriteAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* why) {
   std::filesystem::path temp = file;
   temp += ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
-    log::Error("Could not write {}: cannot create {}: {}", file.string(), temp.string(), Cause());
+    const std::string cause = Cause();
+    log::Error("Could not write {}: cannot create {}: {}", file.string(), temp.string(), cause);
+    if (why) *why = cause;
     return false;
   }
   const char* failedStep = nullptr;
@@ -93,6 +95,7 @@ bool WriteAtomic(const std::filesystem::path& file, std::string_view bytes) {
   if (failedStep) {
     ::unlink(temp.c_str());
     log::Error("Could not write {}: {} failed: {}", file.string(), failedStep, cause);
+    if (why) *why = cause;
     return false;
   }
   SyncFolder(file);
