@@ -3,7 +3,7 @@
 #include "app/run.h"
 #include "game/scope/runtime_systems.h"
 #include "platform/debug/imgui_overlay.h"
-#include "platform/haptics/sdl_rumble_device.h"
+#include "platform/haptics/open_rumble.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/input/sdl_input_source.h"
 #include "platform/log/log.h"
@@ -11,23 +11,73 @@
 #include "platform/render/render_system.h"
 #include "platform/ui/font.h"
 #include "platform/ui/ui_system.h"
+#include "platform/window/frame_loop.h"
 #include "platform/window/window.h"
 
 namespace app {
 
-RunSummary RunWindow(const Options& options, const Compose& compose, const ShouldStop& stop) {
+namespace {
+
+// Everything a windowed run holds, on the heap: in the browser it lives on after RunWindow
+// returns, for as long as the browser calls frames.
+struct WindowRun {
+  Options options;
+  ShouldStop stop;
   RunSummary run;
+  // The window outlives the world: its listeners point into the world's systems.
+  std::unique_ptr<rs::Window> window;
+  std::unique_ptr<rs::World> world;
+  std::unique_ptr<rs::debug::ImGuiOverlay> overlay;
+  rs::RenderSystem* render = nullptr;
+  bool screenshotAsked = false;
+  int64_t screenshotFrame = -1;
+  uint64_t last = 0;
+
+  // One frame; false once the run is over.
+  bool Frame() {
+    if (window->ShouldClose() || LimitReached(options, run) || (stop && stop())) return false;
+    window->PumpEvents(world->GetScreen());
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    world->Frame(static_cast<float>(static_cast<double>(now - last) / ticks));
+    last = now;
+    window->Present(world->GetClock().TargetFrameRate());
+    ++run.frames;
+    run.realSeconds = world->GetClock().RealTime();
+    run.gameSeconds = world->GetClock().GameTime();
+
+    if (!options.screenshotFile.empty()) {
+      if (!screenshotAsked && run.realSeconds >= options.screenshotAt) {
+        render->CaptureScreenshot(options.screenshotFile);  // written at the end of the next frame
+        screenshotAsked = true;
+        screenshotFrame = run.frames + 1;
+      } else if (screenshotAsked && run.frames >= screenshotFrame) {
+        return false;  // the picture is what the run was for
+      }
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+void RunWindow(const Options& options, const Compose& compose, const ShouldStop& stop, const Finished& finished) {
+  auto session = std::make_shared<WindowRun>();
+  session->options = options;
+  session->stop = stop;
+  RunSummary& run = session->run;
   rs::WindowOptions windowOptions;
   if (options.screenWidth > 0) {
     windowOptions.width = options.screenWidth;
     windowOptions.height = options.screenHeight;
   }
-  // The window outlives the world: its listeners point into the world's systems.
-  std::unique_ptr<rs::Window> window = rs::Window::Open(windowOptions);
+  session->window = rs::Window::Open(windowOptions);
+  rs::Window* window = session->window.get();
   std::unique_ptr<rs::GlBackend> renderer = window ? rs::GlBackend::Create() : nullptr;
   if (!window || !renderer) {
     run.failed = true;
-    return run;
+    finished(run);
+    return;
   }
 
   // A replay file takes the place of the mouse and touch, so a window shows a scripted run.
@@ -40,54 +90,35 @@ RunSummary RunWindow(const Options& options, const Compose& compose, const Shoul
     sdlInput = sdl.get();
     input = std::move(sdl);
   }
-  rs::World world;
+  session->world = std::make_unique<rs::World>();
+  rs::World& world = *session->world;
   window->PumpEvents(world.GetScreen());
-  game::AddRuntimeSystems(world, {std::move(input), std::move(renderer), rs::SdlRumbleDevice::Open()});
+  game::AddRuntimeSystems(world, {std::move(input), std::move(renderer), rs::OpenRumbleDevice()});
 
   // A window without its font would show a game with no words on it: stop with the reason.
   const rs::ui::FontLibrary& fonts = world.GetSystem<rs::ui::UiSystem>()->Fonts();
   if (!fonts.Get(rs::ui::FontStyle::Regular) || !fonts.Get(rs::ui::FontStyle::Bold)) {
     rs::log::Error("Cannot show the game without its font: install fonts-dejavu-core (scripts/install-deps.sh does)");
     run.failed = true;
-    return run;
+    finished(run);
+    return;
   }
 
-  auto* render = world.GetSystem<rs::RenderSystem>();
-  std::unique_ptr<rs::debug::ImGuiOverlay> overlay =
+  session->render = world.GetSystem<rs::RenderSystem>();
+  session->overlay =
       rs::debug::ImGuiOverlay::Create(window->NativeWindow(), window->GlContext(), *world.GetSystem<rs::debug::DebugPanel>());
-  window->AddEventListener([&overlay, sdlInput](const SDL_Event& event) {
+  rs::debug::ImGuiOverlay* overlay = session->overlay.get();
+  window->AddEventListener([overlay, sdlInput](const SDL_Event& event) {
     if (overlay) overlay->Handle(event);
     if (sdlInput && (!overlay || !overlay->Captures(event))) sdlInput->Handle(event);
   });
-  if (overlay) render->SetOverlayHook([&overlay] { overlay->Draw(); });
+  if (overlay) session->render->SetOverlayHook([overlay] { overlay->Draw(); });
 
   if (compose) compose(world);
 
-  bool screenshotAsked = false;
-  int64_t screenshotFrame = -1;
-  uint64_t last = SDL_GetPerformanceCounter();
-  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-  while (!window->ShouldClose() && !LimitReached(options, run) && !(stop && stop())) {
-    window->PumpEvents(world.GetScreen());
-    const uint64_t now = SDL_GetPerformanceCounter();
-    world.Frame(static_cast<float>(static_cast<double>(now - last) / ticks));
-    last = now;
-    window->Present(world.GetClock().TargetFrameRate());
-    ++run.frames;
-    run.realSeconds = world.GetClock().RealTime();
-    run.gameSeconds = world.GetClock().GameTime();
-
-    if (!options.screenshotFile.empty()) {
-      if (!screenshotAsked && run.realSeconds >= options.screenshotAt) {
-        render->CaptureScreenshot(options.screenshotFile);  // written at the end of the next frame
-        screenshotAsked = true;
-        screenshotFrame = run.frames + 1;
-      } else if (screenshotAsked && run.frames >= screenshotFrame) {
-        break;  // the picture is what the run was for
-      }
-    }
-  }
-  return run;
+  session->last = SDL_GetPerformanceCounter();
+  rs::RunFrames([session] { return session->Frame(); },
+                [session, finished] { finished(session->run); });
 }
 
 }  // namespace app

@@ -19,6 +19,18 @@ mkdir -p "$prefix/lib" "$prefix/include" "$src"
 
 log() { echo "web-deps: $*" >&2; }
 
+# Compiles the given "source object" pairs in parallel; stops if any fails.
+compile_all() {
+  local pids=() failed=0
+  while [ $# -gt 1 ]; do
+    em++ "${flags[@]}" -c "$1" -o "$2" &
+    pids+=($!)
+    shift 2
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  [ "$failed" -eq 0 ] || { log "a compile failed"; exit 1; }
+}
+
 # apt-get source into the cache, once per package; prints the unpacked folder.
 fetch() {
   local package=$1 dir
@@ -51,10 +63,10 @@ if [ ! -f "$prefix/lib/libbullet.a" ]; then
   log "building Bullet from $bullet"
   out="$prefix/build-bullet"
   rm -rf "$out" && mkdir -p "$out"
-  for unit in LinearMath/btLinearMathAll BulletCollision/btBulletCollisionAll BulletDynamics/btBulletDynamicsAll; do
-    em++ -O2 -w -I"$bullet/src" -c "$bullet/src/$unit.cpp" -o "$out/$(basename "$unit").o" &
-  done
-  wait
+  flags=(-O2 -w -I"$bullet/src")
+  units=()
+  for unit in btLinearMathAll btBulletCollisionAll btBulletDynamicsAll; do units+=("$bullet/src/$unit.cpp" "$out/$unit.o"); done
+  compile_all "${units[@]}"
   emar rcs "$prefix/lib/libbullet.a" "$out"/*.o
   rm -rf "$prefix/include/bullet" && mkdir -p "$prefix/include/bullet"
   (cd "$bullet/src" && find . -name '*.h' -exec cp --parents {} "$prefix/include/bullet/" \;)
@@ -67,10 +79,11 @@ if [ ! -f "$prefix/lib/libimgui.a" ]; then
   out="$prefix/build-imgui"
   rm -rf "$out" && mkdir -p "$out"
   flags=(-O2 -w -DIMGUI_IMPL_OPENGL_ES3 -I"$imgui" -I"$prefix/include/SDL2")
+  units=()
   for f in imgui imgui_draw imgui_tables imgui_widgets backends/imgui_impl_sdl backends/imgui_impl_opengl3; do
-    em++ "${flags[@]}" -c "$imgui/$f.cpp" -o "$out/$(basename "$f").o" &
+    units+=("$imgui/$f.cpp" "$out/$(basename "$f").o")
   done
-  wait
+  compile_all "${units[@]}"
   emar rcs "$prefix/lib/libimgui.a" "$out"/*.o
   rm -rf "$prefix/include/imgui" && mkdir -p "$prefix/include/imgui/backends"
   cp "$imgui"/*.h "$prefix/include/imgui/"
