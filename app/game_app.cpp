@@ -37,7 +37,7 @@ void GameApp::Compose(rs::World& world) {
   if (auto* panel = world.GetSystem<rs::debug::DebugPanel>()) _debugPages = std::make_unique<Corvale::DebugPages>(*panel);
   rs::SceneObject& watcher = world.CreateObject("LevelEndWatcher");
   world.DontDestroyOnLoad(watcher);
-  watcher.AddComponent<LevelEndWatcher>(_ended);
+  watcher.AddComponent<LevelEndWatcher>(_ended, _shots);
   if (_options.autoplay) game::InstallAutoplayBot(world, _options.seed.value_or(rs::Random::kDefaultSeed));
   world.LoadScene(0);
 }
@@ -53,6 +53,7 @@ std::string GameApp::Report(const RunSummary& run) const {
   Json levels = Json::array();
   for (const EndedLevel& level : *_ended) levels.push_back({{"scene", level.scene}, {"result", level.won ? "won" : "failed"}});
   report["levels"] = levels;
+  report["shotsFired"] = *_shots;
 
   const game::GameData& data = _assets.gameData;
   Json progresses = Json::array();

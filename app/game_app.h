@@ -35,6 +35,8 @@ class GameApp {
   void Compose(rs::World& world);
 
   const std::vector<EndedLevel>& EndedLevels() const { return *_ended; }
+  // The player's shots over the whole run.
+  int64_t ShotsFired() const { return *_shots; }
   // True once --levels levels have ended.
   bool Done() const;
 
@@ -48,6 +50,7 @@ class GameApp {
   rs::log::Capture _errors{rs::log::Level::Error};
   game::DataAssets _assets;
   std::shared_ptr<std::vector<EndedLevel>> _ended = std::make_shared<std::vector<EndedLevel>>();
+  std::shared_ptr<int64_t> _shots = std::make_shared<int64_t>(0);
   std::unique_ptr<Corvale::DebugPages> _debugPages;
 };
 

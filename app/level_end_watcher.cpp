@@ -16,6 +16,8 @@ void LevelEndWatcher::Update() {
   auto ended = _ended;
   hub->OnLevelSucceed.Subscribe(this, &_ended, [ended, scene] { ended->push_back({scene, true}); });
   hub->OnLevelFailed.Subscribe(this, &_ended, [ended, scene] { ended->push_back({scene, false}); });
+  auto shots = _shots;
+  hub->OnPlayerWeaponFired.Subscribe(this, &_shots, [shots] { ++*shots; });
 }
 
 }  // namespace app

@@ -40,3 +40,10 @@ function(railshot_test_dir name)
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "RAILSHOT_TEST=1")
 endfunction()
+
+# The browser build: JSON errors are caught as exceptions, which emscripten leaves off unless
+# asked; no threads, so the page needs no cross-origin isolation.
+if(EMSCRIPTEN)
+  target_compile_options(railshot_options INTERFACE -fexceptions)
+  target_link_options(railshot_options INTERFACE -fexceptions -sALLOW_MEMORY_GROWTH=1)
+endif()

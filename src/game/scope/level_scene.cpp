@@ -73,7 +73,9 @@ PlayerRig BuildPlayer(rs::World& world, const SpawnDescription& spawn) {
 
   rs::SceneObject& eye = world.CreateObject("MainCamera", &root.GetTransform());
   eye.GetTransform().SetLocalPosition({0, kEyeHeight, 0});
-  eye.AddComponent<rs::Camera>();
+  // Levels are framed for a 9:16 phone: taller phones see more above and below, the same
+  // width, so the gun and the enemies at the sides stay in view.
+  eye.AddComponent<rs::Camera>().narrowestAspect = 9.0f / 16.0f;
   eye.AddComponent<rs::CameraShakeSource>();
 
   rs::SceneObject& holder = world.CreateObject("WeaponRotationRoot", &root.GetTransform());
