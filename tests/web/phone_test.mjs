@@ -16,15 +16,20 @@ if (!pageDir || !outDir) {
   process.exit(2);
 }
 const phone = { width: 390, height: 844, ratio: 3 };
-const runSeconds = 40;
 const children = [];
 const profile = mkdtempSync(join(tmpdir(), "railshot-chromium-"));
 
+let failed = false;
 function fail(message) {
+  if (failed) return;
+  failed = true;
   console.error("phone test: FAILED: " + message);
+  console.error("phone test: the page's last console lines:\n  " + consoleLines.slice(-15).join("\n  "));
   for (const child of children) child.kill("SIGKILL");
-  rmSync(profile, { recursive: true, force: true });
-  process.exit(1);
+  setTimeout(() => {
+    rmSync(profile, { recursive: true, force: true });
+    process.exit(1);
+  }, 500);
 }
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -137,16 +142,48 @@ async function screenshot(session, name) {
 }
 
 // A tap at CSS pixels (x, y from the top left), as a finger would give it.
+// The finger stays down for two of the page's frames, so the game sees it however slow they are.
 async function tap(session, x, y) {
   await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
-  await sleep(60);
+  await session.send("Runtime.evaluate", {
+    awaitPromise: true, expression: "new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))" });
   await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
 }
+
+// The frame times over 6 s of the page's animation frames.
+function measureFrames(session) {
+  return session.send("Runtime.evaluate", { awaitPromise: true, returnByValue: true, expression: `
+    new Promise((resolve) => {
+      const times = []; let last = 0;
+      const step = (now) => {
+        if (last) times.push(now - last);
+        last = now;
+        if (times.reduce((a, b) => a + b, 0) < 6000) requestAnimationFrame(step); else resolve(times);
+      };
+      requestAnimationFrame(step);
+    })` }).then((answer) => answer.result.value);
+}
+function printFrames(what, times) {
+  times.sort((a, b) => a - b);
+  const median = times[Math.floor(times.length / 2)], p95 = times[Math.floor(times.length * 0.95)];
+  console.log(`phone test: ${what}: frame time over ${times.length} frames of the fight: ` +
+              `median ${median.toFixed(1)} ms, 95th percentile ${p95.toFixed(1)} ms`);
+}
+async function evaluate(session, expression) {
+  const answer = await session.send("Runtime.evaluate", { expression, returnByValue: true, awaitPromise: true });
+  if (answer.exceptionDetails) fail(expression + ": " + answer.exceptionDetails.exception?.description);
+  return answer.result.value;
+}
+
+// Where the first group of the first level stands as it steps out (fractions of the viewport).
+const targets = [[0.33, 0.53], [0.63, 0.53], [0.82, 0.53], [0.5, 0.56]];
+const saveFile = "/libsdl/Corvale/Railshot/Data.GameData";
+const busiestLevel = 15;
 
 async function main() {
   const served = await start("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", pageDir],
                              /port (\d+)/, "the page server");
-  const url = `http://127.0.0.1:${served[1]}/index.html?arg=--seconds&arg=${runSeconds}&arg=--report&arg=/report.json`;
+  const url = `http://127.0.0.1:${served[1]}/index.html?arg=--levels&arg=1&arg=--report&arg=/report.json`;
   const devtools = await start("chromium", [
     "--headless=new", "--no-sandbox", "--no-first-run", "--no-default-browser-check", "--disable-gpu-sandbox",
     "--disable-background-networking", "--disable-extensions", "--disable-sync", "--mute-audio",
@@ -194,30 +231,15 @@ async function main() {
   await waitForConsole(/"event":"level_started"/, 30, "level_started after the tap to start");
   console.log("phone test: the level started");
 
-  // The first group steps out a few seconds into the level, in the middle of the picture: tap
-  // across where they stand, a few times, while the frame times are taken.
-  await sleep(4000);
-  const frameTimes = page.send("Runtime.evaluate", { awaitPromise: true, returnByValue: true, expression: `
-    new Promise((resolve) => {
-      const times = []; let last = 0;
-      const step = (now) => {
-        if (last) times.push(now - last);
-        last = now;
-        if (times.reduce((a, b) => a + b, 0) < 6000) requestAnimationFrame(step); else resolve(times);
-      };
-      requestAnimationFrame(step);
-    })` });
-  for (let round = 0; round < 6; ++round)
-    for (const [fx, fy] of [[0.5, 0.45], [0.35, 0.5], [0.65, 0.5], [0.5, 0.55]]) {
-      await tap(page, phone.width * fx, phone.height * fy);
-      await sleep(250);
-    }
-  await screenshot(page, "fight.png");
-  const times = (await frameTimes).result.value.sort((a, b) => a - b);
-  const median = times[Math.floor(times.length / 2)], p95 = times[Math.floor(times.length * 0.95)];
-  console.log(`phone test: frame time over ${times.length} frames of the fight: median ${median.toFixed(1)} ms, 95th percentile ${p95.toFixed(1)} ms`);
+  // The first group steps out at the start of the level: tap where they stand, a few times.
+  await sleep(1000);
+  for (let round = 0; round < 4; ++round) {
+    for (const [fx, fy] of targets) await tap(page, phone.width * fx, phone.height * fy);
+    if (round === 0) await screenshot(page, "fight.png");
+  }
 
-  await waitForConsole(/^railshot: \d+ frames/, runSeconds + 60, "the end of the run");
+  // The run ends with the first level, won or lost, and writes its report.
+  await waitForConsole(/^railshot: \d+ frames/, 600, "the end of the first level");
   const read = await page.send("Runtime.evaluate", {
     expression: "new TextDecoder().decode(FS.readFile('/report.json'))", returnByValue: true });
   if (read.exceptionDetails) fail("no report: " + read.exceptionDetails.exception?.description);
@@ -226,13 +248,42 @@ async function main() {
   if (!report.analytics.some((e) => e.event === "level_started")) fail("the report has no level_started");
   if (!(report.shotsFired > 0)) fail("no shot was fired");
   if (report.errors.length) fail("the game logged errors: " + report.errors.join(" | "));
+  console.log(`phone test: money after level 1: ${report.gameData.currency}`);
+
+  // Progress survives a reload: the save is moved on to the busiest level, copied to IndexedDB,
+  // the page reloaded, and the game must start there.
+  const saved = consoleLines.filter((line) => line.includes("railshot page: progress saved")).length;
+  await evaluate(page, `(() => {
+    const save = JSON.parse(new TextDecoder().decode(FS.readFile("${saveFile}")));
+    save.currentLevel.value = ${busiestLevel - 1};
+    FS.writeFile("${saveFile}", JSON.stringify(save));
+    Module.railshotPersist();
+  })()`);
+  const deadline = Date.now() + 30000;
+  while (consoleLines.filter((line) => line.includes("railshot page: progress saved")).length <= saved) {
+    if (Date.now() > deadline) fail("the save was not copied to IndexedDB within 30 s");
+    await sleep(100);
+  }
+  consoleLines.length = 0;
+  await page.send("Page.navigate", { url: url.replace(/\?.*$/, "") });
+  await waitForConsole(/railshot page: first frame/, 120, "the first frame after the reload");
+  const level = await evaluate(page, `JSON.parse(new TextDecoder().decode(FS.readFile("${saveFile}"))).currentLevel.value`);
+  if (level !== busiestLevel - 1) fail(`after the reload the save is at level index ${level}, not ${busiestLevel - 1}`);
+  console.log(`phone test: the save outlived the reload (level ${busiestLevel})`);
+  await sleep(2000);
+  await tap(page, phone.width / 2, phone.height * 0.6);
+  await waitForConsole(new RegExp(`"event":"level_started","levelID":${busiestLevel}\\d{3}\\b`), 30, `level ${busiestLevel} started`);
+  // The whole level is on screen from its start, the first group stepping out.
+  printFrames(`level ${busiestLevel}`, await measureFrames(page));
+  await screenshot(page, "busiest.png");
+
   const exceptions = consoleLines.filter((line) => line.startsWith("exception:"));
   if (exceptions.length) fail("the page threw: " + exceptions.join(" | "));
 
   socket.close();
   for (const child of children) child.kill("SIGKILL");
-  rmSync(profile, { recursive: true, force: true });
   console.log("phone test: passed");
+  setTimeout(() => rmSync(profile, { recursive: true, force: true }), 500);
 }
 
 main().catch((error) => fail(error.message));
