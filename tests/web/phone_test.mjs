@@ -277,6 +277,30 @@ async function main() {
   printFrames(`level ${busiestLevel}`, await measureFrames(page));
   await screenshot(page, "busiest.png");
 
+  // Storage refused: the page says so, the game still starts, and what was saved before is
+  // still there afterwards.
+  const refuse = await page.send("Page.addScriptToEvaluateOnNewDocument", { source:
+    "Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('refused by the test', 'SecurityError'); } });" });
+  await page.send("Page.navigate", { url: url.replace(/\?.*$/, "") });
+  await waitForConsole(/railshot page: .*storage is refused/, 60, "the notice for refused storage");
+  await waitForConsole(/railshot page: first frame/, 120, "the first frame with storage refused");
+  await sleep(2000);
+  await screenshot(page, "storage-refused.png");
+  await page.send("Page.removeScriptToEvaluateOnNewDocument", { identifier: refuse.identifier });
+  consoleLines.length = 0;
+  await page.send("Page.navigate", { url: url.replace(/\?.*$/, "") });
+  await waitForConsole(/railshot page: first frame/, 120, "the first frame after storage came back");
+  const kept = await evaluate(page, `JSON.parse(new TextDecoder().decode(FS.readFile("${saveFile}"))).currentLevel.value`);
+  if (kept !== busiestLevel - 1) fail(`the session without storage lost the save (level index ${kept})`);
+  console.log("phone test: storage refused: the page said so, the game ran, the save was kept");
+
+  // No WebGL 2: a clear message instead of the game.
+  await page.send("Page.addScriptToEvaluateOnNewDocument", { source:
+    "const real = HTMLCanvasElement.prototype.getContext; HTMLCanvasElement.prototype.getContext = function (kind, ...rest) { return kind === 'webgl2' ? null : real.call(this, kind, ...rest); };" });
+  await page.send("Page.navigate", { url: url.replace(/\?.*$/, "") });
+  await waitForConsole(/railshot page: Railshot needs WebGL 2/, 60, "the notice for a browser without WebGL 2");
+  console.log("phone test: without WebGL 2 the page says so");
+
   const exceptions = consoleLines.filter((line) => line.startsWith("exception:"));
   if (exceptions.length) fail("the page threw: " + exceptions.join(" | "));
 
