@@ -4,6 +4,8 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/window/test_display.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -19,6 +21,7 @@ class GlWindow : public ::testing::Test {
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_disable();
 #endif
+    if (!test::EnsureDisplay()) GTEST_SKIP() << "no display and no Xvfb";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display: " << SDL_GetError();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -1,7 +1,8 @@
 #pragma once
 // A display for real-window tests: the one DISPLAY names, or a private Xvfb this test program
 // starts once (it reports its display number through a pipe when ready, so no waiting on a
-// clock) and stops at exit. False when neither can be had; the tests then skip.
+// clock) and stops at exit. False when neither can be had, and always under Node (the browser
+// build's unit tests), where there is no display; the tests then skip.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,6 +14,9 @@
 namespace rs::test {
 
 inline bool EnsureDisplay() {
+#ifdef __EMSCRIPTEN__
+  return false;
+#endif
   static const bool ready = [] {
     const char* existing = std::getenv("DISPLAY");
     if (existing && *existing) return true;
