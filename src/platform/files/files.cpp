@@ -21,9 +21,10 @@ std::string Cause() { return std::strerror(errno); }
 #ifdef __EMSCRIPTEN__
 // The browser's files live in memory; the page copies them to its IndexedDB store (which
 // survives reloads) in one transaction, so a reload mid-copy keeps the previous save whole.
-void SyncFolder(const std::filesystem::path&) {
-  EM_ASM({ if (Module.railshotPersist) Module.railshotPersist(); });
-}
+EM_JS(void, railshot_persist, (), {
+  if (Module.railshotPersist) Module.railshotPersist();
+})
+void SyncFolder(const std::filesystem::path&) { railshot_persist(); }
 #else
 // Keeps the rename itself across a power loss; a failure here does not undo the write.
 void SyncFolder(const std::filesystem::path& file) {

@@ -11,6 +11,13 @@
 #include "platform/haptics/sdl_rumble_device.h"
 #endif
 
+#ifdef __EMSCRIPTEN__
+EM_JS(int, railshot_can_vibrate, (), {
+  return typeof navigator !== "undefined" && typeof navigator.vibrate === "function" ? 1 : 0;
+})
+EM_JS(void, railshot_vibrate, (int milliseconds), { navigator.vibrate(milliseconds); })
+#endif
+
 namespace rs {
 
 #ifdef __EMSCRIPTEN__
@@ -23,14 +30,14 @@ class VibrateRumbleDevice : public RumbleDevice {
   void Rumble(float strength, uint32_t milliseconds) override {
     const int length = static_cast<int>(std::lround(std::clamp(strength, 0.0f, 1.0f) * static_cast<float>(milliseconds)));
     if (length <= 0) return;
-    EM_ASM({ navigator.vibrate($0); }, length);
+    railshot_vibrate(length);
   }
 };
 
 }  // namespace
 
 std::unique_ptr<RumbleDevice> OpenRumbleDevice() {
-  if (!EM_ASM_INT({ return typeof navigator != 'undefined' && typeof navigator.vibrate == 'function' ? 1 : 0; })) {
+  if (!railshot_can_vibrate()) {
     log::Info("Haptics: this browser cannot vibrate; impacts are counted only");
     return nullptr;
   }
