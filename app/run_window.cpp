@@ -1,5 +1,6 @@
 #include <SDL2/SDL.h>
 
+#include "app/render_options.h"
 #include "app/run.h"
 #include "game/scope/runtime_systems.h"
 #include "platform/debug/imgui_overlay.h"
@@ -45,6 +46,7 @@ struct WindowRun {
     ++run.frames;
     run.realSeconds = world->GetClock().RealTime();
     run.gameSeconds = world->GetClock().GameTime();
+    run.wallSeconds = run.realSeconds;  // a window runs on the real clock
 
     if (!options.screenshotFile.empty()) {
       if (!screenshotAsked && run.realSeconds >= options.screenshotAt) {
@@ -113,6 +115,7 @@ void RunWindow(const Options& options, const Compose& compose, const ShouldStop&
     if (sdlInput && (!overlay || !overlay->Captures(event))) sdlInput->Handle(event);
   });
   if (overlay) session->render->SetOverlayHook([overlay] { overlay->Draw(); });
+  AddRenderOptions(*world.GetSystem<rs::debug::DebugPanel>(), *session->render);
 
   if (compose) compose(world);
 

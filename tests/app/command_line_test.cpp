@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/run.h"
+#include "platform/files/temp_folder.h"
+#include "railshot_process.h"
 
 namespace app {
 namespace {
@@ -24,6 +26,17 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(o.reportFile, "out.json");
 }
 
+TEST(CommandLine, AcceptsTheEdgesOfEveryBound) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--levels", "1"}, {"--screen", "16384x16384"}, {"--screen", "1x1"},
+        {"--seed", "4294967295"}, {"--seconds", "0"}, {"--frames", "0"}, {"--at", "0"}}) {
+    const ParseResult r = ParseCommandLine(args);
+    EXPECT_TRUE(r.errors.empty()) << args[0] << " " << args[1] << ": " << r.errors.front();
+  }
+}
+
+// Each bad command line is refused by the parser with one message, and by the executable with
+// that message, the usage text and exit code 2, before it touches anything.
 TEST(CommandLine, RejectsWhatItCannotRead) {
   struct Case {
     std::vector<std::string> args;
@@ -32,17 +45,37 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
   const std::vector<Case> cases = {
       {{"--seconds"}, "--seconds needs a value"},
       {{"--seconds", "soon"}, "bad value for --seconds: 'soon'"},
+      {{"--seconds", "1e999"}, "bad value for --seconds: '1e999'"},
+      {{"--seconds", "-0.5"}, "bad value for --seconds: '-0.5'"},
       {{"--frames", "-3"}, "bad value for --frames: '-3'"},
+      {{"--levels", "0"}, "bad value for --levels: '0'"},
+      {{"--levels", "1.5"}, "bad value for --levels: '1.5'"},
+      {{"--seed", "-1"}, "bad value for --seed: '-1'"},
+      {{"--seed", "4294967296"}, "bad value for --seed: '4294967296'"},
+      {{"--at", "-1"}, "bad value for --at: '-1'"},
       {{"--screen", "1080"}, "bad value for --screen: '1080'"},
       {{"--screen", "0x10"}, "bad value for --screen: '0x10'"},
+      {{"--screen", "16385x1920"}, "bad value for --screen: '16385x1920'"},
+      {{"--screen", "1080x16385"}, "bad value for --screen: '1080x16385'"},
+      {{"--input", ""}, "bad value for --input: ''"},
       {{"--fast"}, "unknown flag '--fast'"},
       {{"--seconds", "1", "--frames", "2"}, "give at most one of --seconds, --frames and --levels"},
+      {{"--levels", "1", "--seconds", "2"}, "give at most one of --seconds, --frames and --levels"},
       {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window; leave out --headless"},
   };
+  rs::testing::TempFolder folder;
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
     const ParseResult r = ParseCommandLine(c.args);
-    ASSERT_EQ(r.errors.size(), 1u) << c.error;
+    ASSERT_EQ(r.errors.size(), 1u);
     EXPECT_EQ(r.errors.front(), c.error);
+
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), {"--data-dir", (folder / "data").string()});
+    const test::Exit exit = test::RunRailshot(args, folder.Path());
+    EXPECT_EQ(exit.code, 2);
+    EXPECT_TRUE(exit.errors.starts_with("railshot: " + c.error + "\nusage: railshot")) << exit.errors;
+    EXPECT_FALSE(std::filesystem::exists(folder / "data"));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/core/number_text.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,8 +13,9 @@ bool ParseDouble(std::string_view text, double& out) {
   if (text.find_first_of("xX") != std::string_view::npos) return false;
   const std::string copy(text);
   char* end = nullptr;
+  errno = 0;
   const double value = std::strtod(copy.c_str(), &end);
-  if (end != copy.c_str() + copy.size()) return false;
+  if (end != copy.c_str() + copy.size() || errno == ERANGE) return false;
   out = value;
   return true;
 }

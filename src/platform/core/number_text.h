@@ -7,7 +7,8 @@
 namespace rs {
 
 // The whole text as a decimal number ("12", "-0.5", "1e3", "inf"); false for anything else,
-// including spaces, a leading '+' and hexadecimal, as std::from_chars would.
+// including spaces, a leading '+', hexadecimal and numbers out of a double's range, as
+// std::from_chars would.
 bool ParseDouble(std::string_view text, double& out);
 
 // The shortest decimal text that reads back as exactly `value` ("0.1" for 0.1f).

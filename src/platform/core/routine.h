@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "platform/core/coroutine.h"
+#include "platform/core/routine_frames.h"
 
 namespace rs {
 
@@ -40,6 +41,9 @@ class [[nodiscard]] Routine {
   struct promise_type {
     RoutineState* state = nullptr;
     std::coroutine_handle<> continuation;
+
+    static void* operator new(std::size_t size) { return routine_frames::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { routine_frames::Free(frame, size); }
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

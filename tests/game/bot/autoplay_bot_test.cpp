@@ -6,6 +6,7 @@
 #include "bot_level.h"
 #include "game/target/enemy.h"
 #include "game/ui/tap_to_play_panel.h"
+#include "support/wait.h"
 
 namespace game::test {
 namespace {
@@ -66,6 +67,30 @@ TEST(AutoplayBot, TapsAFewTimesASecondAndEveryTapFires) {
   const WeaponRoot* weapon = level.Weapon();
   ASSERT_NE(weapon, nullptr);
   EXPECT_GE(longestGap, weapon->weaponStats.reloadTime) << "it waits out the reload after a magazine";
+}
+
+TEST(AutoplayBot, HoldsItsFireWhileTheGameIsPausedAndShootsAgainAfter) {
+  BotLevel level;
+  level.Load(BotLevelText(kToughEnemy));
+  level.Play();
+  level.Run(3.0f);
+  ASSERT_FALSE(level.presses.empty());
+  // Paused once the cooldown since the last shot is over and the gun is loaded, so nothing but
+  // the pause holds the bot back.
+  const float cooldown = level.Weapon()->weaponStats.fireCooldown;
+  ASSERT_TRUE(rs::testing::StepUntil(
+      [&] {
+        return level.world.GetClock().GameTime() >= level.presses.back().gameTime + cooldown &&
+               !level.Weapon()->isReloading();
+      },
+      240, [&] { level.Run(kFrame); }, "a loaded gun out of its cooldown"));
+  const size_t before = level.presses.size();
+  level.world.GetClock().SetTimeScale(0.0f);
+  level.Run(2.0f);
+  EXPECT_EQ(level.presses.size(), before) << "a shot while the game is paused";
+  level.world.GetClock().SetTimeScale(1.0f);
+  level.Run(1.0f);
+  EXPECT_GT(level.presses.size(), before);
 }
 
 TEST(AutoplayBot, PressesTheResultPanelsButtonOnceItNoticesIt) {

@@ -43,6 +43,7 @@ inline std::string BotLevelText(const std::string& enemies, const std::string& p
 
 struct Press {
   double time = 0.0;
+  double gameTime = 0.0;
   glm::vec2 at{0.0f};
   bool reloading = false;  // the weapon in hand was reloading when the press came
 };
@@ -78,7 +79,7 @@ struct BotLevel {
     bot = std::make_unique<AutoplayBot>(world, seed, tuning);
     auto source = std::make_shared<rs::input::BotInputSource>([this](const rs::input::PollContext& context) {
       const rs::input::BotPointer pointer = bot->Think(context);
-      if (pointer.held && _held == 0) presses.push_back({context.realTime, pointer.position, Reloading()});
+      if (pointer.held && _held == 0) presses.push_back({context.realTime, world.GetClock().GameTime(), pointer.position, Reloading()});
       _held = pointer.held ? _held + 1 : 0;
       heldFramesInARow = std::max(heldFramesInARow, _held);
       return pointer;

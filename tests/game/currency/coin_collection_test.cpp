@@ -10,6 +10,7 @@
 #include "game/target/enemy.h"
 #include "platform/haptics/haptics.h"
 #include "platform/log/log.h"
+#include "support/wait.h"
 
 namespace game {
 namespace {
@@ -65,10 +66,13 @@ TEST(CoinCollection, AHundredCoinsAreAllCreditedWhenTheLastArrivesAsCollectionEn
     EXPECT_EQ(scene.Coin(99).LocalScale().x, 1.0f);
 
     int moneyBeforeTheEnd = 0;
-    while (!collection->done.realTime) {
-      moneyBeforeTheEnd = scene.gameData.currency;
-      scene.Frames(1);
-    }
+    ASSERT_TRUE(rs::testing::StepUntil(
+        [&] { return collection->done.realTime.has_value(); }, 120,
+        [&] {
+          moneyBeforeTheEnd = scene.gameData.currency;
+          scene.Frames(1);
+        },
+        "the end of the collection"));
     const double took = *collection->done.realTime - collection->startedAt;
     EXPECT_GE(took, 1.2425 - 1e-4);
     EXPECT_LT(took, 1.2425 + kFrame);
@@ -96,6 +100,40 @@ TEST(CoinCollection, CoinsFlyShrinkingToThePointFiveUnitsAlongTheCameraRayThroug
   EXPECT_EQ(scene.gameData.currency, 14);
   scene.Run(0.2f);
   EXPECT_EQ(collection->done.money, 40);
+}
+
+TEST(CoinCollection, CoinsStillInTheAirStopTheirThrowAndStayAtTheCounterOnceThere) {
+  CurrencyScene scene;
+  ChestBox& chest = scene.Spawn<ChestBox>("Chest", {0, 0, -5});
+  chest.moneyCountPerDamage = 10;
+  scene.Frames(1);
+  scene.Hit(chest);
+  scene.Run(0.3f);  // rising: each throw lasts a second, its fall would go on to 1 s
+  ASSERT_EQ(scene.Coins().size(), 10u);
+  const glm::vec3 screen = scene.counter->GetTransform().Position();
+  const glm::vec3 target = scene.camera->ScreenPointToRay({screen.x, screen.y}).GetPoint(5.0f);
+  auto collection = Collect(scene);
+  scene.Run(0.55f);  // coins 0 to 6 have arrived by now, while their throws would still be falling
+  for (size_t i = 0; i <= 6; ++i)
+    EXPECT_NEAR(glm::distance(scene.Coin(i).Position(), target), 0.0f, 1e-4f) << "coin " << i;
+  ASSERT_TRUE(rs::testing::StepUntil([&] { return collection->done.realTime.has_value(); }, 60,
+                                     [&] { scene.Frames(1); }, "the end of the collection"));
+  EXPECT_EQ(collection->done.money, 10);
+}
+
+TEST(CoinCollection, WithoutTweensEveryCoinIsCreditedAtOnceAndTheStageIsTold) {
+  CurrencyScene scene(false);
+  scene.gameData.currency = 4;
+  ThrowAndLand(scene, 3);
+  ASSERT_EQ(scene.Coins().size(), 3u);
+  std::vector<rs::Ref<rs::SceneObject>> coins = scene.Coins();
+  rs::log::Capture log;
+  auto collection = Collect(scene);
+  ASSERT_TRUE(collection->done.realTime);
+  EXPECT_EQ(collection->done.money, 7);
+  EXPECT_TRUE(log.Contains("no tween system; 3 coins are credited without their flight"));
+  EXPECT_TRUE(scene.Coins().empty());
+  for (const auto& coin : coins) EXPECT_FALSE(coin.Get());
 }
 
 TEST(CoinCollection, WithNoCoinsTheStageIsToldAfterTheFlightTimeAndNothingIsCredited) {
@@ -128,11 +166,14 @@ TEST(CoinCollection, CoinsThrownAfterTheCollectionStartedStayPutUncreditedAndGoW
   ASSERT_EQ(scene.Coins().size(), 5u);
   std::vector<rs::Ref<rs::SceneObject>> lateCoins(scene.Coins().begin() + 2, scene.Coins().end());
   std::vector<float> lateScales;
-  while (!collection->done.realTime) {
-    lateScales.clear();
-    for (const auto& coin : lateCoins) lateScales.push_back(coin.Get()->GetTransform().LocalScale().x);
-    scene.Frames(1);
-  }
+  ASSERT_TRUE(rs::testing::StepUntil(
+      [&] { return collection->done.realTime.has_value(); }, 120,
+      [&] {
+        lateScales.clear();
+        for (const auto& coin : lateCoins) lateScales.push_back(coin.Get()->GetTransform().LocalScale().x);
+        scene.Frames(1);
+      },
+      "the end of the collection"));
   EXPECT_EQ(lateScales, std::vector<float>(3, 1.0f));  // never flown
   EXPECT_EQ(collection->done.money, 2);
   for (const auto& coin : lateCoins) EXPECT_FALSE(coin.Get());
@@ -145,7 +186,8 @@ TEST(CoinCollection, ASecondRequestDuringACollectionCreditsEveryCoinOnceAndEndsW
   auto first = Collect(scene);
   scene.Run(0.3f);  // the first coins are on their way
   auto second = Collect(scene);
-  while (!first->done.realTime) scene.Frames(1);
+  ASSERT_TRUE(rs::testing::StepUntil([&] { return first->done.realTime.has_value(); }, 120,
+                                     [&] { scene.Frames(1); }, "the end of the first collection"));
   EXPECT_EQ(first->done.money, 10);
   ASSERT_TRUE(second->done.realTime);
   EXPECT_EQ(*second->done.realTime, *first->done.realTime);
@@ -175,6 +217,33 @@ TEST(CoinCollection, ArrivalsPlayOneHapticPerQuarterSecondOfGameTimeWhenHapticsA
     EXPECT_EQ(haptics.ImpactCount() - before, on ? 2u : 0u);
     EXPECT_EQ(scene.gameData.currency, 10);
   }
+}
+
+TEST(CoinCollection, CollectedCoinsAreThrownAgainFullSizeWithoutNewObjectsAndOldRefsStayEmpty) {
+  CurrencyScene scene;
+  const size_t empty = scene.world.LiveObjectCount();
+  ThrowAndLand(scene, 12);
+  const size_t objects = scene.world.LiveObjectCount();
+  const size_t chest = objects - empty - 12;
+  std::vector<rs::Ref<rs::SceneObject>> first = scene.Coins();
+  auto collection = Collect(scene);
+  while (!collection->done.realTime) scene.Frames(1);
+
+  ThrowAndLand(scene, 12, {3, 0, -5});  // a second chest's objects and no more
+  EXPECT_EQ(scene.world.LiveObjectCount(), objects + chest);
+  for (const auto& coin : first) EXPECT_FALSE(coin.Get());  // put away is as good as gone
+  ASSERT_EQ(scene.Coins().size(), 12u);
+  for (size_t i = 0; i < scene.Coins().size(); ++i) {
+    EXPECT_FLOAT_EQ(scene.Coin(i).LocalScale().x, 1.0f);  // collections shrink them to a fifth
+    EXPECT_NEAR(scene.Coin(i).Position().y, 0.0f, 0.05f);  // landed where this throw put them
+  }
+
+  // Taking one away by hand leaves the rest in order and credits nothing.
+  rs::Ref<rs::SceneObject> second = scene.Coins()[1];
+  scene.manager->RemoveCurrency(*scene.Coins()[0].Get());
+  EXPECT_EQ(scene.Coins().size(), 11u);
+  EXPECT_EQ(scene.Coins()[0], second);
+  EXPECT_EQ(scene.gameData.currency, 12);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/di/container.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/layers.h"
+#include "platform/physics/physics_system.h"
 #include "platform/random/random.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -39,9 +40,11 @@ struct CurrencyScene {
   rs::ui::UiRect* counter = nullptr;
   rs::SceneObject* shot = nullptr;  // the source of every hit
 
-  CurrencyScene() {
+  // Without tweens the world has physics alone, so coins cannot fly.
+  explicit CurrencyScene(bool withTweens = true) {
     rs::Random::Shared().Seed(11);
-    AddRuntimeSystems(world);
+    if (withTweens) AddRuntimeSystems(world);
+    else world.AddSystem<rs::physics::PhysicsSystem>();
     RegisterTargetTemplates(world.Templates(), DefaultTargetTuning());
     RegisterCurrencyTemplates(world.Templates());
     world.BeginBatch();

@@ -211,6 +211,25 @@ TEST_F(SaveFile, AnUnparsableFileKeepsTheValuesInMemoryAndIsKeptAsideBeforeTheNe
   }
 }
 
+TEST_F(SaveFile, ADamagedFileThatCannotBeKeptAsideIsNotWrittenOver) {
+  // A name so long that the kept-aside name (".corrupt-yyyymmdd-hhmmss" more) is not allowed,
+  // while the file and its ".tmp" sibling still are.
+  GameData data;
+  data.savePath = std::string(230, 's') + ".json";
+  const fs::path damaged = temp / data.savePath;
+  const std::string text = "{\"currency\": ";
+  ASSERT_TRUE(rs::files::WriteAtomic(damaged, text));
+  data.Load();
+  data.currency = 30;
+
+  rs::log::Capture capture;
+  EXPECT_FALSE(data.Save());
+  EXPECT_TRUE(capture.Contains(damaged.string() + ": not saved, the damaged file could not be kept aside"));
+  EXPECT_EQ(rs::files::ReadAll(damaged), text);
+  EXPECT_FALSE(data.Save());  // nor by a later save
+  EXPECT_EQ(rs::files::ReadAll(damaged), text);
+}
+
 TEST_F(SaveFile, AFailedWriteIsLoggedAndLeavesThePreviousFileWhole) {
   GameData data;
   data.currency = 10;

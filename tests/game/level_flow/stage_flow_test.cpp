@@ -148,6 +148,23 @@ TEST(StageFlow, AnEmptyGroupSucceedsAfterTheMovesThePauseAndTheCollection) {
   EXPECT_TRUE(level.stages[1]->hasStageActivated);
 }
 
+// Analytics name the stage from the level root's index when OnStageSucceed arrives.
+TEST(StageFlow, OnStageSucceedNamesTheStageThatSucceededAlreadyDisabledThenTheNextStarts) {
+  Level level({{0, {}}, {0, {}}});
+  std::vector<std::string> seen;
+  auto state = [&](int stage) { return level.stages[static_cast<size_t>(stage)]->hasStageActivated ? "active" : "off"; };
+  level.signals->OnStageSucceed.Subscribe(&seen, &seen, [&] {
+    seen.push_back("index " + std::to_string(level.root->currentStageIndex) + ", stage 0 " + state(0) + ", stage 1 " +
+                   state(1));
+  });
+  level.signals->StartLevel.Raise();
+  level.Run(2 * (0.5f + 1.8f + 0.4925f) + 0.2f);
+  EXPECT_EQ(seen, (std::vector<std::string>{"index 0, stage 0 off, stage 1 off", "index 1, stage 0 off, stage 1 off"}));
+  EXPECT_EQ(level.root->currentStageIndex, 1);  // the last stage keeps the index
+  EXPECT_EQ(level.journal, (std::vector<std::string>{"stage started with 0", "level started", "stage succeed",
+                                                     "stage started with 0", "stage succeed", "level succeed"}));
+}
+
 TEST(StageFlow, EnemiesOfALaterStageKilledEarlyCountForTheirStage) {
   Level level({{1, {}}, {2, {}}});
   level.signals->StartLevel.Raise();
@@ -162,16 +179,19 @@ TEST(StageFlow, EnemiesOfALaterStageKilledEarlyCountForTheirStage) {
   EXPECT_EQ(level.journal.back(), "level succeed");
 }
 
-TEST(StageFlow, ThePlayersDeathFailsOnlyTheCurrentStageAndTheLevel) {
+TEST(StageFlow, ThePlayersDeathFailsEveryStageButOnlyTheCurrentOneEndsTheLevel) {
   Level level({{2, {}}, {2, {}}});
   level.signals->StartLevel.Raise();
   level.Run(1.0f);
   level.health->TakeDamage(1);
-  EXPECT_EQ(level.journal.back(), "level failed");
   EXPECT_TRUE(level.stages[0]->hasStageFailed);
   EXPECT_TRUE(level.stages[1]->hasStageFailed);  // every stage hears it
   EXPECT_FALSE(level.stages[0]->hasStageActivated);
-  EXPECT_EQ(std::count(level.journal.begin(), level.journal.end(), "level failed"), 1);
+  // Only the current stage is heard by the level root: one failed level, and the failed later
+  // stage is not started.
+  EXPECT_EQ(level.journal, (std::vector<std::string>{"stage started with 2", "level started", "level failed"}));
+  EXPECT_EQ(level.root->currentStageIndex, 0);
+  EXPECT_FALSE(level.stages[1]->hasStageActivated);
 }
 
 TEST(StageFlow, AStageReportingWhileNotActivatedIsLoggedAndStillHandled) {
@@ -232,28 +252,41 @@ TEST_F(Interstitial, IsShownOnlyInGroupOneFromTheThirdLevelWithTheLastStagesLeve
 }
 
 TEST(LevelManager, AWinAdvancesAndSavesAndBothButtonsLoadTheCurrentLevel) {
-  rs::testing::TempFolder folder;
-  rs::DataFolder::Set(folder.Path());
-  rs::World world;
-  GameData data;
-  LevelConfig config;
-  for (const std::string& name : config.levelList) world.Scenes().Add(name, [](rs::World&) {});
-  world.BeginBatch();
-  world.CreateObject("LevelManager").AddComponent<LevelManager>();
-  rs::di::ContainerBuilder builder(world, world.ActiveSceneId());
-  builder.RegisterScoped<GameSignals>();
-  builder.RegisterInstance(&data);
-  builder.RegisterInstance(&config);
-  auto container = builder.Build();
-  container->InjectScene();
-  world.EndBatch();
-  GameSignals* signals = container->Resolve<GameSignals>();
+  struct Case {
+    const char* button;
+    bool won;
+    const char* loads;
+  };
+  const Case cases[] = {{"next", true, "Level_02"},
+                        {"try again", true, "Level_02"},
+                        {"try again", false, "Level_01"},
+                        {"next", false, "Level_01"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + (c.won ? " after a win" : " after a failure"));
+    rs::testing::TempFolder folder;
+    rs::DataFolder::Set(folder.Path());
+    rs::World world;
+    GameData data;
+    LevelConfig config;
+    for (const std::string& name : config.levelList) world.Scenes().Add(name, [](rs::World&) {});
+    world.BeginBatch();
+    world.CreateObject("LevelManager").AddComponent<LevelManager>();
+    rs::di::ContainerBuilder builder(world, world.ActiveSceneId());
+    builder.RegisterScoped<GameSignals>();
+    builder.RegisterInstance(&data);
+    builder.RegisterInstance(&config);
+    auto container = builder.Build();
+    container->InjectScene();
+    world.EndBatch();
+    GameSignals* signals = container->Resolve<GameSignals>();
 
-  signals->OnLevelSucceed.Raise();
-  EXPECT_EQ(data.currentLevel, 1);
-  EXPECT_TRUE(std::filesystem::exists(data.fullSavePath()));
-  signals->OnNextLevelClick.Raise();
-  EXPECT_EQ(world.ActiveSceneName(), "Level_02");
+    if (c.won) signals->OnLevelSucceed.Raise();
+    else signals->OnLevelFailed.Raise();
+    EXPECT_EQ(data.currentLevel, c.won ? 1 : 0);
+    EXPECT_EQ(std::filesystem::exists(data.fullSavePath()), c.won);  // a failure saves nothing
+    (std::string(c.button) == "next" ? signals->OnNextLevelClick : signals->OnTryAgainClick).Raise();
+    EXPECT_EQ(world.ActiveSceneName(), c.loads);
+  }
 }
 
 }  // namespace

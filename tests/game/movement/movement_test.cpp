@@ -37,13 +37,15 @@ struct Rig {
   }
   rs::Transform& root() { return player.GetTransform(); }
 
-  // Frames until the player stops (or `limit` seconds pass); the game seconds it took.
+  // Frames until the player stops; the game seconds it took. Still moving after `limit` seconds
+  // fails the test.
   float RunUntilStopped(float limit = 30.0f) {
     float seconds = 0.0f;
     while (controller.isMoving() && seconds < limit) {
       world.Frame(kFrame);
       seconds += kFrame * world.GetClock().TimeScale();
     }
+    if (controller.isMoving()) ADD_FAILURE() << "the player still moves after " << limit << " s of game time";
     return seconds;
   }
   void Run(float seconds) {

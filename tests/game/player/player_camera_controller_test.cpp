@@ -6,6 +6,7 @@
 #include "game/target/enemy.h"
 #include "platform/log/log.h"
 #include "player_rig.h"
+#include "support/wait.h"
 
 namespace game::test {
 namespace {
@@ -28,7 +29,9 @@ struct Placement {
 
 // As shots would: a box counts hits, an enemy takes its whole health at once.
 void Kill(BaseEntity& entity) {
-  while (!entity.isDead()) entity.TakeDamage(entity.maxHealth, 1.0f, nullptr, BodyPiece::NONE);
+  rs::testing::StepUntil([&] { return entity.isDead(); }, 100,
+                         [&] { entity.TakeDamage(entity.maxHealth, 1.0f, nullptr, BodyPiece::NONE); },
+                         "the death of " + entity.Object().Name());
 }
 
 // Spawns the targets, hands them to the aim as a stage does, then kills or removes those whose

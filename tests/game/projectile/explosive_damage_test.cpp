@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "game/projectile/game_utils.h"
 #include "game/projectile/combat_scene.h"
+#include "platform/physics/physics_system.h"
 
 namespace game {
 namespace {
@@ -47,25 +49,50 @@ TEST_F(ExplosiveDamageTest, DamageFallsOffWithTheDistanceToTheCollidersObject) {
   }
 }
 
-TEST_F(ExplosiveDamageTest, AnEntityWithSeveralCollidersIsDamagedOncePerBlast) {
-  std::vector<RecordingDamageable*> pieces;
-  for (int i = 0; i < 3; ++i) {
-    pieces.push_back(&Target("Piece" + std::to_string(i), {1.0f + static_cast<float>(i), 0, 0}, glm::vec3(0.5f)));
-    pieces.back()->hash = 42;
+// A radius of 10 with a fall-off of 2 reaches 5 units: the pieces at 1 and 2 are within reach,
+// the one at 7 is inside the blast's sphere but beyond the fall-off's reach. The first piece of
+// the entity the blast finds decides: the far one found first means the entity takes nothing.
+TEST_F(ExplosiveDamageTest, AnEntityWithSeveralCollidersIsDamagedOncePerBlastAsItsFirstFoundPieceSays) {
+  const glm::vec3 origin{0.0f};
+  bool farFoundFirst = false, nearFoundFirst = false;
+  for (const std::vector<float>& distances : {std::vector<float>{1, 2, 7}, std::vector<float>{7, 1, 2}}) {
+    SCOPED_TRACE(::testing::Message() << "pieces made at " << distances[0] << ", " << distances[1] << ", "
+                                      << distances[2]);
+    std::vector<RecordingDamageable*> pieces;
+    for (float d : distances) {
+      pieces.push_back(&Target("Piece" + std::to_string(pieces.size()), {d, 0, 0}, glm::vec3(0.5f)));
+      pieces.back()->hash = 42;
+    }
+    Step();
+    std::array<rs::physics::Collider*, 64> found{};
+    const int count = world.GetSystem<rs::physics::PhysicsSystem>()->OverlapSphere(origin, 10.0f, found);
+    ASSERT_EQ(count, 3);
+    const float first = found[0]->GetTransform().Position().x;
+    (first > 5.0f ? farFoundFirst : nearFoundFirst) = true;
+    auto hits = [&] {
+      std::vector<size_t> counts;
+      for (RecordingDamageable* piece : pieces) counts.push_back(piece->hits.size());
+      return counts;
+    };
+    auto only = [&](float d, size_t times) {
+      std::vector<size_t> counts;
+      for (float at : distances) counts.push_back(at == d ? times : 0u);
+      return counts;
+    };
+
+    GameUtils::ExplosiveDamage(origin, 100.0f, 10.0f, 2.0f, Source(), true);
+    EXPECT_EQ(hits(), first > 5.0f ? only(first, 0) : only(first, 1));
+    GameUtils::ExplosiveDamage(origin, 100.0f, 10.0f, 2.0f, Source(), true);  // a new blast decides anew
+    EXPECT_EQ(hits(), first > 5.0f ? only(first, 0) : only(first, 2));
+    for (RecordingDamageable* piece : pieces) piece->hits.clear();
+    // Without the rule every piece in reach is hurt, and the far one still is not.
+    GameUtils::ExplosiveDamage(origin, 100.0f, 10.0f, 2.0f, Source(), false);
+    for (size_t i = 0; i < pieces.size(); ++i) EXPECT_EQ(pieces[i]->hits.size(), distances[i] < 5.0f ? 1u : 0u);
+    for (RecordingDamageable* piece : pieces) world.Destroy(piece->Object());
+    Step();
   }
-  // The last piece is beyond the reach of the fall-off: if found first, the entity takes nothing.
-  GameUtils::ExplosiveDamage({0, 0, 0}, 100.0f, 10.0f, 1.0f, Source(), true);
-  int hitPieces = 0;
-  for (RecordingDamageable* piece : pieces) hitPieces += static_cast<int>(piece->hits.size());
-  EXPECT_EQ(hitPieces, 1);
-  // A second blast is a new one.
-  GameUtils::ExplosiveDamage({0, 0, 0}, 100.0f, 10.0f, 1.0f, Source(), true);
-  hitPieces = 0;
-  for (RecordingDamageable* piece : pieces) hitPieces += static_cast<int>(piece->hits.size());
-  EXPECT_EQ(hitPieces, 2);
-  // Without the rule every piece is hurt.
-  GameUtils::ExplosiveDamage({0, 0, 0}, 100.0f, 10.0f, 1.0f, Source(), false);
-  for (RecordingDamageable* piece : pieces) EXPECT_GE(piece->hits.size(), 1u);
+  EXPECT_TRUE(farFoundFirst) << "no order had the blast find the out-of-reach piece first";
+  EXPECT_TRUE(nearFoundFirst) << "no order had the blast find a piece in reach first";
 }
 
 TEST_F(ExplosiveDamageTest, ADamageableOnAParentOfTheColliderTakesNothing) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/data/data_assets.h"
 #include "game/level/basic_stage_root.h"
 #include "game/level/enemy_mover.h"
@@ -17,6 +19,7 @@
 #include "platform/log/log.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 
 namespace game {
 namespace {
@@ -93,21 +96,47 @@ TEST_F(Scene, BuildsTheStagesTheirMovesAndGroupsAndPlaysThem) {
   EXPECT_EQ(root->currentStageIndex, 1);  // the evolve stage, with nothing to fight, is next
 }
 
-TEST_F(Scene, ALevelThatCannotBeBuiltShowsTheErrorScreenAndSavesNothing) {
-  rs::log::Capture capture;
-  std::string text = kLevel;
-  text.replace(text.find("\"Dummy\""), 7, "\"Dragon\"");
-  Load(text);
-  world.Frame(1.0f / 60);
-  EXPECT_TRUE(capture.Contains("unknown template \"Dragon\""));
-  EXPECT_EQ(world.FindComponent<LevelRoot>(), nullptr);
-  EXPECT_FALSE(std::filesystem::exists(assets.gameData.fullSavePath()));
+TEST_F(Scene, ALevelThatCannotBeBuiltShowsTheErrorScreenWithItsProblemsAndSavesNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(std::string&)> damage;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"an unknown enemy", [](std::string& t) { t.replace(t.find("\"Dummy\""), 7, "\"Dragon\""); },
+       "unknown template \"Dragon\""},
+      {"an unknown prop",
+       [](std::string& t) {
+         t.insert(t.rfind('}'), R"(, "props": [{"template": "Gargoyle", "position": [1, 0, -10]}])");
+       },
+       "unknown template \"Gargoyle\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = kLevel;
+    c.damage(text);
+    rs::log::Capture capture;
+    std::optional<LevelDescription> level = ParseLevel(text, "levels/Test.json", "Test");
+    ASSERT_TRUE(level);
+    const std::string scene = std::string("Test ") + c.name;
+    world.Scenes().Add(scene, [level, this](rs::World& w) { BuildLevelScene(w, *level, assets); });
+    world.LoadScene(scene);
+    world.Frame(1.0f / 60);
+    EXPECT_TRUE(capture.Contains(c.problem));
+    EXPECT_EQ(world.FindComponent<LevelRoot>(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(assets.gameData.fullSavePath()));
+    rs::SceneObject* message = world.FindObject("Message");
+    ASSERT_NE(message, nullptr);
+    const std::string& shown = message->GetComponent<rs::ui::Text>()->text;
+    EXPECT_TRUE(shown.starts_with("Test\n")) << shown;  // the level's name, then its problems
+    EXPECT_NE(shown.find(c.problem), std::string::npos) << shown;
 
-  auto* back = world.FindObject("BackButton");
-  ASSERT_NE(back, nullptr);
-  world.CreateObject("Clicker").AddComponent<Clicker>().button = back->GetComponent<rs::ui::Button>();
-  world.Frame(1.0f / 60);
-  EXPECT_EQ(world.ActiveSceneName(), "Boot");
+    auto* back = world.FindObject("BackButton");
+    ASSERT_NE(back, nullptr);
+    world.CreateObject("Clicker").AddComponent<Clicker>().button = back->GetComponent<rs::ui::Button>();
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(world.ActiveSceneName(), "Boot");
+  }
 }
 
 TEST_F(Scene, AMissingLevelFileShowsTheErrorScreen) {
@@ -115,7 +144,10 @@ TEST_F(Scene, AMissingLevelFileShowsTheErrorScreen) {
   rs::log::Capture capture;
   world.LoadScene("Level_99");
   EXPECT_NE(world.FindObject("ErrorPanel"), nullptr);
-  EXPECT_FALSE(capture.Errors().empty());
+  ASSERT_FALSE(capture.Errors().empty());
+  rs::SceneObject* message = world.FindObject("Message");
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->GetComponent<rs::ui::Text>()->text, "Level_99\n" + capture.Errors().front());
 }
 
 }  // namespace

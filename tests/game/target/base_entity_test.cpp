@@ -63,6 +63,7 @@ TEST_F(Entity, AppliedDamageIsTruncatedTowardsZero) {
       {1, 0.5f, 5, {"taken 0", "OnDamage"}},          // 0 applied, still reported
       {3, 1.5f, 1, {"taken 4", "OnDamage"}},
       {-2, 1.0f, 7, {"taken -2", "OnDamage"}},        // negative damage heals
+      {-3, 1.5f, 9, {"taken -4", "OnDamage"}},        // -4.5 towards zero, not down to -5
   };
   for (const Case& c : cases) {
     entity->currentHealth = 5;

@@ -24,6 +24,7 @@
 #include "game/ui/success_panel.h"
 #include "game/ui/tap_to_play_panel.h"
 #include "platform/di/container.h"
+#include "platform/files/temp_folder.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_backend.h"
 #include "platform/render/render_system.h"
@@ -54,9 +55,9 @@ rs::Image LoadPng(const std::string& path) {
 class HudScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!rs::test::EnsureDisplay()) GTEST_SKIP() << "no display and no Xvfb";
+    RS_NEED_DISPLAY(rs::test::EnsureDisplay(), "no display and no Xvfb");
     window = rs::Window::Open({.title = "Railshot HUD test", .width = 540, .height = 960, .vsync = false});
-    if (!window) GTEST_SKIP() << "no window could be opened on this display";
+    RS_NEED_DISPLAY(window, "no window could be opened on this display");
     world = std::make_unique<rs::World>();
     auto backend = rs::GlBackend::Create();
     ASSERT_NE(backend, nullptr);
@@ -98,7 +99,7 @@ class HudScreenshot : public ::testing::Test {
   }
 
   rs::Image Capture(const std::string& name) {
-    const std::string path = ::testing::TempDir() + "hud_" + name + ".png";
+    const std::string path = (folder / ("hud_" + name + ".png")).string();
     world->GetSystem<rs::RenderSystem>()->CaptureScreenshot(path);
     world->Frame(kFrame);
     window->Present(0);
@@ -111,6 +112,7 @@ class HudScreenshot : public ::testing::Test {
   }
   rs::Component& Card(rs::Component& panel) { return *panel.GetTransform().Find("Card")->Object().GetComponent<rs::ui::Image>(); }
 
+  rs::testing::TempFolder folder;  // this run's own: other test runs on the machine draw too
   std::unique_ptr<rs::Window> window;
   std::unique_ptr<rs::World> world;
   GameData gameData;
@@ -121,18 +123,39 @@ class HudScreenshot : public ::testing::Test {
   HudPieces hud;
 };
 
+// The bright sky behind the HUD passes for a white rocket, so the checks read colours the sky
+// never has: the spent shells' dark grey, a cartridge's copper and the crosshair's dark ring,
+// at the point tapped, well away from where the crosshair starts.
 TEST_F(HudScreenshot, InPlayTheAmmunitionColumnAndTheCrossHairShow) {
   hud.tapToPlay->Object().SetActive(false);
-  signals->OnFireRequestDown.Raise({270.0f, 520.0f, 0.0f});
+  const glm::vec2 tap{150.0f, 700.0f};
+  signals->OnFireRequestDown.Raise({tap.x, tap.y, 0.0f});
   for (int shot = 0; shot < 3; ++shot) {
     weapon->Fire({0.0f, 1.0f, -5.0f});
     for (int i = 0; i < 5; ++i) world->Frame(kFrame);
   }
   const rs::Image shot = Capture("play");
-  // The rocket three slots below the next shot: a white body on the sky.
-  const glm::vec3 rocket = hud.ammo->ammo()[3]->GetTransform().Position();
-  const rs::Rgba8 body = shot.At(static_cast<int>(rocket.x), shot.Height() - 1 - static_cast<int>(rocket.y));
-  EXPECT_GT(body.r + body.g + body.b, 500) << int(body.r) << "," << int(body.g) << "," << int(body.b);
+  auto pixel = [&](glm::vec2 at) { return shot.At(static_cast<int>(at.x), shot.Height() - 1 - static_cast<int>(at.y)); };
+  auto slot = [&](size_t i) { return pixel(glm::vec2(hud.ammo->ammo()[i]->GetTransform().Position())); };
+  auto text = [](rs::Rgba8 c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); };
+
+  const rs::Rgba8 spent = slot(0);
+  EXPECT_LT(spent.r + spent.g + spent.b, 360) << "spent shell " << text(spent);
+  const rs::Rgba8 cartridge = slot(4);
+  EXPECT_GT(int{cartridge.r}, int{cartridge.b} + 60) << "cartridge " << text(cartridge);
+  // The darkest pixel across the crosshair's width, through its middle and in open sky below.
+  auto darkest = [&](glm::vec2 centre) {
+    rs::Rgba8 found{255, 255, 255, 255};
+    for (int dx = -45; dx <= 45; ++dx) {
+      const rs::Rgba8 c = pixel(centre + glm::vec2(dx, 0));
+      if (c.r + c.g + c.b < found.r + found.g + found.b) found = c;
+    }
+    return found;
+  };
+  const rs::Rgba8 sky = darkest(tap - glm::vec2(0, 150));
+  ASSERT_GT(sky.r + sky.g + sky.b, 450) << "sky " << text(sky);
+  const rs::Rgba8 ring = darkest(tap);
+  EXPECT_LT(ring.r + ring.g + ring.b, 400) << "crosshair " << text(ring);
 }
 
 TEST_F(HudScreenshot, TheResultCardsShowTheirColoursOverTheGame) {

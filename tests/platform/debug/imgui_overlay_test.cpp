@@ -13,22 +13,22 @@
 namespace rs::debug {
 namespace {
 
-// A hidden OpenGL 3.3 core window, or a skip when this machine has no display. The GL driver
-// keeps allocations of its own past shutdown; the leak checker is not pointed at them.
+// A hidden OpenGL 3.3 core window, or a skip when this machine has no display (a failure in CI).
+// The GL driver keeps allocations of its own past shutdown; the leak checker is not pointed at them.
 class GlWindow : public ::testing::Test {
  protected:
   void SetUp() override {
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_disable();
 #endif
-    if (!test::EnsureDisplay()) GTEST_SKIP() << "no display and no Xvfb";
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display: " << SDL_GetError();
+    RS_NEED_DISPLAY(test::EnsureDisplay(), "no display and no Xvfb");
+    RS_NEED_DISPLAY(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "no display: " << SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     _window = SDL_CreateWindow("overlay", 0, 0, 270, 480, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (_window) _context = SDL_GL_CreateContext(_window);
-    if (!_context) GTEST_SKIP() << "no OpenGL 3.3 context: " << SDL_GetError();
+    RS_NEED_DISPLAY(_context, "no OpenGL 3.3 context: " << SDL_GetError());
   }
   void TearDown() override {
     if (_context) SDL_GL_DeleteContext(_context);

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "platform/core/world.h"
+#include "platform/files/temp_folder.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_backend.h"
 #include "platform/render/mesh_renderer.h"
@@ -58,9 +59,9 @@ bool Dominant(Rgba8 c, int channel) {
 class GlRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!test::EnsureDisplay()) GTEST_SKIP() << "no display and no Xvfb";
+    RS_NEED_DISPLAY(test::EnsureDisplay(), "no display and no Xvfb");
     window = Window::Open({.title = "Railshot render test", .width = 270, .height = 480, .vsync = false});
-    if (!window) GTEST_SKIP() << "no window could be opened on this display";
+    RS_NEED_DISPLAY(window, "no window could be opened on this display");
     world = std::make_unique<World>();
     auto backend = GlBackend::Create();
     ASSERT_NE(backend, nullptr);
@@ -83,13 +84,14 @@ class GlRenderTest : public ::testing::Test {
   }
 
   Image Capture(const std::string& name) {
-    const std::string path = ::testing::TempDir() + name + ".png";
+    const std::string path = (folder / (name + ".png")).string();
     render->CaptureScreenshot(path);
     world->Frame(kFrame);
     window->Present(0);
     return LoadPng(path);
   }
 
+  testing::TempFolder folder;  // this run's own: other test runs on the machine draw too
   std::unique_ptr<Window> window;
   std::unique_ptr<World> world;
   RenderSystem* render = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/log.h"
+#include "support/wait.h"
 #include "tween_fixture.h"
 
 namespace rs::tween::test {
@@ -215,7 +216,7 @@ TEST_F(TweenTest, PunchEndsExactlyAtTheStartValue) {
   const Case cases[] = {{true, 0, 0.0f, 1.0f}, {true, 10, 1.0f, 0.35f}, {false, 5, 0.5f, 0.5f}, {false, 0, 0.0f, 0.25f}};
   const glm::vec3 start(0.2804225f, -1.3f, 7.1f);
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "scale " << c.scale << " vibrato " << c.vibrato);
+    SCOPED_TRACE(::testing::Message() << "scale " << c.scale << " vibrato " << c.vibrato);
     t.SetLocalPosition(start);
     t.SetLocalScale(start);
     const glm::vec3 punch(0.1f, 0.3f, -0.2f);
@@ -224,12 +225,15 @@ TEST_F(TweenTest, PunchEndsExactlyAtTheStartValue) {
     auto value = [&] { return c.scale ? t.LocalScale() : t.LocalPosition(); };
     float furthest = 0.0f, mostBack = 0.0f;
     // 1/60 s frames do not divide the durations: the end still lands exactly.
-    while (tween.IsActive()) {
-      world.Frame(1.0f / 60.0f);
-      const float along = glm::dot(value() - start, glm::normalize(punch));
-      furthest = std::max(furthest, along);
-      mostBack = std::min(mostBack, along);
-    }
+    ASSERT_TRUE(rs::testing::StepUntil(
+        [&] { return !tween.IsActive(); }, 120,
+        [&] {
+          world.Frame(1.0f / 60.0f);
+          const float along = glm::dot(value() - start, glm::normalize(punch));
+          furthest = std::max(furthest, along);
+          mostBack = std::min(mostBack, along);
+        },
+        "the end of the punch"));
     EXPECT_EQ(value(), start);
     EXPECT_GT(furthest, 0.5f * glm::length(punch));
     if (c.elasticity == 0.0f) {

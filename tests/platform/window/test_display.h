@@ -1,9 +1,11 @@
 #pragma once
 // A display for real-window tests: the one DISPLAY names, or a private Xvfb this test program
-// starts once (it reports its display number through a pipe when ready, so no waiting on a
-// clock) and stops at exit. False when neither can be had, and always under Node (the browser
-// build's unit tests), where there is no display; the tests then skip.
+// starts once (it reports its display number through a pipe when ready) and stops at exit.
+// False when neither can be had; the tests then skip, except in CI (CI set), where a display
+// test that never draws would pass for nothing: there they fail. Under Node (the browser build's
+// unit tests) there is never a display: there they always skip.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +14,17 @@
 #include <string>
 
 namespace rs::test {
+
+inline constexpr int kXvfbStartMilliseconds = 20000;
+
+inline bool InCi() {
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
+  const char* ci = std::getenv("CI");
+  return ci && *ci;
+#endif
+}
 
 inline bool EnsureDisplay() {
 #ifdef __EMSCRIPTEN__
@@ -37,9 +50,11 @@ inline bool EnsureDisplay() {
       _exit(127);
     }
     close(fds[1]);
+    // Bounded: an Xvfb that hangs before it is ready gives no display rather than a hung test.
     std::string number;
     char c = 0;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    pollfd ready{fds[0], POLLIN, 0};
+    while (poll(&ready, 1, kXvfbStartMilliseconds) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
     close(fds[0]);
     static pid_t server = pid;
     std::atexit([] {
@@ -54,3 +69,12 @@ inline bool EnsureDisplay() {
 }
 
 }  // namespace rs::test
+
+// Skips the test when `available` is false, or fails it in CI.
+#define RS_NEED_DISPLAY(available, why)                                              \
+  do {                                                                               \
+    if (!(available)) {                                                              \
+      if (::rs::test::InCi()) FAIL() << why << " (CI is set: display tests must draw)"; \
+      GTEST_SKIP() << why;                                                           \
+    }                                                                                \
+  } while (0)

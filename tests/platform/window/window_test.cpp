@@ -11,10 +11,10 @@
 namespace rs {
 namespace {
 
-TEST(Window, OpensPortraitWithAGlContextHandsEventsToListenersAndReportsQuit) {
-  if (!test::EnsureDisplay()) GTEST_SKIP() << "no display and no Xvfb";
+TEST(Window, OpensPortraitWithAGlContextAndHandsEventsToListeners) {
+  RS_NEED_DISPLAY(test::EnsureDisplay(), "no display and no Xvfb");
   auto window = Window::Open({.title = "Railshot test", .width = 270, .height = 480, .vsync = false});
-  if (!window) GTEST_SKIP() << "no window could be opened on this display";
+  RS_NEED_DISPLAY(window, "no window could be opened on this display");
 
   EXPECT_GE(epoxy_gl_version(), 33);
   Screen screen;
@@ -34,17 +34,36 @@ TEST(Window, OpensPortraitWithAGlContextHandsEventsToListenersAndReportsQuit) {
   EXPECT_NE(std::find(first.begin(), first.end(), static_cast<Uint32>(SDL_USEREVENT)), first.end());
   EXPECT_EQ(first, second) << "every listener sees every event";
   EXPECT_FALSE(window->ShouldClose());
-
-  SDL_Event quit{};
-  quit.type = SDL_QUIT;
-  SDL_PushEvent(&quit);
-  window->PumpEvents(screen);
-  EXPECT_TRUE(window->ShouldClose());
   window->Present(60);
 }
 
+TEST(Window, QuittingAndClosingTheWindowBothEndTheRun) {
+  RS_NEED_DISPLAY(test::EnsureDisplay(), "no display and no Xvfb");
+  struct Case {
+    const char* name;
+    SDL_Event event;
+  };
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  for (Case c : {Case{"quit", quit}, Case{"window close", close}}) {
+    SCOPED_TRACE(c.name);
+    auto window = Window::Open({.title = "Railshot test", .width = 270, .height = 480, .vsync = false});
+    RS_NEED_DISPLAY(window, "no window could be opened on this display");
+    Screen screen;
+    window->PumpEvents(screen);
+    ASSERT_FALSE(window->ShouldClose());
+    if (c.event.type == SDL_WINDOWEVENT) c.event.window.windowID = SDL_GetWindowID(window->NativeWindow());
+    SDL_PushEvent(&c.event);
+    window->PumpEvents(screen);
+    EXPECT_TRUE(window->ShouldClose());
+  }
+}
+
 TEST(Window, WithoutADisplayOpeningFailsWithAMessageThatSuggestsHeadless) {
-  if (!test::EnsureDisplay()) GTEST_SKIP() << "no display and no Xvfb";
+  RS_NEED_DISPLAY(test::EnsureDisplay(), "no display and no Xvfb");
   const std::string saved = std::getenv("DISPLAY");
   setenv("DISPLAY", ":9999", 1);
   log::Capture capture;

@@ -1,0 +1,32 @@
+#pragma once
+// Runs the built railshot executable as a player's shell would, for the end-to-end tests: its
+// exit code and what it wrote to stderr.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/files/files.h"
+
+namespace app::test {
+
+struct Exit {
+  int code = -1;  // -1: it did not exit normally
+  std::string errors;
+};
+
+inline Exit RunRailshot(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
+  std::string command = "'" RAILSHOT_EXECUTABLE "'";
+  for (const std::string& arg : args) command += " '" + arg + "'";
+  const std::filesystem::path errors = scratch / "stderr.txt";
+  command += " > /dev/null 2> '" + errors.string() + "'";
+  const int status = std::system(command.c_str());
+  Exit exit;
+  if (status != -1 && WIFEXITED(status)) exit.code = WEXITSTATUS(status);
+  exit.errors = rs::files::ReadAll(errors).value_or("");
+  return exit;
+}
+
+}  // namespace app::test
