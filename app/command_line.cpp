@@ -3,15 +3,22 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <type_traits>
+
+#include "platform/core/number_text.h"
 
 namespace app {
 namespace {
 
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
+  if constexpr (std::is_floating_point_v<T>) {
+    return rs::ParseDouble(text, out);
+  } else {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+  }
 }
 
 bool ParseScreen(const std::string& text, int& width, int& height) {

@@ -74,6 +74,7 @@ std::string GameApp::Report(const RunSummary& run) const {
   for (const UnloadableLevel& level : _levels->unloadable)
     unloadable.push_back({{"scene", level.scene}, {"problems", level.problems}});
   report["unloadableLevels"] = unloadable;
+  report["shotsFired"] = _levels->shotsFired;
 
   const game::GameData& data = _assets.gameData;
   Json progresses = Json::array();

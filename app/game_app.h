@@ -36,6 +36,7 @@ struct UnloadableLevel {
 struct LevelRecord {
   std::vector<EndedLevel> ended;
   std::vector<UnloadableLevel> unloadable;
+  int64_t shotsFired = 0;
 };
 
 class GameApp {
@@ -51,6 +52,8 @@ class GameApp {
 
   const std::vector<EndedLevel>& EndedLevels() const { return _levels->ended; }
   const std::vector<UnloadableLevel>& UnloadableLevels() const { return _levels->unloadable; }
+  // The player's shots over the whole run.
+  int64_t ShotsFired() const { return _levels->shotsFired; }
   // True once --levels levels have ended, or, headless, once a level could not be loaded: no
   // one is there to skip it, and a run that goes on without it would not be the run asked for.
   bool Done() const;

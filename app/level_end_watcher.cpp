@@ -25,6 +25,8 @@ void LevelEndWatcher::Update() {
   const std::string scene = GetWorld().ActiveSceneName();
   hub->OnLevelSucceed.Subscribe(this, &_record, [this, scene] { _record->ended.push_back(Ended(scene, true)); });
   hub->OnLevelFailed.Subscribe(this, &_record, [this, scene] { _record->ended.push_back(Ended(scene, false)); });
+  auto record = _record;
+  hub->OnPlayerWeaponFired.Subscribe(this, &_record->shotsFired, [record] { ++record->shotsFired; });
 }
 
 EndedLevel LevelEndWatcher::Ended(const std::string& scene, bool won) const {

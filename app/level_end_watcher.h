@@ -1,9 +1,10 @@
 #pragma once
-// Notes every level that ends, won or failed, with how long it took, and every level scene that
-// could not be built, for the run's report, for --levels and for a headless run's exit code. It
-// lives on a kept object and hooks each new level scene's event hub as the scene appears; the
-// level's times count from then.
+// Notes every level that ends, won or failed, with how long it took, every level scene that
+// could not be built, and the player's shots, for the run's report, for --levels and for a
+// headless run's exit code. It lives on a kept object and hooks each new level scene's event hub
+// as the scene appears; the level's times count from then.
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 

@@ -107,5 +107,25 @@ TEST(GameApp, AHeadlessRunStopsOnALevelThatCannotLoadAndReportsIt) {
   EXPECT_EQ(report["unloadableLevels"][0]["problems"][0], "levels/Level_Broken.json: file not found");
 }
 
+TEST(GameApp, TheReportCountsThePlayersShots) {
+  rs::testing::TempFolder folder;
+  rs::DataFolder::Set(folder.Path());
+  rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
+  Options options;
+  options.headless = true;
+  options.autoplay = true;
+  options.seconds = 8.0;
+  options.seed = 1;
+  GameApp game(options);
+  rs::World world;
+  game::AddRuntimeSystems(world);
+  game.Compose(world);
+  const RunSummary run = RunHeadless(world, options, [&game] { return game.Done(); });
+
+  const nlohmann::json report = nlohmann::json::parse(game.Report(run));
+  EXPECT_GT(report["shotsFired"].get<int64_t>(), 0) << "the bot fights the first stage within 8 s";
+  EXPECT_EQ(report["shotsFired"], game.ShotsFired());
+}
+
 }  // namespace
 }  // namespace app

@@ -83,7 +83,12 @@ PlayerRig BuildPlayer(rs::World& world, const SpawnDescription& spawn) {
 
   rs::SceneObject& eye = world.CreateObject("MainCamera", &root.GetTransform());
   eye.GetTransform().SetLocalPosition({0, kEyeHeight, 0});
-  eye.AddComponent<rs::Camera>().cullingMask = kWorldCullingMask;
+  // Levels are framed for a 9:16 phone: taller phones see more above and below, the same
+  // width, so the gun and the enemies at the sides stay in view.
+  constexpr float kFramedAspect = 9.0f / 16.0f;
+  auto& camera = eye.AddComponent<rs::Camera>();
+  camera.cullingMask = kWorldCullingMask;
+  camera.narrowestAspect = kFramedAspect;
   eye.AddComponent<rs::CameraShakeSource>();
   // The gun is drawn by a camera of its own over the world, so the upgrade screen can take it
   // into a texture.
@@ -93,6 +98,7 @@ PlayerRig BuildPlayer(rs::World& world, const SpawnDescription& spawn) {
   gunCamera.clearFlags = rs::CameraClearFlags::Depth;
   gunCamera.nearClipPlane = 0.05f;
   gunCamera.depth = 1.0f;
+  gunCamera.narrowestAspect = kFramedAspect;
   gunEye.AddComponent<WeaponRenderCameraManager>().camera = &gunCamera;
 
   rs::SceneObject& holder = world.CreateObject("WeaponRotationRoot", &root.GetTransform());

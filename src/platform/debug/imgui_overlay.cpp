@@ -1,6 +1,7 @@
 #include "platform/debug/imgui_overlay.h"
 
 #include "platform/log/log.h"
+#include "platform/render/gl.h"
 
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
@@ -20,7 +21,7 @@ std::unique_ptr<ImGuiOverlay> ImGuiOverlay::Create(SDL_Window* window, void* glC
   ImGui::StyleColorsDark();
   std::unique_ptr<ImGuiOverlay> overlay(new ImGuiOverlay(panel));
   overlay->_sdlBackend = ImGui_ImplSDL2_InitForOpenGL(window, glContext);
-  overlay->_glBackend = overlay->_sdlBackend && ImGui_ImplOpenGL3_Init("#version 330 core");
+  overlay->_glBackend = overlay->_sdlBackend && ImGui_ImplOpenGL3_Init(rs::gl::kShaderVersion);
   if (!overlay->_glBackend) {
     log::Error("Debug overlay: ImGui could not start on this window; the debug panel is off");
     return nullptr;  // the destructor shuts down what did start

@@ -2,6 +2,9 @@
 
 #include "platform/log/log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,6 +18,14 @@ namespace {
 
 std::string Cause() { return std::strerror(errno); }
 
+#ifdef __EMSCRIPTEN__
+// The browser's files live in memory; the page copies them to its IndexedDB store (which
+// survives reloads) in one transaction, so a reload mid-copy keeps the previous save whole.
+EM_JS(void, railshot_persist, (), {
+  if (Module.railshotPersist) Module.railshotPersist();
+})
+void SyncFolder(const std::filesystem::path&) { railshot_persist(); }
+#else
 // Keeps the rename itself across a power loss; a failure here does not undo the write.
 void SyncFolder(const std::filesystem::path& file) {
   std::filesystem::path folder = file.parent_path();
@@ -23,6 +34,7 @@ void SyncFolder(const std::filesystem::path& file) {
   ::fsync(fd);
   ::close(fd);
 }
+#endif
 
 bool WriteAllTo(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
