@@ -115,9 +115,11 @@ void RunWindow(const Options& options, const Compose& compose, const ShouldStop&
   rs::debug::ImGuiOverlay* overlay = session->overlay.get();
   rs::World* played = &world;  // on the heap: in a browser the loop outlives this call
   window->AddEventListener([overlay, sdlInput, played](const SDL_Event& event) {
-    // A game the player has turned away from stops and waits for them.
+    // A game the player has turned away from stops and waits for them. In a browser a hidden tab
+    // arrives as the window hidden, read on the first frame after the page shows it again.
     if (event.type == SDL_WINDOWEVENT &&
-        (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED))
+        (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+         event.window.event == SDL_WINDOWEVENT_HIDDEN))
       played->SetPaused(true);
     if (overlay) overlay->Handle(event);
     if (sdlInput && (!overlay || !overlay->Captures(event))) sdlInput->Handle(event);
