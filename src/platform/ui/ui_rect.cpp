@@ -13,57 +13,57 @@ SceneObject* ParentObject(const Transform& t) { return t.Parent() ? &t.Parent()-
 
 }  // namespace
 
-UiRect::ParentFrame UiRect::Parent() const {
-  SceneObject* parent = ParentObject(GetTransform());
-  if (!parent) return {};
-  if (const UiRect* rect = parent->GetComponent<UiRect>()) return {rect->Size(), rect->Pivot(), true};
-  if (const Canvas* canvas = parent->GetComponent<Canvas>(); canvas && canvas->IsRoot())
+UiRect::Frame UiRect::FrameOf(const SceneObject* object) {
+  if (!object) return {};
+  if (const UiRect* rect = object->GetComponent<UiRect>()) return rect->ChildFrame(rect->Parent());
+  if (const Canvas* canvas = object->GetComponent<Canvas>(); canvas && canvas->IsRoot())
     return {canvas->Size(), glm::vec2(0.5f), true};
   return {};
 }
 
-glm::vec2 UiRect::Size() const {
-  const ParentFrame parent = Parent();
-  return parent.size * (_anchorMax - _anchorMin) + _sizeDelta;
-}
+UiRect::Frame UiRect::Parent() const { return FrameOf(ParentObject(GetTransform())); }
 
-glm::vec2 UiRect::AnchorReference() const {
-  const ParentFrame parent = Parent();
+glm::vec2 UiRect::SizeIn(const Frame& parent) const { return parent.size * (_anchorMax - _anchorMin) + _sizeDelta; }
+
+glm::vec2 UiRect::Size() const { return SizeIn(Parent()); }
+
+glm::vec2 UiRect::AnchorReference(const Frame& parent) const {
   if (!parent.present) return glm::vec2(0.0f);
   const glm::vec2 parentMin = -parent.pivot * parent.size;
   return parentMin + parent.size * glm::mix(_anchorMin, _anchorMax, _pivot);
 }
 
-void UiRect::Adopt() {
+void UiRect::Adopt(const Frame& parent) {
   const Transform& t = GetTransform();
-  const SceneObject* parent = ParentObject(t);
+  const SceneObject* parentObject = ParentObject(t);
   const glm::vec3 local = t.LocalPosition();
-  if (!_bound || _writtenParent.Get() != parent) {
+  if (!_bound || _writtenParent.Get() != parentObject) {
     // First use or a new parent: the transform's current place is the truth.
-    _anchoredPosition = glm::vec2(local) - AnchorReference();
+    _anchoredPosition = glm::vec2(local) - AnchorReference(parent);
   } else if (local != _written) {
     _anchoredPosition = glm::vec2(local) - _writtenReference;
   }
   _bound = true;
 }
 
-void UiRect::Apply() {
+void UiRect::Apply(const Frame& parent) {
   Transform& t = GetTransform();
-  _writtenReference = AnchorReference();
+  _writtenReference = AnchorReference(parent);
   const glm::vec3 local(_writtenReference + _anchoredPosition, t.LocalPosition().z);
   if (local != t.LocalPosition()) t.SetLocalPosition(local);
   _written = local;
-  SceneObject* parent = ParentObject(t);
-  _writtenParent = parent;
+  _writtenParent = ParentObject(t);
 }
 
-void UiRect::Layout() {
-  Adopt();
-  Apply();
+void UiRect::Layout() { Layout(Parent()); }
+
+void UiRect::Layout(const Frame& parent) {
+  Adopt(parent);
+  Apply(parent);
 }
 
 glm::vec2 UiRect::AnchoredPosition() {
-  Adopt();
+  Adopt(Parent());
   return _anchoredPosition;
 }
 
@@ -71,36 +71,41 @@ void UiRect::SetAnchorMin(glm::vec2 anchor) { SetAnchors(anchor, _anchorMax); }
 void UiRect::SetAnchorMax(glm::vec2 anchor) { SetAnchors(_anchorMin, anchor); }
 
 void UiRect::SetAnchors(glm::vec2 min, glm::vec2 max) {
-  Adopt();
+  const Frame parent = Parent();
+  Adopt(parent);
   _anchorMin = min;
   _anchorMax = max;
-  Apply();
+  Apply(parent);
 }
 
 void UiRect::SetPivot(glm::vec2 pivot) {
-  Adopt();
+  const Frame parent = Parent();
+  Adopt(parent);
   _pivot = pivot;
-  Apply();
+  Apply(parent);
 }
 
 void UiRect::SetSizeDelta(glm::vec2 size) {
-  Adopt();
+  const Frame parent = Parent();
+  Adopt(parent);
   _sizeDelta = size;
-  Apply();
+  Apply(parent);
 }
 
 void UiRect::SetAnchoredPosition(glm::vec2 position) {
-  Adopt();
+  const Frame parent = Parent();
+  Adopt(parent);
   _anchoredPosition = position;
-  Apply();
+  Apply(parent);
 }
 
 void UiRect::SetOffsets(glm::vec2 offsetMin, glm::vec2 offsetMax) {
-  Adopt();
+  const Frame parent = Parent();
+  Adopt(parent);
   // offsetMin = anchoredPosition - pivot * sizeDelta; offsetMax = offsetMin + sizeDelta.
   _sizeDelta = offsetMax - offsetMin;
   _anchoredPosition = offsetMin + _pivot * _sizeDelta;
-  Apply();
+  Apply(parent);
 }
 
 Rect UiRect::LocalRect() const {

@@ -46,23 +46,33 @@ class UiRect : public Component {
   // True when the screen point lies inside the element's (possibly rotated) rectangle.
   bool ContainsScreenPoint(glm::vec2 screenPoint) const;
 
+  // The rectangle an element's children are laid out in: its parent UiRect's, or a root
+  // Canvas's around its centre; none above the UI.
+  struct Frame {
+    glm::vec2 size{0.0f};
+    glm::vec2 pivot{0.0f};
+    bool present = false;
+  };
+  static Frame FrameOf(const SceneObject* object);
+  // FrameOf(this element's object) when `parent` is FrameOf(its parent object), without the walk
+  // up through every ancestor that FrameOf does.
+  Frame ChildFrame(const Frame& parent) const { return {SizeIn(parent), _pivot, true}; }
+
   // Adopts a direct move of the transform, then places the transform at the anchored position
-  // for the parent's current rectangle. The UI system calls it every frame.
+  // for the parent's current rectangle. The UI system calls it every frame, top down, with
+  // the parent's frame it already knows.
   void Layout();
+  void Layout(const Frame& parent);
 
  protected:
   void OnEnable() override { Layout(); }
 
  private:
-  struct ParentFrame {
-    glm::vec2 size{0.0f};
-    glm::vec2 pivot{0.0f};
-    bool present = false;
-  };
-  ParentFrame Parent() const;
-  glm::vec2 AnchorReference() const;
-  void Adopt();
-  void Apply();
+  Frame Parent() const;
+  glm::vec2 SizeIn(const Frame& parent) const;
+  glm::vec2 AnchorReference(const Frame& parent) const;
+  void Adopt(const Frame& parent);
+  void Apply(const Frame& parent);
 
   glm::vec2 _anchorMin{0.5f};
   glm::vec2 _anchorMax{0.5f};

@@ -34,10 +34,17 @@ void Execute(SceneObject* object, Call call) {
     if (Component* c = target.Get(); c && c->IsActiveAndEnabled()) call(*dynamic_cast<H*>(c));
 }
 
-void LayoutTree(SceneObject& object) {
+// Top down, each element handed the frame of its parent (UiRect::FrameOf, without its walk).
+void LayoutTree(SceneObject& object, const UiRect::Frame& parentFrame) {
   if (!object.ActiveInHierarchy()) return;
-  if (UiRect* rect = object.GetComponent<UiRect>(); rect && rect->IsEnabled()) rect->Layout();
-  for (Transform* child : object.GetTransform().Children()) LayoutTree(child->Object());
+  UiRect::Frame frame;
+  if (UiRect* rect = object.GetComponent<UiRect>()) {
+    if (rect->IsEnabled()) rect->Layout(parentFrame);
+    frame = rect->ChildFrame(parentFrame);
+  } else {
+    frame = UiRect::FrameOf(&object);
+  }
+  for (Transform* child : object.GetTransform().Children()) LayoutTree(child->Object(), frame);
 }
 
 }  // namespace
@@ -55,7 +62,8 @@ void UiSystem::Layout() {
   CollectRootCanvases(_world, _canvases);
   for (Canvas* canvas : _canvases) {
     canvas->Layout();
-    LayoutTree(canvas->Object());
+    const Transform* above = canvas->GetTransform().Parent();
+    LayoutTree(canvas->Object(), UiRect::FrameOf(above ? &above->Object() : nullptr));
   }
 }
 
