@@ -98,8 +98,8 @@ WeaponTuning DefaultWeaponTuning(WeaponKey weaponKey) {
       t.weaponStats.directionalKnockBack = {0.0f, 0.01f, 0.06f};
       t.weaponStats.rotationalKnockBack = {-14.0f, 0.0f, 0.0f};
       t.projectileArgs = Bullet(ProjectileKey::GUN, 34, 0.1f, 70.0f, {0.02f, 0.02f}, {0.6f, 1.0f}, 1);
-      t.weaponUpgradeStanceRotation = {0.0f, 90.0f, 0.0f};
-      t.weaponUpgradeStanceOffset = {-0.26f, 0.2f, 0.15f};
+      t.weaponUpgradeStanceRotation = {20.0f, 90.0f, 0.0f};
+      t.weaponUpgradeStanceOffset = {0.0f, 0.32f, -0.3f};
       break;
     case WeaponKey::SHOTGUN:
       t.weaponStats = Stats(false, true, 0.3f, 4, 1.1f, 0.35f);
@@ -109,8 +109,8 @@ WeaponTuning DefaultWeaponTuning(WeaponKey weaponKey) {
       t.weaponStats.rotationalKnockBackDuration = 0.06f;
       t.weaponStats.rotationalRecoveryDuration = 0.25f;
       t.projectileArgs = Bullet(ProjectileKey::SHOTGUN, 60, 0.02f, 60.0f, {0.09f, 0.06f}, {0.8f, 1.2f}, 5);
-      t.weaponUpgradeStanceRotation = {0.0f, 90.0f, 0.0f};
-      t.weaponUpgradeStanceOffset = {-0.2f, 0.2f, 0.05f};
+      t.weaponUpgradeStanceRotation = {20.0f, 90.0f, 0.0f};
+      t.weaponUpgradeStanceOffset = {0.16f, 0.3f, -1.35f};
       t.cameraShake.amplitude = 0.06f;
       t.cameraShake.rotationDegrees = 1.2f;
       t.cameraShake.duration = 0.3f;
@@ -123,8 +123,8 @@ WeaponTuning DefaultWeaponTuning(WeaponKey weaponKey) {
       t.weaponStats.rotationalKnockBackDuration = 0.03f;
       t.weaponStats.rotationalRecoveryDuration = 0.08f;
       t.projectileArgs = Bullet(ProjectileKey::RIFLE, 22, 0.1f, 80.0f, {0.03f, 0.03f}, {0.5f, 1.0f}, 1);
-      t.weaponUpgradeStanceRotation = {0.0f, 90.0f, 0.0f};
-      t.weaponUpgradeStanceOffset = {-0.2f, 0.2f, 0.05f};
+      t.weaponUpgradeStanceRotation = {20.0f, 90.0f, 0.0f};
+      t.weaponUpgradeStanceOffset = {0.15f, 0.3f, -1.25f};
       t.cameraShake.amplitude = 0.02f;
       t.cameraShake.rotationDegrees = 0.4f;
       t.cameraShake.duration = 0.12f;

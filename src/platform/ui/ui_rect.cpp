@@ -13,57 +13,74 @@ SceneObject* ParentObject(const Transform& t) { return t.Parent() ? &t.Parent()-
 
 }  // namespace
 
-UiRect::Frame UiRect::FrameOf(const SceneObject* object) {
-  if (!object) return {};
-  if (const UiRect* rect = object->GetComponent<UiRect>()) return rect->ChildFrame(rect->Parent());
-  if (const Canvas* canvas = object->GetComponent<Canvas>(); canvas && canvas->IsRoot())
-    return {canvas->Size(), glm::vec2(0.5f), true};
-  return {};
+uint64_t UiRect::s_layoutPass = 0;
+
+UiRect::LayoutPass::LayoutPass() {
+  static uint64_t passes = 0;
+  s_layoutPass = ++passes;
 }
 
-UiRect::Frame UiRect::Parent() const { return FrameOf(ParentObject(GetTransform())); }
+UiRect::LayoutPass::~LayoutPass() { s_layoutPass = 0; }
 
-glm::vec2 UiRect::SizeIn(const Frame& parent) const { return parent.size * (_anchorMax - _anchorMin) + _sizeDelta; }
+UiRect::ParentFrame UiRect::Parent() const {
+  if (s_layoutPass != 0 && _parentPass == s_layoutPass) return _parentFrame;
+  ParentFrame frame;
+  if (SceneObject* parent = ParentObject(GetTransform())) {
+    if (const UiRect* rect = parent->GetComponent<UiRect>()) {
+      frame = {rect->Size(), rect->Pivot(), true};
+    } else if (const Canvas* canvas = parent->GetComponent<Canvas>(); canvas && canvas->IsRoot()) {
+      frame = {canvas->Size(), glm::vec2(0.5f), true};
+    }
+  }
+  if (s_layoutPass != 0) {
+    _parentFrame = frame;
+    _parentPass = s_layoutPass;
+  }
+  return frame;
+}
 
-glm::vec2 UiRect::Size() const { return SizeIn(Parent()); }
+glm::vec2 UiRect::Size() const {
+  const ParentFrame parent = Parent();
+  return parent.size * (_anchorMax - _anchorMin) + _sizeDelta;
+}
 
-glm::vec2 UiRect::AnchorReference(const Frame& parent) const {
+glm::vec2 UiRect::AnchorReference() const {
+  const ParentFrame parent = Parent();
   if (!parent.present) return glm::vec2(0.0f);
   const glm::vec2 parentMin = -parent.pivot * parent.size;
   return parentMin + parent.size * glm::mix(_anchorMin, _anchorMax, _pivot);
 }
 
-void UiRect::Adopt(const Frame& parent) {
+void UiRect::Adopt() {
   const Transform& t = GetTransform();
-  const SceneObject* parentObject = ParentObject(t);
+  const SceneObject* parent = ParentObject(t);
   const glm::vec3 local = t.LocalPosition();
-  if (!_bound || _writtenParent.Get() != parentObject) {
+  if (!_bound || _writtenParent.Get() != parent) {
     // First use or a new parent: the transform's current place is the truth.
-    _anchoredPosition = glm::vec2(local) - AnchorReference(parent);
+    _anchoredPosition = glm::vec2(local) - AnchorReference();
   } else if (local != _written) {
     _anchoredPosition = glm::vec2(local) - _writtenReference;
   }
   _bound = true;
 }
 
-void UiRect::Apply(const Frame& parent) {
+void UiRect::Apply() {
   Transform& t = GetTransform();
-  _writtenReference = AnchorReference(parent);
+  _writtenReference = AnchorReference();
   const glm::vec3 local(_writtenReference + _anchoredPosition, t.LocalPosition().z);
   if (local != t.LocalPosition()) t.SetLocalPosition(local);
   _written = local;
-  _writtenParent = ParentObject(t);
+  SceneObject* parent = ParentObject(t);
+  _writtenParent = parent;
 }
 
-void UiRect::Layout() { Layout(Parent()); }
-
-void UiRect::Layout(const Frame& parent) {
-  Adopt(parent);
-  Apply(parent);
+void UiRect::Layout() {
+  Adopt();
+  Apply();
 }
 
 glm::vec2 UiRect::AnchoredPosition() {
-  Adopt(Parent());
+  Adopt();
   return _anchoredPosition;
 }
 
@@ -71,41 +88,36 @@ void UiRect::SetAnchorMin(glm::vec2 anchor) { SetAnchors(anchor, _anchorMax); }
 void UiRect::SetAnchorMax(glm::vec2 anchor) { SetAnchors(_anchorMin, anchor); }
 
 void UiRect::SetAnchors(glm::vec2 min, glm::vec2 max) {
-  const Frame parent = Parent();
-  Adopt(parent);
+  Adopt();
   _anchorMin = min;
   _anchorMax = max;
-  Apply(parent);
+  Apply();
 }
 
 void UiRect::SetPivot(glm::vec2 pivot) {
-  const Frame parent = Parent();
-  Adopt(parent);
+  Adopt();
   _pivot = pivot;
-  Apply(parent);
+  Apply();
 }
 
 void UiRect::SetSizeDelta(glm::vec2 size) {
-  const Frame parent = Parent();
-  Adopt(parent);
+  Adopt();
   _sizeDelta = size;
-  Apply(parent);
+  Apply();
 }
 
 void UiRect::SetAnchoredPosition(glm::vec2 position) {
-  const Frame parent = Parent();
-  Adopt(parent);
+  Adopt();
   _anchoredPosition = position;
-  Apply(parent);
+  Apply();
 }
 
 void UiRect::SetOffsets(glm::vec2 offsetMin, glm::vec2 offsetMax) {
-  const Frame parent = Parent();
-  Adopt(parent);
+  Adopt();
   // offsetMin = anchoredPosition - pivot * sizeDelta; offsetMax = offsetMin + sizeDelta.
   _sizeDelta = offsetMax - offsetMin;
   _anchoredPosition = offsetMin + _pivot * _sizeDelta;
-  Apply(parent);
+  Apply();
 }
 
 Rect UiRect::LocalRect() const {

@@ -9,6 +9,7 @@
 // transform directly (game code, tweens) moves the anchored position with it; when the parent
 // rectangle changes (a screen resize) the anchored position is kept and the transform follows.
 #include <array>
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"
@@ -46,33 +47,34 @@ class UiRect : public Component {
   // True when the screen point lies inside the element's (possibly rotated) rectangle.
   bool ContainsScreenPoint(glm::vec2 screenPoint) const;
 
-  // The rectangle an element's children are laid out in: its parent UiRect's, or a root
-  // Canvas's around its centre; none above the UI.
-  struct Frame {
-    glm::vec2 size{0.0f};
-    glm::vec2 pivot{0.0f};
-    bool present = false;
-  };
-  static Frame FrameOf(const SceneObject* object);
-  // FrameOf(this element's object) when `parent` is FrameOf(its parent object), without the walk
-  // up through every ancestor that FrameOf does.
-  Frame ChildFrame(const Frame& parent) const { return {SizeIn(parent), _pivot, true}; }
-
   // Adopts a direct move of the transform, then places the transform at the anchored position
-  // for the parent's current rectangle. The UI system calls it every frame, top down, with
-  // the parent's frame it already knows.
+  // for the parent's current rectangle. The UI system calls it every frame.
   void Layout();
-  void Layout(const Frame& parent);
+
+  // While the UI system lays its trees out nothing changes a rectangle's size, so within one
+  // pass each rectangle works out its parent's frame once instead of walking up to the canvas
+  // at every call (deep widgets made that walk the larger part of the layout).
+  class LayoutPass {
+   public:
+    LayoutPass();
+    ~LayoutPass();
+    LayoutPass(const LayoutPass&) = delete;
+    LayoutPass& operator=(const LayoutPass&) = delete;
+  };
 
  protected:
   void OnEnable() override { Layout(); }
 
  private:
-  Frame Parent() const;
-  glm::vec2 SizeIn(const Frame& parent) const;
-  glm::vec2 AnchorReference(const Frame& parent) const;
-  void Adopt(const Frame& parent);
-  void Apply(const Frame& parent);
+  struct ParentFrame {
+    glm::vec2 size{0.0f};
+    glm::vec2 pivot{0.0f};
+    bool present = false;
+  };
+  ParentFrame Parent() const;
+  glm::vec2 AnchorReference() const;
+  void Adopt();
+  void Apply();
 
   glm::vec2 _anchorMin{0.5f};
   glm::vec2 _anchorMax{0.5f};
@@ -85,6 +87,10 @@ class UiRect : public Component {
   glm::vec3 _written{0.0f};
   glm::vec2 _writtenReference{0.0f};
   Ref<SceneObject> _writtenParent;
+
+  static uint64_t s_layoutPass;  // the pass running, 0 outside one
+  mutable uint64_t _parentPass = 0;
+  mutable ParentFrame _parentFrame;
 };
 
 }  // namespace rs::ui

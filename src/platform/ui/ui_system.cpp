@@ -34,17 +34,10 @@ void Execute(SceneObject* object, Call call) {
     if (Component* c = target.Get(); c && c->IsActiveAndEnabled()) call(*dynamic_cast<H*>(c));
 }
 
-// Top down, each element handed the frame of its parent (UiRect::FrameOf, without its walk).
-void LayoutTree(SceneObject& object, const UiRect::Frame& parentFrame) {
+void LayoutTree(SceneObject& object) {
   if (!object.ActiveInHierarchy()) return;
-  UiRect::Frame frame;
-  if (UiRect* rect = object.GetComponent<UiRect>()) {
-    if (rect->IsEnabled()) rect->Layout(parentFrame);
-    frame = rect->ChildFrame(parentFrame);
-  } else {
-    frame = UiRect::FrameOf(&object);
-  }
-  for (Transform* child : object.GetTransform().Children()) LayoutTree(child->Object(), frame);
+  if (UiRect* rect = object.GetComponent<UiRect>(); rect && rect->IsEnabled()) rect->Layout();
+  for (Transform* child : object.GetTransform().Children()) LayoutTree(child->Object());
 }
 
 }  // namespace
@@ -58,12 +51,12 @@ FontLibrary& UiSystem::Fonts() {
 }
 
 void UiSystem::Layout() {
+  const UiRect::LayoutPass pass;
   _canvases.clear();
   CollectRootCanvases(_world, _canvases);
   for (Canvas* canvas : _canvases) {
     canvas->Layout();
-    const Transform* above = canvas->GetTransform().Parent();
-    LayoutTree(canvas->Object(), UiRect::FrameOf(above ? &above->Object() : nullptr));
+    LayoutTree(canvas->Object());
   }
 }
 
