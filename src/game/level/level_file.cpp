@@ -214,9 +214,10 @@ StageDescription ReadStage(ContentObject& root, const Json& value, size_t index,
     stage.kind = StageKind::Fight;
     stage.moves = ReadMoves(reader);
     stage.enemies = ReadPlacements(reader, "enemies", PlacementList::Enemies, stageCount);
+    stage.moneyBoxes = ReadPlacements(reader, "moneyBoxes", PlacementList::MoneyBoxes, stageCount);
   } else if (kind == StageKind::Evolve) {
     stage.kind = StageKind::Evolve;
-    for (std::string_view key : {"moves", "enemies"}) {
+    for (std::string_view key : {"moves", "enemies", "moneyBoxes"}) {
       if (!reader.Has(key)) continue;
       reader.Skip(key);
       reader.Reader().Error(reader.PathOf(key), fmt::format("an evolve stage has no {}", key));

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <string>
 
 #include <spdlog/fmt/fmt.h>
 
@@ -98,8 +99,8 @@ const TemplateInfo kTemplates[] = {
     {"Enemy", PlacementList::Enemies, kEnemyValues},
     {"EnemyHelmet", PlacementList::Enemies, kEnemyValues},
     {"EnemyHeavy", PlacementList::Enemies, kEnemyValues},
-    {"Chest", PlacementList::Enemies, kMoneyBoxValues},
-    {"Safe", PlacementList::Enemies, kMoneyBoxValues},
+    {"Chest", PlacementList::MoneyBoxes, kMoneyBoxValues},
+    {"Safe", PlacementList::MoneyBoxes, kMoneyBoxValues},
     {"ExplosiveBarrel", PlacementList::Props, kBarrelValues},
     {"DestructibleBox", PlacementList::Props, kDestructibleValues},
     {"LogPile", PlacementList::Props, kDestructibleValues},
@@ -112,6 +113,21 @@ const TemplateInfo* FindTemplate(std::string_view name) {
     if (info.name == name) return &info;
   }
   return nullptr;
+}
+
+// Why a known template cannot stand in `list`, and where it goes instead.
+std::string WrongList(const TemplateInfo& info, PlacementList list) {
+  switch (info.list) {
+    case PlacementList::Enemies: return fmt::format("\"{}\" belongs in a stage's enemies", info.name);
+    case PlacementList::MoneyBoxes:
+      // In a group a box would hold the fight until broken, with nothing telling the player.
+      if (list == PlacementList::Enemies)
+        return fmt::format("\"{}\" would hold the stage until it is broken; place it under the stage's moneyBoxes",
+                           info.name);
+      return fmt::format("\"{}\" belongs in a stage's moneyBoxes", info.name);
+    case PlacementList::Props: break;
+  }
+  return fmt::format("\"{}\" is a level prop; place it under props", info.name);
 }
 
 bool Reads(const TemplateInfo& info, std::string_view key) {
@@ -128,12 +144,7 @@ PlacementDescription ReadPlacement(ContentObject& reader, PlacementList list, in
   // Unknown names are the spawner's to report; a known one in the wrong list cannot work (a
   // barrel in an enemy group would keep the stage from ever being won).
   const TemplateInfo* info = FindTemplate(placement.templateName);
-  if (info && info->list != list) {
-    content.Error(reader.PathOf("template"),
-                  list == PlacementList::Enemies
-                      ? fmt::format("\"{}\" is a level prop; place it under props", placement.templateName)
-                      : fmt::format("\"{}\" belongs in a stage's enemies", placement.templateName));
-  }
+  if (info && info->list != list) content.Error(reader.PathOf("template"), WrongList(*info, list));
   for (const ValueKey& key : kValueKeys) {
     if (!reader.Has(key.name)) continue;
     if (info && !Reads(*info, key.name)) {
@@ -145,7 +156,8 @@ PlacementDescription ReadPlacement(ContentObject& reader, PlacementList list, in
   }
 
   std::optional<float> health = placement.values.maxHealth;
-  if (health && info && info->list == PlacementList::Enemies && (*health < 1.0f || std::floor(*health) != *health)) {
+  const bool isEntity = info && info->list != PlacementList::Props;
+  if (health && isEntity && (*health < 1.0f || std::floor(*health) != *health)) {
     content.Error(reader.PathOf("maxHealth"), fmt::format("must be a whole number of at least 1, found {}", *health));
   }
   return placement;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/analytics/analytic_logger.h"
+#include "game/audio/sound_cues.h"
 #include "game/analytics/tweakpanel_options.h"
 #include "game/data/data_assets.h"
 #include "game/currency/currency_templates.h"
@@ -163,6 +164,16 @@ BaseStage* BuildStage(rs::World& world, const StageDescription& description, siz
     }
   }
   stage.enemyMover = &mover;
+  // Beside the group, not in it: the stage never waits for a box.
+  if (!description.moneyBoxes.empty()) {
+    rs::SceneObject& boxes = world.CreateObject("MoneyBoxes", &object.GetTransform());
+    for (const PlacementDescription& placement : description.moneyBoxes) {
+      rs::SceneObject* spawned = SpawnPlacement(world, placement, &boxes.GetTransform());
+      if (!spawned) continue;
+      ApplyPlacementValues(*spawned, placement.values);
+      if (BaseEntity* entity = spawned->GetComponentInChildren<BaseEntity>(true)) stage.moneyBoxes.emplace_back(entity);
+    }
+  }
   return &stage;
 }
 
@@ -173,8 +184,10 @@ std::vector<std::string> UnknownTemplates(const rs::World& world, const LevelDes
   auto check = [&](const PlacementDescription& p) {
     if (!const_cast<rs::World&>(world).Templates().Has(p.templateName)) unknown.insert(p.templateName);
   };
-  for (const StageDescription& stage : level.stages)
+  for (const StageDescription& stage : level.stages) {
     for (const PlacementDescription& p : stage.enemies) check(p);
+    for (const PlacementDescription& p : stage.moneyBoxes) check(p);
+  }
   for (const PlacementDescription& p : level.props) check(p);
   return {unknown.begin(), unknown.end()};
 }
@@ -209,7 +222,9 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
   scope.gameData = &assets.gameData;
 
   rs::SceneObject& environment = world.CreateObject("Environment");
-  BuildLevelEnvironment(world, level.environment, &environment.GetTransform());
+  const EnvironmentLook look = LoadEnvironmentLook(level.environment.theme);
+  BuildLevelEnvironment(world, level.environment, &environment.GetTransform(), look);
+  BuildRouteMarks(world, level, &environment.GetTransform(), look);
   const PlayerRig player = BuildPlayer(world, level.spawn);
 
   rs::SceneObject& spawn = world.CreateObject("SpawnPoint");
@@ -246,6 +261,7 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
   managers.AddComponent<CheckForNewWeaponUpgrade>();
   managers.AddComponent<LevelManager>();
   managers.AddComponent<AnalyticLogger>();
+  managers.AddComponent<SoundCues>();
   managers.AddComponent<TweakpanelOptions>();
   world.EndBatch();
 }

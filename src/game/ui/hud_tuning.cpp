@@ -12,6 +12,7 @@ HudTuning LoadHudTuning(const std::filesystem::path& file) {
   // The panels divide by the counts and the bar's width, and index the scales by scope level.
   root.Read("maxCurrencyCount", tuning.maxCurrencyCount, Above(0));
   root.Read("ammoVerticalOffset", tuning.ammoVerticalOffset);
+  root.Read("ammoColumnHeight", tuning.ammoColumnHeight, Above(0));
   root.Read("ammoSpentPoolSize", tuning.ammoSpentPoolSize, Above(0));
   root.Read("crossHairHideDuration", tuning.crossHairHideDuration);
   if (std::optional<std::vector<float>> scales = root.Get<std::vector<float>>("gunLevelScales")) {

@@ -14,6 +14,7 @@ struct HudTuning {
 
   int32_t maxCurrencyCount = 300;
   float ammoVerticalOffset = 58.0f;
+  float ammoColumnHeight = 440.0f;  // the tallest the rounds still to fire may stand
   int32_t ammoSpentPoolSize = 6;
   float crossHairHideDuration = 1.0f;
   std::vector<float> gunLevelScales{1.0f, 0.86f, 0.74f, 0.62f};

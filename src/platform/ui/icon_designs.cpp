@@ -1,5 +1,7 @@
 #include "platform/ui/icon_designs.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "platform/ui/icon_shapes.h"
@@ -211,6 +213,24 @@ std::vector<IconDesign> IconDesigns(int partLevels, int modeSwitchFrames) {
                              kGreen);
                  }});
   }
+  // The sound switch: a speaker with its waves, or crossed out.
+  const auto speaker = [](vec2 q) {
+    return Union(Box(q, {-0.45f, 0}, {0.16f, 0.2f}, 0.03f), Intersect(Triangle(q, {-0.45f, 0}, {0.05f, 0.55f}, {0.05f, -0.55f}), -0.4f - q.x));
+  };
+  d.push_back({"sound_on", [=](IconPainter& p) {
+                 p.Shape([=](vec2 q) {
+                   const float waves = Union(Intersect(Ring(q, {0.05f, 0}, 0.3f, 0.06f), 0.12f - q.x),
+                                             Intersect(Ring(q, {0.05f, 0}, 0.55f, 0.06f), 0.2f - q.x));
+                   return Union(speaker(q), Intersect(waves, std::abs(q.y) - 0.8f * (q.x - 0.05f)));
+                 }, kWhite);
+               }});
+  d.push_back({"sound_off", [=](IconPainter& p) {
+                 p.Shape([=](vec2 q) {
+                   const vec2 m(q.x - 0.45f, q.y);
+                   return Union(speaker(q), Union(Capsule(m, {-0.22f, -0.22f}, {0.22f, 0.22f}, 0.07f),
+                                                  Capsule(m, {-0.22f, 0.22f}, {0.22f, -0.22f}, 0.07f)));
+                 }, kWhite);
+               }});
   d.push_back({"evolve", [](IconPainter& p) { p.Shape([](vec2 q) { return UpArrow(q, {0, -0.1f}, 1.05f); }, kGreen); }});
   // A phone shaking: the haptics switch. "vibrate_off" strikes it through.
   auto phone = [](vec2 q) {
@@ -235,6 +255,15 @@ std::vector<IconDesign> IconDesigns(int partLevels, int modeSwitchFrames) {
   d.push_back({"circle", [=](IconPainter& p) { p.Flat([](vec2 q) { return Circle(q, {0, 0}, 0.96f); }, white); }});
   d.push_back({"ring", [=](IconPainter& p) { p.Flat([](vec2 q) { return Ring(q, {0, 0}, 0.84f, 0.11f); }, white); }});
   d.push_back({"white", [=](IconPainter& p) { p.Flat([](vec2) { return -1.0f; }, white); }, glm::vec4(0.0f), 8.0f});
+  // A glow along the cell's edges fading to nothing inside; sliced, it rims a screen of any size.
+  d.push_back({"edge_glow", [=](IconPainter& p) {
+                 p.Soft([](vec2 q) {
+                   const float inside = std::min(1.0f - std::abs(q.x), 1.0f - std::abs(q.y)) / 0.9f;
+                   const float fade = glm::clamp(1.0f - inside, 0.0f, 1.0f);
+                   return fade * fade;
+                 }, white);
+               },
+               glm::vec4(60.0f)});
   return d;
 }
 

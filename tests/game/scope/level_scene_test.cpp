@@ -15,6 +15,7 @@
 #include "game/shared/content_path.h"
 #include "game/signals/game_signals.h"
 #include "game/target/base_entity.h"
+#include "game/target/chest_box.h"
 #include "platform/files/temp_folder.h"
 #include "platform/log/log.h"
 #include "platform/prefs/preference_store.h"
@@ -30,7 +31,8 @@ constexpr const char* kLevel = R"({
   "stages": [
     {"kind": "fight", "moves": [{"type": "MoveToPoint", "point": [0, 0, -4], "yaw": 0, "speed": 8}],
      "enemies": [{"template": "Dummy", "position": [0, 0, -20], "yaw": 180},
-                 {"template": "Dummy", "position": [2, 0, -21], "yaw": 180}]},
+                 {"template": "Dummy", "position": [2, 0, -21], "yaw": 180}],
+     "moneyBoxes": [{"template": "Chest", "position": [-2, 0, -18], "yaw": 180, "maxHealth": 2}]},
     {"kind": "evolve"}
   ]
 })";
@@ -86,14 +88,25 @@ TEST_F(Scene, BuildsTheStagesTheirMovesAndGroupsAndPlaysThem) {
   EXPECT_EQ(first->startingMovementSequence.size(), 1u);
   EXPECT_EQ(first->enemyMover->entities().size(), 2u);
   EXPECT_TRUE(std::filesystem::exists(assets.gameData.fullSavePath()));
+  // The money box stands with its stage, outside the group, with its placement values.
+  auto* chest = world.FindComponent<ChestBox>();
+  ASSERT_NE(chest, nullptr);
+  EXPECT_TRUE(chest->GetTransform().IsChildOf(first->GetTransform()));
+  EXPECT_FALSE(chest->GetTransform().IsChildOf(first->enemyMover->GetTransform()));
+  EXPECT_EQ(chest->maxHealth, 2);
 
   std::vector<BaseEntity*> enemies = first->enemyMover->entities();
   auto* signals = world.FindComponent<LevelLifetimeScope>()->container()->Resolve<GameSignals>();
   signals->StartLevel.Raise();
-  for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60);
+  for (int i = 0; i < 90; ++i) world.Frame(1.0f / 60);  // past the move and the pause: the view aims
+  const rs::Transform& player = world.FindObject("Player")->GetTransform();
   for (BaseEntity* e : enemies) e->TakeDamage(100, 1.0f, nullptr, BodyPiece::NONE);
   for (int i = 0; i < 60 * 8; ++i) world.Frame(1.0f / 60);
-  EXPECT_EQ(root->currentStageIndex, 1);  // the evolve stage, with nothing to fight, is next
+  // The evolve stage, with nothing to fight, is next: the stage did not wait for the chest,
+  // but the view turned to it once the group was dead.
+  EXPECT_EQ(root->currentStageIndex, 1);
+  EXPECT_FALSE(chest->isDead());
+  EXPECT_LT(player.Forward().x, -0.08f);
 }
 
 TEST_F(Scene, ALevelThatCannotBeBuiltShowsTheErrorScreenWithItsProblemsAndSavesNothing) {
