@@ -50,6 +50,12 @@ void ReadValue(ContentObject& reader, std::string_view key, PlacementValues& val
   values.*Field = reader.Get<Value>(key, Need::Optional, Limit(Floor...));
 }
 
+// Reads the optional placement value `Field` written as Format.
+template <auto Field, typename Format>
+void ReadFormatted(ContentObject& reader, std::string_view key, PlacementValues& values, int) {
+  values.*Field = reader.Get<Format>(key);
+}
+
 void ReadOpenOn(ContentObject& reader, std::string_view key, PlacementValues& values, int stageCount) {
   values.openOn = ReadStageEvent(reader, key, stageCount);
 }
@@ -63,13 +69,13 @@ const ValueKey kValueKeys[] = {
     {"maxHealth", ReadValue<&PlacementValues::maxHealth>},
     {"moveSpeed", ReadValue<&PlacementValues::moveSpeed, AtLeast(0)>},
     {"pinResistance", ReadValue<&PlacementValues::pinResistance, AtLeast(0)>},
-    {"dropMoneyCount", ReadValue<&PlacementValues::dropMoneyCount, AtLeast(0)>},
+    {"dropMoneyCount", ReadFormatted<&PlacementValues::dropMoneyCount, MoneyCount>},
     {"canFall", ReadValue<&PlacementValues::canFall>},
     {"canWalkDuringHit", ReadValue<&PlacementValues::canWalkDuringHit>},
     {"kinematicDying", ReadValue<&PlacementValues::kinematicDying>},
     {"priorityMovementPoint", ReadValue<&PlacementValues::priorityMovementPoint>},
-    {"moneyCountPerDamage", ReadValue<&PlacementValues::moneyCountPerDamage, AtLeast(0)>},
-    {"onDieMoneyCount", ReadValue<&PlacementValues::onDieMoneyCount, AtLeast(0)>},
+    {"moneyCountPerDamage", ReadFormatted<&PlacementValues::moneyCountPerDamage, MoneyCount>},
+    {"onDieMoneyCount", ReadFormatted<&PlacementValues::onDieMoneyCount, MoneyCount>},
     {"damageOnExplosion", ReadValue<&PlacementValues::damageOnExplosion, AtLeast(0)>},
     {"damageRadius", ReadValue<&PlacementValues::damageRadius, Above(0)>},
     {"damageFallOffScale", ReadValue<&PlacementValues::damageFallOffScale, AtLeast(0)>},
@@ -138,7 +144,7 @@ PlacementDescription ReadPlacement(ContentObject& reader, PlacementList list, in
   PlacementDescription placement;
   ContentReader& content = reader.Reader();
   reader.Read("template", placement.templateName, Need::Required);
-  reader.Read("position", placement.position, Need::Required);
+  reader.Read<Coordinates>("position", placement.position, Need::Required);
   reader.Read("yaw", placement.yaw);
 
   // Unknown names are the spawner's to report; a known one in the wrong list cannot work (a

@@ -11,6 +11,7 @@
 #include "game/ui/player_health/damage_flash.h"
 #include "game/ui/player_health/player_health_panel.h"
 #include "game/ui/row_layout.h"
+#include "game/ui/save_problem_notice.h"
 #include "game/ui/sound_button.h"
 #include "game/ui/success_panel.h"
 #include "game/ui/tap_to_play_panel.h"
@@ -284,6 +285,22 @@ FailPanel& BuildFail(rs::World& world, rs::Transform& canvas) {
   return panel;
 }
 
+// Over everything, under the top bar, and never in the way of a tap.
+SaveProblemNotice& BuildSaveProblemNotice(rs::World& world, rs::Transform& canvas) {
+  rs::SceneObject& holder = MakeRect(world, canvas, "SaveProblemNotice", Fill()).Object();
+  auto& notice = holder.AddComponent<SaveProblemNotice>();
+  // The notice stays active to count its time; this hides the panel and its shadow.
+  rs::ui::UiRect& banner = MakeRect(world, holder.GetTransform(), "Banner", Fill());
+  rs::ui::Image& panel = MakePanel(world, banner.GetTransform(), "Panel", At(kTop, {1000.0f, 250.0f}, {0.0f, -230.0f}),
+                                   palette::kFailDark);
+  panel.raycastTarget = false;
+  rs::ui::Text& message = MakeLabel(world, panel.GetTransform(), "Message", At(kCentre, {940.0f, 220.0f}), "", 44.0f);
+  message.wrap = true;
+  notice.banner = &banner.Object();
+  notice.message = &message;
+  return notice;
+}
+
 }  // namespace
 
 HudPieces BuildHud(rs::World& world, rs::Transform* root, const HudTuning& tuning) {
@@ -291,7 +308,9 @@ HudPieces BuildHud(rs::World& world, rs::Transform* root, const HudTuning& tunin
   rs::SceneObject& canvasObject = world.CreateObject("HudCanvas", root);
   auto& canvas = canvasObject.AddComponent<rs::ui::Canvas>();
   canvas.referenceResolution = {1080.0f, 1920.0f};
-  canvas.matchWidthOrHeight = 0.5f;
+  // Scaled by the width: every phone from 9:21 to 3:4 gets the whole row of the top bar, and
+  // the taller ones more room between the top and the bottom.
+  canvas.matchWidthOrHeight = 0.0f;
   pieces.canvas = &canvas;
   rs::Transform& t = canvasObject.GetTransform();
 
@@ -311,6 +330,7 @@ HudPieces BuildHud(rs::World& world, rs::Transform* root, const HudTuning& tunin
   pieces.tapToPlay = &BuildTapToPlay(world, t);
   pieces.success = &BuildSuccess(world, t, coinsEarned);
   pieces.fail = &BuildFail(world, t);
+  BuildSaveProblemNotice(world, t);
   return pieces;
 }
 

@@ -195,9 +195,21 @@ TEST(LevelFile, ReportsEachDamageWithFileAndPath) {
       {"fractional enemy health", [](Json& j) { j["stages"][0]["enemies"][1]["maxHealth"] = 2.5; },
        "levels/Test.json: stages[0].enemies[1].maxHealth: must be a whole number of at least 1, found 2.5"},
       {"negative coin count", [](Json& j) { j["stages"][0]["moneyBoxes"][0]["onDieMoneyCount"] = -1; },
-       "levels/Test.json: stages[0].moneyBoxes[0].onDieMoneyCount: must be at least 0, found -1"},
+       "levels/Test.json: stages[0].moneyBoxes[0].onDieMoneyCount: must be 0 to 1000, found -1"},
       {"safe of no health", [](Json& j) { j["stages"][0]["moneyBoxes"][0]["maxHealth"] = 0; },
        "levels/Test.json: stages[0].moneyBoxes[0].maxHealth: must be a whole number of at least 1, found 0"},
+      {"coin count beyond what a screen shows", [](Json& j) { j["stages"][0]["enemies"][0]["dropMoneyCount"] = 2000000000; },
+       "levels/Test.json: stages[0].enemies[0].dropMoneyCount: must be 0 to 1000, found 2000000000"},
+      {"spawn out in the far distance", [](Json& j) { j["spawn"]["position"] = {0, 0, 3e38}; },
+       "levels/Test.json: spawn.position: must lie within -10000 to 10000 on every axis, found [0,0,3e+38]"},
+      {"path point out in the far distance", [](Json& j) { j["stages"][0]["moves"][0]["points"][1] = {-1e5, 0, 0}; },
+       "levels/Test.json: stages[0].moves[0].points[1]: must lie within -10000 to 10000 on every axis, found "
+       "[-100000.0,0,0]"},
+      {"enemy out in the far distance", [](Json& j) { j["stages"][0]["enemies"][0]["position"] = {0, 20000, 0}; },
+       "levels/Test.json: stages[0].enemies[0].position: must lie within -10000 to 10000 on every axis, found "
+       "[0,20000,0]"},
+      {"floor the size of a continent", [](Json& j) { j["environment"]["floor"]["size"] = {20, 1e9}; },
+       "levels/Test.json: environment.floor.size: must lie within -10000 to 10000 on every axis, found [20,1000000000.0]"},
       {"door opens on a missing stage", [](Json& j) { j["props"][1]["openOn"]["stage"] = 2; },
        "levels/Test.json: props[1].openOn.stage: no stage 2 in a level of 2 stages"},
       {"door opens on an unknown event", [](Json& j) { j["props"][1]["openOn"]["event"] = "OnWin"; },
@@ -239,6 +251,9 @@ TEST(LevelFile, InvalidJsonNamesTheFileOnceAndThePosition) {
   EXPECT_FALSE(Parse("{\n  \"spawn\": ,\n}", &errors).has_value());
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].rfind("levels/Test.json: invalid JSON at line 2, column ", 0), 0u) << errors[0];
+  EXPECT_FALSE(Parse("{\"spawn\": {\"position\": [0, 0, 1e400]}}", &errors).has_value());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("levels/Test.json: invalid JSON: number overflow", 0), 0u) << errors[0];
 }
 
 TEST(LevelFile, UnknownKeysAndUnreadValuesOnlyWarn) {
