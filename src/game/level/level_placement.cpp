@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <string>
 
 #include <spdlog/fmt/fmt.h>
 
@@ -49,6 +50,12 @@ void ReadValue(ContentObject& reader, std::string_view key, PlacementValues& val
   values.*Field = reader.Get<Value>(key, Need::Optional, Limit(Floor...));
 }
 
+// Reads the optional placement value `Field` written as Format.
+template <auto Field, typename Format>
+void ReadFormatted(ContentObject& reader, std::string_view key, PlacementValues& values, int) {
+  values.*Field = reader.Get<Format>(key);
+}
+
 void ReadOpenOn(ContentObject& reader, std::string_view key, PlacementValues& values, int stageCount) {
   values.openOn = ReadStageEvent(reader, key, stageCount);
 }
@@ -62,13 +69,13 @@ const ValueKey kValueKeys[] = {
     {"maxHealth", ReadValue<&PlacementValues::maxHealth>},
     {"moveSpeed", ReadValue<&PlacementValues::moveSpeed, AtLeast(0)>},
     {"pinResistance", ReadValue<&PlacementValues::pinResistance, AtLeast(0)>},
-    {"dropMoneyCount", ReadValue<&PlacementValues::dropMoneyCount, AtLeast(0)>},
+    {"dropMoneyCount", ReadFormatted<&PlacementValues::dropMoneyCount, MoneyCount>},
     {"canFall", ReadValue<&PlacementValues::canFall>},
     {"canWalkDuringHit", ReadValue<&PlacementValues::canWalkDuringHit>},
     {"kinematicDying", ReadValue<&PlacementValues::kinematicDying>},
     {"priorityMovementPoint", ReadValue<&PlacementValues::priorityMovementPoint>},
-    {"moneyCountPerDamage", ReadValue<&PlacementValues::moneyCountPerDamage, AtLeast(0)>},
-    {"onDieMoneyCount", ReadValue<&PlacementValues::onDieMoneyCount, AtLeast(0)>},
+    {"moneyCountPerDamage", ReadFormatted<&PlacementValues::moneyCountPerDamage, MoneyCount>},
+    {"onDieMoneyCount", ReadFormatted<&PlacementValues::onDieMoneyCount, MoneyCount>},
     {"damageOnExplosion", ReadValue<&PlacementValues::damageOnExplosion, AtLeast(0)>},
     {"damageRadius", ReadValue<&PlacementValues::damageRadius, Above(0)>},
     {"damageFallOffScale", ReadValue<&PlacementValues::damageFallOffScale, AtLeast(0)>},
@@ -98,8 +105,8 @@ const TemplateInfo kTemplates[] = {
     {"Enemy", PlacementList::Enemies, kEnemyValues},
     {"EnemyHelmet", PlacementList::Enemies, kEnemyValues},
     {"EnemyHeavy", PlacementList::Enemies, kEnemyValues},
-    {"Chest", PlacementList::Enemies, kMoneyBoxValues},
-    {"Safe", PlacementList::Enemies, kMoneyBoxValues},
+    {"Chest", PlacementList::MoneyBoxes, kMoneyBoxValues},
+    {"Safe", PlacementList::MoneyBoxes, kMoneyBoxValues},
     {"ExplosiveBarrel", PlacementList::Props, kBarrelValues},
     {"DestructibleBox", PlacementList::Props, kDestructibleValues},
     {"LogPile", PlacementList::Props, kDestructibleValues},
@@ -114,6 +121,21 @@ const TemplateInfo* FindTemplate(std::string_view name) {
   return nullptr;
 }
 
+// Why a known template cannot stand in `list`, and where it goes instead.
+std::string WrongList(const TemplateInfo& info, PlacementList list) {
+  switch (info.list) {
+    case PlacementList::Enemies: return fmt::format("\"{}\" belongs in a stage's enemies", info.name);
+    case PlacementList::MoneyBoxes:
+      // In a group a box would hold the fight until broken, with nothing telling the player.
+      if (list == PlacementList::Enemies)
+        return fmt::format("\"{}\" would hold the stage until it is broken; place it under the stage's moneyBoxes",
+                           info.name);
+      return fmt::format("\"{}\" belongs in a stage's moneyBoxes", info.name);
+    case PlacementList::Props: break;
+  }
+  return fmt::format("\"{}\" is a level prop; place it under props", info.name);
+}
+
 bool Reads(const TemplateInfo& info, std::string_view key) {
   return std::find(info.values.begin(), info.values.end(), key) != info.values.end();
 }
@@ -122,18 +144,13 @@ PlacementDescription ReadPlacement(ContentObject& reader, PlacementList list, in
   PlacementDescription placement;
   ContentReader& content = reader.Reader();
   reader.Read("template", placement.templateName, Need::Required);
-  reader.Read("position", placement.position, Need::Required);
+  reader.Read<Coordinates>("position", placement.position, Need::Required);
   reader.Read("yaw", placement.yaw);
 
   // Unknown names are the spawner's to report; a known one in the wrong list cannot work (a
   // barrel in an enemy group would keep the stage from ever being won).
   const TemplateInfo* info = FindTemplate(placement.templateName);
-  if (info && info->list != list) {
-    content.Error(reader.PathOf("template"),
-                  list == PlacementList::Enemies
-                      ? fmt::format("\"{}\" is a level prop; place it under props", placement.templateName)
-                      : fmt::format("\"{}\" belongs in a stage's enemies", placement.templateName));
-  }
+  if (info && info->list != list) content.Error(reader.PathOf("template"), WrongList(*info, list));
   for (const ValueKey& key : kValueKeys) {
     if (!reader.Has(key.name)) continue;
     if (info && !Reads(*info, key.name)) {
@@ -145,7 +162,8 @@ PlacementDescription ReadPlacement(ContentObject& reader, PlacementList list, in
   }
 
   std::optional<float> health = placement.values.maxHealth;
-  if (health && info && info->list == PlacementList::Enemies && (*health < 1.0f || std::floor(*health) != *health)) {
+  const bool isEntity = info && info->list != PlacementList::Props;
+  if (health && isEntity && (*health < 1.0f || std::floor(*health) != *health)) {
     content.Error(reader.PathOf("maxHealth"), fmt::format("must be a whole number of at least 1, found {}", *health));
   }
   return placement;

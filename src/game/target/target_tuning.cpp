@@ -12,7 +12,7 @@ void ReadEnemy(ContentObject o, EnemyKindTuning& t) {
   o.Read("maxHealth", t.maxHealth);
   o.Read("moveSpeed", t.moveSpeed);
   o.Read("pinResistance", t.pinResistance);
-  o.Read("dropMoneyCount", t.dropMoneyCount);
+  o.Read<MoneyCount>("dropMoneyCount", t.dropMoneyCount);
   o.Read("canFall", t.canFall);
   o.Read("canWalkDuringHit", t.canWalkDuringHit);
   o.Read("kinematicDying", t.kinematicDying);
@@ -28,8 +28,8 @@ void ReadEnemy(ContentObject o, EnemyKindTuning& t) {
 
 void ReadBox(ContentObject o, MoneyBoxTuning& t) {
   o.Read("maxHealth", t.maxHealth);
-  o.Read("moneyCountPerDamage", t.moneyCountPerDamage);
-  o.Read("onDieMoneyCount", t.onDieMoneyCount);
+  o.Read<MoneyCount>("moneyCountPerDamage", t.moneyCountPerDamage);
+  o.Read<MoneyCount>("onDieMoneyCount", t.onDieMoneyCount);
 }
 
 }  // namespace
