@@ -139,12 +139,25 @@ struct StageDescription {
   std::vector<PlacementDescription> moneyBoxes;
 };
 
+// The lessons a level places (docs/content-format.md). Part types stay words here: a word the
+// upgrade screen cannot teach costs only its lesson, never the level.
+struct UpgradeTutorialDescription {
+  std::vector<std::string> upgradeList;
+  bool disableWeaponButtonOnStart = false;
+};
+
+struct EvolveTutorialDescription {
+  bool disableWeaponButtonOnStart = false;
+};
+
 struct LevelDescription {
   std::string name;  // the scene name, the file's stem
   EnvironmentDescription environment;
   SpawnDescription spawn;
   std::vector<StageDescription> stages;
   std::vector<PlacementDescription> props;  // barrels, boxes, log piles, killer colliders, doors
+  std::optional<UpgradeTutorialDescription> upgradeTutorial;
+  std::optional<EvolveTutorialDescription> evolveTutorial;
 };
 
 }  // namespace game

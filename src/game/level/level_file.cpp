@@ -237,6 +237,19 @@ std::vector<StageDescription> ReadStages(ContentObject& root) {
   return stages;
 }
 
+void ReadTutorials(ContentObject& root, LevelDescription& level) {
+  if (root.Has("upgradeTutorial")) {
+    ContentObject reader = root.Object("upgradeTutorial", Need::Optional);
+    UpgradeTutorialDescription& tutorial = level.upgradeTutorial.emplace();
+    reader.Read("upgradeList", tutorial.upgradeList, Need::Required);
+    reader.Read("disableWeaponButtonOnStart", tutorial.disableWeaponButtonOnStart);
+  }
+  if (root.Has("evolveTutorial")) {
+    ContentObject reader = root.Object("evolveTutorial", Need::Optional);
+    reader.Read("disableWeaponButtonOnStart", level.evolveTutorial.emplace().disableWeaponButtonOnStart);
+  }
+}
+
 std::optional<LevelDescription> ReadLevel(ContentFile& file, std::string_view levelName,
                                           std::vector<std::string>* errors) {
   LevelDescription level;
@@ -246,6 +259,7 @@ std::optional<LevelDescription> ReadLevel(ContentFile& file, std::string_view le
   level.spawn = ReadSpawn(root);
   level.stages = ReadStages(root);
   level.props = ReadPlacements(root, "props", PlacementList::Props, static_cast<int>(level.stages.size()));
+  ReadTutorials(root, level);
   if (errors) *errors = file.Reader().Errors();
   if (file.Reader().HadErrors()) return std::nullopt;
   return level;

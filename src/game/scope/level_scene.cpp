@@ -37,6 +37,7 @@
 #include "game/target/base_entity.h"
 #include "game/target/destructible/prop_placement.h"
 #include "game/target/target_templates.h"
+#include "game/tutorial/build_tutorials.h"
 #include "game/ui/error_screen.h"
 #include "game/ui/health_bar/health_bar_panel.h"
 #include "game/ui/hud.h"
@@ -255,6 +256,7 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
     EvolveAnim& evolve = BuildEvolveRig(world, *player.eye, canvas->GetTransform());
     if (WeaponUpgradePanel* panel = upgradeScreen.panel.Get()) panel->evolveAnim = &evolve;
   }
+  BuildTutorials(world, level, hud, upgradeScreen, player.root->GetComponent<PlayerTapHit>());
   world.CreateObject("HealthBars").AddComponent<HealthBarPanel>().pfHealthBar = kHealthBarTemplate;
 
   rs::SceneObject& managers = world.CreateObject("Managers");

@@ -19,6 +19,8 @@
 #include "game/ui/error_screen.h"
 #include "platform/debug/debug_panel.h"
 #include "platform/files/temp_folder.h"
+#include "game/tutorial/show_upgrade_tutorial.h"
+#include "game/ui/upgrade/mode_switch_button.h"
 #include "platform/input/input_system.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/log/log.h"
@@ -225,6 +227,33 @@ TEST_F(Scene, AMissingLevelFileShowsTheErrorScreen) {
   rs::SceneObject* message = world.FindObject("Message");
   ASSERT_NE(message, nullptr);
   EXPECT_EQ(message->GetComponent<rs::ui::Text>()->text, "Level_99\n" + capture.Errors().front());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A lesson that cannot be taught costs only the lesson: its error names the level and the
+// field, the tutorial goes, and the game is never left frozen.
+TEST_F(Scene, ALessonThatCannotBeTaughtIsSkippedWithAnErrorAndNeverFreezesTheGame) {
+  std::string text = kLevel;
+  text.insert(text.rfind('}'), R"(, "upgradeTutorial": {"upgradeList": ["NONE", "BOGUS"], "disableWeaponButtonOnStart": true})");
+  rs::log::Capture capture;
+  Load(text);
+  for (int i = 0; i < 3; ++i) world.Frame(1.0f / 60);
+  EXPECT_TRUE(capture.Contains("Level \"Test\": upgradeTutorial.upgradeList[1]: \"BOGUS\" is no part type"));
+  EXPECT_TRUE(capture.Contains("Level \"Test\": upgradeTutorial.upgradeList[0]: the upgrade screen lists no NONE slot"));
+  EXPECT_EQ(world.FindComponent<ShowUpgradeTutorial>(true), nullptr);
+  auto* signals = world.FindComponent<LevelLifetimeScope>()->container()->Resolve<GameSignals>();
+  signals->OnNewUpgradeAvailable.Raise();
+  for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60);
+  EXPECT_GT(world.GetClock().TimeScale(), 0.0f);
+  // The button it would have hidden stays for the player.
+  const ModeSwitchButton* button = world.FindComponent<ModeSwitchButton>(true);
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->Object().ActiveSelf());
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#include "game/bot/bot_tutorial.h"
+
+#include "game/tutorial/show_evolve_tutorial.h"
+#include "game/tutorial/show_upgrade_tutorial.h"
+#include "game/ui/upgrade/weapon_upgrade_panel.h"
+#include "platform/core/world.h"
+#include "platform/ui/button.h"
+
+namespace game {
+
+namespace {
+
+std::optional<BotLessonMove> LessonMove(rs::World& world, const TutorialLesson* lesson) {
+  if (!lesson || !lesson->isFrozen()) return std::nullopt;
+  rs::Component* target = lesson->pointedAt();
+  const rs::Transform* hand = lesson->tutorialHand.Get();
+  if (!target || !hand) return BotLessonMove{};
+  const glm::vec2 at{hand->Position().x, hand->Position().y};
+  if (!lesson->pointsAtHold()) {
+    // The hand stays on a button that cannot take the press yet.
+    const auto* button = target->As<rs::ui::Button>();
+    if (button && !button->interactable) return BotLessonMove{};
+    return BotLessonMove{BotUpgradeMove{BotUpgradeMove::Kind::Tap, at, {}}};
+  }
+  const WeaponUpgradePanel* panel = lesson->upgradePanel.Get();
+  if (panel && world.GetClock().RealTime() < panel->nextValidSpendTime()) return BotLessonMove{};
+  return BotLessonMove{BotUpgradeMove{BotUpgradeMove::Kind::Hold, at, target}};
+}
+
+}  // namespace
+
+std::optional<BotLessonMove> FindLessonMove(rs::World& world) {
+  if (auto move = LessonMove(world, world.FindComponent<ShowUpgradeTutorial>())) return move;
+  return LessonMove(world, world.FindComponent<ShowEvolveTutorial>());
+}
+
+}  // namespace game

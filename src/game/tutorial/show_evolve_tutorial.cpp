@@ -1,0 +1,85 @@
+#include "game/tutorial/show_evolve_tutorial.h"
+
+#include "game/level/evolve_stage.h"
+#include "game/level/level_root.h"
+#include "game/player/player_gun_controller.h"
+#include "game/signals/game_signals.h"
+#include "game/ui/upgrade/evolve_slot_ui.h"
+#include "game/ui/upgrade/hold_button.h"
+#include "game/ui/upgrade/weapon_upgrade_panel.h"
+#include "game/weapon/weapon_root.h"
+#include "platform/core/world.h"
+#include "platform/di/container.h"
+
+namespace game {
+
+void ShowEvolveTutorial::Inject(rs::di::Resolver& resolver) {
+  _gameSignals = resolver.ResolveRef<GameSignals>();
+  _levelRoot = resolver.Resolve<LevelRoot>();
+  _playerGunController = resolver.Resolve<PlayerGunController>();
+}
+
+void ShowEvolveTutorial::Start() {
+  GameSignals* signals = _gameSignals.Get();
+  if (!signals || !PiecesPresent("evolveTutorial")) {
+    GetWorld().Destroy(Object());
+    return;
+  }
+  signals->OnPlayerWeaponUpgraded.Subscribe(this, &ShowEvolveTutorial::OnPlayerWeaponUpgraded);
+  signals->OnStageStarted.Subscribe(this, &ShowEvolveTutorial::OnStageStarted);
+  _subscribed = true;
+  HideButtonOnStart();
+}
+
+void ShowEvolveTutorial::OnDestroy() {
+  TutorialLesson::OnDestroy();
+  GameSignals* signals = _gameSignals.Get();
+  if (!signals || !_subscribed) return;
+  signals->OnPlayerWeaponUpgraded.Unsubscribe(this, &ShowEvolveTutorial::OnPlayerWeaponUpgraded);
+  signals->OnStageStarted.Unsubscribe(this, &ShowEvolveTutorial::OnStageStarted);
+}
+
+void ShowEvolveTutorial::OnStageStarted(const StageEntities*) {
+  const LevelRoot* root = _levelRoot.Get();
+  BaseStage* stage = root ? root->GetStage(root->currentStageIndex) : nullptr;
+  if (_started || !stage || !stage->As<EvolveStage>()) return;
+  _started = true;
+  StartRoutine(WaitForEndOfReload());
+}
+
+rs::Routine ShowEvolveTutorial::WaitForEndOfReload() {
+  co_await rs::WaitUntil([this] {
+    const PlayerGunController* gun = _playerGunController.Get();
+    const WeaponRoot* weapon = gun ? gun->currentWeapon.Get() : nullptr;
+    return !weapon || !weapon->isReloading();
+  });
+  co_await TutorialRoutine();
+}
+
+rs::Routine ShowEvolveTutorial::TutorialRoutine() {
+  co_await ShowButtonSteps();
+  co_await OpenPanelSteps();
+  co_await EvolveSlotRoutine();
+  SetHandActive(false);
+  co_await rs::WaitRealSeconds(kEvolveAnimationSeconds);
+  co_await ClosePanelSteps();
+  EndLesson();
+  GetWorld().Destroy(Object());
+}
+
+rs::Routine ShowEvolveTutorial::EvolveSlotRoutine() {
+  StartPulse(kSlotPunch, kSlotPulseSeconds);
+  SetHandActive(true);
+  WeaponUpgradePanel* panel = upgradePanel.Get();
+  UI::Upgrade::EvolveSlotUI* slot = panel ? panel->GetEvolveSlot() : nullptr;
+  if (slot) {
+    const rs::Transform& t = slot->GetTransform();
+    PointAt(*slot, t.Children().empty() ? t : *t.GetChild(0), true);
+    _holdVisibilityRoutine = StartRoutine(ShowArrowHoldVisibilityRoutine(slot->holdButton, true));
+    co_await rs::WaitUntil([this] { return _hasWeaponUpgraded || !upgradePanel; });
+  }
+  StopHoldVisibility();
+  SetHandActive(false);
+}
+
+}  // namespace game

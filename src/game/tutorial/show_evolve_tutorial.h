@@ -1,0 +1,39 @@
+#pragma once
+// Teaches evolving the weapon, once per scene. When an evolve stage starts and the gun has
+// ended any reload, it freezes the game and points the hand at the mode switch button until the
+// screen opens, then at the evolve slot until the weapon evolves, hides it through the evolve
+// animation, and points at the button again until the screen closes; then its object is
+// destroyed.
+#include "game/signals/game_signals.h"
+#include "game/tutorial/tutorial_lesson.h"
+
+namespace game {
+
+class LevelRoot;
+class PlayerGunController;
+
+class ShowEvolveTutorial : public TutorialLesson {
+ public:
+  static constexpr float kEvolveAnimationSeconds = 7.0f;  // real time: the animation and a second
+
+  void Inject(rs::di::Resolver& resolver) override;
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void OnPlayerWeaponUpgraded() { _hasWeaponUpgraded = true; }
+  void OnStageStarted(const StageEntities* entities);
+  rs::Routine WaitForEndOfReload();
+  rs::Routine TutorialRoutine();
+  rs::Routine EvolveSlotRoutine();
+
+  rs::Ref<GameSignals> _gameSignals;
+  rs::Ref<LevelRoot> _levelRoot;
+  rs::Ref<PlayerGunController> _playerGunController;
+  bool _subscribed = false;
+  bool _started = false;
+};
+
+}  // namespace game

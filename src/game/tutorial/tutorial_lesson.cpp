@@ -1,0 +1,160 @@
+#include "game/tutorial/tutorial_lesson.h"
+
+#include <glm/vec3.hpp>
+
+#include "game/player/player_tap_hit.h"
+#include "game/projectile/game_speed.h"
+#include "game/ui/upgrade/hold_button.h"
+#include "game/ui/upgrade/mode_switch_button.h"
+#include "game/ui/upgrade/weapon_upgrade_panel.h"
+#include "platform/core/world.h"
+#include "platform/log/log.h"
+#include "platform/tween/tween_system.h"
+#include "platform/ui/button.h"
+
+namespace game {
+
+rs::Component* TutorialLesson::pointedAt() const {
+  const rs::Transform* hand = tutorialHand.Get();
+  if (!hand || !hand->Object().ActiveInHierarchy()) return nullptr;
+  return _pointedAt.Get();
+}
+
+bool TutorialLesson::pointsAtHold() const { return pointedAt() && _pointsAtHold; }
+
+void TutorialLesson::LogError(const std::string& field, const std::string& what) const {
+  rs::log::Error("Level \"{}\": {}: {}; the lesson is skipped", levelName, field, what);
+}
+
+bool TutorialLesson::PiecesPresent(const char* kind) const {
+  const std::string prefix = std::string(kind) + ".";
+  if (!upgradePanel) LogError(prefix + "upgradePanel", "the level has no upgrade screen");
+  else if (!weaponModButton) LogError(prefix + "weaponModButton", "the level has no mode switch button");
+  else if (!playerTapHit) LogError(prefix + "playerTapHit", "the level has no tap input");
+  else if (!tutorialHand) LogError(prefix + "tutorialHand", "no hand");
+  else if (tutorialHand->Children().empty()) LogError(prefix + "tutorialHand", "the hand has no first child (its hold hint)");
+  else return true;
+  return false;
+}
+
+void TutorialLesson::HideButtonOnStart() {
+  if (!disableWeaponButtonOnStart) return;
+  if (rs::SceneObject* button = weaponModButton.Get()) button->SetActive(false);
+}
+
+void TutorialLesson::SetHandActive(bool active) {
+  if (rs::Transform* hand = tutorialHand.Get()) hand->Object().SetActive(active);
+}
+
+void TutorialLesson::SetButtonInteractable(bool interactable) {
+  rs::SceneObject* object = weaponModButton.Get();
+  if (!object) return;
+  if (auto* button = object->GetComponent<rs::ui::Button>()) button->interactable = interactable;
+}
+
+void TutorialLesson::Freeze(bool frozen) {
+  if (_frozen == frozen) return;
+  _frozen = frozen;
+  GameSpeed::TutorialFreeze(GetWorld().GetClock(), frozen);
+}
+
+void TutorialLesson::StartPulse(float punch, float seconds) {
+  rs::Transform* hand = tutorialHand.Get();
+  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
+  if (!hand || !tweens) return;
+  tweens->KillTweensOf(*hand);
+  hand->SetLocalScale(glm::vec3(1.0f));
+  tweens->PunchScale(*hand, glm::vec3(punch), seconds, 0, 0.0f).SetUpdate(true).SetLoops(-1, rs::tween::LoopType::Restart);
+}
+
+void TutorialLesson::PointAt(rs::Component& target, const rs::Transform& where, bool hold) {
+  _pointedAt = &target;
+  _pointedWhere = rs::TransformRef(const_cast<rs::Transform*>(&where));
+  _pointsAtHold = hold;
+  rs::Transform* hand = tutorialHand.Get();
+  if (!hand) return;
+  hand->SetPosition(where.Position());
+  if (!hand->Children().empty()) hand->GetChild(0)->Object().SetActive(hold);
+}
+
+void TutorialLesson::PointAtButton() {
+  rs::SceneObject* button = weaponModButton.Get();
+  if (!button) return;
+  if (auto* widget = button->GetComponent<rs::ui::Button>()) PointAt(*widget, button->GetTransform(), false);
+}
+
+rs::Routine TutorialLesson::ShowButtonSteps() {
+  if (rs::SceneObject* button = weaponModButton.Get()) button->SetActive(true);
+  co_await rs::WaitSeconds(kOpenAfterSeconds);
+}
+
+rs::Routine TutorialLesson::OpenPanelSteps() {
+  // The button refuses presses while the gun reloads, and a frozen gun never ends its reload.
+  co_await rs::WaitUntil([this] {
+    const rs::SceneObject* object = weaponModButton.Get();
+    const ModeSwitchButton* button = object ? object->GetComponent<ModeSwitchButton>() : nullptr;
+    return !button || !button->isReloading();
+  });
+  Freeze(true);
+  if (PlayerTapHit* taps = playerTapHit.Get()) {
+    taps->Object().SetActive(false);
+    _tapsBlocked = true;
+  }
+  SetHandActive(true);
+  _hasWeaponUpgraded = false;
+  PointAtButton();
+  StartPulse(kButtonPunch, kButtonPulseSeconds);
+  co_await rs::WaitUntil([this] {
+    const WeaponUpgradePanel* panel = upgradePanel.Get();
+    return !panel || panel->Object().ActiveInHierarchy();
+  });
+  SetButtonInteractable(false);
+  SetHandActive(false);
+  co_await rs::WaitRealSeconds(kPanelPauseSeconds);
+}
+
+rs::Routine TutorialLesson::ClosePanelSteps() {
+  SetButtonInteractable(true);
+  PointAtButton();
+  SetHandActive(true);
+  co_await rs::WaitUntil([this] {
+    const WeaponUpgradePanel* panel = upgradePanel.Get();
+    return !panel || !panel->Object().ActiveInHierarchy();
+  });
+}
+
+void TutorialLesson::EndLesson() {
+  SetHandActive(false);
+  _pointedAt.Reset();
+  if (PlayerTapHit* taps = playerTapHit.Get(); taps && _tapsBlocked) taps->Object().SetActive(true);
+  _tapsBlocked = false;
+  Freeze(false);
+}
+
+rs::Routine TutorialLesson::ShowArrowHoldVisibilityRoutine(rs::Ref<HoldButton> holdButton, bool hideOnEnd) {
+  while (IsEnabled()) {
+    const HoldButton* button = holdButton.Get();
+    SetHandActive(!(button && button->isPressing()));
+    // Slots follow their part on the gun as it turns to the close-up: the hand follows the slot.
+    rs::Transform* hand = tutorialHand.Get();
+    if (const rs::Transform* where = _pointedWhere.Get(); hand && where) hand->SetPosition(where->Position());
+    co_await rs::NextFrame();
+  }
+  if (hideOnEnd) SetHandActive(false);
+}
+
+void TutorialLesson::StopHoldVisibility() {
+  if (_holdVisibilityRoutine) StopRoutine(_holdVisibilityRoutine);
+  _holdVisibilityRoutine = {};
+}
+
+void TutorialLesson::Restore() {
+  SetButtonInteractable(true);
+  EndLesson();
+}
+
+// Routines stop with their owner: whatever a lesson had taken from the player comes back.
+void TutorialLesson::OnDisable() { Restore(); }
+void TutorialLesson::OnDestroy() { Restore(); }
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#pragma once
+// What the upgrade and the evolve lessons share: the hand and its pulses, the freeze, the
+// blocked taps, and the steps that take the player into the upgrade screen and out again.
+// While a lesson freezes the game everything it waits on runs on the real clock.
+//
+// A lesson whose pieces are missing (no upgrade screen, no mode switch button, a hand without
+// its hint) logs one error naming the level and the field and never starts, so the player is
+// never left frozen; a lesson cut short (the scene unloads, the tutorial is destroyed) lets go
+// of the freeze and of the blocked taps.
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+
+namespace game {
+
+class HoldButton;
+class PlayerTapHit;
+class WeaponUpgradePanel;
+
+class TutorialLesson : public rs::Component {
+ public:
+  static constexpr float kButtonPunch = 0.1f;
+  static constexpr float kButtonPulseSeconds = 1.0f;
+  static constexpr float kSlotPunch = 0.3f;
+  static constexpr float kSlotPulseSeconds = 0.5f;
+  static constexpr float kOpenAfterSeconds = 0.3f;   // game time
+  static constexpr float kPanelPauseSeconds = 0.25f;  // real time
+
+  std::string levelName;  // for error messages
+  bool disableWeaponButtonOnStart = false;
+  rs::Ref<PlayerTapHit> playerTapHit;
+  rs::Ref<rs::Transform> tutorialHand;
+  rs::Ref<WeaponUpgradePanel> upgradePanel;
+  rs::Ref<rs::SceneObject> weaponModButton;
+
+  // What the hand points at now (the mode switch button or a slot), and whether it says to
+  // hold it; null while the hand is hidden. For the bot and tests.
+  rs::Component* pointedAt() const;
+  bool pointsAtHold() const;
+  bool isFrozen() const { return _frozen; }
+
+ protected:
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  // Logs the first missing piece; `kind` names the tutorial in the message.
+  bool PiecesPresent(const char* kind) const;
+  void HideButtonOnStart();
+  void LogError(const std::string& field, const std::string& what) const;
+
+  // Step 1: the button shows; 0.3 s of game time.
+  rs::Routine ShowButtonSteps();
+  // Steps 2 and 3: the game freezes, the hand points at the button until the screen opens;
+  // then the button can no longer close it.
+  rs::Routine OpenPanelSteps();
+  // The hand back on the button, which can close the screen again; waits for the close.
+  rs::Routine ClosePanelSteps();
+  // The game runs again and taps shoot again.
+  void EndLesson();
+
+  void PointAtButton();
+  void PointAt(rs::Component& target, const rs::Transform& where, bool hold);
+  void StartPulse(float punch, float seconds);
+  void SetHandActive(bool active);
+  void SetButtonInteractable(bool interactable);
+  void Freeze(bool frozen);
+  // Every frame while enabled: the hand shows while `holdButton` is not held.
+  rs::Routine ShowArrowHoldVisibilityRoutine(rs::Ref<HoldButton> holdButton, bool hideOnEnd);
+  void StopHoldVisibility();
+
+  bool _hasWeaponUpgraded = false;
+  rs::RoutineHandle _holdVisibilityRoutine;
+
+ private:
+  void Restore();
+
+  rs::Ref<rs::Component> _pointedAt;
+  rs::Ref<rs::Transform> _pointedWhere;
+  bool _pointsAtHold = false;
+  bool _frozen = false;
+  bool _tapsBlocked = false;
+};
+
+}  // namespace game
