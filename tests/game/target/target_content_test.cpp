@@ -24,7 +24,7 @@ TEST(TargetTuning, TheShippedFileReadsCleanlyAndKeepsTheKindsApart) {
   for (const EnemyKindTuning* kind : {&t.enemy, &t.enemyHelmet, &t.enemyHeavy}) EXPECT_GE(kind->headMultiplier, 2.0f);
 }
 
-TEST(TargetTuning, FaultsAreReportedWithTheirPathAndKeepTheBuiltInValues) {
+TEST(TargetTuning, FaultsAreReportedWithTheirPathAndKeepTheShippedValues) {
   struct Case {
     const char* text;
     const char* reported;
@@ -37,7 +37,7 @@ TEST(TargetTuning, FaultsAreReportedWithTheirPathAndKeepTheBuiltInValues) {
       {R"({"Enemy": {"bodyColor": [1, 0]}})", "Enemy.bodyColor"},
       {R"({"EnemyHelmet": {"size": -1}})", "EnemyHelmet.size"},
   };
-  const TargetTuning defaults = DefaultTargetTuning();
+  const TargetTuning& defaults = ShippedTargetTuning();
   rs::testing::TempFolder folder;
   for (const Case& c : cases) {
     const auto file = folder / "targets.json";

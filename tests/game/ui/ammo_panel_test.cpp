@@ -27,7 +27,7 @@ struct AmmoLevel : HudScene {
     weapon->weaponStats.fireCooldown = 0.0f;
     weapon->weaponStats.reloadTime = 1.0f;
     registrations.push_back([](rs::di::ContainerBuilder& b) { b.RegisterComponentInHierarchy<PlayerGunController>(); });
-    hud = BuildHud(world, nullptr, HudTuning{});
+    hud = BuildHud(world, nullptr, ShippedHudTuning());
     Build();
     weapon->Init({}, {}, rs::Ref<GameSignals>::Of(signals, *signals));
     gun->currentWeapon = weapon;
