@@ -50,8 +50,14 @@ std::string GameApp::Report(const RunSummary& run) const {
   report["frames"] = run.frames;
   report["realSeconds"] = run.realSeconds;
   report["gameSeconds"] = run.gameSeconds;
+  report["wallSeconds"] = run.wallSeconds;
   Json levels = Json::array();
-  for (const EndedLevel& level : *_ended) levels.push_back({{"scene", level.scene}, {"result", level.won ? "won" : "failed"}});
+  for (const EndedLevel& level : *_ended)
+    levels.push_back({{"scene", level.scene},
+                      {"result", level.won ? "won" : "failed"},
+                      {"gameSeconds", level.gameSeconds},
+                      {"realSeconds", level.realSeconds},
+                      {"wallSeconds", level.wallSeconds}});
   report["levels"] = levels;
 
   const game::GameData& data = _assets.gameData;

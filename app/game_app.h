@@ -21,6 +21,9 @@ namespace app {
 struct EndedLevel {
   std::string scene;
   bool won = false;
+  double gameSeconds = 0.0;  // on the game clock (slow motion stretches it), from the scene's start
+  double realSeconds = 0.0;  // on the game's real clock: the frames it ran, at 1/60 s headless
+  double wallSeconds = 0.0;  // what the machine took to run it
 };
 
 class GameApp {

@@ -12,10 +12,17 @@ void LevelEndWatcher::Update() {
   game::GameSignals* hub = scope->container()->Resolve<game::GameSignals>();
   if (!hub || _watchedHub == hub) return;
   _watchedHub = hub;
+  const rs::Clock& clock = GetWorld().GetClock();
+  _start = {clock.GameTime(), clock.RealTime(), std::chrono::steady_clock::now()};
   const std::string scene = GetWorld().ActiveSceneName();
-  auto ended = _ended;
-  hub->OnLevelSucceed.Subscribe(this, &_ended, [ended, scene] { ended->push_back({scene, true}); });
-  hub->OnLevelFailed.Subscribe(this, &_ended, [ended, scene] { ended->push_back({scene, false}); });
+  hub->OnLevelSucceed.Subscribe(this, &_ended, [this, scene] { _ended->push_back(Ended(scene, true)); });
+  hub->OnLevelFailed.Subscribe(this, &_ended, [this, scene] { _ended->push_back(Ended(scene, false)); });
+}
+
+EndedLevel LevelEndWatcher::Ended(const std::string& scene, bool won) const {
+  const rs::Clock& clock = GetWorld().GetClock();
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - _start.wall;
+  return {scene, won, clock.GameTime() - _start.gameSeconds, clock.RealTime() - _start.realSeconds, wall.count()};
 }
 
 }  // namespace app

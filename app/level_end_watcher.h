@@ -1,6 +1,8 @@
 #pragma once
-// Notes every level that ends, won or failed, for the run's report and for --levels. It lives
-// on a kept object and hooks each new level scene's event hub as the scene appears.
+// Notes every level that ends, won or failed, with how long it took, for the run's report and
+// for --levels. It lives on a kept object and hooks each new level scene's event hub as the
+// scene appears; the level's times count from then.
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -17,8 +19,17 @@ class LevelEndWatcher : public rs::Component {
   void Update() override;
 
  private:
+  struct Start {
+    double gameSeconds = 0.0;
+    double realSeconds = 0.0;
+    std::chrono::steady_clock::time_point wall;
+  };
+  // The level that just ended, timed from its start.
+  EndedLevel Ended(const std::string& scene, bool won) const;
+
   std::shared_ptr<std::vector<EndedLevel>> _ended;
   rs::Ref<rs::Tracked> _watchedHub;
+  Start _start;
 };
 
 }  // namespace app

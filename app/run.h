@@ -11,6 +11,7 @@ struct RunSummary {
   int64_t frames = 0;
   double realSeconds = 0.0;
   double gameSeconds = 0.0;
+  double wallSeconds = 0.0;  // what the machine took, by its steady clock
   bool failed = false;  // the run could not go on (no window)
 };
 

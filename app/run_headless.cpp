@@ -1,5 +1,7 @@
 #include "app/run.h"
 
+#include <chrono>
+
 namespace app {
 
 bool LimitReached(const Options& options, const RunSummary& run) {
@@ -11,6 +13,7 @@ bool LimitReached(const Options& options, const RunSummary& run) {
 
 RunSummary RunHeadless(rs::World& world, const Options& options, const ShouldStop& stop) {
   RunSummary run;
+  const auto start = std::chrono::steady_clock::now();
   while (!LimitReached(options, run) && !(stop && stop())) {
     const int fps = world.GetClock().TargetFrameRate();
     world.Frame(1.0f / static_cast<float>(fps > 0 ? fps : 60));
@@ -18,6 +21,7 @@ RunSummary RunHeadless(rs::World& world, const Options& options, const ShouldSto
     run.realSeconds = world.GetClock().RealTime();
     run.gameSeconds = world.GetClock().GameTime();
   }
+  run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return run;
 }
 

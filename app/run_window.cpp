@@ -1,5 +1,6 @@
 #include <SDL2/SDL.h>
 
+#include "app/render_options.h"
 #include "app/run.h"
 #include "game/scope/runtime_systems.h"
 #include "platform/debug/imgui_overlay.h"
@@ -60,6 +61,7 @@ RunSummary RunWindow(const Options& options, const Compose& compose, const Shoul
     if (sdlInput && (!overlay || !overlay->Captures(event))) sdlInput->Handle(event);
   });
   if (overlay) render->SetOverlayHook([&overlay] { overlay->Draw(); });
+  AddRenderOptions(*world.GetSystem<rs::debug::DebugPanel>(), *render);
 
   if (compose) compose(world);
 
@@ -76,6 +78,7 @@ RunSummary RunWindow(const Options& options, const Compose& compose, const Shoul
     ++run.frames;
     run.realSeconds = world.GetClock().RealTime();
     run.gameSeconds = world.GetClock().GameTime();
+    run.wallSeconds = run.realSeconds;  // a window runs on the real clock
 
     if (!options.screenshotFile.empty()) {
       if (!screenshotAsked && run.realSeconds >= options.screenshotAt) {

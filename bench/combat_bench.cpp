@@ -38,7 +38,8 @@ constexpr int kToughness = 1000000;  // nobody dies: the crowd stays the same
 const glm::vec3 kPlayerPoint{0.0f, 0.0f, 400.0f};
 
 // Coins: a burst of 10 every third frame, each in the air for 1 s, so about 200 are up at once.
-// Landed coins are cleared so the floor does not fill up over a long run.
+// Landed coins are taken away as a collection would, so the floor does not fill up over a long
+// run.
 constexpr int kCoinsPerBurst = 10;
 constexpr int kFramesPerBurst = 3;
 constexpr int kCoinLifeFrames = 66;
@@ -99,6 +100,7 @@ class Fight {
       enemy->MoveTo(_player.Get());
       _enemies.emplace_back(enemy);
     }
+    _coinCounts.reserve(4096);  // the harness's own record allocates nothing while measured
   }
 
   // Shoots and throws coins for the coming frame, then runs it.
@@ -151,11 +153,10 @@ class Fight {
   void ThrowCoins() {
     if (_frame % kFramesPerBurst == 0) _signals->OnEnemyDied.Raise(&NextEnemy());
     const auto& coins = _currency->spawnedCurrencies();
-    _coinCounts.push_back(coins.size());
+    _coinCounts.push_back(_removed + coins.size());
     if (_coinCounts.size() <= kCoinLifeFrames) return;
     const size_t landed = _coinCounts[_coinCounts.size() - 1 - kCoinLifeFrames];
-    for (; _cleared < landed; ++_cleared)
-      if (rs::SceneObject* coin = coins[_cleared].Get()) _world.Destroy(*coin);
+    for (; _removed < landed && !coins.empty(); ++_removed) _currency->RemoveCurrency(*coins.front().Get());
   }
 
   rs::World _world;
@@ -167,7 +168,7 @@ class Fight {
   rs::Ref<rs::Transform> _player;
   std::vector<rs::Ref<game::Enemy>> _enemies;
   std::vector<size_t> _coinCounts;  // coins thrown so far, per frame
-  size_t _cleared = 0;
+  size_t _removed = 0;
   std::vector<game::Projectile*> _found;  // reused by Count, so a census allocates nothing
   int _frame = 0;
   int _next = 0;
@@ -175,7 +176,9 @@ class Fight {
 
 void BM_CombatFrame(benchmark::State& state) {
   Fight fight;
-  for (int i = 0; i < 180; ++i) fight.Frame();  // puppets active, coins and projectiles at their steady count
+  // 10 s in: puppets active, coins and projectiles at their steady count, and every pool and
+  // buffer grown to the fight's peak, so the counter shows what a warm frame allocates.
+  for (int i = 0; i < 600; ++i) fight.Frame();
   Fight::Census sum;
   int frames = 0;
   int samples = 0;

@@ -1,6 +1,8 @@
-// One physics step of a busy fight: active puppets walking with their animation on a floor,
-// plus loose small bodies (coins). Each iteration is one frame of exactly one physics step
-// (0.02 s), so it counts the puppets' drives, the animation and the simulation together.
+// The opening of a busy fight: active puppets walking with their animation on a floor, plus
+// loose small bodies (coins) dropped among them. Each iteration is one frame of exactly one
+// physics step (0.02 s), so it counts the puppets' drives, the animation and the simulation
+// together; every run is the same first 250 steps (5 s) from the fight's start, activation and
+// first contacts included, so runs compare step for step.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -58,17 +60,17 @@ void BuildFight(rs::World& world, int puppets, int coins) {
 void BM_PhysicsStep(benchmark::State& state) {
   rs::World world;
   BuildFight(world, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  for (int i = 0; i < 25; ++i) world.Frame(kStep);  // activation, first contacts, coins landing
   const uint64_t start = rs::bench::AllocationCount();
   for (auto _ : state) world.Frame(kStep);
   state.counters["allocs/step"] =
       benchmark::Counter(static_cast<double>(rs::bench::AllocationCount() - start), benchmark::Counter::kAvgIterations);
 }
-// Puppets, loose bodies: 30 puppets is the fight a step must fit in 1.5 ms; the series shows
-// how the cost grows with the crowd.
+// Puppets, loose bodies: a step of 30 puppets must fit in 1 ms and of 60 in 2 ms; the series
+// shows how the cost grows with the crowd.
 BENCHMARK(BM_PhysicsStep)
     ->ArgNames({"puppets", "bodies"})
     ->ArgsProduct({benchmark::CreateDenseRange(10, 60, 10), {100}})
+    ->Iterations(250)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

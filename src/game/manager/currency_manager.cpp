@@ -1,5 +1,6 @@
 #include "game/manager/currency_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
@@ -114,6 +115,16 @@ float CurrencyManager::RelativeFloorHeight(const BaseEntity& entity) const {
 // Throwing. Each routine waits a frame, then throws its coins: the per-hit ones all in that
 // frame, the death bursts one per 0.01 s of game time so a big burst spreads over frames.
 
+template <typename NextThrow>
+rs::Routine CurrencyManager::ThrowCoins(int amount, float secondsBetweenCoins, NextThrow nextThrow) {
+  co_await rs::NextFrame();
+  if (!CanThrow(amount)) co_return;
+  for (int i = 0; i < amount; ++i) {
+    if (!ThrowCoin(nextThrow())) co_return;
+    if (secondsBetweenCoins > 0.0f) co_await rs::WaitSeconds(secondsBetweenCoins);
+  }
+}
+
 rs::Routine CurrencyManager::AddMoneyRoutine(glm::vec3 spawnAt, glm::vec3 spawnOffset, int amount,
                                              float relativeHeight) {
   return ThrowCoins(amount, 0.0f, [=] {
@@ -141,15 +152,6 @@ rs::Routine CurrencyManager::AddMoneyRoutineSafeBoxDead(glm::vec3 spawnAt, glm::
   return ThrowCoins(amount, kBurstCoinSeconds, [=] { return SafeThrow(spawnAt, forward, relativeHeight); });
 }
 
-rs::Routine CurrencyManager::ThrowCoins(int amount, float secondsBetweenCoins, std::function<Throw()> nextThrow) {
-  co_await rs::NextFrame();
-  if (!CanThrow(amount)) co_return;
-  for (int i = 0; i < amount; ++i) {
-    if (!ThrowCoin(nextThrow())) co_return;
-    if (secondsBetweenCoins > 0.0f) co_await rs::WaitSeconds(secondsBetweenCoins);
-  }
-}
-
 glm::vec3 CurrencyManager::DiscLanding(const glm::vec3& spawnAt) {
   const glm::vec2 r = rs::Random::Shared().InsideUnitCircle();
   return spawnAt + glm::vec3(3.0f * r.x, 0.0f, 3.0f * r.y);
@@ -174,8 +176,37 @@ bool CurrencyManager::CanThrow(int amount) const {
   return false;
 }
 
+rs::SceneObject* CurrencyManager::TakeCoin() {
+  while (!_putAway.empty()) {
+    rs::SceneObject* coin = _putAway.back().Get();
+    _putAway.pop_back();
+    if (!coin) continue;  // removed with its parent meanwhile
+    // As the template makes it: upright, full size.
+    rs::Transform& transform = coin->GetTransform();
+    transform.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    transform.SetLocalScale(glm::vec3(1.0f));
+    coin->SetActive(true);
+    return coin;
+  }
+  return GetWorld().Spawn(pfMoney, &GetTransform());
+}
+
+void CurrencyManager::PutAway(rs::SceneObject& coin) {
+  if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>()) tweens->KillTweensOf(coin.GetTransform());
+  coin.SetActive(false);
+  coin.Renew();
+  _putAway.emplace_back(&coin);
+}
+
+void CurrencyManager::RemoveCurrency(rs::SceneObject& coin) {
+  const auto at = std::find(_spawnedCurrencies.begin(), _spawnedCurrencies.end(), &coin);
+  if (at == _spawnedCurrencies.end()) return;
+  _spawnedCurrencies.erase(at);
+  PutAway(coin);
+}
+
 bool CurrencyManager::ThrowCoin(const Throw& t) {
-  rs::SceneObject* coin = GetWorld().Spawn(pfMoney, &GetTransform());
+  rs::SceneObject* coin = TakeCoin();
   if (!coin) return false;
   _spawnedCurrencies.emplace_back(coin);
   rs::Transform& transform = coin->GetTransform();
@@ -266,7 +297,7 @@ void CurrencyManager::ArriveAtCounter() {
 void CurrencyManager::CompleteCollection(const std::function<void()>& onComplete) {
   rs::log::Info("Money Seq Complete");
   for (const rs::Ref<rs::SceneObject>& coin : _spawnedCurrencies)
-    if (rs::SceneObject* object = coin.Get()) GetWorld().Destroy(*object);
+    if (rs::SceneObject* object = coin.Get()) PutAway(*object);
   _spawnedCurrencies.clear();
   _collecting = false;
   // A completion may start the next stage's collection: take the waiting list first.

@@ -43,6 +43,8 @@ class CurrencyManager : public rs::Component {
 
   // Every coin thrown and not yet collected, in spawn order.
   const std::vector<rs::Ref<rs::SceneObject>>& spawnedCurrencies() const { return _spawnedCurrencies; }
+  // Takes one of those coins away uncredited, as a collection's end removes them.
+  void RemoveCurrency(rs::SceneObject& coin);
 
  protected:
   void OnCreate() override;
@@ -74,13 +76,19 @@ class CurrencyManager : public rs::Component {
     float legSeconds;
   };
   // Waits a frame, then throws `amount` coins as nextThrow says, with a pause between them.
-  rs::Routine ThrowCoins(int amount, float secondsBetweenCoins, std::function<Throw()> nextThrow);
+  template <typename NextThrow>
+  rs::Routine ThrowCoins(int amount, float secondsBetweenCoins, NextThrow nextThrow);
   // Within 3 units of spawnAt on the ground plane.
   static glm::vec3 DiscLanding(const glm::vec3& spawnAt);
   // Low and far: in a 90-degree fan about the safe's forward direction, 5 to 10 units away.
   static Throw SafeThrow(const glm::vec3& spawnAt, const glm::vec3& forward, float relativeHeight);
   // False when no coin could be spawned.
   bool ThrowCoin(const Throw& t);
+  // A put-away coin made ready to throw again, else a new one; null when none can be spawned.
+  rs::SceneObject* TakeCoin();
+  // Hides the coin and keeps it for the next throw; every Ref to it reads empty as if it were
+  // destroyed, so a kill's coins cost no allocation once a level has thrown its peak.
+  void PutAway(rs::SceneObject& coin);
   // False when there is nothing to throw, or (logged) when pfMoney names no template.
   bool CanThrow(int amount) const;
 
@@ -92,6 +100,7 @@ class CurrencyManager : public rs::Component {
   rs::Ref<GameData> _gameData;
   rs::Ref<GameSignals> _gameSignals;
   std::vector<rs::Ref<rs::SceneObject>> _spawnedCurrencies;
+  std::vector<rs::Ref<rs::SceneObject>> _putAway;  // hidden coins ready to be thrown again
   rs::Ref<rs::Camera> _mainCamera;
   float _tempNextHapticTime = 0.0f;
   bool _collecting = false;

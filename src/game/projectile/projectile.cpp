@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/projectile/projectile_handler.h"
 #include "game/target/i_damageable.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -26,7 +27,37 @@ const glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 
 void Projectile::OnCreate() {
   RequirePart(static_cast<bool>(visual), "visual");
-  RequirePart(static_cast<bool>(hitParticle), "hitParticle");
+  if (RequirePart(static_cast<bool>(hitParticle), "hitParticle"))
+    _hitParticleRotation = hitParticle->GetTransform().LocalRotation();
+}
+
+void Projectile::ReturnTo(ProjectileHandler& handler) { _handler = &handler; }
+
+void Projectile::PutAway() {
+  rs::MeshRenderer* model = visual.Get();
+  rs::ParticleSystem* hit = hitParticle.Get();
+  rs::ParticleSystem* decal = decalParticle.Get();
+  rs::SceneObject& object = Object();
+  object.SetActive(false);
+  object.Renew();
+  visual = model;
+  hitParticle = hit;
+  decalParticle = decal;
+}
+
+void Projectile::Rearm() {
+  _hasFired = false;
+  _hasHit = false;
+  if (rs::MeshRenderer* model = visual.Get()) model->SetEnabled(true);
+  if (rs::ParticleSystem* effect = hitParticle.Get()) {
+    effect->Stop(true, true);
+    effect->GetTransform().SetLocalRotation(_hitParticleRotation);
+  }
+}
+
+void Projectile::Remove() {
+  if (ProjectileHandler* handler = _handler.Get()) handler->PutAway(*this);
+  else GetWorld().Destroy(Object());
 }
 
 bool Projectile::RequirePart(bool present, const char* part) const {
@@ -56,10 +87,15 @@ void Projectile::Fire(const glm::vec3& target, const ProjectileArgs& projectileA
 }
 
 void Projectile::FixedUpdate() {
-  if (_hasHit || !_hasFired) return;
+  if (!_hasFired) return;
   rs::World& world = GetWorld();
-  if (world.GetClock().GameTime() > _autoDestroyTime) {
-    world.Destroy(Object());
+  const double now = world.GetClock().GameTime();
+  if (_hasHit) {
+    if (now >= _removeTime) Remove();
+    return;
+  }
+  if (now > _autoDestroyTime) {
+    Remove();
     return;
   }
 
@@ -94,13 +130,15 @@ void Projectile::OnHit(const rs::physics::RaycastHit& hit) {
   if (rs::physics::RigidBody* body = hit.rigidBody.Get()) {
     // Real time, so a slow-motion kill still gets its push promptly.
     if (auto* tweens = world.GetSystem<rs::tween::TweenSystem>()) {
-      rs::Ref<rs::physics::RigidBody> pushed(body);
-      const glm::vec3 normal = hit.normal;
+      // The call keeps only `this` (small enough to live inside the callback, so a hit
+      // allocates nothing); the projectile keeps what was hit, since it hits once.
+      _pushed = body;
+      _pushNormal = hit.normal;
       tweens->DelayedCall(
           kPushDelay,
-          [this, pushed, normal] {
-            if (rs::physics::RigidBody* target = pushed.Get())
-              target->AddExplosionForce(kPushForce, GetTransform().Position() + normal, kPushRadius, 0.0f,
+          [this] {
+            if (rs::physics::RigidBody* target = _pushed.Get())
+              target->AddExplosionForce(kPushForce, GetTransform().Position() + _pushNormal, kPushRadius, 0.0f,
                                         rs::physics::ForceMode::Impulse);
           },
           rs::tween::TweenTarget(*this), true);
@@ -111,7 +149,7 @@ void Projectile::OnHit(const rs::physics::RaycastHit& hit) {
     if (IDamageable* damageable = collider->Object().GetComponentInParent<IDamageable>())
       damageable->TakeDamage(_currentArgs.damage(), &Object());
 
-  world.Destroy(Object(), kRemoveAfterHit);
+  _removeTime = world.GetClock().GameTime() + kRemoveAfterHit;
 }
 
 }  // namespace game

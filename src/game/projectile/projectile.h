@@ -2,7 +2,9 @@
 // A fired bullet: flies straight at its own random deflection, casts a ray ahead on every
 // physics step, and on its first hit hides, sparks, gives a loose body a short delayed push,
 // damages the nearest IDamageable on or above the collider and removes itself a second later.
-// Rockets derive from it and replace the firing and the flight.
+// A bullet its handler fired goes back to the handler's pool instead of being destroyed, so
+// steady fire allocates nothing. Rockets derive from it and replace the firing and the flight.
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "game/projectile/projectile_args.h"
@@ -16,10 +18,13 @@ class ParticleSystem;
 }  // namespace rs
 
 namespace rs::physics {
+class RigidBody;
 struct RaycastHit;
 }
 
 namespace game {
+
+class ProjectileHandler;
 
 class Projectile : public rs::Component {
  public:
@@ -43,6 +48,14 @@ class Projectile : public rs::Component {
   // Starts the flight towards `target` with this shot's parameters.
   virtual void Fire(const glm::vec3& target, const ProjectileArgs& projectileArgs);
 
+  // Where the bullet goes when it is done: back to `handler`'s pool rather than destroyed.
+  void ReturnTo(ProjectileHandler& handler);
+  // Hides the projectile and ends every Ref to it and its parts, as destroying would; its own
+  // Refs to its parts are made anew.
+  void PutAway();
+  // Back to how the template made it, unfired, for the pool to fire again.
+  void Rearm();
+
  protected:
   void OnCreate() override;
   void FixedUpdate() override;
@@ -58,9 +71,16 @@ class Projectile : public rs::Component {
 
  private:
   void OnHit(const rs::physics::RaycastHit& hit);
+  // Back to the pool when there is one, else destroyed.
+  void Remove();
 
   glm::vec3 _movementDir{0.0f};
   double _autoDestroyTime = 0.0;  // game clock
+  double _removeTime = 0.0;       // game clock, once hit
+  rs::Ref<ProjectileHandler> _handler;
+  rs::Ref<rs::physics::RigidBody> _pushed;  // the loose body hit, pushed a moment later
+  glm::vec3 _pushNormal{0.0f};
+  glm::quat _hitParticleRotation{1.0f, 0.0f, 0.0f, 0.0f};  // the effect's own, turned by each hit
 };
 
 }  // namespace game

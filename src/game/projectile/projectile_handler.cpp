@@ -17,35 +17,66 @@ void ProjectileHandler::LearnKeys() {
     rs::SceneObject* probe = world.Spawn(name, nullptr, [](rs::SceneObject& root) { root.SetActive(false); });
     if (!probe) continue;  // unknown template, already logged
     if (const Projectile* projectile = probe->GetComponent<Projectile>())
-      _prefabs.push_back({name, projectile->key});
+      _prefabs.push_back({name, projectile->key, {}});
     else
       rs::log::Error("Projectile template '{}' has no Projectile on its root", name);
     world.Destroy(*probe);
   }
 }
 
-const std::string* ProjectileHandler::GetPrefab(ProjectileKey key) {
+ProjectileHandler::Prefab* ProjectileHandler::FindPrefab(ProjectileKey key) {
   if (!_learned) LearnKeys();
-  for (const Prefab& prefab : _prefabs)
-    if (prefab.key == key) return &prefab.name;
+  for (Prefab& prefab : _prefabs)
+    if (prefab.key == key) return &prefab;
   return nullptr;
+}
+
+const std::string* ProjectileHandler::GetPrefab(ProjectileKey key) {
+  const Prefab* prefab = FindPrefab(key);
+  return prefab ? &prefab->name : nullptr;
+}
+
+void ProjectileHandler::PutAway(Projectile& projectile) {
+  rs::SceneObject& object = projectile.Object();
+  Prefab* prefab = FindPrefab(projectile.key);
+  if (!prefab) {
+    GetWorld().Destroy(object);
+    return;
+  }
+  projectile.PutAway();
+  prefab->spent.emplace_back(&projectile);
+}
+
+Projectile* ProjectileHandler::TakeProjectile(Prefab& prefab, const glm::vec3& spawn) {
+  const glm::quat upright(1.0f, 0.0f, 0.0f, 0.0f);
+  while (!prefab.spent.empty()) {
+    Projectile* projectile = prefab.spent.back().Get();
+    prefab.spent.pop_back();
+    if (!projectile) continue;  // gone with its scene
+    projectile->Rearm();
+    projectile->GetTransform().SetPositionAndRotation(spawn, upright);
+    projectile->Object().SetActive(true);
+    return projectile;
+  }
+  rs::SceneObject* object = GetWorld().Spawn(prefab.name, nullptr, [&](rs::SceneObject& root) {
+    root.GetTransform().SetPositionAndRotation(spawn, upright);
+  });
+  return object ? object->GetComponent<Projectile>() : nullptr;
 }
 
 void ProjectileHandler::FireAt(const glm::vec3& spawn, const glm::vec3& target, const ProjectileArgs& projectileArgs) {
   if (projectileArgs.projectileAmount <= 0) return;
-  const std::string* prefab = GetPrefab(projectileArgs.projectileKey);
+  Prefab* prefab = FindPrefab(projectileArgs.projectileKey);
   if (!prefab) {
     // Nothing of this shot is fired rather than part of it.
     rs::log::Error("No projectile template for key {}", EnumName(projectileArgs.projectileKey));
     return;
   }
-  rs::World& world = GetWorld();
   for (int32_t i = 0; i < projectileArgs.projectileAmount; ++i) {
-    rs::SceneObject* object = world.Spawn(*prefab, nullptr, [&spawn](rs::SceneObject& root) {
-      root.GetTransform().SetPositionAndRotation(spawn, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    });
-    if (!object) return;
-    if (Projectile* projectile = object->GetComponent<Projectile>()) projectile->Fire(target, projectileArgs);
+    Projectile* projectile = TakeProjectile(*prefab, spawn);
+    if (!projectile) return;
+    projectile->ReturnTo(*this);
+    projectile->Fire(target, projectileArgs);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The scene's one projectile spawner: each shot spawns `projectileAmount` projectiles from the
 // template whose Projectile key matches the shot's, all from the muzzle at the same aimed point.
+// Spent bullets come back to it and are fired again before any new one is spawned.
 #include <string>
 #include <vector>
 
@@ -9,8 +10,11 @@
 #include "game/projectile/i_projectile_handler.h"
 #include "game/shared/projectile_key.h"
 #include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace game {
+
+class Projectile;
 
 class ProjectileHandler : public rs::Component, public IProjectileHandler {
  public:
@@ -20,12 +24,20 @@ class ProjectileHandler : public rs::Component, public IProjectileHandler {
   void FireAt(const glm::vec3& spawn, const glm::vec3& target, const ProjectileArgs& projectileArgs) override;
   // The first template in pfProjectiles whose Projectile carries `key`; null when none does.
   const std::string* GetPrefab(ProjectileKey key);
+  // Takes back a spent projectile: hidden, every Ref to it empty as if destroyed, kept to be
+  // fired again.
+  void PutAway(Projectile& projectile);
 
  private:
   struct Prefab {
     std::string name;
     ProjectileKey key;
+    std::vector<rs::Ref<Projectile>> spent;  // put away, ready to fire again
   };
+  Prefab* FindPrefab(ProjectileKey key);
+  // A spent projectile of the template rearmed at `spawn`, else a new one; null when none can
+  // be spawned.
+  Projectile* TakeProjectile(Prefab& prefab, const glm::vec3& spawn);
   // Learns the key of every template at the first shot, from an inactive copy (no hooks run
   // in it), since the key is a field of the template's Projectile.
   void LearnKeys();

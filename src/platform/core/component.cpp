@@ -5,6 +5,11 @@
 
 namespace rs {
 
+unsigned Component::NextKindSlot() {
+  static std::atomic<unsigned> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 Transform& Component::GetTransform() const { return _object->GetTransform(); }
 World& Component::GetWorld() const { return _object->GetWorld(); }
 

@@ -6,7 +6,9 @@
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
 
+#include <atomic>
 #include <cstdint>
+#include <type_traits>
 
 namespace rs {
 
@@ -45,6 +47,27 @@ class Component : public Tracked {
   // Receives services from the scene's container before OnCreate.
   virtual void Inject(di::Resolver&) {}
 
+  // This component as a T, or null. For component types the answer is worked out once per
+  // component and type and then kept, so the look-ups a frame makes by the thousand (the UI's
+  // walk, GetComponent) cast nothing; interfaces that are not components are cast each time.
+  template <typename T>
+  T* As() const {
+    if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
+      return const_cast<Component*>(this);
+    } else if constexpr (std::is_base_of_v<Component, T>) {
+      const unsigned slot = KindSlot<std::remove_cv_t<T>>();
+      if (slot >= 64) return dynamic_cast<T*>(const_cast<Component*>(this));
+      const uint64_t bit = uint64_t(1) << slot;
+      if (!(_kindsKnown & bit)) {
+        _kindsKnown |= bit;
+        if (dynamic_cast<T*>(const_cast<Component*>(this))) _kindsHeld |= bit;
+      }
+      return (_kindsHeld & bit) ? static_cast<T*>(const_cast<Component*>(this)) : nullptr;
+    } else {
+      return dynamic_cast<T*>(const_cast<Component*>(this));
+    }
+  }
+
  protected:
   virtual void OnCreate() {}
   virtual void OnEnable() {}
@@ -66,6 +89,14 @@ class Component : public Tracked {
   friend class RoutineScheduler;
 
   enum Hook : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+  // One bit per component type asked about through As, in the order types are first asked
+  // about; types past the 64th are cast each time.
+  static unsigned NextKindSlot();
+  template <typename T>
+  static unsigned KindSlot() {
+    static const unsigned slot = NextKindSlot();
+    return slot;
+  }
 
   SceneObject* _object = nullptr;
   bool _enabled = true;
@@ -76,6 +107,8 @@ class Component : public Tracked {
   bool _destroyed = false;
   uint8_t _hooks = kUpdate | kLateUpdate | kFixedUpdate;
   uint32_t _routineCount = 0;
+  mutable uint64_t _kindsKnown = 0;  // As has asked whether this is a T for these slots
+  mutable uint64_t _kindsHeld = 0;   // and the answer was yes for these
 };
 
 // Lets the physics and other systems deliver hooks without making them public.

@@ -43,6 +43,12 @@ Tracked::~Tracked() { Untrack(); }
 
 bool Tracked::IsAlive() const { return detail::SlotMatches(_slot, _generation); }
 
+void Tracked::Renew() {
+  if (!IsAlive()) return;
+  Table().generations[_slot] += 2;  // still odd: live
+  _generation = Table().generations[_slot];
+}
+
 void Tracked::Untrack() {
   if (!IsAlive()) return;
   SlotTable& table = Table();

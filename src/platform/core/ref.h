@@ -24,6 +24,8 @@ class Tracked {
  protected:
   // Ends every Ref to this object now. Idempotent.
   void Untrack();
+  // Ends every Ref to this object now while it stays alive: Refs made from here on find it.
+  void Renew();
 
  private:
   uint32_t _slot;

@@ -19,6 +19,8 @@
 #include <exception>
 #include <utility>
 
+#include "platform/core/routine_frames.h"
+
 namespace rs {
 
 class RoutineScheduler;
@@ -35,6 +37,9 @@ class [[nodiscard]] Routine {
   struct promise_type {
     RoutineState* state = nullptr;
     std::coroutine_handle<> continuation;
+
+    static void* operator new(std::size_t size) { return routine_frames::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { routine_frames::Free(frame, size); }
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

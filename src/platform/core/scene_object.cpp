@@ -18,6 +18,12 @@ void SceneObject::SetActive(bool active) {
   RefreshActiveInHierarchy(!parent || parent->Object().ActiveInHierarchy());
 }
 
+void SceneObject::Renew() {
+  Tracked::Renew();
+  for (const auto& c : _components) c->Renew();
+  for (Transform* child : _transform.Children()) child->Object().Renew();
+}
+
 void SceneObject::RefreshActiveInHierarchy(bool parentActive) {
   if (_destroyed || _inBatch) return;
   const bool active = parentActive && _activeSelf;

@@ -36,6 +36,10 @@ class SceneObject final : public Tracked {
   void SetActive(bool active);
   bool IsDestroyed() const { return _destroyed; }
   uint32_t SceneId() const { return _sceneId; }
+  // Ends every Ref to this object, its transform and components and those of its subtree, as
+  // destroying would, while the objects live on: a pool calls it on an object it puts away, so
+  // nothing that held the object sees it come back as another.
+  void Renew();
 
   // Adds a component; on an active object outside a spawn batch its OnCreate and OnEnable run
   // before this returns.
@@ -52,14 +56,14 @@ class SceneObject final : public Tracked {
   T* GetComponent() const {
     for (const auto& c : _components)
       if (!c->_destroyed)
-        if (T* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = c->template As<T>()) return t;
     return nullptr;
   }
   template <typename T>
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : _components)
       if (!c->_destroyed)
-        if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = c->template As<T>()) out.push_back(t);
   }
   // This object first, then its subtree depth-first; inactive objects only when asked.
   template <typename T>

@@ -162,6 +162,15 @@ void PhysicsBody::Rebuild() {
   _inWorld = true;
 }
 
+void PhysicsBody::ForgetPairs() {
+  btBroadphaseProxy* proxy = _bt->getBroadphaseHandle();
+  if (!_inWorld || !proxy) return;
+  btDiscreteDynamicsWorld& world = _system->BtWorld();
+  world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(proxy, world.getDispatcher());
+}
+
+uint32_t PhysicsBody::Family() const { return _rigidBody ? _rigidBody->CollisionFamily() : 0; }
+
 void PhysicsBody::ReadPose(glm::vec3& position, glm::quat& rotation) const {
   const Transform& t = _object->GetTransform();
   position = t.Position();

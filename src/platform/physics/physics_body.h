@@ -52,6 +52,10 @@ class PhysicsBody {
   // Makes shape, mass and flags anew from the components and takes the transform's pose.
   void Rebuild();
   void RemoveFromWorld();
+  // Drops the broadphase pairs of this body, so they are made again through the filters.
+  void ForgetPairs();
+  // The rigid body's collision family, 0 for none.
+  uint32_t Family() const;
 
   // Before a step: kinematic and static bodies follow their transform; a dynamic body whose
   // own local pose was written is moved there.

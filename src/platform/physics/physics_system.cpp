@@ -37,6 +37,16 @@ btDefaultCollisionConstructionInfo PoolSizes() {
 
 }  // namespace
 
+bool FamilyFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+  if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+    return false;
+  const auto* bodyA = static_cast<const PhysicsBody*>(static_cast<const btCollisionObject*>(a->m_clientObject)->getUserPointer());
+  const auto* bodyB = static_cast<const PhysicsBody*>(static_cast<const btCollisionObject*>(b->m_clientObject)->getUserPointer());
+  if (!bodyA || !bodyB) return true;
+  const uint32_t family = bodyA->Family();
+  return family == 0 || family != bodyB->Family();
+}
+
 PhysicsSystem::PhysicsSystem()
     : _configuration(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       _bullet(std::make_unique<BulletWorld>(*_configuration, _gravity)) {}
@@ -205,12 +215,15 @@ void PhysicsSystem::CollectContacts() {
     if (!a || !b) continue;
     const uint64_t key = (uint64_t(std::min(a->Id(), b->Id())) << 32) | std::max(a->Id(), b->Id());
     _nowTouching.push_back(key);
-    if (!std::binary_search(_touching.begin(), _touching.end(), key)) _started.push_back({key, m});
+    if (!std::binary_search(_touching.begin(), _touching.end(), key)) _started.push_back({key, i, m});
   }
   std::sort(_nowTouching.begin(), _nowTouching.end());
   _nowTouching.erase(std::unique(_nowTouching.begin(), _nowTouching.end()), _nowTouching.end());
   _touching.swap(_nowTouching);
-  std::stable_sort(_started.begin(), _started.end(), [](const Started& x, const Started& y) { return x.key < y.key; });
+  // By pair, then in the dispatcher's order, so each pair reports its first manifold (a plain
+  // sort with the order as the tie-break needs no buffer, unlike a stable one).
+  std::sort(_started.begin(), _started.end(),
+            [](const Started& x, const Started& y) { return x.key != y.key ? x.key < y.key : x.order < y.order; });
   _started.erase(std::unique(_started.begin(), _started.end(), [](const Started& x, const Started& y) { return x.key == y.key; }),
                  _started.end());
 
@@ -237,7 +250,9 @@ void PhysicsSystem::Deliver(const ContactEvent& e, bool toFirst) {
   const int other = 1 - self;
   SceneObject* receiver = e.objects[self].Get();
   if (!receiver || !e.objects[other]) return;
-  std::vector<Ref<Component>> targets;
+  // Reused by every delivery: a hook cannot step the world, so no delivery runs inside another.
+  std::vector<Ref<Component>>& targets = _deliveryTargets;
+  targets.clear();
   for (const auto& c : receiver->Components()) targets.emplace_back(c.get());
   for (const Ref<Component>& target : targets) {
     Component* c = target.Get();

@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/ref.h"
 #include "platform/core/world_system.h"
 #include "platform/physics/layers.h"
 #include "platform/physics/raycast_hit.h"
@@ -23,6 +24,7 @@ class Transform;
 class btPersistentManifold;
 
 namespace rs {
+class Component;
 class SceneObject;
 }
 
@@ -77,6 +79,7 @@ class PhysicsSystem final : public WorldSystem {
   struct ContactEvent;
   struct Started {
     uint64_t key;
+    int order;  // the manifold's place in the dispatcher
     const btPersistentManifold* manifold;
   };
   // The body owned by `object`, made when it has none.
@@ -87,7 +90,7 @@ class PhysicsSystem final : public WorldSystem {
   void Release(PhysicsBody& body);
   // Fills _events with the pairs that started touching this step.
   void CollectContacts();
-  static void Deliver(const ContactEvent& event, bool toFirst);
+  void Deliver(const ContactEvent& event, bool toFirst);
 
   glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
   std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
@@ -98,6 +101,7 @@ class PhysicsSystem final : public WorldSystem {
   std::vector<uint64_t> _nowTouching;
   std::vector<Started> _started;
   std::vector<ContactEvent> _events;
+  std::vector<Ref<Component>> _deliveryTargets;  // the receiver's components, for one delivery
   uint32_t _nextId = 1;
 };
 

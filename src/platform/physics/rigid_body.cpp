@@ -92,10 +92,10 @@ glm::vec3 RigidBody::WorldCenterOfMass() const {
 
 glm::vec3 RigidBody::LocalCenterOfMass() const { return _body ? _body->CenterOfMassOffset() : glm::vec3(0.0f); }
 
-void RigidBody::IgnoreCollisionWith(RigidBody& other, bool ignore) {
-  if (!_body || !other._body || &other == this) return;
-  _body->Bt().setIgnoreCollisionCheck(&other._body->Bt(), ignore);
-  other._body->Bt().setIgnoreCollisionCheck(&_body->Bt(), ignore);
+void RigidBody::SetCollisionFamily(uint32_t family) {
+  if (_family == family) return;
+  _family = family;
+  if (_body) _body->ForgetPairs();  // pairs made before are filtered again as they come back
 }
 
 bool RigidBody::IsSleeping() const { return _body && !_body->Bt().isActive(); }

@@ -53,8 +53,10 @@ class RigidBody : public Component {
   // The object's own position or rotation was written since the body last wrote or read it:
   // the next step moves a dynamic body there.
   bool IsTeleportPending() const;
-  // No contact between these two bodies (a ragdoll's own limbs). Ends when either is removed.
-  void IgnoreCollisionWith(RigidBody& other, bool ignore = true);
+  // Bodies of one family never touch each other (a ragdoll's own limbs): their pairs are kept out
+  // of the broadphase altogether, which is much cheaper than ignoring each pair. 0 is no family.
+  void SetCollisionFamily(uint32_t family);
+  uint32_t CollisionFamily() const { return _family; }
 
  protected:
   void OnEnable() override;
@@ -70,6 +72,7 @@ class RigidBody : public Component {
   float _angularDrag = 0.05f;
   bool _kinematic = false;
   bool _detectCollisions = true;
+  uint32_t _family = 0;
   bool _useGravity = true;
   PhysicsBody* _body = nullptr;  // set while registered with the physics system
 };

@@ -30,13 +30,10 @@ void Puppet::OnDisable() { _limbsApart = false; }
 
 void Puppet::KeepLimbsApart() {
   // The joints hold the limbs in place; contacts between them would only fight the joints.
+  // One family per puppet (its slot is unique among the living) keeps the pairs out entirely.
   _limbsApart = true;
-  for (size_t a = 0; a < muscles.size(); ++a)
-    for (size_t b = a + 1; b < muscles.size(); ++b) {
-      physics::RigidBody* first = muscles[a].rigidBody.Get();
-      physics::RigidBody* second = muscles[b].rigidBody.Get();
-      if (first && second) first->IgnoreCollisionWith(*second);
-    }
+  for (Muscle& m : muscles)
+    if (physics::RigidBody* body = m.rigidBody.Get()) body->SetCollisionFamily(Slot());
 }
 
 void Puppet::ApplyMode() {

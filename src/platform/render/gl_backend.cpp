@@ -1,5 +1,7 @@
 #include "platform/render/gl_backend.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <type_traits>
 #include <vector>
@@ -75,6 +77,9 @@ GlBackend::~GlBackend() {
   glDeleteVertexArrays(1, &_uiVao);
   glDeleteBuffers(1, &_uiVertices);
   glDeleteBuffers(1, &_uiIndices);
+  glDeleteFramebuffers(1, &_sceneFramebuffer);
+  glDeleteRenderbuffers(1, &_sceneColor);
+  glDeleteRenderbuffers(1, &_sceneDepth);
 }
 
 void GlBackend::BeginFrame(int screenWidth, int screenHeight) {
@@ -89,16 +94,53 @@ void GlBackend::DrawCamera(const CameraPass& pass, const RenderSettings& setting
   _stats.meshInstances += static_cast<uint32_t>(pass.instances.size());
   _stats.quads += static_cast<uint32_t>(pass.quadVertices.size() / 4);
   BindTarget(pass);
-  Clear(pass, settings);
+  Clear(pass);
   DrawMeshes(pass, settings);
   DrawQuads(pass, settings);
   glBindVertexArray(0);
+}
+
+void GlBackend::SetRenderScale(float scale) { _renderScale = std::clamp(scale, 0.1f, 1.0f); }
+
+void GlBackend::BindScaledScene() {
+  const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(_screenWidth) * _renderScale)));
+  const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(_screenHeight) * _renderScale)));
+  if (!_sceneFramebuffer) {
+    glGenFramebuffers(1, &_sceneFramebuffer);
+    glGenRenderbuffers(1, &_sceneColor);
+    glGenRenderbuffers(1, &_sceneDepth);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, _sceneFramebuffer);
+  if (width != _sceneWidth || height != _sceneHeight) {
+    _sceneWidth = width;
+    _sceneHeight = height;
+    glBindRenderbuffer(GL_RENDERBUFFER, _sceneColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, _sceneDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _sceneColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _sceneDepth);
+  }
+  glViewport(0, 0, width, height);
+  _sceneDrawn = true;
+}
+
+void GlBackend::EndScene() {
+  if (!_sceneDrawn) return;
+  _sceneDrawn = false;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _sceneFramebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, _sceneWidth, _sceneHeight, 0, 0, _screenWidth, _screenHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlBackend::BindTarget(const CameraPass& pass) {
   if (pass.target) {
     glBindFramebuffer(GL_FRAMEBUFFER, _resources->TargetFor(*pass.target).framebuffer);
     glViewport(0, 0, pass.target->Width(), pass.target->Height());
+  } else if (_renderScale < 1.0f) {
+    BindScaledScene();
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, _screenWidth, _screenHeight);
@@ -106,7 +148,7 @@ void GlBackend::BindTarget(const CameraPass& pass) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-void GlBackend::Clear(const CameraPass& pass, const RenderSettings& settings) {
+void GlBackend::Clear(const CameraPass& pass) {
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   switch (pass.clear) {
@@ -119,24 +161,32 @@ void GlBackend::Clear(const CameraPass& pass, const RenderSettings& settings) {
       break;
     case CameraClearFlags::Nothing:
       break;
-    case CameraClearFlags::Sky: {
+    case CameraClearFlags::Sky:
+      // The sky itself comes after the opaque meshes.
       glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-      glDisable(GL_DEPTH_TEST);
-      glDisable(GL_BLEND);
-      _sky.Use();
-      _sky.Set("uInverseViewProj", glm::inverse(pass.projection.projection * pass.projection.view));
-      _sky.Set("uEye", pass.eye);
-      _sky.Set("uTop", settings.skyTopColor);
-      _sky.Set("uHorizon", settings.skyHorizonColor);
-      _sky.Set("uBottom", settings.skyBottomColor);
-      _sky.Set("uToLight", -glm::normalize(settings.lightDirection));
-      _sky.Set("uLightColor", settings.lightColor);
-      glBindVertexArray(_emptyVao);
-      glDrawArrays(GL_TRIANGLES, 0, 3);
-      ++_stats.drawCalls;
       break;
-    }
   }
+}
+
+void GlBackend::DrawSky(const CameraPass& pass, const RenderSettings& settings) {
+  // At the far plane, where the depth is still as cleared: only pixels no mesh covers.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  _sky.Use();
+  _sky.Set("uInverseViewProj", glm::inverse(pass.projection.projection * pass.projection.view));
+  _sky.Set("uEye", pass.eye);
+  _sky.Set("uTop", settings.skyTopColor);
+  _sky.Set("uHorizon", settings.skyHorizonColor);
+  _sky.Set("uBottom", settings.skyBottomColor);
+  _sky.Set("uToLight", -glm::normalize(settings.lightDirection));
+  _sky.Set("uLightColor", settings.lightColor);
+  glBindVertexArray(_emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++_stats.drawCalls;
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
 }
 
 void GlBackend::ApplyMaterial(const Material& m) {
@@ -154,7 +204,10 @@ void GlBackend::ApplyMaterial(const Material& m) {
 }
 
 void GlBackend::DrawMeshes(const CameraPass& pass, const RenderSettings& settings) {
-  if (pass.instances.empty()) return;
+  if (pass.instances.empty()) {
+    if (pass.clear == CameraClearFlags::Sky) DrawSky(pass, settings);
+    return;
+  }
   glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pass.instances.size() * sizeof(glm::mat4)),
                pass.instances.data(), GL_STREAM_DRAW);
@@ -191,6 +244,12 @@ void GlBackend::DrawMeshes(const CameraPass& pass, const RenderSettings& setting
   for (const MeshBatch& batch : pass.opaque) {
     if (batch.material != current) ApplyMaterial(*(current = batch.material));
     draw(batch);
+  }
+  if (pass.clear == CameraClearFlags::Sky) {
+    glDisable(GL_CULL_FACE);
+    DrawSky(pass, settings);
+    glEnable(GL_CULL_FACE);
+    _toon.Use();
   }
   if (!pass.transparent.empty()) {
     glEnable(GL_BLEND);
@@ -296,6 +355,7 @@ void GlBackend::DrawUi(const UiDrawList& list) {
 }
 
 bool GlBackend::ReadScreen(Image& out) {
+  EndScene();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   std::vector<Rgba8> rows(static_cast<size_t>(_screenWidth) * _screenHeight);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -1,7 +1,10 @@
 #pragma once
 // The OpenGL 3.3 backend: draws prepared passes with the toon shader (instanced), the sky
 // gradient, blended quads and the UI list, into the window or into render textures. Needs the
-// window's context to be current.
+// window's context to be current. The sky is drawn after the opaque meshes, only where they
+// left the far depth, so its per-pixel work is not wasted under them. At a render scale below
+// 1 the screen's cameras draw into a smaller framebuffer that is stretched onto the window
+// before the UI, which keeps the window's full resolution.
 #include <memory>
 
 #include "platform/render/gl_program.h"
@@ -20,6 +23,8 @@ class GlBackend final : public RenderBackend {
 
   void BeginFrame(int screenWidth, int screenHeight) override;
   void DrawCamera(const CameraPass& pass, const RenderSettings& settings) override;
+  void EndScene() override;
+  void SetRenderScale(float scale) override;
   void DrawUi(const UiDrawList& list) override;
   bool ReadScreen(Image& out) override;
   bool IsHeadless() const override { return false; }
@@ -28,8 +33,11 @@ class GlBackend final : public RenderBackend {
   GlBackend() = default;
   bool Init();
   void BindTarget(const CameraPass& pass);
-  void Clear(const CameraPass& pass, const RenderSettings& settings);
+  void Clear(const CameraPass& pass);
+  void DrawSky(const CameraPass& pass, const RenderSettings& settings);
   void DrawMeshes(const CameraPass& pass, const RenderSettings& settings);
+  // The framebuffer the screen's cameras draw into at a reduced scale, made at that size.
+  void BindScaledScene();
   void ApplyMaterial(const Material& material);
   void DrawQuads(const CameraPass& pass, const RenderSettings& settings);
   void EnsureQuadIndices(size_t quads);
@@ -42,6 +50,10 @@ class GlBackend final : public RenderBackend {
   GLuint _uiVao = 0, _uiVertices = 0, _uiIndices = 0;
   GLuint _emptyVao = 0;
   int _screenWidth = 1, _screenHeight = 1;
+  float _renderScale = 1.0f;
+  GLuint _sceneFramebuffer = 0, _sceneColor = 0, _sceneDepth = 0;
+  int _sceneWidth = 0, _sceneHeight = 0;
+  bool _sceneDrawn = false;  // the scaled framebuffer holds this frame's scene
   uint64_t _frame = 0;
 };
 

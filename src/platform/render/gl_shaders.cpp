@@ -76,13 +76,13 @@ void main() {
 }
 )";
 
-// One triangle over the whole target; the fragment finds its view direction.
+// One triangle over the whole target at the far plane; the fragment finds its view direction.
 const char* const kSkyVertex = R"(
 out vec2 vNdc;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
   vNdc = p;
-  gl_Position = vec4(p, 0.999, 1.0);
+  gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 

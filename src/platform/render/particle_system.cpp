@@ -16,16 +16,29 @@ namespace rs {
 namespace {
 constexpr float kGravity = 9.81f;
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+// Every effect of the object and its subtree, inactive ones too, the object's own first; walked
+// in place, so a hit spark playing allocates nothing.
+template <typename Call>
+void ForEachEffect(const SceneObject& object, const Call& call) {
+  for (const auto& c : object.Components())
+    if (!c->IsDestroyed())
+      if (auto* effect = c->As<ParticleSystem>()) call(*effect);
+  for (const Transform* child : object.GetTransform().Children()) ForEachEffect(child->Object(), call);
+}
 }  // namespace
 
 void ParticleSystem::Play(bool withChildren) {
   if (withChildren) {
-    std::vector<ParticleSystem*> all;
-    Object().GetComponentsInChildren<ParticleSystem>(all, true);
-    for (ParticleSystem* p : all) p->Play(false);
+    ForEachEffect(Object(), [](ParticleSystem& p) { p.Play(false); });
     return;
   }
   SeedIfNeeded();
+  // Room for a whole cycle's particles from the start, so the buffer grows at the first play
+  // only and not particle by particle as the bursts come.
+  size_t cycle = static_cast<size_t>(std::ceil(std::max(0.0f, emissionRate * duration)));
+  for (const ParticleBurst& burst : bursts) cycle += static_cast<size_t>(std::max(0, burst.count));
+  _particles.reserve(std::min(cycle, static_cast<size_t>(std::max(0, maxParticles))));
   _time = 0.0f;
   _emitDebt = 0.0f;
   _burstDone.assign(bursts.size(), false);
@@ -35,9 +48,7 @@ void ParticleSystem::Play(bool withChildren) {
 
 void ParticleSystem::Stop(bool withChildren, bool clear) {
   if (withChildren) {
-    std::vector<ParticleSystem*> all;
-    Object().GetComponentsInChildren<ParticleSystem>(all, true);
-    for (ParticleSystem* p : all) p->Stop(false, clear);
+    ForEachEffect(Object(), [clear](ParticleSystem& p) { p.Stop(false, clear); });
     return;
   }
   _emitting = false;

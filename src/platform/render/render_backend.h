@@ -28,6 +28,11 @@ class RenderBackend {
   // Starts a frame for a screen of this size in pixels; resets the stats.
   virtual void BeginFrame(int screenWidth, int screenHeight) = 0;
   virtual void DrawCamera(const CameraPass& pass, const RenderSettings& settings) = 0;
+  // Every camera of the frame is drawn: a scene drawn at a reduced scale goes onto the screen.
+  virtual void EndScene() {}
+  // The share of the screen's width and height the cameras that draw to the screen fill with
+  // pixels (0.5 to 1); render textures keep their own size.
+  virtual void SetRenderScale(float) {}
   // Draws the 2D list over everything (top-left origin, y down).
   virtual void DrawUi(const UiDrawList& list) = 0;
   // The finished screen, top row first; false when there is no picture (headless).

@@ -113,19 +113,27 @@ void PassBuilder::CollectMeshes(const Camera& camera, const RenderRegistry& regi
 
   _opaqueOrder.clear();
   for (size_t i = 0; i < _opaque.size(); ++i)
-    _opaqueOrder.push_back({_opaque[i].material, _opaque[i].mesh->Id(), static_cast<uint32_t>(i)});
+    _opaqueOrder.push_back({_opaque[i].material, _opaque[i].mesh->Id(), _opaque[i].distance, static_cast<uint32_t>(i)});
   std::sort(_opaqueOrder.begin(), _opaqueOrder.end(), [](const OpaqueKey& a, const OpaqueKey& b) {
     if (a.material != b.material) return a.material < b.material;
     if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    if (a.distance != b.distance) return a.distance < b.distance;
     return a.item < b.item;
   });
+  _opaqueBatches.clear();
   for (const OpaqueKey& key : _opaqueOrder) {
     const MeshItem& item = _opaque[key.item];
-    if (pass.opaque.empty() || pass.opaque.back().material != item.material || pass.opaque.back().mesh != item.mesh)
-      pass.opaque.push_back({item.mesh, item.material, static_cast<uint32_t>(pass.instances.size()), 0});
+    const MeshBatch* last = _opaqueBatches.empty() ? nullptr : &_opaqueBatches.back().batch;
+    if (!last || last->material != item.material || last->mesh != item.mesh)
+      _opaqueBatches.push_back({item.distance, static_cast<uint32_t>(_opaqueBatches.size()),
+                                {item.mesh, item.material, static_cast<uint32_t>(pass.instances.size()), 0}});
     pass.instances.push_back(item.world);
-    ++pass.opaque.back().instanceCount;
+    ++_opaqueBatches.back().batch.instanceCount;
   }
+  std::sort(_opaqueBatches.begin(), _opaqueBatches.end(), [](const NearBatch& a, const NearBatch& b) {
+    return a.nearest != b.nearest ? a.nearest < b.nearest : a.order < b.order;
+  });
+  for (const NearBatch& near : _opaqueBatches) pass.opaque.push_back(near.batch);
   std::sort(_transparent.begin(), _transparent.end(),
             [](const MeshItem& a, const MeshItem& b) { return a.distance > b.distance; });
   for (const MeshItem& item : _transparent) {

@@ -1,6 +1,8 @@
 #pragma once
 // What one camera draws this frame, prepared the same way for every backend: opaque meshes
-// grouped by material and mesh (one instanced draw each), transparent meshes far to near, and
+// grouped by material and mesh (one instanced draw each), roughly front to back (each group's
+// meshes near to far, the group with the nearest mesh first, so hidden pixels fail the depth
+// test before they are shaded), transparent meshes far to near, and
 // blended quads (blob shadows first, then sprites and particles by order and distance).
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -68,11 +70,17 @@ class PassBuilder {
     float distance;
   };
   // Opaque items sort by these small keys rather than by themselves, which are large to move:
-  // material, then mesh, then the order they were collected in.
+  // material, then mesh, then distance, then the order they were collected in.
   struct OpaqueKey {
     const Material* material;
     uint64_t mesh;
+    float distance;
     uint32_t item;  // into _opaque
+  };
+  struct NearBatch {
+    float nearest;
+    uint32_t order;  // of the group's key, so equal distances keep one order
+    MeshBatch batch;
   };
   struct QuadItem {
     int order;
@@ -88,6 +96,7 @@ class PassBuilder {
 
   std::vector<MeshItem> _opaque;
   std::vector<OpaqueKey> _opaqueOrder;
+  std::vector<NearBatch> _opaqueBatches;
   std::vector<MeshItem> _transparent;
   std::vector<QuadItem> _shadows;
   std::vector<QuadItem> _quads;

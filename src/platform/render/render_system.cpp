@@ -28,8 +28,14 @@ void RenderSystem::DrawCameras() {
 void RenderSystem::Render(World& world) {
   const Screen& screen = world.GetScreen();
   _backend->BeginFrame(screen.width, screen.height);
+  if (!_backend->IsHeadless()) {
+    const Clock& clock = world.GetClock();
+    _scale.Update(clock.RealDeltaTime(), clock.TargetFrameRate());
+    _backend->SetRenderScale(_scale.Scale());
+  }
 
   if (_preparesPasses) DrawCameras();
+  _backend->EndScene();
   if (_uiSource)
     if (const UiDrawList* list = _uiSource()) _backend->DrawUi(*list);
   if (_overlay) _overlay();

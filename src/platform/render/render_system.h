@@ -10,6 +10,7 @@
 #include "platform/core/world_system.h"
 #include "platform/image/draw_list.h"
 #include "platform/render/render_backend.h"
+#include "platform/render/render_scale.h"
 #include "platform/render/render_pass.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/render_settings.h"
@@ -27,6 +28,8 @@ class RenderSystem : public WorldSystem {
   const RenderRegistry& Registry() const { return _registry; }
   RenderBackend& Backend() { return *_backend; }
   const RenderStats& Stats() const { return _backend->Stats(); }
+  // The 3D scene's resolution, fed each frame with the real frame time.
+  RenderScale& Scale() { return _scale; }
 
   // Called every frame; a null list draws no UI.
   void SetUiSource(std::function<const UiDrawList*()> source) { _uiSource = std::move(source); }
@@ -49,6 +52,7 @@ class RenderSystem : public WorldSystem {
   RenderRegistry _registry;
   PassBuilder _builder;
   CameraPass _pass;
+  RenderScale _scale;
   std::vector<Camera*> _cameraOrder;
   std::function<const UiDrawList*()> _uiSource;
   std::function<void()> _overlay;

@@ -42,10 +42,10 @@ class UiTraversal {
     glm::mat4 pressed;
     for (const auto& c : object.Components()) {
       if (!c->IsEnabled() || c->IsDestroyed()) continue;
-      if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+      if (const auto* group = c->As<const CanvasGroup>()) {
         alpha *= group->alpha;
         raycastable = raycastable && group->blocksRaycasts;
-      } else if (const auto* button = dynamic_cast<const Button*>(c.get())) {
+      } else if (const auto* button = c->As<const Button>()) {
         const float k = button->VisualScale();
         if (k != 1.0f) {
           // Shrink the subtree about the button's pivot.
@@ -59,7 +59,7 @@ class UiTraversal {
     }
     glm::mat4 matrix;
     for (const auto& c : object.Components()) {
-      const auto* graphic = dynamic_cast<const Graphic*>(c.get());
+      const auto* graphic = c->As<const Graphic>();
       if (!graphic || !graphic->IsEnabled() || graphic->IsDestroyed()) continue;
       const glm::mat4& local = object.GetTransform().LocalToWorld();
       if (press) matrix = *press * local;

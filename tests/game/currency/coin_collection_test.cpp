@@ -219,5 +219,32 @@ TEST(CoinCollection, ArrivalsPlayOneHapticPerQuarterSecondOfGameTimeWhenHapticsA
   }
 }
 
+TEST(CoinCollection, CollectedCoinsAreThrownAgainFullSizeWithoutNewObjectsAndOldRefsStayEmpty) {
+  CurrencyScene scene;
+  const size_t empty = scene.world.LiveObjectCount();
+  ThrowAndLand(scene, 12);
+  const size_t objects = scene.world.LiveObjectCount();
+  const size_t chest = objects - empty - 12;
+  std::vector<rs::Ref<rs::SceneObject>> first = scene.Coins();
+  auto collection = Collect(scene);
+  while (!collection->done.realTime) scene.Frames(1);
+
+  ThrowAndLand(scene, 12, {3, 0, -5});  // a second chest's objects and no more
+  EXPECT_EQ(scene.world.LiveObjectCount(), objects + chest);
+  for (const auto& coin : first) EXPECT_FALSE(coin.Get());  // put away is as good as gone
+  ASSERT_EQ(scene.Coins().size(), 12u);
+  for (size_t i = 0; i < scene.Coins().size(); ++i) {
+    EXPECT_FLOAT_EQ(scene.Coin(i).LocalScale().x, 1.0f);  // collections shrink them to a fifth
+    EXPECT_NEAR(scene.Coin(i).Position().y, 0.0f, 0.05f);  // landed where this throw put them
+  }
+
+  // Taking one away by hand leaves the rest in order and credits nothing.
+  rs::Ref<rs::SceneObject> second = scene.Coins()[1];
+  scene.manager->RemoveCurrency(*scene.Coins()[0].Get());
+  EXPECT_EQ(scene.Coins().size(), 11u);
+  EXPECT_EQ(scene.Coins()[0], second);
+  EXPECT_EQ(scene.gameData.currency, 12);
+}
+
 }  // namespace
 }  // namespace game

@@ -116,6 +116,32 @@ TEST_F(ProjectileTest, AHitProjectileIsRemovedOneGameSecondLaterEvenWithoutADama
   EXPECT_FALSE(shot);
 }
 
+TEST_F(ProjectileTest, ASpentBulletIsFiredAgainAsNewWithoutANewObject) {
+  RecordingDamageable& wall = Target("Wall", {0, 0, -3}, {10, 10, 1});
+  handler->FireAt({0, 0, 0}, {0, 0, -10}, Bullet());
+  rs::Ref<Projectile> first(Projectiles().front());
+  Projectile* raw = first.Get();
+  const glm::quat sparkTurn = raw->hitParticle->GetTransform().LocalRotation();
+  Step(60);  // hit, then put away a second later
+  ASSERT_FALSE(first);
+  const size_t objects = world.LiveObjectCount();
+
+  handler->FireAt({0, 0, 0}, {0, 0, -10}, Bullet());
+  ASSERT_EQ(Projectiles().size(), 1u);
+  Projectile* again = Projectiles().front();
+  EXPECT_EQ(again, raw);  // the same memory, a new identity
+  EXPECT_EQ(world.LiveObjectCount(), objects);
+  EXPECT_TRUE(again->hasFired());
+  EXPECT_FALSE(again->hasHit());
+  EXPECT_TRUE(again->visual->IsEnabled());
+  EXPECT_FALSE(again->hitParticle->IsPlaying());
+  EXPECT_EQ(again->hitParticle->GetTransform().LocalRotation(), sparkTurn);
+  EXPECT_NEAR(again->GetTransform().Position().z, 0.0f, 1e-5f);
+  Step(5);
+  EXPECT_TRUE(again->hasHit());
+  EXPECT_EQ(wall.hits.size(), 2u);
+}
+
 TEST_F(ProjectileTest, TheDamageableIsLookedUpOnTheColliderOrItsNearestAncestor) {
   rs::SceneObject& enemy = world.CreateObject("Enemy");
   RecordingDamageable& outer = enemy.AddComponent<RecordingDamageable>();

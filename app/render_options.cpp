@@ -1,0 +1,39 @@
+#include "app/render_options.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include <imgui.h>
+
+#include "platform/debug/debug_panel.h"
+#include "platform/render/render_system.h"
+
+namespace app {
+
+void AddRenderOptions(rs::debug::DebugPanel& panel, rs::RenderSystem& render) {
+  rs::RenderScale& scale = render.Scale();
+  panel.AddProperty(
+      "Render scale % (0 auto)", "Rendering",
+      [&scale] { return scale.IsAutomatic() ? 0 : static_cast<int>(std::lround(scale.Scale() * 100.0f)); },
+      [&scale](int percent) {
+        scale.SetFixed(percent <= 0 ? std::nullopt : std::optional<float>(static_cast<float>(percent) / 100.0f));
+      },
+      nullptr, rs::debug::IntRange{0, 100});
+  panel.AddPage("Frame time", [&scale] {
+    std::array<float, rs::RenderScale::kHistory> ms{};
+    const auto& history = scale.History();
+    float sum = 0.0f;
+    for (size_t i = 0; i < ms.size(); ++i) {
+      ms[i] = history[(scale.HistoryStart() + i) % ms.size()] * 1000.0f;
+      sum += ms[i];
+    }
+    const float average = sum / static_cast<float>(ms.size());
+    ImGui::Text("%.1f ms a frame (%.0f fps) at render scale %.0f %% (%s)", average, average > 0.0f ? 1000.0f / average : 0.0f,
+                scale.Scale() * 100.0f, scale.IsAutomatic() ? "automatic" : "fixed");
+    ImGui::PlotLines("##frames", ms.data(), static_cast<int>(ms.size()), 0, "frame time, ms", 0.0f, 50.0f,
+                     ImVec2(360.0f, 90.0f));
+  });
+}
+
+}  // namespace app
