@@ -28,10 +28,7 @@ void ReadCoin(ContentFile& content, CoinTuning& tuning) {
 
 }  // namespace
 
-const CoinTuning& CoinTuning::Shipped() {
-  static const CoinTuning shipped = ReadShipped<CoinTuning>(kFile, ReadCoin);
-  return shipped;
-}
+const CoinTuning& CoinTuning::Shipped() { return ShippedRecord<CoinTuning, ReadCoin>(kFile); }
 
 CoinTuning CoinTuning::Load(const std::filesystem::path& file) { return ReadOverShipped(Shipped(), file, ReadCoin); }
 

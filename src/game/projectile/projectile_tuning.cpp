@@ -42,10 +42,7 @@ void ReadProjectiles(ContentFile& content, ProjectileTuning& tuning) {
 
 }  // namespace
 
-const ProjectileTuning& ProjectileTuning::Shipped() {
-  static const ProjectileTuning shipped = ReadShipped<ProjectileTuning>(kFile, ReadProjectiles);
-  return shipped;
-}
+const ProjectileTuning& ProjectileTuning::Shipped() { return ShippedRecord<ProjectileTuning, ReadProjectiles>(kFile); }
 
 ProjectileTuning ProjectileTuning::Load(const std::filesystem::path& file) {
   return ReadOverShipped(Shipped(), file, ReadProjectiles);

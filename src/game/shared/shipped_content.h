@@ -14,13 +14,17 @@ namespace game {
 // a file that is not built in.
 std::string_view ShippedContent(std::string_view name);
 
-// The record `read(ContentFile&, T&)` makes of the built-in copy of the shipped file `name`.
-template <typename T, typename Read>
-T ReadShipped(std::string_view name, Read read) {
-  T value{};
-  ContentFile content = ContentFile::FromText(ShippedContent(name), std::string(name) + " (built in)");
-  read(content, value);
-  return value;
+// The record `Read(ContentFile&, T&)` makes of the built-in copy of the shipped file `name`,
+// read once on first use.
+template <typename T, auto Read>
+const T& ShippedRecord(std::string_view name) {
+  static const T shipped = [name] {
+    T value{};
+    ContentFile content = ContentFile::FromText(ShippedContent(name), std::string(name) + " (built in)");
+    Read(content, value);
+    return value;
+  }();
+  return shipped;
 }
 
 // `shipped` with the installed `file` read over it: whatever the file lacks or gets wrong keeps

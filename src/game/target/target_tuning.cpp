@@ -44,10 +44,7 @@ void ReadTargets(ContentFile& content, TargetTuning& t) {
 
 }  // namespace
 
-const TargetTuning& ShippedTargetTuning() {
-  static const TargetTuning shipped = ReadShipped<TargetTuning>(kTargetTuningFile, ReadTargets);
-  return shipped;
-}
+const TargetTuning& ShippedTargetTuning() { return ShippedRecord<TargetTuning, ReadTargets>(kTargetTuningFile); }
 
 TargetTuning ReadTargetTuning(const std::filesystem::path& file) {
   return ReadOverShipped(ShippedTargetTuning(), file, ReadTargets);

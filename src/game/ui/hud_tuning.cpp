@@ -31,10 +31,7 @@ void ReadHud(ContentFile& content, HudTuning& tuning) {
 
 }  // namespace
 
-const HudTuning& ShippedHudTuning() {
-  static const HudTuning shipped = ReadShipped<HudTuning>(HudTuning::kFile, ReadHud);
-  return shipped;
-}
+const HudTuning& ShippedHudTuning() { return ShippedRecord<HudTuning, ReadHud>(HudTuning::kFile); }
 
 HudTuning LoadHudTuning(const std::filesystem::path& file) { return ReadOverShipped(ShippedHudTuning(), file, ReadHud); }
 

@@ -71,17 +71,15 @@ void ReadWeapons(ContentFile& content, WeaponTunings& tunings) {
   });
 }
 
-WeaponTunings ReadShippedWeapons() {
-  WeaponTunings tunings = ReadShipped<WeaponTunings>(kWeaponTuningFile, ReadWeapons);
+void ReadShippedWeapons(ContentFile& content, WeaponTunings& tunings) {
+  ReadWeapons(content, tunings);
   for (size_t k = 0; k < tunings.size(); ++k) SetKind(static_cast<WeaponKey>(k), tunings[k].weaponStats);
-  return tunings;
 }
 
 }  // namespace
 
 const WeaponTunings& ShippedWeaponTunings() {
-  static const WeaponTunings shipped = ReadShippedWeapons();
-  return shipped;
+  return ShippedRecord<WeaponTunings, ReadShippedWeapons>(kWeaponTuningFile);
 }
 
 WeaponTunings ReadWeaponTunings(const std::filesystem::path& file) {

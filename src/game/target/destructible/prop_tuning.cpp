@@ -60,10 +60,7 @@ void ReadProps(ContentFile& content, PropTuning& tuning) {
 
 }  // namespace
 
-const PropTuning& PropTuning::Shipped() {
-  static const PropTuning shipped = ReadShipped<PropTuning>(kFile, ReadProps);
-  return shipped;
-}
+const PropTuning& PropTuning::Shipped() { return ShippedRecord<PropTuning, ReadProps>(kFile); }
 
 PropTuning PropTuning::Load(const std::filesystem::path& file) { return ReadOverShipped(Shipped(), file, ReadProps); }
 
