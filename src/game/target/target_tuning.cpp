@@ -4,6 +4,7 @@
 
 #include "game/shared/content_reader.h"
 #include "game/shared/shipped_content.h"
+#include "game/target/enemy_settings.h"
 
 namespace game {
 
@@ -11,12 +12,7 @@ namespace {
 
 void ReadEnemy(ContentObject o, EnemyKindTuning& t) {
   o.Read("maxHealth", t.maxHealth);
-  o.Read("moveSpeed", t.moveSpeed);
-  o.Read("pinResistance", t.pinResistance);
-  o.Read("dropMoneyCount", t.dropMoneyCount);
-  o.Read("canFall", t.canFall);
-  o.Read("canWalkDuringHit", t.canWalkDuringHit);
-  o.Read("kinematicDying", t.kinematicDying);
+  ForEachEnemySetting([&](const auto& s) { o.Read(s.key, t.*s.tuning, Need::Optional, s.limit); });
   o.Read("helmet", t.helmet);
   o.Read("headMultiplier", t.headMultiplier);
   o.Read("limbMultiplier", t.limbMultiplier);

@@ -36,6 +36,7 @@ TEST(TargetTuning, FaultsAreReportedWithTheirPathAndKeepTheShippedValues) {
       {R"({"Safe": {"maxHealth": 2.5}})", "Safe.maxHealth"},
       {R"({"Enemy": {"bodyColor": [1, 0]}})", "Enemy.bodyColor"},
       {R"({"EnemyHelmet": {"size": -1}})", "EnemyHelmet.size"},
+      {R"({"Enemy": {"moveSpeed": -1}})", "Enemy.moveSpeed"},
   };
   const TargetTuning& defaults = ShippedTargetTuning();
   rs::testing::TempFolder folder;
