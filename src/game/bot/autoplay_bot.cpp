@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "game/bot/bot_prompts.h"
+#include "game/bot/bot_upgrades.h"
+#include "game/ui/upgrade/upgrade_slot_ui.h"
 #include "game/player/player_gun_controller.h"
 #include "game/weapon/weapon_root.h"
 #include "platform/core/world.h"
@@ -17,6 +19,14 @@ AutoplayBot::AutoplayBot(rs::World& world, uint32_t seed, const AutoplayTuning& 
 
 rs::input::BotPointer AutoplayBot::Think(const rs::input::PollContext& context) {
   const double now = context.realTime;
+  // A hold on an upgrade slot lasts until its level is bought.
+  if (_holding) {
+    if (KeepHolding(_world, _holding.Get())) return _pointer;
+    _holding.Reset();
+    _pointer.held = false;
+    _nextTapTime = now + _random.Range(_tuning.tapIntervalMin, _tuning.tapIntervalMax);
+    return _pointer;
+  }
   // A tap is a press on one frame and its release on the next.
   if (_pointer.held) {
     _pointer.held = false;
@@ -34,6 +44,14 @@ rs::input::BotPointer AutoplayBot::Think(const rs::input::PollContext& context) 
   _prompt.Reset();
 
   if (now < _nextTapTime || WaitingForStart(_world)) return _pointer;
+  if (std::optional<BotUpgradeMove> move = FindUpgradeMove(_world)) {
+    if (move->kind == BotUpgradeMove::Kind::Tap) return Press(move->screen, now);
+    _holding = move->slot;
+    _pointer.held = true;
+    _pointer.position = move->screen;
+    return _pointer;
+  }
+  if (UpgradeScreenOpen(_world)) return _pointer;
   WeaponRoot* weapon = ReadyWeapon();
   const auto* cameras = _world.GetSystem<rs::VirtualCameraSystem>();
   const rs::Camera* camera = cameras ? cameras->ActiveCamera() : nullptr;

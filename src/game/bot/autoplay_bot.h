@@ -3,12 +3,15 @@
 // tap-to-play prompt, shoots what it sees (heads first), and presses the result panels' buttons
 // and any error screen's or advert's button. Every tap is a press on one frame and a release
 // on the next, a few taps a second; shots also wait out the weapon's cooldown and reload, and
-// the aim scatters a little by its own seeded randomness.
+// the aim scatters a little by its own seeded randomness. When the mode switch button pulses it
+// opens the upgrade screen, holds each slot it can pay for until that level is bought, and
+// closes the screen again.
 #include <cstdint>
 #include <optional>
 
 #include "game/bot/autoplay_tuning.h"
 #include "game/bot/bot_sight.h"
+#include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/input/bot_input_source.h"
 #include "platform/random/random.h"
@@ -44,6 +47,7 @@ class AutoplayBot {
   rs::input::BotPointer _pointer;
   double _nextTapTime = 0.0;       // real clock
   double _nextShotGameTime = 0.0;  // game clock: the weapon's cooldown
+  rs::Ref<rs::Component> _holding;  // the upgrade or evolve slot held down, if any
   rs::Ref<rs::Tracked> _prompt;    // the prompt or button last seen, and since when
   double _promptSeenAt = 0.0;
   int _shotCount = 0;

@@ -62,15 +62,27 @@ bool WeaponUpgradePriceConfig::LoadAuthored(const std::filesystem::path& file) {
   return !reader.HadErrors();
 }
 
-WeaponPartPrice WeaponUpgradePriceConfig::GetPriceConfig(WeaponKey weaponKey, WeaponPartType weaponPartType) const {
+const WeaponPartPrice* WeaponUpgradePriceConfig::Find(WeaponKey weaponKey, WeaponPartType weaponPartType) const {
   auto weapon = FindBy(prices, weaponKey, &WeaponPrice::weaponKey);
-  if (weapon == prices.end()) return {};
+  if (weapon == prices.end()) return nullptr;
   auto part = FindBy(weapon->prices, weaponPartType, &WeaponPartPrice::weaponPartType);
-  return part == weapon->prices.end() ? WeaponPartPrice{} : *part;
+  return part == weapon->prices.end() ? nullptr : &*part;
+}
+
+WeaponPartPrice WeaponUpgradePriceConfig::GetPriceConfig(WeaponKey weaponKey, WeaponPartType weaponPartType) const {
+  const WeaponPartPrice* part = Find(weaponKey, weaponPartType);
+  return part ? *part : WeaponPartPrice{};
 }
 
 bool WeaponUpgradePriceConfig::HasPriceForLevel(WeaponKey weaponKey, WeaponPartType weaponPartType, int level) const {
-  return level < static_cast<int>(GetPriceConfig(weaponKey, weaponPartType).priceLevel.size());
+  return PriceOfLevel(weaponKey, weaponPartType, level).has_value();
+}
+
+std::optional<int32_t> WeaponUpgradePriceConfig::PriceOfLevel(WeaponKey weaponKey, WeaponPartType weaponPartType,
+                                                              int level) const {
+  const WeaponPartPrice* part = Find(weaponKey, weaponPartType);
+  if (!part || level < 0 || level >= static_cast<int>(part->priceLevel.size())) return std::nullopt;
+  return part->priceLevel[static_cast<size_t>(level)];
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "platform/core/ref.h"
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -39,8 +40,13 @@ class WeaponUpgradePriceConfig : public rs::Tracked {
   // has none.
   WeaponPartPrice GetPriceConfig(WeaponKey weaponKey, WeaponPartType weaponPartType) const;
   bool HasPriceForLevel(WeaponKey weaponKey, WeaponPartType weaponPartType, int level) const;
+  // The price of buying `level` of the part, when it is for sale; copies nothing, so the
+  // upgrade screen can ask it every frame.
+  std::optional<int32_t> PriceOfLevel(WeaponKey weaponKey, WeaponPartType weaponPartType, int level) const;
 
  private:
+  const WeaponPartPrice* Find(WeaponKey weaponKey, WeaponPartType weaponPartType) const;
+
   std::vector<WeaponPrice> prices;
 };
 

@@ -22,8 +22,8 @@ void UpgradeManager::Inject(rs::di::Resolver& resolver) {
 std::optional<int32_t> UpgradeManager::NextPrice(WeaponKey weaponKey, WeaponPartType weaponPartType) const {
   // Element 0 is never a price, so a level below 0 cannot rise either.
   const int next = GetWeaponPartLevel(weaponPartType) + 1;
-  if (next < 1 || !HasPriceForLevel(weaponKey, weaponPartType, next)) return std::nullopt;
-  return _weaponUpgradePriceConfig->GetPriceConfig(weaponKey, weaponPartType).priceLevel[static_cast<size_t>(next)];
+  if (next < 1) return std::nullopt;
+  return _weaponUpgradePriceConfig->PriceOfLevel(weaponKey, weaponPartType, next);
 }
 
 PurchaseProgress& UpgradeManager::Paid(WeaponPartType weaponPartType) {
@@ -94,13 +94,14 @@ bool UpgradeManager::SpendMoneyToEvolve(WeaponKey weaponKey, float& progress, bo
   hasSpendMoney = false;
   progress = 0.0f;
   const int32_t before = _gameData->GetPurchaseEvolveProgress();
-  if (_gameData->currency > 0) {
-    const int32_t step = std::min(_gameData->currency, kEvolveStep);
+  const int32_t price = _gameData->GetEvolvePrice(weaponKey);
+  // Never beyond the price: the evolve drops what was paid, so coins over it would be lost.
+  const int32_t step = std::min({_gameData->currency, kEvolveStep, std::max(0, price - before)});
+  if (step > 0) {
     _gameData->SetPurchaseEvolveProgress(before + step);
     _gameData->SpendCurrency(step);
     hasSpendMoney = true;
   }
-  const int32_t price = _gameData->GetEvolvePrice(weaponKey);
   progress = Fraction(before, price);
   return before >= price;
 }

@@ -60,6 +60,7 @@ void PlayerGunController::SwitchGun(int index) {
     index = std::clamp(index, 0, static_cast<int>(pfGuns.size()) - 1);
     if (rs::SceneObject* instance = resolver->Spawn(pfGuns[static_cast<size_t>(index)], holder)) {
       instance->GetTransform().SetLocalPose(glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+      instance->SetLayerRecursively(holder->Object().Layer());  // drawn by the holder's camera
       _currentWeaponRoot = instance;
       currentWeapon = instance->GetComponentInChildren<WeaponRoot>(true);
       if (WeaponRoot* weapon = currentWeapon.Get()) weapon->OnWeaponFired.Subscribe(this, &PlayerGunController::OnWeaponFired);

@@ -4,13 +4,20 @@
 
 namespace game {
 
-void GameSpeed::NormalSpeed(rs::Clock& clock) { SetSpeed(clock, 1.0f); }
+void GameSpeed::HeadShotSlowMo(rs::Clock& clock) {
+  clock.HoldSpeed(kHeadShot, kHeadShotTimeScale, kHeadShotTimeScale * kNormalPhysicsStep);
+}
 
-void GameSpeed::HeadShotSlowMo(rs::Clock& clock) { SetSpeed(clock, kHeadShotTimeScale); }
+void GameSpeed::EndHeadShotSlowMo(rs::Clock& clock) { clock.ReleaseSpeed(kHeadShot); }
 
-void GameSpeed::SetSpeed(rs::Clock& clock, float timeScale) {
-  clock.SetTimeScale(timeScale);
-  clock.SetPhysicsStep(timeScale * kNormalPhysicsStep);
+void GameSpeed::UpgradeScreenSpeed(rs::Clock& clock, bool held) {
+  if (held) clock.HoldSpeed(kUpgradeScreen, kUpgradeScreenTimeScale, kNormalPhysicsStep);
+  else clock.ReleaseSpeed(kUpgradeScreen);
+}
+
+void GameSpeed::TutorialFreeze(rs::Clock& clock, bool held) {
+  if (held) clock.HoldSpeed(kTutorialFreeze, 0.0f, kNormalPhysicsStep);
+  else clock.ReleaseSpeed(kTutorialFreeze);
 }
 
 }  // namespace game

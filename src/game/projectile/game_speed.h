@@ -1,7 +1,14 @@
 #pragma once
-// The two global time settings: normal play and the head-shot slow motion. Each call sets both
-// the time scale and the physics step (scale x 0.02 s), so there are always 50 physics steps per
-// real second and slow-motion flights stay as smooth as normal ones.
+// The one owner of the game's speed. Every wish for a speed is a layer held on the clock, and
+// the highest layer held wins, so one wish ending never undoes another still in force: a
+// head-shot slow motion that ends while the upgrade screen is open leaves the world at the
+// screen's tenth, and the tutorials' freeze outranks both.
+//
+//  - head shot: a fifth of the speed, the physics step scaled with it (0.004 s) so flights stay
+//    as smooth as at full speed (50 steps a real second);
+//  - upgrade screen: a tenth of the speed with the normal 0.02 s step;
+//  - tutorial freeze: the game clock stands still.
+// With nothing held the game runs at scale 1 with a 0.02 s step.
 namespace rs {
 class Clock;
 }
@@ -12,15 +19,17 @@ class GameSpeed {
  public:
   static constexpr float kNormalPhysicsStep = 0.02f;
   static constexpr float kHeadShotTimeScale = 0.2f;
+  static constexpr float kUpgradeScreenTimeScale = 0.1f;
 
-  // Time scale 1, physics step 0.02 s.
-  static void NormalSpeed(rs::Clock& clock);
-  // Time scale 0.2, physics step 0.004 s. The caller schedules the return to NormalSpeed (a head
-  // shot does so after 0.35 s of real time).
+  // The head shot schedules its own end (0.35 s of real time later).
   static void HeadShotSlowMo(rs::Clock& clock);
+  static void EndHeadShotSlowMo(rs::Clock& clock);
+  static void UpgradeScreenSpeed(rs::Clock& clock, bool held);
+  static void TutorialFreeze(rs::Clock& clock, bool held);
 
  private:
-  static void SetSpeed(rs::Clock& clock, float timeScale);
+  // Lowest to highest: a higher layer wins while it is held.
+  enum Layer { kHeadShot = 0, kUpgradeScreen = 1, kTutorialFreeze = 2 };
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/target/destructible/prop_templates.h"
 #include "game/target/target_templates.h"
 #include "game/ui/hud_templates.h"
+#include "game/ui/upgrade/upgrade_widgets.h"
 #include "game/weapon/weapon_templates.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void RegisterGameTemplates(rs::TemplateRegistry& templates) {
   RegisterPropTemplates(templates);
   RegisterCurrencyTemplates(templates);
   RegisterHudTemplates(templates);
+  RegisterUpgradeTemplates(templates);
 }
 
 }  // namespace game

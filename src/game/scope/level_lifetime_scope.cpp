@@ -8,7 +8,9 @@
 #include "game/level/level_end_force_upgrade_manager.h"
 #include "game/level/level_root.h"
 #include "game/manager/currency_manager.h"
+#include "game/manager/currency_transfer_animation.h"
 #include "game/manager/upgrade_manager.h"
+#include "game/manager/weapon_render_camera_manager.h"
 #include "game/movement/player_position_controller.h"
 #include "game/projectile/projectile_handler.h"
 #include "game/player/player_camera_controller.h"
@@ -16,6 +18,8 @@
 #include "game/player/player_health_controller.h"
 #include "game/scope/game_entry.h"
 #include "game/signals/game_signals.h"
+#include "game/ui/upgrade/mode_switch_button.h"
+#include "game/ui/upgrade/weapon_upgrade_panel.h"
 #include "platform/core/world.h"
 #include "platform/haptics/haptics.h"
 #include "platform/input/input_system.h"
@@ -23,8 +27,6 @@
 
 namespace game {
 
-// The weapon upgrade screen's mode button, panel, render cameras and money transfer join this
-// list, in their places, when that screen comes into the game.
 void LevelLifetimeScope::Configure(rs::di::ContainerBuilder& builder) {
   builder.RegisterScoped<GameSignals>();
   builder.RegisterScoped<SrOptionsContainer>();
@@ -32,13 +34,17 @@ void LevelLifetimeScope::Configure(rs::di::ContainerBuilder& builder) {
   builder.RegisterComponentInHierarchy<PlayerPositionController>();
   builder.RegisterComponentInHierarchy<PlayerCameraController>();
   builder.RegisterComponentInHierarchy<PlayerHealthController>();
+  builder.RegisterComponentInHierarchy<ModeSwitchButton>();
   builder.RegisterComponentInHierarchy<LevelEndForceUpgradeManager>();
+  builder.RegisterComponentInHierarchy<WeaponUpgradePanel>();
   builder.RegisterComponentInHierarchy<PlayerGunController>();
   builder.RegisterComponentInHierarchy<LevelRoot>();
   builder.RegisterComponentInHierarchy<CurrencyManager>();
+  builder.RegisterComponentInHierarchy<WeaponRenderCameraManager>();
   builder.RegisterComponentInHierarchy<UpgradeManager>();
   builder.RegisterComponentInHierarchy<PlayerGunController>().As<IPlayerTapHitReceiver>();
   builder.RegisterComponentInHierarchy<ProjectileHandler>().As<IProjectileHandler>();
+  builder.RegisterComponentInHierarchy<CurrencyTransferAnimation>().As<ICurrencyTransferAnimation>();
   builder.RegisterInstance(weaponConfig.Get());
   builder.RegisterInstance(levelConfig.Get());
   builder.RegisterInstance(weaponUpgradePriceConfig.Get());

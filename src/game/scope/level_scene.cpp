@@ -9,13 +9,16 @@
 #include "game/data/data_assets.h"
 #include "game/currency/currency_templates.h"
 #include "game/level/basic_stage_root.h"
+#include "game/level/check_for_new_weapon_upgrade.h"
 #include "game/level/enemy_mover.h"
+#include "game/level/evolve_stage.h"
 #include "game/level/level_end_force_upgrade_manager.h"
 #include "game/level/level_file.h"
 #include "game/level/level_manager.h"
 #include "game/level/level_root.h"
 #include "game/manager/currency_manager.h"
 #include "game/manager/upgrade_manager.h"
+#include "game/manager/weapon_render_camera_manager.h"
 #include "game/movement/move_path.h"
 #include "game/movement/move_to_point.h"
 #include "game/movement/player_position_controller.h"
@@ -29,6 +32,7 @@
 #include "game/scope/level_environment.h"
 #include "game/scope/level_lifetime_scope.h"
 #include "game/shared/content_path.h"
+#include "game/shared/render_layers.h"
 #include "game/target/base_entity.h"
 #include "game/target/destructible/prop_placement.h"
 #include "game/target/target_templates.h"
@@ -37,6 +41,10 @@
 #include "game/ui/hud.h"
 #include "game/ui/hud_templates.h"
 #include "game/ui/hud_tuning.h"
+#include "game/ui/upgrade/evolve_anim.h"
+#include "game/ui/upgrade/evolve_rig.h"
+#include "game/ui/upgrade/upgrade_screen.h"
+#include "game/ui/upgrade/weapon_upgrade_panel.h"
 #include "platform/log/log.h"
 #include "platform/physics/character_controller.h"
 #include "platform/render/camera.h"
@@ -59,6 +67,7 @@ void Place(rs::SceneObject& object, const glm::vec3& position, float yaw) {
 
 struct PlayerRig {
   rs::SceneObject* root = nullptr;
+  rs::Transform* eye = nullptr;
 };
 
 PlayerRig BuildPlayer(rs::World& world, const SpawnDescription& spawn) {
@@ -73,16 +82,27 @@ PlayerRig BuildPlayer(rs::World& world, const SpawnDescription& spawn) {
 
   rs::SceneObject& eye = world.CreateObject("MainCamera", &root.GetTransform());
   eye.GetTransform().SetLocalPosition({0, kEyeHeight, 0});
-  eye.AddComponent<rs::Camera>();
+  eye.AddComponent<rs::Camera>().cullingMask = kWorldCullingMask;
   eye.AddComponent<rs::CameraShakeSource>();
+  // The gun is drawn by a camera of its own over the world, so the upgrade screen can take it
+  // into a texture.
+  rs::SceneObject& gunEye = world.CreateObject("WeaponCamera", &eye.GetTransform());
+  auto& gunCamera = gunEye.AddComponent<rs::Camera>();
+  gunCamera.cullingMask = 1u << kWeaponLayer;
+  gunCamera.clearFlags = rs::CameraClearFlags::Depth;
+  gunCamera.nearClipPlane = 0.05f;
+  gunCamera.depth = 1.0f;
+  gunEye.AddComponent<WeaponRenderCameraManager>().camera = &gunCamera;
 
   rs::SceneObject& holder = world.CreateObject("WeaponRotationRoot", &root.GetTransform());
+  holder.SetLayer(kWeaponLayer);
   holder.GetTransform().SetLocalPosition(kGunHolder);
   auto& gun = root.AddComponent<PlayerGunController>();
   gun.weaponRotationRoot = rs::TransformRef(&holder.GetTransform());
   gun.pfGuns.assign(std::begin(kGunTemplates), std::end(kGunTemplates));
   root.AddComponent<PlayerTapHit>();
   rig.root = &root;
+  rig.eye = &eye.GetTransform();
   return rig;
 }
 
@@ -124,8 +144,7 @@ rs::SceneObject* SpawnPlacement(rs::World& world, const PlacementDescription& pl
 BaseStage* BuildStage(rs::World& world, const StageDescription& description, size_t index, rs::Transform* levelRoot) {
   const std::string name = description.name.empty() ? "Stage_" + std::to_string(index) : description.name;
   rs::SceneObject& object = world.CreateObject(name, levelRoot);
-  // An evolve stage waits for the upgrade screen; until that screen is in the game it plays as
-  // a stage with nothing to fight.
+  if (description.kind == StageKind::Evolve) return &object.AddComponent<EvolveStage>();
   auto& stage = object.AddComponent<BasicStageRoot>();
   for (size_t m = 0; m < description.moves.size(); ++m) {
     rs::SceneObject& move = BuildMove(world, description.moves[m], m, &object.GetTransform());
@@ -191,7 +210,7 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
 
   rs::SceneObject& environment = world.CreateObject("Environment");
   BuildLevelEnvironment(world, level.environment, &environment.GetTransform());
-  BuildPlayer(world, level.spawn);
+  const PlayerRig player = BuildPlayer(world, level.spawn);
 
   rs::SceneObject& spawn = world.CreateObject("SpawnPoint");
   Place(spawn, level.spawn.position, level.spawn.yaw);
@@ -210,6 +229,11 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
   // Before the level manager: the success panel names the level just won before the manager
   // moves on to the next.
   const HudPieces hud = BuildHud(world, nullptr, LoadHudTuning());
+  const UpgradeScreenPieces upgradeScreen = BuildUpgradeScreen(world, hud);
+  if (rs::ui::Canvas* canvas = hud.canvas.Get()) {
+    EvolveAnim& evolve = BuildEvolveRig(world, *player.eye, canvas->GetTransform());
+    if (WeaponUpgradePanel* panel = upgradeScreen.panel.Get()) panel->evolveAnim = &evolve;
+  }
   world.CreateObject("HealthBars").AddComponent<HealthBarPanel>().pfHealthBar = kHealthBarTemplate;
 
   rs::SceneObject& managers = world.CreateObject("Managers");
@@ -219,6 +243,7 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
   managers.AddComponent<ProjectileHandler>().pfProjectiles = ProjectileTemplateNames();
   managers.AddComponent<UpgradeManager>();
   managers.AddComponent<LevelEndForceUpgradeManager>();
+  managers.AddComponent<CheckForNewWeaponUpgrade>();
   managers.AddComponent<LevelManager>();
   managers.AddComponent<AnalyticLogger>();
   managers.AddComponent<TweakpanelOptions>();

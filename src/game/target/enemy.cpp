@@ -275,7 +275,7 @@ void Enemy::Die(rs::SceneObject* source, float damageMultiplier) {
       // Real time, so the slow motion does not stretch its own end; no owner, so the game's
       // speed comes back even if the enemy is gone by then.
       if (tweens)
-        tweens->DelayedCall(kHeadShotSlowMoRealSeconds, [&world] { GameSpeed::NormalSpeed(world.GetClock()); }, {},
+        tweens->DelayedCall(kHeadShotSlowMoRealSeconds, [&world] { GameSpeed::EndHeadShotSlowMo(world.GetClock()); }, {},
                             rs::tween::TweenClock::Real);
     }
   }

@@ -61,6 +61,18 @@ rs::ParticleSystem& DropPuff(rs::World& world, rs::Transform& parent) {
   return puff;
 }
 
+// Seen side on: ahead of the longest muzzle, over the scopes, under the magazines and
+// launchers.
+glm::vec3 SlotOffset(const PartRowLook& look) {
+  switch (look.type) {
+    case WeaponPartType::MUZZLE: return look.tips[3] + glm::vec3(0.0f, 0.0f, -0.06f);
+    case WeaponPartType::SCOPE: return {0.0f, 0.16f, 0.0f};
+    case WeaponPartType::MAGAZINE: return {0.0f, -0.17f, 0.0f};
+    case WeaponPartType::LAUNCHER: return {0.0f, -0.13f, 0.0f};
+    default: return glm::vec3(0.0f);
+  }
+}
+
 template <typename Part>
 void BuildRow(rs::World& world, rs::Transform& body, const PartRowLook& look, WeaponRoot& weapon) {
   rs::SceneObject& group = Child(world, look.groupName, body, look.mount, look.mountEuler);
@@ -74,8 +86,8 @@ void BuildRow(rs::World& world, rs::Transform& body, const PartRowLook& look, We
     object.SetActive(false);
     weapon.weaponParts.emplace_back(&part);
   }
-  // The upgrade screen anchors this part type's slot button just beside the row.
-  Child(world, "UpgradeSlot_" + std::string(EnumName(look.type)), group.GetTransform())
+  // The upgrade screen anchors this part type's slot button beside the row, clear of the parts.
+  Child(world, "UpgradeSlot_" + std::string(EnumName(look.type)), group.GetTransform(), SlotOffset(look))
       .AddComponent<UpgradeSlotUIRef>()
       .upgradeSlotType = look.type;
 }

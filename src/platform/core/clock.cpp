@@ -1,6 +1,7 @@
 #include "platform/core/clock.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/log/log.h"
 
@@ -12,6 +13,49 @@ void Clock::SetPhysicsStep(float seconds) {
     return;
   }
   _physicsStep = seconds;
+}
+
+float Clock::PhysicsStepFraction() const {
+  return static_cast<float>(std::clamp(_physicsDebt / _physicsStep, 0.0, 1.0));
+}
+
+void Clock::HoldSpeed(int layer, float timeScale, float physicsStep) {
+  if (layer < 0 || layer >= kSpeedLayers) {
+    log::Error("No speed layer {}", layer);
+    return;
+  }
+  if (!AnySpeedHeld()) _unheldPhysicsStep = _physicsStep;
+  _held[layer] = {true, timeScale, physicsStep};
+  ApplyHeldSpeeds();
+}
+
+void Clock::ReleaseSpeed(int layer) {
+  if (!HoldsSpeed(layer)) return;
+  _held[layer].held = false;
+  ApplyHeldSpeeds();
+}
+
+void Clock::ReleaseAllSpeeds() {
+  if (!AnySpeedHeld()) return;
+  for (HeldSpeed& held : _held) held.held = false;
+  ApplyHeldSpeeds();
+}
+
+bool Clock::HoldsSpeed(int layer) const { return layer >= 0 && layer < kSpeedLayers && _held[layer].held; }
+
+bool Clock::AnySpeedHeld() const {
+  return std::any_of(std::begin(_held), std::end(_held), [](const HeldSpeed& h) { return h.held; });
+}
+
+void Clock::ApplyHeldSpeeds() {
+  for (int layer = kSpeedLayers - 1; layer >= 0; --layer) {
+    if (!_held[layer].held) continue;
+    SetTimeScale(_held[layer].timeScale);
+    SetPhysicsStep(_held[layer].physicsStep);
+    return;
+  }
+  SetTimeScale(1.0f);
+  SetPhysicsStep(_unheldPhysicsStep);
 }
 
 void Clock::BeginFrame(float realSeconds) {

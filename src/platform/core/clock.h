@@ -18,10 +18,23 @@ class Clock {
   float TimeScale() const { return _timeScale; }
   void SetTimeScale(float scale) { _timeScale = scale < 0.0f ? 0.0f : scale; }
 
+  // Speeds held by layers, so that several wishes for the game's speed never undo each other:
+  // the highest layer held sets the time scale and the physics step; once the last is released
+  // the clock runs at scale 1 with the physics step it had before the first was held. A scene
+  // load releases them all.
+  static constexpr int kSpeedLayers = 4;
+  void HoldSpeed(int layer, float timeScale, float physicsStep);
+  void ReleaseSpeed(int layer);
+  void ReleaseAllSpeeds();
+  bool HoldsSpeed(int layer) const;
+
   // Game seconds per physics step (0.02 by default).
   float PhysicsStep() const { return _physicsStep; }
   void SetPhysicsStep(float seconds);
   bool InPhysicsStep() const { return _inPhysicsStep; }
+  // How far the game clock has gone into the next physics step, 0..1: where a body drawn
+  // between its last two step poses stands between them.
+  float PhysicsStepFraction() const;
 
   int TargetFrameRate() const { return _targetFrameRate; }
   void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
@@ -46,6 +59,15 @@ class Clock {
   bool _inPhysicsStep = false;
   int _targetFrameRate = 60;
   float _maxFrameTime = 1.0f / 3.0f;
+  struct HeldSpeed {
+    bool held = false;
+    float timeScale = 1.0f;
+    float physicsStep = 0.02f;
+  };
+  bool AnySpeedHeld() const;
+  void ApplyHeldSpeeds();
+  HeldSpeed _held[kSpeedLayers];
+  float _unheldPhysicsStep = 0.02f;
   uint64_t _frameCount = 0;
 };
 

@@ -10,6 +10,7 @@
 
 namespace rs {
 
+class DrawnPoseSource;
 class SceneObject;
 
 class Transform {
@@ -71,6 +72,11 @@ class Transform {
   bool IsChildOf(const Transform& ancestor) const;  // true for itself too
   Transform* Root();
 
+  // Set while something other than this pose says where the subtree is drawn (a body the
+  // physics moves in steps); null otherwise. The source clears it before it goes away.
+  const DrawnPoseSource* GetDrawnPoseSource() const { return _drawnPoseSource; }
+  void SetDrawnPoseSource(const DrawnPoseSource* source) { _drawnPoseSource = source; }
+
  private:
   friend class SceneObject;
   friend class World;
@@ -81,6 +87,7 @@ class Transform {
   SceneObject* _owner;
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
+  const DrawnPoseSource* _drawnPoseSource = nullptr;
 
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};

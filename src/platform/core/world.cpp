@@ -188,6 +188,7 @@ void World::PerformSceneLoad(int buildIndex) {
     if (!o->IsDestroyed() && o->_sceneId != kKeptSceneId && !o->GetTransform().Parent()) DestroySubtree(*o);
   _delayedDestroy.clear();
   CollectGarbage();
+  _clock.ReleaseAllSpeeds();  // whoever held them belonged to the old scene
   for (auto& s : _systems) s.system->SceneUnloaded(*this);
 
   const SceneEntry& scene = *_scenes.At(buildIndex);

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/log/log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
@@ -58,6 +61,13 @@ void PhysicsBody::RemoveFromWorld() {
   _system->DropJointsOf(*this);
   _system->BtWorld().removeRigidBody(_bt.get());
   _inWorld = false;
+  UpdateDrawnPoseSource();
+}
+
+void PhysicsBody::UpdateDrawnPoseSource() {
+  Transform& t = _object->GetTransform();
+  if (_inWorld && _dynamic) t.SetDrawnPoseSource(this);
+  else if (t.GetDrawnPoseSource() == this) t.SetDrawnPoseSource(nullptr);
 }
 
 void PhysicsBody::Rebuild() {
@@ -140,6 +150,7 @@ void PhysicsBody::Rebuild() {
   const btTransform pose = ToBt(position + rotation * _com, rotation);
   _bt->setWorldTransform(pose);
   _bt->setInterpolationWorldTransform(pose);
+  _stepStart = pose;
   _bt->setLinearVelocity(wasDynamic && _dynamic ? velocity : btVector3(0, 0, 0));
   _bt->setAngularVelocity(wasDynamic && _dynamic ? angularVelocity : btVector3(0, 0, 0));
   _bt->setInterpolationLinearVelocity(_bt->getLinearVelocity());
@@ -160,6 +171,7 @@ void PhysicsBody::Rebuild() {
   _system->BtWorld().addRigidBody(_bt.get(), group, mask);
   if (!_dynamic || !(_rigidBody && _rigidBody->_useGravity)) _bt->setGravity(btVector3(0, 0, 0));
   _inWorld = true;
+  UpdateDrawnPoseSource();
 }
 
 void PhysicsBody::ForgetPairs() {
@@ -190,6 +202,7 @@ void PhysicsBody::TeleportToTransform() {
   const btTransform pose = ToBt(position + rotation * _com, rotation);
   _bt->setWorldTransform(pose);
   _bt->setInterpolationWorldTransform(pose);
+  _stepStart = pose;  // a body placed by code is never drawn on its way there
   if (_dynamic) _bt->activate(true);
   else _system->BtWorld().updateSingleAabb(_bt.get());
   _lastPosition = position;
@@ -215,6 +228,7 @@ void PhysicsBody::BeforeStep() {
       TeleportToTransform();
       RememberLocal();
     }
+    _stepStart = _bt->getWorldTransform();
   } else {
     glm::vec3 position;
     glm::quat rotation;
@@ -242,6 +256,26 @@ void PhysicsBody::KeepPose() {
   const glm::quat rotation = ToGlm(pose.getRotation());
   const glm::vec3 position = ToGlm(pose.getOrigin()) - rotation * _com;
   if (!SamePose(position, rotation, t.Position(), t.Rotation())) WritePose();
+}
+
+}  // namespace rs::physics
+
+namespace rs::physics {
+
+bool PhysicsBody::DrawCorrection(glm::mat4& correction) const {
+  // Placed by code since the last step: drawn where it was put until the step takes it there.
+  if (!_inWorld || !_dynamic || LocalPoseChanged()) return false;
+  const btTransform& to = _bt->getWorldTransform();
+  if (to == _stepStart) return false;
+  const float t = _object->GetWorld().GetClock().PhysicsStepFraction();
+  const glm::vec3 toPosition = ToGlm(to.getOrigin());
+  const glm::quat toRotation = ToGlm(to.getRotation());
+  const glm::vec3 position = glm::mix(ToGlm(_stepStart.getOrigin()), toPosition, t);
+  const glm::quat rotation = glm::slerp(ToGlm(_stepStart.getRotation()), toRotation, t);
+  // The drawn pose times the inverse of the stepped one, both about the centre of mass.
+  correction = glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation * glm::inverse(toRotation)) *
+               glm::translate(glm::mat4(1.0f), -toPosition);
+  return true;
 }
 
 }  // namespace rs::physics

@@ -3,11 +3,12 @@
 // those of child objects without a body of their own) merged into one compound shape, simulated
 // as a btRigidBody (dynamic, kinematic or static). The centre of mass is the
 // volume-weighted mean of the collider centres; the body's Bullet pose is the object's pose
-// moved to that point. Owned by the PhysicsSystem; lives while the object has a registered
-// collider or rigid body.
+// moved to that point. A dynamic body is drawn between its last two step poses (drawn_pose.h).
+// Owned by the PhysicsSystem; lives while the object has a registered collider or rigid body.
 #include <memory>
 #include <vector>
 
+#include "platform/core/drawn_pose.h"
 #include "platform/physics/bullet_math.h"
 
 namespace rs {
@@ -20,7 +21,7 @@ class Collider;
 class PhysicsSystem;
 class RigidBody;
 
-class PhysicsBody {
+class PhysicsBody final : public DrawnPoseSource {
  public:
   PhysicsBody(PhysicsSystem& system, SceneObject& object, uint32_t id);
   ~PhysicsBody();
@@ -65,11 +66,15 @@ class PhysicsBody {
   // After the frame's routines: a dynamic body moved by a parent goes back to its own pose.
   void KeepPose();
 
+  bool DrawCorrection(glm::mat4& correction) const override;
+
  private:
   void ReadPose(glm::vec3& position, glm::quat& rotation) const;
   void WritePose();
   void TeleportToTransform();
   void RememberLocal();
+  // A dynamic body in the world tells its transform where it is drawn.
+  void UpdateDrawnPoseSource();
 
   PhysicsSystem* _system;
   SceneObject* _object;
@@ -80,6 +85,7 @@ class PhysicsBody {
   std::unique_ptr<btCompoundShape> _compound;
   btEmptyShape _empty;
   std::unique_ptr<btRigidBody> _bt;
+  btTransform _stepStart = btTransform::getIdentity();  // the Bullet pose before the last step
   glm::vec3 _com{0.0f};
   glm::vec3 _lastLocalPosition{0.0f};
   glm::quat _lastLocalRotation{1, 0, 0, 0};

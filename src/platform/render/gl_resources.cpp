@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/log/log.h"
+
 namespace rs::gl {
 
 namespace {
@@ -101,6 +103,13 @@ const GpuTarget& Resources::TargetFor(const RenderTexture& texture) {
   glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depthStencil);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    // A GL without a 32-bit float depth with stencil for a target: the nearest it must offer.
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, texture.Width(), texture.Height());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depthStencil);
+    log::Info("Render texture {}x{}: 24-bit depth with stencil, the nearest this GL offers", texture.Width(),
+              texture.Height());
+  }
   return t;
 }
 

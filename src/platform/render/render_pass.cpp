@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "platform/core/drawn_pose.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -85,7 +86,7 @@ void PassBuilder::CollectMeshes(const Camera& camera, const RenderRegistry& regi
 
   for (const MeshRenderer* r : registry.Meshes()) {
     if (!Visible(*r, camera.cullingMask)) continue;
-    const glm::mat4& world = r->GetTransform().LocalToWorld();
+    const glm::mat4 world = DrawnLocalToWorld(r->GetTransform());
     if (r->model) {
       for (const ModelPart& part : r->model->parts) {
         const Material* material = r->sharedMaterial ? r->sharedMaterial.get() : part.material.get();
@@ -95,7 +96,7 @@ void PassBuilder::CollectMeshes(const Camera& camera, const RenderRegistry& regi
       add(r->sharedMaterial.get(), r->mesh.get(), world);
     }
     if (r->blobShadowRadius > 0.0f) {
-      const glm::vec3 p = r->GetTransform().Position();
+      const glm::vec3 p(world[3]);
       const float height = p.y - settings.shadowPlaneY;
       const float fade = std::clamp(1.0f - height / (r->blobShadowRadius * 6.0f), 0.0f, 1.0f);
       if (fade <= 0.0f || height < -r->blobShadowRadius) continue;
@@ -152,7 +153,7 @@ void PassBuilder::CollectQuads(const Camera& camera, const RenderRegistry& regis
   for (const SpriteRenderer* s : registry.Sprites()) {
     if (!Visible(*s, camera.cullingMask)) continue;
     const Transform& t = s->GetTransform();
-    const glm::mat4& m = t.LocalToWorld();
+    const glm::mat4 m = DrawnLocalToWorld(t);
     const glm::vec3 origin(m[3]);
     glm::vec3 right, up;
     if (s->faceCamera) {
@@ -178,8 +179,10 @@ void PassBuilder::CollectQuads(const Camera& camera, const RenderRegistry& regis
 
   for (const ParticleSystem* ps : registry.Particles()) {
     if (!Visible(*ps, camera.cullingMask)) continue;
+    const bool local = ps->simulationSpace == SimulationSpace::Local;
+    const glm::mat4 drawn = local ? DrawnLocalToWorld(ps->GetTransform()) : glm::mat4(1.0f);
     for (const Particle& p : ps->Particles()) {
-      const glm::vec3 centre = ps->WorldPosition(p);
+      const glm::vec3 centre = local ? glm::vec3(drawn * glm::vec4(p.position, 1.0f)) : p.position;
       const float h = ps->CurrentSize(p) * 0.5f;
       const uint32_t rgba = PackColor(ps->CurrentColor(p));
       const glm::vec3 r = camRight * h, u = camUp * h;

@@ -3,7 +3,8 @@
 // first read: ammunition ("bullet", "bullet_spent", "rocket", "rocket_spent"), "coin", the
 // tutorial "hand", "tick", "lock", "crosshair", the weapon part icons per level ("muzzle_0"..
 // "muzzle_3", "scope_*", "magazine_*", "launcher_*"), the mode switch frames ("mode_switch_0"..
-// "mode_switch_5", a gun turning into a wrench with an upgrade arrow), "evolve", "heart", and
+// "mode_switch_5", a gun turning into a wrench with an upgrade arrow), "evolve", "heart", the
+// haptics switch ("vibrate", "vibrate_off"), and
 // white shapes for tinting: "panel_rounded" (nine-slice), "circle", "ring", "white".
 #include <map>
 #include <memory>

@@ -212,6 +212,20 @@ std::vector<IconDesign> IconDesigns(int partLevels, int modeSwitchFrames) {
                  }});
   }
   d.push_back({"evolve", [](IconPainter& p) { p.Shape([](vec2 q) { return UpArrow(q, {0, -0.1f}, 1.05f); }, kGreen); }});
+  // A phone shaking: the haptics switch. "vibrate_off" strikes it through.
+  auto phone = [](vec2 q) {
+    float v = Subtract(Box(q, {0, 0}, {0.26f, 0.5f}, 0.09f), Box(q, {0, 0.02f}, {0.18f, 0.36f}, 0.02f));
+    for (float side : {-1.0f, 1.0f}) {
+      v = Union(v, Capsule(q, {side * 0.45f, -0.22f}, {side * 0.45f, 0.22f}, 0.05f));
+      v = Union(v, Capsule(q, {side * 0.64f, -0.12f}, {side * 0.64f, 0.12f}, 0.05f));
+    }
+    return v;
+  };
+  d.push_back({"vibrate", [=](IconPainter& p) { p.Shape(phone, kWhite); }});
+  d.push_back({"vibrate_off", [=](IconPainter& p) {
+                 p.Shape(phone, kGrey);
+                 p.Shape([](vec2 q) { return Capsule(q, {-0.6f, -0.6f}, {0.6f, 0.6f}, 0.07f); }, kRed);
+               }});
   d.push_back({"heart", [](IconPainter& p) { p.Shape([](vec2 q) { return Heart(q * 1.15f + vec2(0, -0.05f)) / 1.15f; }, kRed); }});
 
   // White shapes, tinted by the images that show them.

@@ -13,13 +13,30 @@ SceneObject* ParentObject(const Transform& t) { return t.Parent() ? &t.Parent()-
 
 }  // namespace
 
+uint64_t UiRect::s_layoutPass = 0;
+
+UiRect::LayoutPass::LayoutPass() {
+  static uint64_t passes = 0;
+  s_layoutPass = ++passes;
+}
+
+UiRect::LayoutPass::~LayoutPass() { s_layoutPass = 0; }
+
 UiRect::ParentFrame UiRect::Parent() const {
-  SceneObject* parent = ParentObject(GetTransform());
-  if (!parent) return {};
-  if (const UiRect* rect = parent->GetComponent<UiRect>()) return {rect->Size(), rect->Pivot(), true};
-  if (const Canvas* canvas = parent->GetComponent<Canvas>(); canvas && canvas->IsRoot())
-    return {canvas->Size(), glm::vec2(0.5f), true};
-  return {};
+  if (s_layoutPass != 0 && _parentPass == s_layoutPass) return _parentFrame;
+  ParentFrame frame;
+  if (SceneObject* parent = ParentObject(GetTransform())) {
+    if (const UiRect* rect = parent->GetComponent<UiRect>()) {
+      frame = {rect->Size(), rect->Pivot(), true};
+    } else if (const Canvas* canvas = parent->GetComponent<Canvas>(); canvas && canvas->IsRoot()) {
+      frame = {canvas->Size(), glm::vec2(0.5f), true};
+    }
+  }
+  if (s_layoutPass != 0) {
+    _parentFrame = frame;
+    _parentPass = s_layoutPass;
+  }
+  return frame;
 }
 
 glm::vec2 UiRect::Size() const {

@@ -9,6 +9,7 @@
 // transform directly (game code, tweens) moves the anchored position with it; when the parent
 // rectangle changes (a screen resize) the anchored position is kept and the transform follows.
 #include <array>
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"
@@ -50,6 +51,17 @@ class UiRect : public Component {
   // for the parent's current rectangle. The UI system calls it every frame.
   void Layout();
 
+  // While the UI system lays its trees out nothing changes a rectangle's size, so within one
+  // pass each rectangle works out its parent's frame once instead of walking up to the canvas
+  // at every call (deep widgets made that walk the larger part of the layout).
+  class LayoutPass {
+   public:
+    LayoutPass();
+    ~LayoutPass();
+    LayoutPass(const LayoutPass&) = delete;
+    LayoutPass& operator=(const LayoutPass&) = delete;
+  };
+
  protected:
   void OnEnable() override { Layout(); }
 
@@ -75,6 +87,10 @@ class UiRect : public Component {
   glm::vec3 _written{0.0f};
   glm::vec2 _writtenReference{0.0f};
   Ref<SceneObject> _writtenParent;
+
+  static uint64_t s_layoutPass;  // the pass running, 0 outside one
+  mutable uint64_t _parentPass = 0;
+  mutable ParentFrame _parentFrame;
 };
 
 }  // namespace rs::ui

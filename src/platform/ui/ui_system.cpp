@@ -51,6 +51,7 @@ FontLibrary& UiSystem::Fonts() {
 }
 
 void UiSystem::Layout() {
+  const UiRect::LayoutPass pass;
   _canvases.clear();
   CollectRootCanvases(_world, _canvases);
   for (Canvas* canvas : _canvases) {

@@ -125,7 +125,10 @@ TEST(LevelContent, EveryListedLevelHasAFile) {
   }
 }
 
-TEST(LevelContent, LevelsHaveTwoToFiveStagesAndSomeEvolve) {
+// Two evolves, pistol to shotgun and shotgun to rifle, both before the levels that repeat once
+// the list is played through (Level_11 to Level_15): a third would wrap the rifle back to the
+// pistol.
+TEST(LevelContent, LevelsHaveTwoToFiveStagesAndEvolveTwiceBeforeTheRepeatedLevels) {
   int evolving = 0;
   for (const game::LevelDescription& level : LoadAll()) {
     EXPECT_GE(level.stages.size(), 2u) << level.name;
@@ -139,8 +142,9 @@ TEST(LevelContent, LevelsHaveTwoToFiveStagesAndSomeEvolve) {
       }
     }
     evolving += evolves;
+    EXPECT_FALSE(evolves && level.name >= "Level_11") << level.name << " is repeated after the list";
   }
-  EXPECT_GE(evolving, 2);
+  EXPECT_EQ(evolving, 2);
 }
 
 TEST(LevelContent, GroupsStandAheadInViewWithClearWalks) {

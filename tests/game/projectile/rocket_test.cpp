@@ -115,7 +115,7 @@ TEST_F(RocketTest, InSlowMotionItCoversAFifthOfTheDistancePerRealSecond) {
   GameSpeed::HeadShotSlowMo(world.GetClock());
   RocketProjectile& slow = Launch({0, 0, -20});
   Step(11);  // the same real time, still eleven steps of 0.004 s
-  GameSpeed::NormalSpeed(world.GetClock());
+  GameSpeed::EndHeadShotSlowMo(world.GetClock());
   EXPECT_NEAR(slow.CurrentMovementTime(), normalProgress / 5.0f, 1e-4f);
 }
 

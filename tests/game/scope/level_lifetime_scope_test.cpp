@@ -1,3 +1,6 @@
+#include "game/manager/currency_transfer_animation.h"
+#include "game/ui/upgrade/mode_switch_button.h"
+#include "game/ui/upgrade/weapon_upgrade_panel.h"
 #include "game/scope/level_lifetime_scope.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +13,7 @@
 #include "game/level/level_root.h"
 #include "game/manager/currency_manager.h"
 #include "game/manager/upgrade_manager.h"
+#include "game/manager/weapon_render_camera_manager.h"
 #include "game/movement/player_position_controller.h"
 #include "game/player/player_camera_controller.h"
 #include "game/player/player_gun_controller.h"
@@ -79,10 +83,16 @@ struct Scope : ::testing::Test {
     gun.weaponRotationRoot = rs::TransformRef(&w.CreateObject("Holder", &player.GetTransform()).GetTransform());
     w.CreateObject("Camera").AddComponent<PlayerCameraController>();
     w.CreateObject("Managers").AddComponent<CurrencyManager>();
+    w.CreateObject("WeaponCamera").AddComponent<WeaponRenderCameraManager>();
     w.CreateObject("Projectiles").AddComponent<ProjectileHandler>();
     w.CreateObject("Upgrades").AddComponent<UpgradeManager>();
     w.CreateObject("ForceUpgrade").AddComponent<LevelEndForceUpgradeManager>();
     w.CreateObject("LevelRoot").AddComponent<LevelRoot>();
+    w.CreateObject("ModeSwitch").AddComponent<ModeSwitchButton>();
+    rs::SceneObject& screen = w.CreateObject("UpgradeScreen");
+    screen.AddComponent<WeaponUpgradePanel>();
+    screen.SetActive(false);
+    w.CreateObject("CoinFlights").AddComponent<CurrencyTransferAnimation>();
     w.CreateObject("Listener").AddComponent<Listener>();
   }
 

@@ -13,6 +13,7 @@
 #include "game/ui/health_bar/health_bar_align_hint.h"
 #include "game/ui/health_bar/health_bar_panel.h"
 #include "game/ui/hud_templates.h"
+#include "platform/core/drawn_pose.h"
 #include "platform/files/temp_folder.h"
 #include "platform/log/log.h"
 
@@ -212,7 +213,8 @@ TEST_F(HealthBarTest, BarFollowsTheKnockedHeadAlongTheWorldAxesAndFacesTheCamera
 
   for (HealthBarUI* bar : {&plainBar, &hintedBar}) {
     const rs::Transform& t = bar->GetTransform();
-    ExpectNear(t.Position() - bar->head()->Position(), bar->localOffset());
+    // Over the head where it is drawn, between its physics steps.
+    ExpectNear(t.Position() - glm::vec3(rs::DrawnLocalToWorld(*bar->head())[3]), bar->localOffset());
     const glm::vec3 towards = glm::normalize(t.Position() - camera->GetTransform().Position());
     ExpectNear(t.Forward(), towards);
     EXPECT_NEAR(t.Right().y, 0.0f, 1e-4f) << "the bar stays level";

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "platform/core/drawn_pose.h"
 #include "platform/core/world.h"
 #include "platform/files/temp_folder.h"
 #include "platform/log/log.h"
@@ -110,6 +111,47 @@ TEST_F(RenderSystemTest, AScreenshotWithoutAWindowIsALoggedErrorNotAFile) {
   world.Frame(kFrame);
   EXPECT_TRUE(capture.Contains("Cannot take the screenshot"));
   EXPECT_FALSE(std::ifstream(path).good());
+}
+
+// Stands in for a body the physics moves in steps: drawn 2 units up from its pose.
+struct Lifted final : DrawnPoseSource {
+  bool DrawCorrection(glm::mat4& correction) const override {
+    correction = glm::mat4(1.0f);
+    correction[3] = glm::vec4(0, 2, 0, 1);
+    return true;
+  }
+};
+
+TEST_F(RenderSystemTest, MeshesSpritesAndLocalParticlesAreDrawnWhereTheirPoseSourceSays) {
+  Lifted lifted;
+  SceneObject& body = world.CreateObject("Body");
+  body.GetTransform().SetPosition({1, 0, 0});
+  body.GetTransform().SetDrawnPoseSource(&lifted);
+  body.AddComponent<MeshRenderer>(shapes::Unit(shapes::Primitive::Box), red);
+  auto& sprite = world.CreateObject("Label", &body.GetTransform()).AddComponent<SpriteRenderer>();
+  sprite.pivot = {0.0f, 0.0f};
+  auto& sparks = world.CreateObject("Sparks", &body.GetTransform()).AddComponent<ParticleSystem>();
+  sparks.startSpeed = {0.0f, 0.0f};
+  sparks.bursts = {{0.0f, 1}};
+  sparks.Play();
+  world.Frame(kFrame);
+
+  PassBuilder builder;
+  CameraPass pass;
+  builder.Build(camera, render.Registry(), render.Settings(), pass);
+  ASSERT_EQ(pass.instances.size(), 1u);
+  EXPECT_EQ(glm::vec3(pass.instances[0][3]), glm::vec3(1, 2, 0));
+  ASSERT_EQ(pass.quadVertices.size(), 8u) << "the sprite and the particle";
+  bool spriteAtLifted = false, particleAtLifted = false;
+  for (size_t q = 0; q < 2; ++q) {
+    glm::vec3 centre(0.0f);
+    for (size_t v = 0; v < 4; ++v) centre += pass.quadVertices[q * 4 + v].position / 4.0f;
+    spriteAtLifted = spriteAtLifted || glm::length(pass.quadVertices[q * 4].position - glm::vec3(1, 2, 0)) < 1e-4f;
+    particleAtLifted = particleAtLifted || glm::length(centre - glm::vec3(1, 2, 0)) < 1e-4f;
+  }
+  EXPECT_TRUE(spriteAtLifted) << "the sprite's corner at its pivot, lifted with the body";
+  EXPECT_TRUE(particleAtLifted) << "a local-space particle lifted with the body";
+  body.GetTransform().SetDrawnPoseSource(nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/player/aim_math.h"
 #include "game/target/base_entity.h"
 #include "game/ui/health_bar/health_bar_align_hint.h"
+#include "platform/core/drawn_pose.h"
 #include "platform/core/world.h"
 #include "platform/log/log.h"
 #include "platform/render/virtual_camera_system.h"
@@ -76,8 +77,9 @@ void HealthBarUI::LateUpdate() {
   const rs::Transform* head = _head.Get();
   if (!head) return;
   rs::Transform& bar = GetTransform();
-  // World axes: the bar stays above the head however the body lies.
-  const glm::vec3 position = head->Position() + _localOffset;
+  // World axes: the bar stays above the head however the body lies, above where the head is
+  // drawn (between physics steps), so the two move together in slow motion.
+  const glm::vec3 position = glm::vec3(rs::DrawnLocalToWorld(*head)[3]) + _localOffset;
   glm::quat rotation = bar.Rotation();
   if (const rs::Camera* camera = _mainCamera.Get())
     rotation = LookRotation(DirectionTowards(camera->GetTransform().Position(), position), rotation);

@@ -1,0 +1,41 @@
+#include "game/bot/bot_evolve.h"
+
+#include <vector>
+
+#include "game/level/evolve_stage.h"
+#include "game/ui/upgrade/evolve_anim.h"
+#include "game/ui/upgrade/evolve_slot_ui.h"
+#include "game/ui/upgrade/hold_button.h"
+#include "game/ui/upgrade/weapon_upgrade_panel.h"
+#include "platform/core/world.h"
+#include "platform/ui/ui_rect.h"
+
+namespace game {
+namespace {
+
+const EvolveStage* WaitingEvolveStage(const rs::World& world) {
+  std::vector<EvolveStage*> stages;
+  world.FindComponents(stages);
+  for (const EvolveStage* stage : stages)
+    if (stage->hasStageActivated && !stage->hasStageSucceed && !stage->hasPlayerWeaponChanged()) return stage;
+  return nullptr;
+}
+
+}  // namespace
+
+bool EvolveAnimationPlaying(const rs::World& world) { return world.FindComponent<EvolveAnim>() != nullptr; }
+
+std::optional<BotUpgradeMove> FindEvolveMove(rs::World& world) {
+  if (!WaitingEvolveStage(world)) return std::nullopt;
+  const auto* panel = world.FindComponent<WeaponUpgradePanel>();
+  if (!panel || !panel->IsActiveAndEnabled()) return TapModeSwitch(world);
+  // A screen opened in upgrade mode before the stage is closed by the ordinary moves first.
+  if (!panel->isEvolveMode() || world.GetClock().RealTime() < panel->nextValidSpendTime()) return std::nullopt;
+  UI::Upgrade::EvolveSlotUI* slot = panel->GetEvolveSlot();
+  const HoldButton* button = slot ? slot->holdButton.Get() : nullptr;
+  const auto* rect = button ? button->Object().GetComponent<rs::ui::UiRect>() : nullptr;
+  if (!rect || !button->Object().ActiveInHierarchy()) return std::nullopt;
+  return BotUpgradeMove{BotUpgradeMove::Kind::Hold, rect->WorldRect().Center(), slot};
+}
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#include "game/bot/bot_upgrades.h"
+
+#include "game/bot/bot_evolve.h"
+#include "game/ui/upgrade/evolve_slot_ui.h"
+
+#include "game/manager/upgrade_manager.h"
+#include "game/ui/upgrade/mode_switch_button.h"
+#include "game/ui/upgrade/upgrade_slot_ui.h"
+#include "game/ui/upgrade/weapon_upgrade_panel.h"
+#include "game/weapon/upgrade_slot_ui_ref.h"
+#include "game/weapon/weapon_root.h"
+#include "platform/core/world.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/ui_rect.h"
+
+namespace game {
+
+namespace {
+
+std::optional<glm::vec2> ScreenPoint(const rs::Component& widget) {
+  const auto* rect = widget.Object().GetComponent<rs::ui::UiRect>();
+  if (!rect || !widget.Object().ActiveInHierarchy()) return std::nullopt;
+  return rect->WorldRect().Center();
+}
+
+}  // namespace
+
+std::optional<BotUpgradeMove> TapModeSwitch(rs::World& world) {
+  auto* button = world.FindComponent<ModeSwitchButton>();
+  if (!button || button->isReloading()) return std::nullopt;
+  std::optional<glm::vec2> at = ScreenPoint(*button);
+  if (!at) return std::nullopt;
+  return BotUpgradeMove{BotUpgradeMove::Kind::Tap, *at, {}};
+}
+
+bool UpgradeScreenOpen(const rs::World& world) {
+  const auto* panel = world.FindComponent<WeaponUpgradePanel>();
+  return panel && panel->IsActiveAndEnabled();
+}
+
+std::optional<BotUpgradeMove> FindUpgradeMove(rs::World& world) {
+  if (EvolveAnimationPlaying(world)) return std::nullopt;
+  if (std::optional<BotUpgradeMove> evolve = FindEvolveMove(world)) return evolve;
+  auto* panel = world.FindComponent<WeaponUpgradePanel>();
+  if (!panel || !panel->IsActiveAndEnabled()) {
+    const auto* button = world.FindComponent<ModeSwitchButton>();
+    if (button && button->isAnnouncing()) return TapModeSwitch(world);
+    return std::nullopt;
+  }
+  if (panel->isEvolveMode()) return std::nullopt;
+  // Slots show again, and take presses, once the lock after a purchase is over.
+  if (world.GetClock().RealTime() < panel->nextValidSpendTime()) return std::nullopt;
+  const auto* upgrades = world.FindComponent<UpgradeManager>();
+  const WeaponRoot* weapon = panel->currentWeapon();
+  if (!upgrades || !weapon) return std::nullopt;
+  const auto& markers = panel->weaponUpgradeReferencePoints();
+  const auto& slots = panel->currentUpgradeSlots();
+  for (size_t i = 0; i < markers.size() && i < slots.size(); ++i) {
+    const UpgradeSlotUIRef* marker = markers[i].Get();
+    UI::Upgrade::UpgradeSlotUI* slot = slots[i].Get();
+    if (!marker || !slot || !upgrades->CanAffordWeaponPart(weapon->weaponKey, marker->upgradeSlotType)) continue;
+    if (std::optional<glm::vec2> at = ScreenPoint(*slot))
+      return BotUpgradeMove{BotUpgradeMove::Kind::Hold, *at, slot};
+  }
+  // Nothing left to buy: back to the fight, if the button is there to say so.
+  return TapModeSwitch(world);
+}
+
+bool KeepHolding(const rs::World& world, const rs::Component* slot) {
+  if (const auto* upgrade = dynamic_cast<const UI::Upgrade::UpgradeSlotUI*>(slot))
+    return upgrade->isExpanded() && UpgradeScreenOpen(world);
+  const auto* evolve = dynamic_cast<const UI::Upgrade::EvolveSlotUI*>(slot);
+  return evolve && evolve->isExpanded() && UpgradeScreenOpen(world);
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#include "game/level/check_for_new_weapon_upgrade.h"
+
+#include "game/level/affordable_parts.h"
+#include "game/manager/upgrade_manager.h"
+#include "game/player/player_gun_controller.h"
+#include "game/signals/game_signals.h"
+#include "platform/di/container.h"
+
+namespace game {
+
+void CheckForNewWeaponUpgrade::Inject(rs::di::Resolver& resolver) {
+  _gameSignals = resolver.ResolveRef<GameSignals>();
+  _upgradeManager = resolver.Resolve<UpgradeManager>();
+  _playerGunController = resolver.Resolve<PlayerGunController>();
+}
+
+void CheckForNewWeaponUpgrade::Start() { StartRoutine(FirstCheck()); }
+
+rs::Routine CheckForNewWeaponUpgrade::FirstCheck() {
+  co_await rs::WaitSeconds(kFirstCheckSeconds);
+  if (GameSignals* signals = _gameSignals.Get()) {
+    signals->OnStageSucceed.Subscribe(this, &CheckForNewWeaponUpgrade::CheckForNew);
+    signals->OnWeaponUpgradePanelHidden.Subscribe(this, &CheckForNewWeaponUpgrade::CheckForNew);
+    _subscribed = true;
+  }
+  CheckForNew();
+}
+
+void CheckForNewWeaponUpgrade::OnDestroy() {
+  GameSignals* signals = _gameSignals.Get();
+  if (!signals || !_subscribed) return;
+  signals->OnStageSucceed.Unsubscribe(this, &CheckForNewWeaponUpgrade::CheckForNew);
+  signals->OnWeaponUpgradePanelHidden.Unsubscribe(this, &CheckForNewWeaponUpgrade::CheckForNew);
+}
+
+void CheckForNewWeaponUpgrade::CheckForNew() {
+  if (!CanAffordAnyWeaponPart(_upgradeManager.Get(), _playerGunController.Get())) return;
+  if (GameSignals* signals = _gameSignals.Get()) signals->OnNewUpgradeAvailable.Raise();
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+// The bubble that opens over the level being paid while a slot is held: a fill of the paid
+// fraction, the same as a whole percentage ("45 %"), and a pointer turned towards the bubble.
+// Everything runs on the real clock, so it behaves the same while the game is slowed. The
+// bubble, its pointer and the slot's icons share one local space (one parent).
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_image.h"
+
+namespace game::UI::Upgrade {
+
+class ProgressUI : public rs::Component {
+ public:
+  static constexpr float kFillSpeed = 1.0f;  // fill units a second
+  static constexpr float kOpenSeconds = 0.125f;
+  static constexpr float kFillSeconds = 0.1f;
+  static constexpr float kOpenDelay = 0.5f;
+  static constexpr float kFillDelay = 0.625f;
+
+  rs::Ref<rs::ui::CanvasGroup> canvasGroup;
+  rs::Ref<rs::ui::Image> fillImage;
+  rs::Ref<rs::SceneObject> progressRoot;
+  rs::Ref<rs::SceneObject> pointer;
+  rs::Ref<rs::ui::Text> text;
+
+  rs::Transform* progressVisualTransform() const;
+  bool isVisible() const;
+  float currentProgress() const { return _currentProgress; }
+
+  void UpdateProgress(float progress, bool isInstant);
+  void SetPosition(const glm::vec3& position);
+  void ShowInstant(const glm::vec3& position);
+  void Show(const glm::vec3& position);
+  void Hide();
+  void TestShow(const rs::SceneObject& refPoint);
+
+  // The signed angle in degrees about the screen's forward axis that turns the pointer's up
+  // towards `target`, both in the bubble's local space.
+  static float PointerAngle(const glm::vec3& pointerPosition, const glm::vec3& target);
+  // "45 %" for a fill of 0.456.
+  static std::string PercentText(float fillAmount);
+
+ private:
+  void Open(const glm::vec3& position, float openDelay, float fillDelay);
+  void AimPointer(const glm::vec3& position);
+  void WriteText();
+
+  float _currentProgress = 0.0f;
+};
+
+}  // namespace game::UI::Upgrade

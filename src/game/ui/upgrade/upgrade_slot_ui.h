@@ -1,0 +1,74 @@
+#pragma once
+// One part's slot on the upgrade screen. Collapsed it shows its face (the level being paid, the
+// level markers, the paid fill, the price still missing); held, it expands: the row of level
+// icons slides out of the face and the progress bubble opens over the level being paid. The
+// slot only shows; the upgrade panel decides and spends.
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/text.h"
+
+namespace game {
+class HoldButton;
+}
+
+namespace game::UI::Upgrade {
+
+class ProgressUI;
+class UpgradeIcon;
+class UpgradeRootUI;
+
+class UpgradeSlotUI : public rs::Component {
+ public:
+  static constexpr float kSlideSeconds = 0.1f;
+  static constexpr float kExpandWaitSeconds = 1.0f;  // no spending while the row opens
+  static constexpr float kDimAlpha = 0.5f;
+  static constexpr rs::ui::Color kAffordablePrice{1.0f, 0.78f, 0.16f, 1.0f};
+  static constexpr rs::ui::Color kDearPrice{1.0f, 0.45f, 0.42f, 1.0f};
+
+  rs::Ref<rs::ui::CanvasGroup> canvasGroup;
+  rs::Ref<HoldButton> holdButton;
+  std::vector<rs::Ref<UpgradeIcon>> upgradeIcons;
+  rs::Ref<ProgressUI> progressUI;
+  rs::Ref<UpgradeRootUI> upgradeRootUI;
+  rs::Ref<rs::ui::Text> remainingPrice;
+
+  bool isExpanded() const { return _isExpanded; }
+  int activeOption() const { return _activeOption; }
+  double nextValidInteractTime() const { return _nextValidInteractTime; }
+  rs::Transform* progressRoot() const;
+  bool canBeInteracted() const;
+
+  void SetUpgradeIcon(const std::vector<rs::ui::Sprite>& sprites);
+  void Dim() { SetAlpha(kDimAlpha); }
+  void UnDim() { SetAlpha(1.0f); }
+  void Hide() { SetAlpha(0.0f); }
+  void SetCurrentProgress(float progress, int remaining, bool isInstant);
+  void HideCurrentProgress();
+  void SetActiveOption(int index);
+  // The price reads gold when the player can pay it, red when not.
+  void ShowAffordable(bool affordable);
+  void CollapseInstant();
+  void Collapse();
+  void Expand();
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void SetAlpha(float alpha);
+  void UpdateProgressPosition();
+  glm::vec3 FacePosition() const;
+
+  std::vector<glm::vec3> _upgradeIconsStartPosition;
+  double _nextValidInteractTime = 0.0;
+  int _activeOption = -1;
+  bool _isExpanded = false;
+};
+
+}  // namespace game::UI::Upgrade
