@@ -3,11 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/level_end_watcher.h"
+#include "game/audio/sound_library.h"
 #include "game/bot/autoplay_bot.h"
 #include "game/scope/game_scenes.h"
 #include "game/scope/game_templates.h"
 #include "game/shared/content_path.h"
 #include "game/shared/enum_names.h"
+#include "game/ui/pause_card.h"
+#include "platform/audio/audio_system.h"
 #include "platform/debug/debug_panel.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/files.h"
@@ -33,7 +36,9 @@ GameApp::~GameApp() {
 void GameApp::Compose(rs::World& world) {
   game::RegisterGameTemplates(world.Templates());
   game::RegisterGameScenes(world, _assets);
+  if (auto* audio = world.GetSystem<rs::audio::AudioSystem>()) game::LoadSounds(*audio);
   Corvale::InterstitialOverlay::Create(world, _options.headless);
+  game::BuildPauseCard(world);
   if (auto* panel = world.GetSystem<rs::debug::DebugPanel>()) _debugPages = std::make_unique<Corvale::DebugPages>(*panel);
   rs::SceneObject& watcher = world.CreateObject("LevelEndWatcher");
   world.DontDestroyOnLoad(watcher);

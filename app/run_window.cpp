@@ -3,6 +3,8 @@
 #include "app/render_options.h"
 #include "app/run.h"
 #include "game/scope/runtime_systems.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/sdl_audio_output.h"
 #include "platform/debug/imgui_overlay.h"
 #include "platform/haptics/sdl_rumble_device.h"
 #include "platform/input/scripted_input_source.h"
@@ -43,7 +45,8 @@ RunSummary RunWindow(const Options& options, const Compose& compose, const Shoul
   }
   rs::World world;
   window->PumpEvents(world.GetScreen());
-  game::AddRuntimeSystems(world, {std::move(input), std::move(renderer), rs::SdlRumbleDevice::Open()});
+  game::AddRuntimeSystems(world, {std::move(input), std::move(renderer), rs::SdlRumbleDevice::Open(),
+                                  rs::audio::SdlAudioOutput::Open(rs::audio::AudioSystem::kSampleRate)});
 
   // A window without its font would show a game with no words on it: stop with the reason.
   const rs::ui::FontLibrary& fonts = world.GetSystem<rs::ui::UiSystem>()->Fonts();
@@ -56,7 +59,11 @@ RunSummary RunWindow(const Options& options, const Compose& compose, const Shoul
   auto* render = world.GetSystem<rs::RenderSystem>();
   std::unique_ptr<rs::debug::ImGuiOverlay> overlay =
       rs::debug::ImGuiOverlay::Create(window->NativeWindow(), window->GlContext(), *world.GetSystem<rs::debug::DebugPanel>());
-  window->AddEventListener([&overlay, sdlInput](const SDL_Event& event) {
+  window->AddEventListener([&overlay, sdlInput, &world](const SDL_Event& event) {
+    // A game the player has turned away from stops and waits for them.
+    if (event.type == SDL_WINDOWEVENT &&
+        (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED))
+      world.SetPaused(true);
     if (overlay) overlay->Handle(event);
     if (sdlInput && (!overlay || !overlay->Captures(event))) sdlInput->Handle(event);
   });

@@ -96,7 +96,7 @@ struct DrawnFight {
     rs::Random::Shared().Seed(11);
     world = std::make_unique<rs::World>();
     window->PumpEvents(world->GetScreen());
-    game::AddRuntimeSystems(*world, {nullptr, std::move(backend), nullptr});
+    game::AddRuntimeSystems(*world, {nullptr, std::move(backend), nullptr, nullptr});
     render = world->GetSystem<rs::RenderSystem>();
     game::RegisterTargetTemplates(world->Templates());
     game::RegisterPropTemplates(world->Templates());

@@ -5,6 +5,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/audio/play_sound.h"
+#include "game/audio/sound_names.h"
 #include "game/data/game_data.h"
 #include "game/signals/game_signals.h"
 #include "game/target/chest_box.h"
@@ -120,7 +122,10 @@ rs::Routine CurrencyManager::ThrowCoins(int amount, float secondsBetweenCoins, N
   co_await rs::NextFrame();
   if (!CanThrow(amount)) co_return;
   for (int i = 0; i < amount; ++i) {
-    if (!ThrowCoin(nextThrow())) co_return;
+    const Throw t = nextThrow();
+    if (!ThrowCoin(t)) co_return;
+    // Coins thrown together chink once; a burst chinks with every coin.
+    if (i == 0 || secondsBetweenCoins > 0.0f) PlaySoundAt(GetWorld(), sound::kCoinThrow, t.start);
     if (secondsBetweenCoins > 0.0f) co_await rs::WaitSeconds(secondsBetweenCoins);
   }
 }
@@ -292,6 +297,7 @@ void CurrencyManager::ArriveAtCounter() {
   if (now <= _tempNextHapticTime) return;
   _tempNextHapticTime = now + kHapticInterval;
   if (auto* haptics = GetWorld().GetSystem<rs::Haptics>()) haptics->MediumImpact();
+  PlaySound(GetWorld(), sound::kCoinCollect);
 }
 
 void CurrencyManager::CompleteCollection(const std::function<void()>& onComplete) {

@@ -1,5 +1,8 @@
 #include "game/projectile/game_utils.h"
 
+#include "game/audio/play_sound.h"
+#include "game/audio/sound_names.h"
+
 #include <array>
 #include <memory>
 #include <unordered_set>
@@ -48,6 +51,7 @@ class DepthScope {
 
 void GameUtils::ExplosiveDamage(const glm::vec3& origin, float damageOnExplosion, float damageRadius,
                                 float damageFallOffScale, rs::SceneObject& source, bool ignoreSameSources) {
+  PlaySoundAt(source.GetWorld(), sound::kBlast, origin);
   rs::physics::PhysicsSystem* physics = rs::physics::PhysicsSystem::Require(source);
   if (!physics) return;
 

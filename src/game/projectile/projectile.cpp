@@ -2,7 +2,11 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+
+#include "game/audio/play_sound.h"
 #include "game/projectile/projectile_handler.h"
+#include "game/target/hit_surface.h"
 #include "game/target/i_damageable.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -84,6 +88,17 @@ void Projectile::Fire(const glm::vec3& target, const ProjectileArgs& projectileA
   // Not renormalised: a deflected projectile is a little faster, as tuned.
   _movementDir = dir + (side * ex + kUp * ey) * s;
   transform.LookAt(transform.Position() + _movementDir, kUp);
+  _travelled = 0.0f;
+  GrowTracer();
+}
+
+void Projectile::GrowTracer() {
+  rs::MeshRenderer* renderer = visual.Get();
+  if (!renderer || tracerLength <= 0.0f || _hasHit) return;
+  // Not drawn before it has left the muzzle: a tracer of no length would be a flat disc there.
+  renderer->SetEnabled(_travelled > 0.0f);
+  const float grown = std::clamp(_travelled / tracerLength, 0.001f, 1.0f);
+  renderer->GetTransform().SetLocalScale({1.0f, 1.0f, grown});
 }
 
 void Projectile::FixedUpdate() {
@@ -112,6 +127,8 @@ void Projectile::FixedUpdate() {
   }
   // The step of the hit still moves; from then on the projectile stays put.
   transform.SetPosition(transform.Position() + _movementDir * travel);
+  _travelled += travel * length;
+  GrowTracer();
 }
 
 void Projectile::ShowHit(const glm::vec3* normal) {
@@ -145,9 +162,11 @@ void Projectile::OnHit(const rs::physics::RaycastHit& hit) {
     }
   }
 
-  if (rs::physics::Collider* collider = hit.collider.Get())
+  if (rs::physics::Collider* collider = hit.collider.Get()) {
+    if (std::string_view sound = HitSoundOf(collider->Object()); !sound.empty()) PlaySoundAt(world, sound, hit.point);
     if (IDamageable* damageable = collider->Object().GetComponentInParent<IDamageable>())
       damageable->TakeDamage(_currentArgs.damage(), &Object());
+  }
 
   _removeTime = world.GetClock().GameTime() + kRemoveAfterHit;
 }

@@ -39,6 +39,9 @@ class Projectile : public rs::Component {
   rs::Ref<rs::ParticleSystem> decalParticle;  // rockets only
   rs::Ref<rs::MeshRenderer> visual;
   ProjectileKey key = ProjectileKey::NONE;
+  // The length of the tracer trailing the visual's tip (0: the visual keeps its size). It grows
+  // from the muzzle as the projectile flies, so it never reaches back past the gun to the eye.
+  float tracerLength = 0.0f;
 
   bool hasFired() const { return _hasFired; }
   bool hasHit() const { return _hasHit; }
@@ -74,8 +77,11 @@ class Projectile : public rs::Component {
   // Back to the pool when there is one, else destroyed.
   void Remove();
 
+  void GrowTracer();
+
   glm::vec3 _movementDir{0.0f};
   double _autoDestroyTime = 0.0;  // game clock
+  float _travelled = 0.0f;
   double _removeTime = 0.0;       // game clock, once hit
   rs::Ref<ProjectileHandler> _handler;
   rs::Ref<rs::physics::RigidBody> _pushed;  // the loose body hit, pushed a moment later

@@ -71,6 +71,7 @@ class BulletFactory {
     rs::SceneObject& root = world.CreateObject(std::string(EnumName(_key)), parent);
     Projectile& projectile = root.AddComponent<Projectile>();
     projectile.key = _key;
+    projectile.tracerLength = _tuning.tracerLength;
     rs::SceneObject& visual = world.CreateObject("Visual", &root.GetTransform());
     projectile.visual = &visual.AddComponent<rs::MeshRenderer>(_model);
     projectile.hitParticle = &AddSparks(world, root, _tuning);

@@ -1,6 +1,7 @@
 #include "game/scope/level_lifetime_scope.h"
 
 #include "game/analytics/sr_options_container.h"
+#include "game/audio/sound_preference.h"
 #include "game/config/level_config.h"
 #include "game/config/weapon_config.h"
 #include "game/config/weapon_upgrade_price_config.h"
@@ -67,6 +68,7 @@ void LevelLifetimeScope::OnCreate() {
 
 void LevelLifetimeScope::Start() {
   ApplyHapticsPreference();
+  ApplySoundPreference(GetWorld());
   _container->StartEntryPoints();
 }
 

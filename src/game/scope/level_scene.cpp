@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/analytics/analytic_logger.h"
+#include "game/audio/sound_cues.h"
 #include "game/analytics/tweakpanel_options.h"
 #include "game/data/data_assets.h"
 #include "game/currency/currency_templates.h"
@@ -209,7 +210,9 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
   scope.gameData = &assets.gameData;
 
   rs::SceneObject& environment = world.CreateObject("Environment");
-  BuildLevelEnvironment(world, level.environment, &environment.GetTransform());
+  const EnvironmentLook look = LoadEnvironmentLook(level.environment.theme);
+  BuildLevelEnvironment(world, level.environment, &environment.GetTransform(), look);
+  BuildRouteMarks(world, level, &environment.GetTransform(), look);
   const PlayerRig player = BuildPlayer(world, level.spawn);
 
   rs::SceneObject& spawn = world.CreateObject("SpawnPoint");
@@ -246,6 +249,7 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
   managers.AddComponent<CheckForNewWeaponUpgrade>();
   managers.AddComponent<LevelManager>();
   managers.AddComponent<AnalyticLogger>();
+  managers.AddComponent<SoundCues>();
   managers.AddComponent<TweakpanelOptions>();
   world.EndBatch();
 }

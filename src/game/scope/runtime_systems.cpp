@@ -1,5 +1,6 @@
 #include "game/scope/runtime_systems.h"
 
+#include "platform/audio/audio_system.h"
 #include "platform/debug/debug_panel.h"
 #include "platform/haptics/haptics.h"
 #include "platform/input/input_system.h"
@@ -22,6 +23,7 @@ void AddRuntimeSystems(rs::World& world, RuntimeSystemsOptions options) {
   world.AddSystem<rs::tween::TweenSystem>();
   world.AddSystem<rs::VirtualCameraSystem>(world);
   world.AddSystem<rs::Haptics>(std::move(options.rumble));
+  world.AddSystem<rs::audio::AudioSystem>(std::move(options.audio));
   world.AddSystem<rs::debug::DebugPanel>();
   const bool draws = options.renderer != nullptr;
   auto& render = world.AddSystem<rs::RenderSystem>(std::move(options.renderer));

@@ -4,8 +4,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/audio/sound_names.h"
 #include "game/target/chest_box.h"
 #include "game/target/damageable_body_piece.h"
+#include "game/target/hit_surface.h"
 #include "game/target/safe_box.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
@@ -59,7 +61,8 @@ rs::Transform& FacingForward(rs::World& world, rs::Transform& root) {
 
 // The root of a box target: its collider and the body piece shots reach it through.
 template <typename Box>
-Box& BoxRoot(rs::SceneObject& root, const glm::vec3& size, const BoxLook& look, const MoneyBoxTuning& t) {
+Box& BoxRoot(rs::SceneObject& root, const glm::vec3& size, const BoxLook& look, const MoneyBoxTuning& t,
+             std::string_view hitSound) {
   auto& collider = root.AddComponent<rs::physics::BoxCollider>();
   collider.SetSize(size);
   collider.SetCenter({0, size.y * 0.5f, 0});
@@ -71,6 +74,7 @@ Box& BoxRoot(rs::SceneObject& root, const glm::vec3& size, const BoxLook& look, 
   box.hitMaterial = look.hit;
   box.deadMaterial = look.dead;
   root.AddComponent<DamageableBodyPiece>().baseEntity = &box;
+  root.AddComponent<HitSurface>().sound = hitSound;
   return box;
 }
 
@@ -79,7 +83,7 @@ rs::SceneObject& BuildChest(rs::World& world, rs::Transform* parent, const Money
   constexpr glm::vec3 kSize{0.9f, 0.5f, 0.6f};
   constexpr float kLid = 0.16f;
   rs::SceneObject& root = world.CreateObject("Chest", parent);
-  ChestBox& chest = BoxRoot<ChestBox>(root, {kSize.x, kSize.y + kLid, kSize.z}, look, t);
+  ChestBox& chest = BoxRoot<ChestBox>(root, {kSize.x, kSize.y + kLid, kSize.z}, look, t, sound::kHitWood);
   rs::Transform& r = FacingForward(world, root.GetTransform());
 
   rs::SceneObject& body = Part(world, r, "Body", {0, kSize.y * 0.5f, 0}, One(rs::shapes::Box(kSize), look.body));
@@ -101,7 +105,7 @@ rs::SceneObject& BuildSafe(rs::World& world, rs::Transform* parent, const MoneyB
   constexpr glm::vec3 kSize{0.8f, 0.95f, 0.75f};
   constexpr float kWall = 0.07f;
   rs::SceneObject& root = world.CreateObject("Safe", parent);
-  SafeBox& safe = BoxRoot<SafeBox>(root, kSize, look, t);
+  SafeBox& safe = BoxRoot<SafeBox>(root, kSize, look, t, sound::kHitMetal);
   rs::Transform& r = FacingForward(world, root.GetTransform());
 
   // An open-fronted shell, so the money shows when the door swings away.

@@ -9,6 +9,7 @@
 #include "game/ui/hud_widgets.h"
 #include "game/ui/level_progress/level_progress_panel.h"
 #include "game/ui/row_layout.h"
+#include "game/ui/sound_button.h"
 #include "game/ui/success_panel.h"
 #include "game/ui/tap_to_play_panel.h"
 #include "game/ui/ui_pulse.h"
@@ -20,10 +21,13 @@ namespace {
 
 using namespace hud;
 
+constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
+// The lowest round of the ammunition column stands this far above the screen's bottom edge.
+constexpr float kAmmoColumnBottom = 90.0f;
 
 // The crosshair that marks the first enemy, with a tapping hand beside it.
 rs::Transform& BuildStartHint(rs::World& world, rs::Transform& parent) {
@@ -86,12 +90,28 @@ CurrencyBuild BuildCurrency(rs::World& world, rs::Transform& canvas, const HudTu
   return {&panel, coin.Object().GetComponent<rs::ui::UiRect>()};
 }
 
+// Top left: the sound switch, a glass button showing a speaker or a crossed-out one.
+SoundButton& BuildSoundButton(rs::World& world, rs::Transform& canvas) {
+  rs::ui::Image& face = MakePanel(world, canvas, "SoundButton", At(kTopLeft, {104.0f, 104.0f}, {82.0f, -92.0f}), palette::kGlass);
+  auto& button = face.Object().AddComponent<rs::ui::Button>();
+  rs::ui::Image& on = MakeImage(world, face.GetTransform(), "On", At(kCentre, {76.0f, 76.0f}), "sound_on", palette::kWhite);
+  rs::ui::Image& off = MakeImage(world, face.GetTransform(), "Off", At(kCentre, {76.0f, 76.0f}), "sound_off", palette::kWhite);
+  on.raycastTarget = off.raycastTarget = false;
+  auto& toggle = face.Object().AddComponent<SoundButton>();
+  toggle.activeRoot = &on.Object();
+  toggle.disabledRoot = &off.Object();
+  button.onClick.Subscribe(&toggle, &SoundButton::OnClick);
+  return toggle;
+}
+
 // Top centre: the mission label over a glass pill holding one marker per stage.
 LevelProgressPanel& BuildLevelProgress(rs::World& world, rs::Transform& canvas, const HudTuning& tuning) {
   rs::ui::UiRect& root = MakeRect(world, canvas, "LevelProgressPanel", At(kTop, {560.0f, 220.0f}, {-60.0f, -40.0f}));
   rs::Transform& t = root.GetTransform();
   rs::ui::Text& label = MakeLabel(world, t, "MissionText", At(kTop, {360.0f, 84.0f}), "MISSION 1", 60.0f);
-  MakePanel(world, t, "Pill", At(kBottom, {520.0f, 104.0f}, {0.0f, 16.0f}), palette::kGlass).raycastTarget = false;
+  rs::ui::UiRect& backdrop = MakeRect(world, t, "Backdrop", Fill());
+  MakePanel(world, backdrop.GetTransform(), "Pill", At(kBottom, {520.0f, 104.0f}, {0.0f, 16.0f}), palette::kGlass)
+      .raycastTarget = false;
   rs::ui::UiRect& markers = MakeRect(world, t, "Markers", At(kBottom, {500.0f, 80.0f}, {0.0f, 28.0f}));
   markers.Object().AddComponent<RowLayout>().spacing = tuning.progressMarkerSpacing;
 
@@ -99,6 +119,7 @@ LevelProgressPanel& BuildLevelProgress(rs::World& world, rs::Transform& canvas, 
   panel.pfProgress = kProgressUITemplate;
   panel.progressRoot = rs::TransformRef(&markers.GetTransform());
   panel.levelText = &label;
+  panel.backdrop = &backdrop.Object();
   return panel;
 }
 
@@ -119,25 +140,26 @@ CrossHairPanel& BuildCrossHair(rs::World& world, rs::Transform& canvas, const Hu
   return panel;
 }
 
-// Right edge: the ammunition column with a glass slot marking the next shot, and the count of
-// shots left beside it. The flying spent rounds draw over the column.
+// Bottom left, clear of where enemies walk and of the gun: the ammunition column under a glass
+// slot marking the next shot, the spent rounds stacked just above it and the count of shots left
+// beside it. The flying spent rounds draw over the column.
 AmmoPanel& BuildAmmo(rs::World& world, rs::Transform& canvas, const HudTuning& tuning) {
   rs::ui::UiRect& root = MakeRect(world, canvas, "AmmoPanel", Fill());
   rs::Transform& t = root.GetTransform();
-  constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
-  constexpr glm::vec2 kSlot{-84.0f, 760.0f};
-  MakePanel(world, t, "Chamber", {kBottomRight, kBottomRight, kCentre, {132.0f, 76.0f}, kSlot}, palette::kGlass)
+  constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
+  const glm::vec2 slot{84.0f, kAmmoColumnBottom + tuning.ammoColumnHeight};
+  MakePanel(world, t, "Chamber", {kBottomLeft, kBottomLeft, kCentre, {132.0f, 76.0f}, slot}, palette::kGlass)
       .raycastTarget = false;
-  rs::ui::Text& count = MakeLabel(world, t, "AmmoCount", {kBottomRight, kBottomRight, {1.0f, 0.5f}, {220.0f, 110.0f},
-                                                          kSlot - glm::vec2(70.0f, 0.0f)},
+  rs::ui::Text& count = MakeLabel(world, t, "AmmoCount", {kBottomLeft, kBottomLeft, {0.0f, 0.5f}, {220.0f, 110.0f},
+                                                          slot + glm::vec2(74.0f, 0.0f)},
                                   "0", 84.0f);
-  count.horizontalAlign = rs::ui::HorizontalAlign::Right;
+  count.horizontalAlign = rs::ui::HorizontalAlign::Left;
   count.effect = rs::ui::TextEffect::Outline;
   count.effectColor = palette::kInk;
   count.effectDistance = {5.0f, 0.0f};
   rs::ui::UiRect& column = MakeRect(world, t, "AmmoRoot", Fill());
   rs::ui::UiRect& start = MakeRect(world, column.GetTransform(), "AmmoStartPoint",
-                                   {kBottomRight, kBottomRight, kCentre, {10.0f, 10.0f}, kSlot});
+                                   {kBottomLeft, kBottomLeft, kCentre, {10.0f, 10.0f}, slot});
   rs::ui::UiRect& pool = MakeRect(world, t, "SpentRounds", Fill());
 
   auto& panel = root.Object().AddComponent<AmmoPanel>();
@@ -146,6 +168,7 @@ AmmoPanel& BuildAmmo(rs::World& world, rs::Transform& canvas, const HudTuning& t
   panel.ammoVisualStartPoint = rs::TransformRef(&start.GetTransform());
   panel.ammoCountText = &count;
   panel.verticalOffset = tuning.ammoVerticalOffset;
+  panel.maxColumnHeight = tuning.ammoColumnHeight;
   for (int32_t i = 0; i < tuning.ammoSpentPoolSize; ++i) {
     rs::SceneObject* round = world.Spawn(kAmmoUITemplate, &pool.GetTransform());
     if (!round) break;
@@ -242,6 +265,7 @@ HudPieces BuildHud(rs::World& world, rs::Transform* root, const HudTuning& tunin
   pieces.currency = currency.panel;
   pieces.currencyTarget = currency.coin;
   pieces.ammo = &BuildAmmo(world, t, tuning);
+  pieces.sound = &BuildSoundButton(world, t);
   pieces.crossHair = &BuildCrossHair(world, t, tuning);
   pieces.tapToPlay = &BuildTapToPlay(world, t);
   pieces.success = &BuildSuccess(world, t, coinsEarned);

@@ -1,7 +1,7 @@
 #pragma once
 // The level's heads-up display, built in code for a portrait 1080 x 1920 reference screen: the
 // tap-to-play prompt, the money counter, the level progress bar, the crosshair, the ammunition
-// column, the enemies' health bars and the success and fail panels.
+// column, the sound switch, the enemies' health bars and the success and fail panels.
 //
 // Build it before the level manager is created: the success panel then handles OnLevelSucceed
 // first and names the level just won, before the level manager advances currentLevel.
@@ -19,6 +19,7 @@ class CrossHairPanel;
 class CurrencyPanel;
 class FailPanel;
 class LevelProgressPanel;
+class SoundButton;
 class SuccessPanel;
 class TapToPlayPanel;
 
@@ -35,6 +36,7 @@ struct HudPieces {
   rs::Ref<AmmoPanel> ammo;
   rs::Ref<CrossHairPanel> crossHair;
   rs::Ref<CoinsEarnedLabel> coinsEarned;
+  rs::Ref<SoundButton> sound;
 };
 
 // Builds the HUD canvas under `root` (which may be null: the canvas is then a top-level object).

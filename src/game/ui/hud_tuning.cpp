@@ -13,6 +13,7 @@ void ReadHud(ContentFile& content, HudTuning& tuning) {
   // The panels divide by the counts and the bar's width, and index the scales by scope level.
   root.Read("maxCurrencyCount", tuning.maxCurrencyCount, Above(0));
   root.Read("ammoVerticalOffset", tuning.ammoVerticalOffset);
+  root.Read("ammoColumnHeight", tuning.ammoColumnHeight, Above(0));
   root.Read("ammoSpentPoolSize", tuning.ammoSpentPoolSize, Above(0));
   root.Read("crossHairHideDuration", tuning.crossHairHideDuration);
   if (std::optional<std::vector<float>> scales = root.Get<std::vector<float>>("gunLevelScales")) {

@@ -15,6 +15,7 @@ struct HudTuning {
 
   int32_t maxCurrencyCount = 0;
   float ammoVerticalOffset = 0.0f;
+  float ammoColumnHeight = 0.0f;  // the tallest the rounds still to fire may stand
   int32_t ammoSpentPoolSize = 0;
   float crossHairHideDuration = 0.0f;
   std::vector<float> gunLevelScales;

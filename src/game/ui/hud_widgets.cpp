@@ -1,5 +1,6 @@
 #include "game/ui/hud_widgets.h"
 
+#include "game/ui/button_sound.h"
 #include "game/ui/hud_icons.h"
 
 namespace game::hud {
@@ -61,6 +62,7 @@ rs::ui::Button& MakeButton(rs::World& world, rs::Transform& parent, std::string 
                            std::string caption, const rs::ui::Color& color, const rs::ui::Color& captionColor) {
   rs::ui::Image& face = MakePanel(world, parent, name, place, color);
   auto& button = face.Object().AddComponent<rs::ui::Button>();
+  face.Object().AddComponent<ButtonSound>();
   rs::ui::Text& label = MakeLabel(world, face.GetTransform(), name + "Caption", Fill(), std::move(caption),
                                   place.size.y * 0.5f, captionColor);
   label.effectColor = {1.0f, 1.0f, 1.0f, 0.35f};

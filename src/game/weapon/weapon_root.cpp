@@ -1,5 +1,8 @@
 #include "game/weapon/weapon_root.h"
 
+#include "game/audio/play_sound.h"
+#include "game/audio/sound_names.h"
+
 #include <algorithm>
 
 #include "game/config/weapon_config.h"
@@ -76,6 +79,7 @@ void WeaponRoot::Fire(glm::vec3 point) {
   const bool isRocket = k != 0 && n != 1 && (n - 1) % k == 0;
   const glm::vec3 spawn = tempMuzzle ? tempMuzzle->Position() : transform.Position();
   if (IProjectileHandler* handler = _projectileHandler.Get()) handler->FireAt(spawn, point, isRocket ? rocketArgs : projectileArgs);
+  PlaySoundAt(world, isRocket ? sound::kRocketLaunch : sound::ShotSound(weaponKey), spawn);
   if (GameSignals* signals = _gameSignals.Get()) signals->OnPlayerWeaponFired.Raise();
 
   if (auto* tweens = world.GetSystem<rs::tween::TweenSystem>()) {

@@ -60,7 +60,8 @@ void Clock::ApplyHeldSpeeds() {
 
 void Clock::BeginFrame(float realSeconds) {
   _frameCount += 1;
-  _realDelta = std::max(realSeconds, 0.0f);
+  _wallTime += std::max(realSeconds, 0.0f);
+  _realDelta = _paused ? 0.0f : std::max(realSeconds, 0.0f);
   _realTime += _realDelta;
   _gameDelta = std::min(_realDelta, _maxFrameTime) * _timeScale;
   _gameTime += _gameDelta;

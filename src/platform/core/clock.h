@@ -43,6 +43,12 @@ class Clock {
   float MaxFrameTime() const { return _maxFrameTime; }
   void SetMaxFrameTime(float seconds) { _maxFrameTime = seconds; }
 
+  // While paused neither clock advances and no physics step is owed (World::SetPaused).
+  bool Paused() const { return _paused; }
+  // Real seconds since the world started, paused time included: what input replays and
+  // scripted taps are timed by, so a scripted tap can end a pause.
+  double WallTime() const { return _wallTime; }
+
  private:
   friend class World;
   void BeginFrame(float realSeconds);
@@ -51,12 +57,14 @@ class Clock {
 
   double _realTime = 0.0;
   double _gameTime = 0.0;
+  double _wallTime = 0.0;
   float _realDelta = 0.0f;
   float _gameDelta = 0.0f;
   float _timeScale = 1.0f;
   float _physicsStep = 0.02f;
   double _physicsDebt = 0.0;
   bool _inPhysicsStep = false;
+  bool _paused = false;
   int _targetFrameRate = 60;
   float _maxFrameTime = 1.0f / 3.0f;
   struct HeldSpeed {

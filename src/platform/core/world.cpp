@@ -232,6 +232,12 @@ void World::Dispatch(std::vector<Component*>& list, uint8_t hookBit, Hook hook) 
   }
 }
 
+void World::SetPaused(bool paused) {
+  if (paused == _clock._paused) return;
+  _clock._paused = paused;
+  for (auto& s : _systems) s.system->PauseChanged(*this, paused);
+}
+
 void World::Frame(float realSeconds) {
   _inFrame = true;
   _clock.BeginFrame(realSeconds);

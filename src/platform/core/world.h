@@ -95,6 +95,12 @@ class World {
 
   // The frame loop.
   void Frame(float realSeconds);
+  // The game's one pause: both clocks stop (frames still run with no time passing, so the UI
+  // can show a card and take the tap that resumes) and every system hears of it (input
+  // releases a held pointer, sound falls silent). The window calls it when it loses focus or
+  // is minimised, a browser build when its tab is hidden.
+  void SetPaused(bool paused);
+  bool Paused() const { return _clock.Paused(); }
   bool InFrame() const { return _inFrame; }
 
   // Queries over live objects. Components come in object creation order, each object's in the

@@ -13,6 +13,7 @@ class WorldSystem {
   virtual void AfterRoutines(World&) {}           // tweens and delayed calls
   virtual void Render(World&) {}
   virtual void SceneUnloaded(World&) {}           // the old scene's objects are gone
+  virtual void PauseChanged(World&, bool) {}      // World::SetPaused changed the state
 };
 
 }  // namespace rs

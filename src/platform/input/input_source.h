@@ -9,7 +9,7 @@
 namespace rs::input {
 
 struct PollContext {
-  double realTime = 0.0;  // real seconds since the world started, this frame included
+  double realTime = 0.0;  // real seconds since the world started, this frame and pauses included
   Screen screen;
   bool multiTouch = false;
 };

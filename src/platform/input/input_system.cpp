@@ -17,7 +17,7 @@ void InputSystem::BeginFrame(World& world) {
   _keysDown.clear();
   if (_source) {
     _polled.clear();
-    _source->Poll({world.GetClock().RealTime(), world.GetScreen(), _multiTouch}, _polled);
+    _source->Poll({world.GetClock().WallTime(), world.GetScreen(), _multiTouch}, _polled);
     _waiting.insert(_waiting.end(), _polled.begin(), _polled.end());
   }
   bool changed = false;
@@ -53,6 +53,13 @@ void InputSystem::Apply(const InputEvent& event) {
       _keysDown.push_back(event.key);
       break;
   }
+}
+
+void InputSystem::PauseChanged(World&, bool paused) {
+  if (!paused) return;
+  // Presses still waiting would start a hold behind the pause card: they are dropped.
+  std::erase_if(_waiting, [](const InputEvent& e) { return e.type == InputEventType::PointerDown; });
+  if (_held) _waiting.push_front({InputEventType::PointerUp, _position});
 }
 
 bool InputSystem::KeyDown(Key key) const {

@@ -21,6 +21,10 @@ class InputSystem : public rs::WorldSystem {
   explicit InputSystem(std::shared_ptr<InputSource> source) : _source(std::move(source)) {}
 
   void BeginFrame(World& world) override;
+  // Pausing releases a held pointer on the next frame, where it is, so whatever holds the
+  // press (a UI button, a hold-to-spend slot, the gun) gets its release; the finger still down
+  // after the pause counts for nothing until it is lifted.
+  void PauseChanged(World& world, bool paused) override;
 
   bool PointerDown() const { return _down; }  // pressed this frame
   bool PointerHeld() const { return _held; }

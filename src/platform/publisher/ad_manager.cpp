@@ -12,7 +12,7 @@ AdManager& AdManager::Instance() {
   return manager;
 }
 
-bool AdManager::IsInterstitialAvailable() const { return _view != nullptr && !_showing; }
+bool AdManager::IsInterstitialAvailable() const { return _testAds && _view != nullptr && !_showing; }
 
 void AdManager::ShowInterstitialAd(const std::string& source, std::function<void()> closedCallback) {
   if (!IsInterstitialAvailable()) {

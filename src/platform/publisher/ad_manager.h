@@ -1,6 +1,8 @@
 #pragma once
-// The publisher SDK's advert manager, as this build carries it: there are no real adverts, but
-// the interstitial flow the game depends on is whole. An interstitial covers the screen until
+// The publisher SDK's advert manager, as this build carries it: there are no real adverts, so it
+// behaves as an ad network with no fill (no interstitial is ever available) unless QA turns on
+// test adverts on the debug panel; the interstitial flow the game depends on is then whole. An
+// interstitial covers the screen until
 // the player closes it (the close button takes a press only after kCloseDelaySeconds of real
 // time; headless runs close it themselves after that delay), and the closed callback then runs
 // exactly once.
@@ -24,8 +26,11 @@ class AdManager {
 
   static AdManager& Instance();
 
-  // An advert can be shown now: a view is attached and none is on screen.
+  // An advert can be shown now: test adverts are on, a view is attached and none is on screen.
   bool IsInterstitialAvailable() const;
+  // The debug panel's switch: off (the default) there is no fill.
+  void SetTestAdsEnabled(bool enabled) { _testAds = enabled; }
+  bool TestAdsEnabled() const { return _testAds; }
   bool IsShowingInterstitial() const { return _showing; }
   // `source` names where in the game it is shown (the level id). When no advert can be shown
   // the callback runs at once, so a caller never waits for nothing.
@@ -44,6 +49,7 @@ class AdManager {
   IInterstitialView* _view = nullptr;
   std::function<void()> _debuggerOpener;
   bool _showing = false;
+  bool _testAds = false;
   int _shown = 0;
   // Which showing a close belongs to, so a late close of an old advert cannot end a new one.
   int _showingId = 0;

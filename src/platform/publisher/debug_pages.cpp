@@ -22,6 +22,8 @@ void DrawABTests() {
 
 void DrawMediationDebugger() {
   AdManager& ads = AdManager::Instance();
+  bool testAds = ads.TestAdsEnabled();
+  if (ImGui::Checkbox("Test ads (off: no fill)", &testAds)) ads.SetTestAdsEnabled(testAds);
   ImGui::Text("Interstitial available: %s", ads.IsInterstitialAvailable() ? "yes" : "no");
   ImGui::Text("Interstitial on screen: %s", ads.IsShowingInterstitial() ? "yes" : "no");
   ImGui::Text("Interstitials shown: %d", ads.InterstitialsShown());

@@ -7,6 +7,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/icon_atlas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
@@ -15,22 +16,47 @@ namespace Corvale {
 namespace {
 
 constexpr int kOverEverything = 1000;
+constexpr rs::ui::Color kBackdrop{0.05f, 0.06f, 0.1f, 1.0f};
+constexpr rs::ui::Color kCard{0.13f, 0.42f, 0.66f, 1.0f};
+constexpr rs::ui::Color kCardDark{0.08f, 0.27f, 0.45f, 1.0f};
+constexpr rs::ui::Color kBadge{1.0f, 0.8f, 0.2f, 1.0f};
+constexpr rs::ui::Color kInk{0.1f, 0.11f, 0.17f, 1.0f};
+constexpr rs::ui::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-rs::ui::UiRect& Rect(rs::SceneObject& object, glm::vec2 size, glm::vec2 position) {
+// The advert's own pictures (a rounded panel, a ring, a disc), painted when first drawn.
+const rs::ui::IconAtlas& Icons() {
+  static const rs::ui::IconAtlas atlas;
+  return atlas;
+}
+
+rs::SceneObject& Part(rs::World& world, rs::Transform& parent, const char* name, glm::vec2 size, glm::vec2 position) {
+  rs::SceneObject& object = world.CreateObject(name, &parent);
   auto& rect = object.AddComponent<rs::ui::UiRect>();
   rect.SetSizeDelta(size);
   rect.SetAnchoredPosition(position);
-  return rect;
+  return object;
 }
 
-rs::ui::Text& Label(rs::World& world, rs::Transform* parent, const char* text, float size, glm::vec2 position) {
-  rs::SceneObject& object = world.CreateObject("Label", parent);
-  Rect(object, {900, size * 1.6f}, position);
-  auto& label = object.AddComponent<rs::ui::Text>();
+rs::ui::Image& Picture(rs::World& world, rs::Transform& parent, const char* name, glm::vec2 size, glm::vec2 position,
+                       std::string_view icon, const rs::ui::Color& color) {
+  auto& image = Part(world, parent, name, size, position).AddComponent<rs::ui::Image>();
+  image.sprite = Icons().Get(icon);
+  if (icon == "panel_rounded") image.type = rs::ui::ImageType::Sliced;
+  image.color = color;
+  image.raycastTarget = false;
+  return image;
+}
+
+rs::ui::Text& Label(rs::World& world, rs::Transform& parent, const char* text, float size, glm::vec2 position,
+                    const rs::ui::Color& color = kWhite) {
+  auto& label = Part(world, parent, "Label", {820, size * 1.6f}, position).AddComponent<rs::ui::Text>();
   label.SetText(text);
   label.fontSize = size;
   label.style = rs::ui::FontStyle::Bold;
-  label.color = {1, 1, 1, 1};
+  label.color = color;
+  label.effect = rs::ui::TextEffect::Shadow;
+  label.effectColor = {0.0f, 0.0f, 0.0f, 0.35f};
+  label.effectDistance = {0.0f, -size * 0.07f};
   return label;
 }
 
@@ -42,25 +68,41 @@ InterstitialOverlay& InterstitialOverlay::Create(rs::World& world, bool autoClos
   auto& overlay = root.AddComponent<InterstitialOverlay>();
   overlay._autoClose = autoClose;
 
+  // An opaque screen over everything, which takes every press.
   rs::SceneObject& card = world.CreateObject("Card", &root.GetTransform());
   card.AddComponent<rs::ui::Canvas>().sortOrder = kOverEverything;
-  auto& cardRect = card.AddComponent<rs::ui::UiRect>();
-  cardRect.SetAnchors({0, 0}, {1, 1});
-  cardRect.SetOffsets({0, 0}, {0, 0});
-  card.AddComponent<rs::ui::Image>().color = {0.08f, 0.09f, 0.13f, 0.97f};  // takes every press
+  rs::Transform& screen = card.GetTransform();
+  rs::SceneObject& backdrop = world.CreateObject("Backdrop", &screen);
+  auto& backdropRect = backdrop.AddComponent<rs::ui::UiRect>();
+  backdropRect.SetAnchors({0, 0}, {1, 1});
+  backdropRect.SetOffsets({0, 0}, {0, 0});
+  backdrop.AddComponent<rs::ui::Image>().color = kBackdrop;
 
-  Label(world, &card.GetTransform(), "Advertisement", 96, {0, 300});
-  Label(world, &card.GetTransform(), "Your advert could be here", 48, {0, 150});
+  // The test advert: a blue card with a yellow "TEST AD" badge, a target emblem and a headline.
+  Picture(world, screen, "Shadow", {900, 1300}, {0, -26}, "panel_rounded", {0, 0, 0, 0.5f});
+  rs::Transform& face = Picture(world, screen, "Face", {900, 1300}, {0, 0}, "panel_rounded", kCard).GetTransform();
+  Picture(world, face, "Band", {820, 300}, {0, -420}, "panel_rounded", kCardDark);
+  Picture(world, face, "Badge", {300, 96}, {-250, 570}, "panel_rounded", kBadge);
+  Label(world, face, "TEST AD", 52, {-250, 570}, kInk);
+  Picture(world, face, "Disc", {360, 360}, {0, 230}, "circle", kBadge);
+  Picture(world, face, "Inner", {290, 290}, {0, 230}, "circle", kCardDark);
+  Picture(world, face, "Emblem", {240, 240}, {0, 230}, "crosshair", kWhite);
+  Label(world, face, "RAILSHOT", 120, {0, -40});
+  Label(world, face, "Test advert", 56, {0, -150}, {1.0f, 1.0f, 1.0f, 0.85f});
+  Label(world, face, "No advert network is connected:", 40, {0, -380}, {1.0f, 1.0f, 1.0f, 0.8f});
+  Label(world, face, "this card stands in for one.", 40, {0, -450}, {1.0f, 1.0f, 1.0f, 0.8f});
 
-  rs::SceneObject& close = world.CreateObject("Close", &card.GetTransform());
-  Rect(close, {360, 130}, {0, -500});
-  close.AddComponent<rs::ui::Image>().color = {0.3f, 0.32f, 0.4f, 1.0f};
+  // The close button, top right of the card: a countdown, then a cross.
+  rs::SceneObject& close = Part(world, face, "Close", {150, 150}, {340, 560});
+  auto& closeFace = close.AddComponent<rs::ui::Image>();
+  closeFace.sprite = Icons().Get("circle");
+  closeFace.color = kInk;
   auto& button = close.AddComponent<rs::ui::Button>();
   rs::Ref<InterstitialOverlay> self(&overlay);
   button.onClick.Subscribe(&button, &button, [self] {
     if (InterstitialOverlay* o = self.Get()) o->TryClose();
   });
-  overlay._closeLabel = &Label(world, &close.GetTransform(), "", 48, {0, 0});
+  overlay._closeLabel = &Label(world, close.GetTransform(), "", 64, {0, 0});
 
   card.SetActive(false);
   overlay._card = &card;
@@ -80,7 +122,7 @@ void InterstitialOverlay::Update() {
   if (!IsShowing()) return;
   const double left = AdManager::kCloseDelaySeconds - Elapsed();
   if (rs::ui::Text* label = _closeLabel.Get())
-    label->SetText(left > 0 ? std::to_string(static_cast<int>(std::ceil(left))) : "CLOSE X");
+    label->SetText(left > 0 ? std::to_string(static_cast<int>(std::ceil(left))) : "X");
   if (_autoClose && left <= 0) TryClose();
 }
 

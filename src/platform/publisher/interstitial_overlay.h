@@ -1,6 +1,6 @@
 #pragma once
-// The stand-in interstitial: a full-screen "Advertisement" card over everything, kept across
-// scene loads. Its close button takes a press only once AdManager::kCloseDelaySeconds of real
+// The stand-in interstitial, shown only with test adverts on: an opaque screen over everything
+// holding a test advert card, kept across scene loads. Its close button takes a press only once AdManager::kCloseDelaySeconds of real
 // time have passed, as a real advert's does; with autoClose (headless runs) it closes itself
 // then.
 #include <functional>

@@ -192,6 +192,7 @@ void GlBackend::DrawSky(const CameraPass& pass, const RenderSettings& settings) 
 void GlBackend::ApplyMaterial(const Material& m) {
   _toon.Set("uColor", m.Color());
   _toon.Set("uLit", m.Shader() == ShaderKind::ToonLit ? 1 : 0);
+  _toon.Set("uDetail", m.Shader() == ShaderKind::ToonLit ? m.GetFloat("_Detail") : 0.0f);
   if (m.Shader() != ShaderKind::ToonLit) return;
   _toon.Set("uShadowColor", m.GetColor("_ShadowColor"));
   _toon.Set("uRimColor", m.GetColor("_RimColor"));
@@ -201,6 +202,9 @@ void GlBackend::ApplyMaterial(const Material& m) {
   _toon.Set("uShadowOffset", m.GetFloat("_ShadowOffset"));
   _toon.Set("uShadowSoftness", m.GetFloat("_ShadowSoftness"));
   _toon.Set("uContrast", m.GetFloat("_Contrast"));
+  _toon.Set("uBands", m.GetFloat("_Bands"));
+  _toon.Set("uGrid", m.GetFloat("_Grid"));
+  _toon.Set("uEdge", m.GetFloat("_Edge"));
 }
 
 void GlBackend::DrawMeshes(const CameraPass& pass, const RenderSettings& settings) {

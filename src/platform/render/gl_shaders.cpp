@@ -13,21 +13,38 @@ layout(location = 5) in vec4 aModel3;
 uniform mat4 uViewProj;
 out vec3 vWorldPos;
 out vec3 vNormal;
+out vec3 vLocal;        // the mesh's own position in world units (for surface detail)
+out vec3 vHalf;         // half the scaled unit shape's size
+out vec3 vLocalNormal;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
   vWorldPos = world.xyz;
   vNormal = transpose(inverse(mat3(model))) * aNormal;
+  vec3 scale = vec3(length(aModel0.xyz), length(aModel1.xyz), length(aModel2.xyz));
+  vLocal = aPosition * scale;
+  vHalf = 0.5 * scale;
+  vLocalNormal = aNormal;
   gl_Position = uViewProj * world;
 }
 )";
 
 // Toon light: half-Lambert through a two-band ramp whose edge and softness are material
-// floats, a rim band reaching in from the silhouette, then distance fog.
+// floats, a rim band reaching in from the silhouette, then distance fog. Surfaces with "_Detail"
+// (the levels' scenery) first get procedural detail from their world position: a mottle of
+// value noise, storey bands on upright faces, tile lines on the ground and darkened edges on
+// the scaled unit boxes they are built from.
 const char* const kToonFragment = R"(
-precision mediump float;
+precision highp float;
 in vec3 vWorldPos;
 in vec3 vNormal;
+in vec3 vLocal;
+in vec3 vHalf;
+in vec3 vLocalNormal;
+uniform float uDetail;
+uniform float uBands;
+uniform float uGrid;
+uniform float uEdge;
 uniform vec4 uColor;
 uniform vec4 uShadowColor;
 uniform vec4 uRimColor;
@@ -45,8 +62,39 @@ uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec3 uFog;  // start, end, on
 out vec4 fragColor;
+float Hash(vec3 p) { return fract(sin(dot(p, vec3(127.1, 311.7, 74.7))) * 43758.5453); }
+float Noise(vec3 p) {
+  vec3 i = floor(p);
+  vec3 f = fract(p);
+  f = f * f * (3.0 - 2.0 * f);
+  float a = mix(mix(Hash(i), Hash(i + vec3(1, 0, 0)), f.x), mix(Hash(i + vec3(0, 1, 0)), Hash(i + vec3(1, 1, 0)), f.x), f.y);
+  float b = mix(mix(Hash(i + vec3(0, 0, 1)), Hash(i + vec3(1, 0, 1)), f.x), mix(Hash(i + vec3(0, 1, 1)), Hash(i + vec3(1, 1, 1)), f.x), f.y);
+  return mix(a, b, f.z);
+}
+float SurfaceDetail(vec3 n) {
+  float shade = 1.0 + (Noise(vWorldPos * 0.7) * 0.6 + Noise(vWorldPos * 2.9) * 0.4 - 0.5) * 0.2;
+  float upright = 1.0 - abs(n.y);
+  if (uBands > 0.0 && upright > 0.5) {
+    float b = fract(vWorldPos.y / uBands);
+    shade *= 1.0 - 0.16 * (1.0 - smoothstep(0.0, 0.05, b)) + 0.05 * step(0.5, b);
+  }
+  if (uGrid > 0.0 && upright < 0.5) {
+    vec2 g = abs(fract(vWorldPos.xz / uGrid + 0.5) - 0.5) * uGrid;
+    shade *= 1.0 - 0.14 * (1.0 - smoothstep(0.03, 0.08, min(g.x, g.y)));
+  }
+  if (uEdge > 0.0) {
+    // The distance to the face's nearest edge, along the two axes that lie in the face.
+    vec3 toEdge = vHalf - abs(vLocal);
+    vec3 inFace = step(abs(vLocalNormal), vec3(0.5));
+    vec3 d = mix(vec3(1e4), toEdge, inFace);
+    float e = min(d.x, min(d.y, d.z));
+    shade *= 1.0 - 0.28 * (1.0 - smoothstep(0.0, uEdge, e));
+  }
+  return mix(1.0, shade, uDetail);
+}
 void main() {
   vec3 base = uColor.rgb;
+  if (uDetail > 0.0) base *= SurfaceDetail(normalize(vNormal));
   vec3 color = base;
   if (uLit == 1) {
     vec3 n = normalize(vNormal);

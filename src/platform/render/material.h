@@ -18,7 +18,9 @@ enum class ShaderKind {
   // rim reaches in from the silhouette; 1 lights the whole surface), "_ShadowOffset" (where the
   // ramp turns from lit to shadow), "_ShadowSoftness" (width of that band), "_Contrast" (0
   // flattens light and shadow to fully lit), "_RimStrength"; colours "_Color", "_ShadowColor",
-  // "_RimColor", "_EmissionColor".
+  // "_RimColor", "_EmissionColor". Scenery adds surface detail with "_Detail" (0 none .. 1 full),
+  // "_Bands" (metres between bands on upright faces), "_Grid" (metres between lines on the
+  // ground) and "_Edge" (metres of darkened edge on a scaled unit box); 0 turns each off.
   ToonLit,
   // "_Color" only, no light, still fogged.
   Unlit,

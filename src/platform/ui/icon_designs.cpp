@@ -211,6 +211,24 @@ std::vector<IconDesign> IconDesigns(int partLevels, int modeSwitchFrames) {
                              kGreen);
                  }});
   }
+  // The sound switch: a speaker with its waves, or crossed out.
+  const auto speaker = [](vec2 q) {
+    return Union(Box(q, {-0.45f, 0}, {0.16f, 0.2f}, 0.03f), Intersect(Triangle(q, {-0.45f, 0}, {0.05f, 0.55f}, {0.05f, -0.55f}), -0.4f - q.x));
+  };
+  d.push_back({"sound_on", [=](IconPainter& p) {
+                 p.Shape([=](vec2 q) {
+                   const float waves = Union(Intersect(Ring(q, {0.05f, 0}, 0.3f, 0.06f), 0.12f - q.x),
+                                             Intersect(Ring(q, {0.05f, 0}, 0.55f, 0.06f), 0.2f - q.x));
+                   return Union(speaker(q), Intersect(waves, std::abs(q.y) - 0.8f * (q.x - 0.05f)));
+                 }, kWhite);
+               }});
+  d.push_back({"sound_off", [=](IconPainter& p) {
+                 p.Shape([=](vec2 q) {
+                   const vec2 m(q.x - 0.45f, q.y);
+                   return Union(speaker(q), Union(Capsule(m, {-0.22f, -0.22f}, {0.22f, 0.22f}, 0.07f),
+                                                  Capsule(m, {-0.22f, 0.22f}, {0.22f, -0.22f}, 0.07f)));
+                 }, kWhite);
+               }});
   d.push_back({"evolve", [](IconPainter& p) { p.Shape([](vec2 q) { return UpArrow(q, {0, -0.1f}, 1.05f); }, kGreen); }});
   // A phone shaking: the haptics switch. "vibrate_off" strikes it through.
   auto phone = [](vec2 q) {

@@ -218,10 +218,12 @@ struct Interstitial : ::testing::Test, Corvale::IInterstitialView {
   void SetUp() override {
     Corvale::Analytics::Initialize(*prefs, folder / "analytics.jsonl", random);
     Corvale::AdManager::Instance().SetInterstitialView(this);
+    Corvale::AdManager::Instance().SetTestAdsEnabled(true);
   }
   void TearDown() override {
     if (close) close();
     Corvale::AdManager::Instance().SetInterstitialView(nullptr);
+    Corvale::AdManager::Instance().SetTestAdsEnabled(false);
     Corvale::Analytics::Shutdown();
   }
 };

@@ -43,6 +43,26 @@ TEST_F(ProjectileTest, EveryProjectileOfAShotStartsAtTheMuzzleAndDealsTheFullDam
   for (const auto& hit : wall.hits) EXPECT_EQ(hit.damage, 50);
 }
 
+// The tracer trails behind the tip; at the muzzle it has no length yet, or it would reach back
+// past the gun into the eye and fill the screen.
+TEST_F(ProjectileTest, TheTracerGrowsFromTheMuzzleToItsLengthAndNeverReachesBehindIt) {
+  ProjectileArgs args = Bullet(ProjectileKey::GUN, 1);
+  args.speed = 10.0f;  // 0.2 units a step
+  handler->FireAt({0, 1, 0}, {0, 1, -50}, args);
+  Projectile* bullet = Projectiles().at(0);
+  ASSERT_GT(bullet->tracerLength, 0.4f);
+  const rs::Transform& tracer = bullet->visual->GetTransform();
+  EXPECT_LE(tracer.LocalScale().z, 0.001f) << "no tail at the muzzle";
+  EXPECT_FALSE(bullet->visual->IsEnabled()) << "not drawn before it leaves the muzzle";
+  for (int i = 0; i < 12; ++i) {
+    Step(1);
+    const float behind = tracer.LocalScale().z * bullet->tracerLength;
+    EXPECT_LE(behind, std::abs(bullet->GetTransform().Position().z) + 1e-4f) << "step " << i;
+  }
+  EXPECT_FLOAT_EQ(tracer.LocalScale().z, 1.0f) << "full length once far enough";
+  EXPECT_TRUE(bullet->visual->IsEnabled());
+}
+
 TEST_F(ProjectileTest, DeflectionFollowsTheDrawnErrorsAndVanishesWhenEitherRangeIsZero) {
   struct Case {
     glm::vec2 error;
@@ -133,11 +153,13 @@ TEST_F(ProjectileTest, ASpentBulletIsFiredAgainAsNewWithoutANewObject) {
   EXPECT_EQ(world.LiveObjectCount(), objects);
   EXPECT_TRUE(again->hasFired());
   EXPECT_FALSE(again->hasHit());
-  EXPECT_TRUE(again->visual->IsEnabled());
+  EXPECT_FALSE(again->visual->IsEnabled()) << "like every new shot, not drawn at the muzzle";
   EXPECT_FALSE(again->hitParticle->IsPlaying());
   EXPECT_EQ(again->hitParticle->GetTransform().LocalRotation(), sparkTurn);
   EXPECT_NEAR(again->GetTransform().Position().z, 0.0f, 1e-5f);
-  Step(5);
+  Step(1);
+  EXPECT_TRUE(again->visual->IsEnabled()) << "drawn again once it flies";
+  Step(4);
   EXPECT_TRUE(again->hasHit());
   EXPECT_EQ(wall.hits.size(), 2u);
 }

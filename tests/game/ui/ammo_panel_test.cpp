@@ -5,6 +5,8 @@
 
 #include "game/player/player_gun_controller.h"
 #include "game/ui/ammo/ammo_panel.h"
+#include "game/ui/currency_panel.h"
+#include "platform/ui/ui_rect.h"
 #include "game/ui/hud.h"
 #include "game/weapon/weapon_root.h"
 #include "hud_fixture.h"
@@ -145,6 +147,32 @@ TEST(AmmoPanel, AnUpgradeRebuildsTheColumnAndKeepsTheShotsAlreadyFired) {
   for (rs::Transform* child : level.panel().ammoRoot->Children())
     if (child->Object().GetComponent<AmmoUI>()) ++icons;
   EXPECT_EQ(icons, 9u) << "the old icons are gone";
+}
+
+// A rifle's magazine packs into the column's height, spent rounds stack in the one slot above
+// the next shot's, and the whole column stays on screen, clear of the money counter, in
+// portrait and in landscape.
+TEST(AmmoColumn, ABigMagazineFitsTheColumnOnScreenAndClearOfTheMoneyCounter) {
+  for (glm::ivec2 screen : {glm::ivec2(1080, 1920), glm::ivec2(960, 540)}) {
+    AmmoLevel level(20, 0);
+    level.world.GetScreen().width = screen.x;
+    level.world.GetScreen().height = screen.y;
+    level.Fire(8);
+    level.Step(120);
+    AmmoPanel& panel = level.panel();
+    const float spacing = panel.Spacing();
+    EXPECT_NEAR(spacing, ShippedHudTuning().ammoColumnHeight / 19.0f, 1e-3f);
+    const glm::vec3 start = panel.ammoVisualStartPoint->LocalPosition();
+    const rs::ui::Rect counter = level.hud.currency->Object().GetComponent<rs::ui::UiRect>()->WorldRect();
+    for (size_t i = 0; i < panel.ammo().size(); ++i) {
+      const glm::vec3 at = panel.ammo()[i]->GetTransform().LocalPosition();
+      const float expected = i < 8 ? start.y + spacing : start.y - static_cast<float>(i - 8) * spacing;
+      EXPECT_NEAR(at.y, expected, 0.5f) << i;
+      const rs::ui::Rect icon = panel.ammo()[i]->Object().GetComponent<rs::ui::UiRect>()->WorldRect();
+      EXPECT_GE(icon.Center().y, 0.0f) << "round " << i << " below the screen at " << screen.x;
+      EXPECT_FALSE(icon.Center().x > counter.min.x && icon.Center().y > counter.min.y) << "round " << i << " under the counter";
+    }
+  }
 }
 
 }  // namespace

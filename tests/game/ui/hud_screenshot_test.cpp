@@ -18,13 +18,17 @@
 #include "game/scope/runtime_systems.h"
 #include "game/signals/game_signals.h"
 #include "game/ui/ammo/ammo_panel.h"
+#include "game/ui/currency_panel.h"
 #include "game/ui/fail_panel.h"
 #include "game/ui/hud.h"
 #include "game/ui/hud_templates.h"
+#include "game/ui/pause_card.h"
 #include "game/ui/success_panel.h"
 #include "game/ui/tap_to_play_panel.h"
 #include "platform/di/container.h"
 #include "platform/files/temp_folder.h"
+#include "platform/publisher/ad_manager.h"
+#include "platform/publisher/interstitial_overlay.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_backend.h"
 #include "platform/render/render_system.h"
@@ -174,6 +178,42 @@ TEST_F(HudScreenshot, TheResultCardsShowTheirColoursOverTheGame) {
   const rs::Image fail = Capture("fail");
   const rs::Rgba8 red = At(fail, Card(*hud.fail));
   EXPECT_GT(red.r, red.g + 60) << int(red.r) << "," << int(red.g) << "," << int(red.b);
+}
+
+TEST_F(HudScreenshot, ThePauseCardDimsEverythingAndReadsPaused) {
+  BuildPauseCard(*world);
+  const rs::Image before = Capture("before_pause");
+  world->SetPaused(true);
+  world->Frame(kFrame);
+  const rs::Image paused = Capture("pause");
+  // The money counter, top right, is dimmed under the backdrop.
+  const rs::Rgba8 counter = At(before, *hud.currency.Get());
+  const rs::Rgba8 dimmed = At(paused, *hud.currency.Get());
+  EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, counter.r + counter.g + counter.b);
+  // "PAUSED" in white over the middle of the card.
+  int white = 0;
+  for (int x = 120; x < 420; ++x) {
+    const rs::Rgba8 p = paused.At(x, paused.Height() / 2 - 50);
+    if (p.r > 230 && p.g > 230 && p.b > 230) ++white;
+  }
+  EXPECT_GT(white, 20);
+}
+
+TEST_F(HudScreenshot, ATestAdvertIsOpaqueOverTheWholeGame) {
+  Corvale::AdManager& ads = Corvale::AdManager::Instance();
+  Corvale::InterstitialOverlay::Create(*world, false);
+  ads.SetTestAdsEnabled(true);
+  ads.ShowInterstitialAd("1003", [] {});
+  world->Frame(kFrame);
+  const rs::Image advert = Capture("advert");
+  ads.SetInterstitialView(nullptr);
+  ads.SetTestAdsEnabled(false);
+  // Where the money counter's gold coin sits, only the advert's dark backdrop shows.
+  const rs::Rgba8 corner = At(advert, *hud.currencyTarget.Get());
+  EXPECT_LT(corner.r + corner.g + corner.b, 3 * 40) << int(corner.r) << "," << int(corner.g) << "," << int(corner.b);
+  // The card's blue face in the middle.
+  const rs::Rgba8 face = advert.At(advert.Width() / 2 - 200, advert.Height() / 2 + 60);
+  EXPECT_GT(face.b, face.r + 60) << int(face.r) << "," << int(face.g) << "," << int(face.b);
 }
 
 }  // namespace

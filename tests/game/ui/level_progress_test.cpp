@@ -43,9 +43,11 @@ constexpr int32_t kDone = ProgressUI::kCompleted;
 TEST(LevelProgress, MarkersFollowTheStagesOneFrameAfterEachSuccess) {
   ProgressLevel level(3);
   EXPECT_TRUE(level.panel().progress().empty()) << "no markers before the first tap";
+  EXPECT_FALSE(level.panel().backdrop->ActiveSelf()) << "nor an empty pill";
 
   level.signals->OnLevelStarted.Raise();
   ASSERT_EQ(level.panel().progress().size(), 3u);
+  EXPECT_TRUE(level.panel().backdrop->ActiveSelf());
   level.Step();
   EXPECT_EQ(level.States(), (std::vector<int32_t>{kCurrent, kComing, kComing}));
   EXPECT_EQ(level.Highlights(), (std::vector<bool>{true, false, false}));

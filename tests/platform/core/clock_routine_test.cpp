@@ -55,6 +55,33 @@ TEST(Clock, GameTimeFollowsTheScaleAndRealTimeDoesNot) {
   EXPECT_NEAR(world.GetClock().GameTime(), 0.1, 1e-4);
 }
 
+// Remembers each pause change it hears of.
+class PauseListener : public WorldSystem {
+ public:
+  std::string heard;
+  void PauseChanged(World&, bool paused) override { heard += paused ? 'P' : 'R'; }
+};
+
+TEST(Clock, APauseStopsBothClocksAndThePhysicsStepsAndSystemsHearOfEachChangeOnce) {
+  World world;
+  auto& listener = world.AddSystem<PauseListener>();
+  auto& counter = world.CreateObject("Counter").AddComponent<StepCounter>();
+  for (int i = 0; i < 30; ++i) world.Frame(kFrame);
+  const int steps = counter.steps;
+  world.SetPaused(true);
+  world.SetPaused(true);
+  for (int i = 0; i < 60; ++i) world.Frame(kFrame);
+  EXPECT_NEAR(world.GetClock().RealTime(), 0.5, 1e-4);
+  EXPECT_NEAR(world.GetClock().GameTime(), 0.5, 1e-4);
+  EXPECT_NEAR(world.GetClock().WallTime(), 1.5, 1e-4);
+  EXPECT_EQ(counter.steps, steps);
+  world.SetPaused(false);
+  for (int i = 0; i < 30; ++i) world.Frame(kFrame);
+  EXPECT_NEAR(world.GetClock().GameTime(), 1.0, 1e-4);
+  EXPECT_NEAR(counter.steps, 50, 1);
+  EXPECT_EQ(listener.heard, "PR");
+}
+
 // Runs one routine and records the frame on which each of its steps happened.
 class Scripted : public Component {
  public:

@@ -131,5 +131,23 @@ TEST(BotInputSource, TurnsTheBotsPointerIntoPressesAndReleases) {
   EXPECT_EQ(seen, (Frames{"-", "DH", "H", "U", "DH", "U"}));
 }
 
+TEST(InputSystem, PausingReleasesAHeldPointerOnceAndTheFingerStillDownCountsForNothing) {
+  Rig rig;
+  rig.script->Down(0.0, {10.0f, 20.0f}).Up(0.2, {10.0f, 20.0f});
+  EXPECT_EQ(rig.Run(2), (Frames{"DH", "H"}));
+  rig.world.SetPaused(true);
+  EXPECT_EQ(rig.Run(2), (Frames{"U", "-"}));
+  EXPECT_EQ(rig.input.PointerPosition(), glm::vec2(10.0f, 20.0f)) << "released where it was";
+  rig.world.SetPaused(false);
+  EXPECT_EQ(rig.Run(12), Frames(12, "-")) << "the real release later changes nothing";
+
+  // Scripted taps keep their times through a pause, so one can end it.
+  rig.world.SetPaused(true);
+  const double at = rig.world.GetClock().WallTime() + 0.1;
+  rig.script->Tap(at, {5.0f, 5.0f});
+  Frames seen = rig.Run(8);
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "DH"), seen.end());
+}
+
 }  // namespace
 }  // namespace rs::input

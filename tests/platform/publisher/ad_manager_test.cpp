@@ -19,12 +19,28 @@ struct FakeView : Corvale::IInterstitialView {
 struct Ads : ::testing::Test {
   FakeView view;
   Corvale::AdManager& ads = Corvale::AdManager::Instance();
-  void SetUp() override { ads.SetInterstitialView(&view); }
+  void SetUp() override {
+    ads.SetInterstitialView(&view);
+    ads.SetTestAdsEnabled(true);
+  }
   void TearDown() override {
     if (view.close) view.close();
     ads.SetInterstitialView(nullptr);
+    ads.SetTestAdsEnabled(false);
   }
 };
+
+// As an ad network with no fill: nothing to show until QA turns test adverts on.
+TEST_F(Ads, WithoutTestAdvertsThereIsNoFillAndTheGameGoesOnAtOnce) {
+  ads.SetTestAdsEnabled(false);
+  EXPECT_FALSE(ads.IsInterstitialAvailable());
+  int closed = 0;
+  ads.ShowInterstitialAd("3004", [&] { ++closed; });
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(view.source.empty()) << "nothing was put on screen";
+  ads.SetTestAdsEnabled(true);
+  EXPECT_TRUE(ads.IsInterstitialAvailable());
+}
 
 TEST_F(Ads, TheClosedCallbackRunsOnceWhenThePlayerClosesTheAdvert) {
   ASSERT_TRUE(ads.IsInterstitialAvailable());

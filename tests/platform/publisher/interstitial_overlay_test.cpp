@@ -17,8 +17,12 @@ struct Overlay : ::testing::Test {
   void SetUp() override {
     world.AddSystem<rs::input::InputSystem>(script);
     world.AddSystem<rs::ui::UiSystem>(world);
+    Corvale::AdManager::Instance().SetTestAdsEnabled(true);
   }
-  void TearDown() override { Corvale::AdManager::Instance().SetInterstitialView(nullptr); }
+  void TearDown() override {
+    Corvale::AdManager::Instance().SetInterstitialView(nullptr);
+    Corvale::AdManager::Instance().SetTestAdsEnabled(false);
+  }
   void Run(float seconds) {
     for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5f); i < n; ++i) world.Frame(kFrame);
   }
@@ -30,7 +34,7 @@ TEST_F(Overlay, TheCloseButtonTakesAPressOnlyAfterTwoSecondsOfRealTime) {
   int closed = 0;
   Run(0.1f);
   Corvale::AdManager::Instance().ShowInterstitialAd("3004", [&] { ++closed; });
-  const glm::vec2 closeButton{540, 960 - 500};
+  const glm::vec2 closeButton{540 + 340, 960 + 560};  // top right of the card
   script->Tap(0.1 + 1.0, closeButton).Tap(0.1 + 2.2, closeButton);
   Run(1.5f);
   EXPECT_EQ(closed, 0);  // the early press did nothing

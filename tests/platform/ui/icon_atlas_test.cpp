@@ -37,8 +37,8 @@ Coverage Measure(const Sprite& s) {
 
 std::vector<std::string> ExpectedNames() {
   std::vector<std::string> names{"bullet", "bullet_spent", "rocket", "rocket_spent", "coin", "hand", "tick", "lock",
-                                 "crosshair", "evolve", "vibrate", "vibrate_off", "heart", "panel_rounded", "circle", "ring",
-                                 "white"};
+                                 "crosshair", "sound_on", "sound_off", "evolve", "vibrate", "vibrate_off", "heart",
+                                 "panel_rounded", "circle", "ring", "white"};
   for (const char* part : {"muzzle_", "scope_", "magazine_", "launcher_"})
     for (int level = 0; level < IconAtlas::kPartLevels; ++level) names.push_back(part + std::to_string(level));
   for (int frame = 0; frame < IconAtlas::kModeSwitchFrames; ++frame) names.push_back("mode_switch_" + std::to_string(frame));

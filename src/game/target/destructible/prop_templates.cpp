@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/audio/sound_names.h"
 #include "game/shared/content_path.h"
 #include "game/target/destructible/destructible_box.h"
 #include "game/target/destructible/destructible_object_collider.h"
@@ -14,6 +15,7 @@
 #include "game/target/destructible/prop_models.h"
 #include "game/target/destructible/prop_tuning.h"
 #include "game/target/destructible/wood_logs.h"
+#include "game/target/hit_surface.h"
 #include "platform/core/template_registry.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
@@ -55,6 +57,7 @@ class BarrelFactory {
     collider.SetRadius(_t.radius);
     collider.SetHeight(_t.height);
     collider.SetCenter({0, _t.height * 0.5f, 0});
+    root.AddComponent<HitSurface>().sound = sound::kHitMetal;
     auto& barrel = root.AddComponent<ExplosiveBarrel>();
     barrel.maxHealth = _t.maxHealth;
     barrel.damageOnExplosion = _t.damageOnExplosion;
@@ -114,6 +117,7 @@ class BoxFactory {
   rs::SceneObject& operator()(rs::World& world, rs::Transform* parent) const {
     rs::SceneObject& root = world.CreateObject("DestructibleBox", parent);
     AddBox(root, glm::vec3(_t.size), {0, _t.size * 0.5f, 0});
+    root.AddComponent<HitSurface>().sound = sound::kHitWood;
     auto& box = root.AddComponent<DestructibleBox>();
     box.maxHealth = _t.maxHealth;
     const glm::vec3 y(0, 1, 0);
@@ -161,6 +165,7 @@ class LogPileFactory {
 
   rs::SceneObject& operator()(rs::World& world, rs::Transform* parent) const {
     rs::SceneObject& root = world.CreateObject("LogPile", parent);
+    root.AddComponent<HitSurface>().sound = sound::kHitWood;
     auto& pile = root.AddComponent<WoodLogs>();
     pile.maxHealth = _t.maxHealth;
     AddRack(world, root);
@@ -231,6 +236,7 @@ class DoorFactory {
   rs::SceneObject& operator()(rs::World& world, rs::Transform* parent) const {
     rs::SceneObject& root = world.CreateObject("Door", parent);
     auto& blocker = AddBox(root, {_t.width, _t.height, 0.25f}, {0, _t.height * 0.5f, 0});
+    root.AddComponent<HitSurface>().sound = sound::kHitWood;
     auto& door = root.AddComponent<Door>();
     door.animDuration = _t.animDuration;
     door.doorCollider = &blocker;

@@ -107,10 +107,17 @@ void AmmoPanel::OnWeaponFired() {
   SetText();
 }
 
+float AmmoPanel::Spacing() const {
+  const size_t n = _ammo.size();
+  if (maxColumnHeight <= 0.0f || n < 2) return verticalOffset;
+  return std::min(verticalOffset, maxColumnHeight / static_cast<float>(n - 1));
+}
+
 glm::vec3 AmmoPanel::TargetLocalPosition(size_t index) const {
   const glm::vec3 start = ammoVisualStartPoint ? ammoVisualStartPoint->LocalPosition() : glm::vec3(0.0f);
-  const float slots = static_cast<float>(static_cast<int32_t>(index) - _ammoVisualStartIndex);
-  return start + glm::vec3(0.0f, -1.0f, 0.0f) * slots * verticalOffset;
+  const int32_t below = static_cast<int32_t>(index) - _ammoVisualStartIndex;
+  const float slots = static_cast<float>(maxColumnHeight > 0.0f ? std::max(below, -1) : below);
+  return start + glm::vec3(0.0f, -1.0f, 0.0f) * slots * Spacing();
 }
 
 void AmmoPanel::Align(float fraction) {

@@ -31,10 +31,16 @@ class AmmoPanel : public rs::Component {
   // Icons that play the flight of a spent round, used in turn.
   std::vector<rs::Ref<AmmoUI>> ammoSpentAnimPool;
   float verticalOffset = 54.0f;
+  // The tallest the column of rounds still to fire may stand (0: no limit); a big magazine packs
+  // its rounds closer so the column never runs off the screen. The spent rounds stack in the
+  // one slot above the next shot's instead of climbing up over the game.
+  float maxColumnHeight = 0.0f;
 
   const std::vector<rs::Ref<AmmoUI>>& ammo() const { return _ammo; }
   int32_t ammoVisualStartIndex() const { return _ammoVisualStartIndex; }
   int32_t nextAmmoSpentAnimIndex() const { return _nextAmmoSpentAnimIndex; }
+  // The spacing of the column now: verticalOffset, or less for a magazine too tall to fit.
+  float Spacing() const;
   // Where icon `index` of the column belongs.
   glm::vec3 TargetLocalPosition(size_t index) const;
 

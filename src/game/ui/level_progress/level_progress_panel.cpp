@@ -36,10 +36,12 @@ void LevelProgressPanel::OnDestroy() {
 void LevelProgressPanel::Start() {
   if (rs::ui::Text* text = levelText.Get(); text && _gameData)
     text->SetText("MISSION " + std::to_string(_gameData->currentLevel + 1));
+  if (rs::SceneObject* pill = backdrop.Get()) pill->SetActive(!_progress.empty());
 }
 
 void LevelProgressPanel::OnLevelStarted() {
   BuildMarkers();
+  if (rs::SceneObject* pill = backdrop.Get()) pill->SetActive(!_progress.empty());
   UpdateProgress();
 }
 

@@ -23,6 +23,9 @@ class LevelProgressPanel : public rs::Component {
   // Parent of the markers; it lays them out.
   rs::Ref<rs::Transform> progressRoot;
   rs::Ref<rs::ui::Text> levelText;
+  // The pill behind the markers: hidden until the markers exist, so the bar before the first
+  // tap is the mission label alone rather than an empty dark pill.
+  rs::Ref<rs::SceneObject> backdrop;
 
   // Starts the refresh routine.
   void UpdateProgress();

@@ -1,0 +1,84 @@
+#include "platform/audio/audio_system.h"
+
+#include "platform/core/world.h"
+#include "platform/log/log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rs::audio {
+
+AudioSystem::AudioSystem(std::unique_ptr<AudioOutput> output)
+    : _output(std::move(output)), _sampleRate(_output ? _output->SampleRate() : kSampleRate), _mixer(_sampleRate) {}
+
+void AudioSystem::Define(const std::string& name, std::vector<float> samples, SoundSettings settings) {
+  auto it = _effects.find(name);
+  const int id = it != _effects.end() ? it->second.id : static_cast<int>(_effects.size());
+  _effects[name] = {std::make_shared<const std::vector<float>>(std::move(samples)), settings, id};
+}
+
+bool AudioSystem::IsDefined(std::string_view name) const { return _effects.find(name) != _effects.end(); }
+
+void AudioSystem::Play(std::string_view name, glm::vec2 screenPosition) {
+  if (!_enabled) return;
+  ++_total;
+  auto count = _counts.find(name);
+  if (count == _counts.end()) count = _counts.emplace(std::string(name), 0).first;
+  ++count->second;
+  auto effect = _effects.find(name);
+  if (effect == _effects.end()) {
+    // Said once per name: a missing effect is a content fault, not something to repeat.
+    if (count->second == 1) log::Warning("Sound: no effect named \"{}\"; it plays silently", name);
+    return;
+  }
+  if (!_output || _paused) return;
+  const float pan = _screenWidth > 0.0f ? std::clamp(screenPosition.x / _screenWidth * 2.0f - 1.0f, -1.0f, 1.0f) : 0.0f;
+  const SoundSettings& s = effect->second.settings;
+  // Panned only part of the way: a shot at the screen's edge still reaches both ears.
+  _mixer.Start({effect->second.id, effect->second.samples, s.volume, pan * 0.7f, s.followsSlowMotion, s.maxVoices});
+}
+
+void AudioSystem::Play(std::string_view name) { Play(name, {_screenWidth * 0.5f, 0.0f}); }
+
+void AudioSystem::SetSoundEnabled(bool enabled) {
+  _enabled = enabled;
+  if (!enabled) _mixer.StopAll();
+}
+
+uint64_t AudioSystem::PlayCount(std::string_view name) const {
+  auto it = _counts.find(name);
+  return it == _counts.end() ? 0 : it->second;
+}
+
+void AudioSystem::BeginFrame(World& world) { _screenWidth = static_cast<float>(world.GetScreen().width); }
+
+void AudioSystem::Render(World& world) {
+  _mixer.SetSlowMotionRate(SlowMotionRate(world.GetClock().TimeScale()));
+  Pump();
+}
+
+void AudioSystem::Pump() {
+  if (!_output || _paused) return;
+  if (!_output->Alive()) return LoseOutput();
+  const int wanted = static_cast<int>(kQueueSeconds * static_cast<float>(_sampleRate)) - _output->QueuedFrames();
+  if (wanted <= 0) return;
+  _mix.resize(static_cast<size_t>(wanted) * 2);
+  _mixer.Mix(_mix);
+  _pcm.resize(_mix.size());
+  for (size_t i = 0; i < _mix.size(); ++i) _pcm[i] = static_cast<int16_t>(std::lround(_mix[i] * 32767.0f));
+  if (!_output->Queue(_pcm)) LoseOutput();
+}
+
+void AudioSystem::LoseOutput() {
+  log::Warning("Sound: the audio device has gone; playing on silently");
+  _output.reset();
+  _mixer.StopAll();
+}
+
+void AudioSystem::PauseChanged(World&, bool paused) {
+  _paused = paused;
+  if (paused) _mixer.StopAll();
+  if (_output) _output->SetPaused(paused);
+}
+
+}  // namespace rs::audio

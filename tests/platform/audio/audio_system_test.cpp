@@ -1,0 +1,126 @@
+#include "platform/audio/audio_system.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/core/world.h"
+#include "platform/log/log.h"
+
+namespace rs::audio {
+namespace {
+
+// A sound card that keeps what it was given; the test can pull its plug.
+struct CardState {
+  std::vector<int16_t> played;
+  bool alive = true;
+  bool paused = false;
+};
+
+class FakeCard : public AudioOutput {
+ public:
+  explicit FakeCard(std::shared_ptr<CardState> state) : _state(std::move(state)) {}
+  int SampleRate() const override { return 8000; }
+  int QueuedFrames() const override { return 0; }  // plays everything at once
+  bool Queue(std::span<const int16_t> stereo) override {
+    _state->played.insert(_state->played.end(), stereo.begin(), stereo.end());
+    return _state->alive;
+  }
+  bool Alive() const override { return _state->alive; }
+  void SetPaused(bool paused) override { _state->paused = paused; }
+
+ private:
+  std::shared_ptr<CardState> _state;
+};
+
+int Loudest(const std::vector<int16_t>& pcm) {
+  int peak = 0;
+  for (int16_t s : pcm) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  return peak;
+}
+
+struct Audio : ::testing::Test {
+  std::shared_ptr<CardState> card = std::make_shared<CardState>();
+  World world;
+  AudioSystem* audio = nullptr;
+
+  void SetUp() override {
+    audio = &world.AddSystem<AudioSystem>(std::make_unique<FakeCard>(card));
+    audio->Define("shot", std::vector<float>(800, 0.5f));
+    world.Frame(1.0f / 60);
+    card->played.clear();
+  }
+  // Plays what was queued this frame and what the next frames add.
+  std::vector<int16_t> Heard(int frames = 1) {
+    card->played.clear();
+    for (int i = 0; i < frames; ++i) world.Frame(1.0f / 60);
+    return card->played;
+  }
+};
+
+TEST_F(Audio, APlayedEffectIsHeardAndCountedByName) {
+  audio->Play("shot", {540.0f, 960.0f});
+  EXPECT_GT(Loudest(Heard(2)), 10000);
+  EXPECT_EQ(audio->PlayCount("shot"), 1u);
+  EXPECT_EQ(audio->TotalPlays(), 1u);
+  EXPECT_EQ(Loudest(Heard()), 0) << "over once its samples are played";
+}
+
+TEST_F(Audio, TheSwitchSilencesAndStopsCountingAndStopsWhatPlays) {
+  audio->Play("shot");
+  audio->SetSoundEnabled(false);
+  audio->Play("shot");
+  EXPECT_EQ(Loudest(Heard()), 0);
+  EXPECT_EQ(audio->PlayCount("shot"), 1u);
+  audio->SetSoundEnabled(true);
+  audio->Play("shot");
+  EXPECT_GT(Loudest(Heard()), 0);
+}
+
+TEST_F(Audio, AnEffectPansByItsScreenPosition) {
+  audio->Play("shot", {0.0f, 0.0f});  // the left edge of the 1080-pixel screen
+  const std::vector<int16_t> pcm = Heard();
+  ASSERT_GE(pcm.size(), 2u);
+  EXPECT_GT(pcm[0], 3 * pcm[1]) << "louder on the left";
+}
+
+TEST_F(Audio, UnknownEffectsAndRunsWithoutACardAreCountedInSilence) {
+  audio->Play("no_such_effect");
+  EXPECT_EQ(audio->PlayCount("no_such_effect"), 1u);
+  EXPECT_EQ(Loudest(Heard()), 0);
+
+  World headless;
+  auto& quiet = headless.AddSystem<AudioSystem>();
+  quiet.Define("shot", std::vector<float>(800, 0.5f));
+  quiet.Play("shot");
+  headless.Frame(1.0f / 60);
+  EXPECT_FALSE(quiet.HasOutput());
+  EXPECT_EQ(quiet.PlayCount("shot"), 1u);
+}
+
+TEST_F(Audio, ACardThatGoesAwayIsReportedOnceAndTheGamePlaysOnCounting) {
+  log::Capture log(log::Level::Warning);
+  card->alive = false;
+  audio->Play("shot");
+  Heard(5);
+  audio->Play("shot");
+  Heard(5);
+  EXPECT_EQ(log.Count("Sound: the audio device has gone; playing on silently"), 1u);
+  EXPECT_FALSE(audio->HasOutput());
+  EXPECT_EQ(audio->PlayCount("shot"), 2u);
+}
+
+TEST_F(Audio, PausingSilencesTheCardUntilResumed) {
+  audio->Play("shot");
+  world.SetPaused(true);
+  EXPECT_TRUE(card->paused);
+  EXPECT_EQ(Loudest(Heard()), 0);
+  world.SetPaused(false);
+  EXPECT_FALSE(card->paused);
+  audio->Play("shot");
+  EXPECT_GT(Loudest(Heard()), 0);
+}
+
+}  // namespace
+}  // namespace rs::audio
