@@ -3,15 +3,22 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <type_traits>
+
+#include "platform/core/number_text.h"
 
 namespace app {
 namespace {
 
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
+  if constexpr (std::is_floating_point_v<T>) {
+    return rs::ParseDouble(text, out);
+  } else {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+  }
 }
 
 bool ParseScreen(const std::string& text, int& width, int& height) {
@@ -46,6 +53,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (arg == "--autoplay") {
       o.autoplay = true;
+    } else if (arg == "--debug") {
+      o.debug = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (auto it = valued.find(arg); it != valued.end()) {
@@ -68,7 +77,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 std::string Usage() {
   return "usage: railshot [--headless] [--data-dir DIR] [--seed N] [--screen WxH]\n"
          "                [--seconds S | --frames N | --levels N] [--autoplay] [--input FILE]\n"
-         "                [--report FILE] [--screenshot FILE --at S]\n"
+         "                [--report FILE] [--screenshot FILE --at S] [--debug]\n"
          "  --headless      no window; the loop runs at a fixed 1/60 s frame as fast as it can\n"
          "  --seconds S     stop after S seconds (of simulated real time when headless)\n"
          "  --frames N      stop after N frames\n"
@@ -79,7 +88,8 @@ std::string Usage() {
          "  --data-dir DIR  keeps the save file and preferences in DIR\n"
          "  --seed N        seeds the game's randomness\n"
          "  --screen WxH    screen size in pixels (headless default 1080x1920)\n"
-         "  --screenshot FILE --at S   writes a PNG of the window after S seconds\n";
+         "  --screenshot FILE --at S   writes a PNG of the window after S seconds\n"
+         "  --debug         the debug panel (F1) and the debug keys, also in a release build\n";
 }
 
 }  // namespace app

@@ -22,6 +22,7 @@ struct Options {
   int screenHeight = 0;
   std::string screenshotFile;
   double screenshotAt = 0.0;
+  bool debug = false;              // the debug panel and keys, in any build
   bool help = false;
 };
 

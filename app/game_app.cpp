@@ -39,15 +39,21 @@ void GameApp::Compose(rs::World& world) {
   if (auto* audio = world.GetSystem<rs::audio::AudioSystem>()) game::LoadSounds(*audio);
   Corvale::InterstitialOverlay::Create(world, _options.headless);
   game::BuildPauseCard(world);
-  if (auto* panel = world.GetSystem<rs::debug::DebugPanel>()) _debugPages = std::make_unique<Corvale::DebugPages>(*panel);
+  if (auto* panel = world.GetSystem<rs::debug::DebugPanel>()) {
+    if (_options.debug) panel->SetEnabled(true);
+    _debugPages = std::make_unique<Corvale::DebugPages>(*panel);
+  }
   rs::SceneObject& watcher = world.CreateObject("LevelEndWatcher");
   world.DontDestroyOnLoad(watcher);
-  watcher.AddComponent<LevelEndWatcher>(_ended);
+  watcher.AddComponent<LevelEndWatcher>(_levels);
   if (_options.autoplay) game::InstallAutoplayBot(world, _options.seed.value_or(rs::Random::kDefaultSeed));
   world.LoadScene(0);
 }
 
-bool GameApp::Done() const { return _options.levels && static_cast<int>(_ended->size()) >= *_options.levels; }
+bool GameApp::Done() const {
+  if (_options.headless && !_levels->unloadable.empty()) return true;
+  return _options.levels && static_cast<int>(_levels->ended.size()) >= *_options.levels;
+}
 
 std::string GameApp::Report(const RunSummary& run) const {
   using Json = nlohmann::ordered_json;
@@ -57,13 +63,18 @@ std::string GameApp::Report(const RunSummary& run) const {
   report["gameSeconds"] = run.gameSeconds;
   report["wallSeconds"] = run.wallSeconds;
   Json levels = Json::array();
-  for (const EndedLevel& level : *_ended)
+  for (const EndedLevel& level : _levels->ended)
     levels.push_back({{"scene", level.scene},
                       {"result", level.won ? "won" : "failed"},
                       {"gameSeconds", level.gameSeconds},
                       {"realSeconds", level.realSeconds},
                       {"wallSeconds", level.wallSeconds}});
   report["levels"] = levels;
+  Json unloadable = Json::array();
+  for (const UnloadableLevel& level : _levels->unloadable)
+    unloadable.push_back({{"scene", level.scene}, {"problems", level.problems}});
+  report["unloadableLevels"] = unloadable;
+  report["shotsFired"] = _levels->shotsFired;
 
   const game::GameData& data = _assets.gameData;
   Json progresses = Json::array();

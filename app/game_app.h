@@ -26,6 +26,19 @@ struct EndedLevel {
   double wallSeconds = 0.0;  // what the machine took to run it
 };
 
+// A level whose scene could not be built: its error screen's problems.
+struct UnloadableLevel {
+  std::string scene;
+  std::vector<std::string> problems;
+};
+
+// What the level-end watcher notes for the app; shared with it.
+struct LevelRecord {
+  std::vector<EndedLevel> ended;
+  std::vector<UnloadableLevel> unloadable;
+  int64_t shotsFired = 0;
+};
+
 class GameApp {
  public:
   explicit GameApp(const Options& options);
@@ -37,8 +50,12 @@ class GameApp {
   // boot scene.
   void Compose(rs::World& world);
 
-  const std::vector<EndedLevel>& EndedLevels() const { return *_ended; }
-  // True once --levels levels have ended.
+  const std::vector<EndedLevel>& EndedLevels() const { return _levels->ended; }
+  const std::vector<UnloadableLevel>& UnloadableLevels() const { return _levels->unloadable; }
+  // The player's shots over the whole run.
+  int64_t ShotsFired() const { return _levels->shotsFired; }
+  // True once --levels levels have ended, or, headless, once a level could not be loaded: no
+  // one is there to skip it, and a run that goes on without it would not be the run asked for.
   bool Done() const;
 
   // The summary of the run as JSON text (written by --report).
@@ -50,7 +67,7 @@ class GameApp {
   Options _options;
   rs::log::Capture _errors{rs::log::Level::Error};
   game::DataAssets _assets;
-  std::shared_ptr<std::vector<EndedLevel>> _ended = std::make_shared<std::vector<EndedLevel>>();
+  std::shared_ptr<LevelRecord> _levels = std::make_shared<LevelRecord>();
   std::unique_ptr<Corvale::DebugPages> _debugPages;
 };
 

@@ -2,11 +2,19 @@
 
 #include "game/scope/level_lifetime_scope.h"
 #include "game/signals/game_signals.h"
+#include "game/ui/error_screen.h"
 #include "platform/core/world.h"
 
 namespace app {
 
 void LevelEndWatcher::Update() {
+  if (game::LevelErrorScreen* screen = GetWorld().FindComponent<game::LevelErrorScreen>()) {
+    if (_notedErrorScreen != screen) {
+      _notedErrorScreen = screen;
+      _record->unloadable.push_back({screen->levelName, screen->problems});
+    }
+    return;
+  }
   const game::LevelLifetimeScope* scope = GetWorld().FindComponent<game::LevelLifetimeScope>();
   if (!scope || !scope->container()) return;
   game::GameSignals* hub = scope->container()->Resolve<game::GameSignals>();
@@ -15,8 +23,10 @@ void LevelEndWatcher::Update() {
   const rs::Clock& clock = GetWorld().GetClock();
   _start = {clock.GameTime(), clock.RealTime(), std::chrono::steady_clock::now()};
   const std::string scene = GetWorld().ActiveSceneName();
-  hub->OnLevelSucceed.Subscribe(this, &_ended, [this, scene] { _ended->push_back(Ended(scene, true)); });
-  hub->OnLevelFailed.Subscribe(this, &_ended, [this, scene] { _ended->push_back(Ended(scene, false)); });
+  hub->OnLevelSucceed.Subscribe(this, &_record, [this, scene] { _record->ended.push_back(Ended(scene, true)); });
+  hub->OnLevelFailed.Subscribe(this, &_record, [this, scene] { _record->ended.push_back(Ended(scene, false)); });
+  auto record = _record;
+  hub->OnPlayerWeaponFired.Subscribe(this, &_record->shotsFired, [record] { ++record->shotsFired; });
 }
 
 EndedLevel LevelEndWatcher::Ended(const std::string& scene, bool won) const {

@@ -1,8 +1,10 @@
 #pragma once
-// Notes every level that ends, won or failed, with how long it took, for the run's report and
-// for --levels. It lives on a kept object and hooks each new level scene's event hub as the
-// scene appears; the level's times count from then.
+// Notes every level that ends, won or failed, with how long it took, every level scene that
+// could not be built, and the player's shots, for the run's report, for --levels and for a
+// headless run's exit code. It lives on a kept object and hooks each new level scene's event hub
+// as the scene appears; the level's times count from then.
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,7 +15,7 @@ namespace app {
 
 class LevelEndWatcher : public rs::Component {
  public:
-  explicit LevelEndWatcher(std::shared_ptr<std::vector<EndedLevel>> ended) : _ended(std::move(ended)) {}
+  explicit LevelEndWatcher(std::shared_ptr<LevelRecord> record) : _record(std::move(record)) {}
 
  protected:
   void Update() override;
@@ -27,8 +29,9 @@ class LevelEndWatcher : public rs::Component {
   // The level that just ended, timed from its start.
   EndedLevel Ended(const std::string& scene, bool won) const;
 
-  std::shared_ptr<std::vector<EndedLevel>> _ended;
+  std::shared_ptr<LevelRecord> _record;
   rs::Ref<rs::Tracked> _watchedHub;
+  rs::Ref<rs::Tracked> _notedErrorScreen;
   Start _start;
 };
 

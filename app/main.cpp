@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,22 @@ std::filesystem::path PersistentDataFolder(const app::Options& options) {
   return folder;
 }
 
+// Writes the report and prints the run's summary; the exit code of a headless run.
+int Report(app::GameApp& game, const app::RunSummary& run) {
+  game.WriteReport(run);
+  std::printf("railshot: %lld frames, %.3f s real, %.3f s game\n", static_cast<long long>(run.frames),
+              run.realSeconds, run.gameSeconds);
+  // A window lets the player skip such a level; a headless run stops on it and fails.
+  if (!game.UnloadableLevels().empty()) {
+    for (const app::UnloadableLevel& level : game.UnloadableLevels()) {
+      std::fprintf(stderr, "railshot: level %s could not be loaded:\n", level.scene.c_str());
+      for (const std::string& problem : level.problems) std::fprintf(stderr, "  %s\n", problem.c_str());
+    }
+    return 3;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,23 +63,24 @@ int main(int argc, char** argv) {
 
   rs::PreferenceStore::UseSharedFile(rs::DataFolder::File(rs::PreferenceStore::kDefaultFileName));
 
-  app::GameApp game(options);
-  const app::ShouldStop done = [&game] { return game.Done(); };
-  app::RunSummary run;
+  // Shared with the frame loop: in a browser the run goes on after main returns.
+  const auto game = std::make_shared<app::GameApp>(options);
+  const app::ShouldStop done = [game] { return game->Done(); };
   if (options.headless) {
     rs::World world;
     if (options.screenWidth > 0) world.GetScreen() = {options.screenWidth, options.screenHeight, 1.0f};
     game::RuntimeSystemsOptions systems;
     if (!options.inputFile.empty()) systems.input = rs::input::ScriptedInputSource::FromFile(options.inputFile);
     game::AddRuntimeSystems(world, std::move(systems));
-    game.Compose(world);
-    run = app::RunHeadless(world, options, done);
-  } else {
-    run = app::RunWindow(options, [&game](rs::World& world) { game.Compose(world); }, done);
-    if (run.failed) return 1;
+    game->Compose(world);
+    return Report(*game, app::RunHeadless(world, options, done));
   }
-  game.WriteReport(run);
-  std::printf("railshot: %lld frames, %.3f s real, %.3f s game\n", static_cast<long long>(run.frames),
-              run.realSeconds, run.gameSeconds);
-  return 0;
+  auto failed = std::make_shared<bool>(false);
+  app::RunWindow(
+      options, [game](rs::World& world) { game->Compose(world); }, done,
+      [game, failed](const app::RunSummary& run) {
+        *failed = run.failed;
+        if (!run.failed) Report(*game, run);
+      });
+  return *failed ? 1 : 0;
 }

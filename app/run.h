@@ -27,9 +27,14 @@ using ShouldStop = std::function<bool()>;
 // A fixed frame time of 1 / target frame rate, as fast as the machine goes.
 RunSummary RunHeadless(rs::World& world, const Options& options, const ShouldStop& stop = {});
 
+// Called once with the summary when a windowed run is over (or could not start).
+using Finished = std::function<void(const RunSummary&)>;
+
 // Opens the window, adds the runtime systems with the OpenGL renderer, SDL input and rumble
 // and the debug overlay, composes the game and runs at the real frame time until the window
-// closes or a limit is reached. Takes the screenshot the options ask for.
-RunSummary RunWindow(const Options& options, const Compose& compose, const ShouldStop& stop = {});
+// closes or a limit is reached, then calls `finished`. Takes the screenshot the options ask
+// for. On the desktop it returns after `finished`; in the browser it returns once the game is
+// composed, and the browser runs the frames (rs::RunFrames).
+void RunWindow(const Options& options, const Compose& compose, const ShouldStop& stop, const Finished& finished);
 
 }  // namespace app

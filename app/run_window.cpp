@@ -6,7 +6,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/audio/sdl_audio_output.h"
 #include "platform/debug/imgui_overlay.h"
-#include "platform/haptics/sdl_rumble_device.h"
+#include "platform/haptics/open_rumble.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/input/sdl_input_source.h"
 #include "platform/log/log.h"
@@ -14,23 +14,74 @@
 #include "platform/render/render_system.h"
 #include "platform/ui/font.h"
 #include "platform/ui/ui_system.h"
+#include "platform/window/frame_loop.h"
 #include "platform/window/window.h"
 
 namespace app {
 
-RunSummary RunWindow(const Options& options, const Compose& compose, const ShouldStop& stop) {
+namespace {
+
+// Everything a windowed run holds, on the heap: in the browser it lives on after RunWindow
+// returns, for as long as the browser calls frames.
+struct WindowRun {
+  Options options;
+  ShouldStop stop;
   RunSummary run;
+  // The window outlives the world: its listeners point into the world's systems.
+  std::unique_ptr<rs::Window> window;
+  std::unique_ptr<rs::World> world;
+  std::unique_ptr<rs::debug::ImGuiOverlay> overlay;
+  rs::RenderSystem* render = nullptr;
+  bool screenshotAsked = false;
+  int64_t screenshotFrame = -1;
+  uint64_t last = 0;
+
+  // One frame; false once the run is over.
+  bool Frame() {
+    if (window->ShouldClose() || LimitReached(options, run) || (stop && stop())) return false;
+    window->PumpEvents(world->GetScreen());
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    world->Frame(static_cast<float>(static_cast<double>(now - last) / ticks));
+    last = now;
+    window->Present(world->GetClock().TargetFrameRate());
+    ++run.frames;
+    run.realSeconds = world->GetClock().RealTime();
+    run.gameSeconds = world->GetClock().GameTime();
+    run.wallSeconds = run.realSeconds;  // a window runs on the real clock
+
+    if (!options.screenshotFile.empty()) {
+      if (!screenshotAsked && run.realSeconds >= options.screenshotAt) {
+        render->CaptureScreenshot(options.screenshotFile);  // written at the end of the next frame
+        screenshotAsked = true;
+        screenshotFrame = run.frames + 1;
+      } else if (screenshotAsked && run.frames >= screenshotFrame) {
+        return false;  // the picture is what the run was for
+      }
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+void RunWindow(const Options& options, const Compose& compose, const ShouldStop& stop, const Finished& finished) {
+  auto session = std::make_shared<WindowRun>();
+  session->options = options;
+  session->stop = stop;
+  RunSummary& run = session->run;
   rs::WindowOptions windowOptions;
   if (options.screenWidth > 0) {
     windowOptions.width = options.screenWidth;
     windowOptions.height = options.screenHeight;
   }
-  // The window outlives the world: its listeners point into the world's systems.
-  std::unique_ptr<rs::Window> window = rs::Window::Open(windowOptions);
+  session->window = rs::Window::Open(windowOptions);
+  rs::Window* window = session->window.get();
   std::unique_ptr<rs::GlBackend> renderer = window ? rs::GlBackend::Create() : nullptr;
   if (!window || !renderer) {
     run.failed = true;
-    return run;
+    finished(run);
+    return;
   }
 
   // A replay file takes the place of the mouse and touch, so a window shows a scripted run.
@@ -43,9 +94,10 @@ RunSummary RunWindow(const Options& options, const Compose& compose, const Shoul
     sdlInput = sdl.get();
     input = std::move(sdl);
   }
-  rs::World world;
+  session->world = std::make_unique<rs::World>();
+  rs::World& world = *session->world;
   window->PumpEvents(world.GetScreen());
-  game::AddRuntimeSystems(world, {std::move(input), std::move(renderer), rs::SdlRumbleDevice::Open(),
+  game::AddRuntimeSystems(world, {std::move(input), std::move(renderer), rs::OpenRumbleDevice(),
                                   rs::audio::SdlAudioOutput::Open(rs::audio::AudioSystem::kSampleRate)});
 
   // A window without its font would show a game with no words on it: stop with the reason.
@@ -53,51 +105,33 @@ RunSummary RunWindow(const Options& options, const Compose& compose, const Shoul
   if (!fonts.Get(rs::ui::FontStyle::Regular) || !fonts.Get(rs::ui::FontStyle::Bold)) {
     rs::log::Error("Cannot show the game without its font: install fonts-dejavu-core (scripts/install-deps.sh does)");
     run.failed = true;
-    return run;
+    finished(run);
+    return;
   }
 
-  auto* render = world.GetSystem<rs::RenderSystem>();
-  std::unique_ptr<rs::debug::ImGuiOverlay> overlay =
+  session->render = world.GetSystem<rs::RenderSystem>();
+  session->overlay =
       rs::debug::ImGuiOverlay::Create(window->NativeWindow(), window->GlContext(), *world.GetSystem<rs::debug::DebugPanel>());
-  window->AddEventListener([&overlay, sdlInput, &world](const SDL_Event& event) {
-    // A game the player has turned away from stops and waits for them.
+  rs::debug::ImGuiOverlay* overlay = session->overlay.get();
+  rs::World* played = &world;  // on the heap: in a browser the loop outlives this call
+  window->AddEventListener([overlay, sdlInput, played](const SDL_Event& event) {
+    // A game the player has turned away from stops and waits for them. In a browser a hidden tab
+    // arrives as the window hidden, read on the first frame after the page shows it again.
     if (event.type == SDL_WINDOWEVENT &&
-        (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED))
-      world.SetPaused(true);
+        (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+         event.window.event == SDL_WINDOWEVENT_HIDDEN))
+      played->SetPaused(true);
     if (overlay) overlay->Handle(event);
     if (sdlInput && (!overlay || !overlay->Captures(event))) sdlInput->Handle(event);
   });
-  if (overlay) render->SetOverlayHook([&overlay] { overlay->Draw(); });
-  AddRenderOptions(*world.GetSystem<rs::debug::DebugPanel>(), *render);
+  if (overlay) session->render->SetOverlayHook([overlay] { overlay->Draw(); });
+  AddRenderOptions(*world.GetSystem<rs::debug::DebugPanel>(), *session->render);
 
   if (compose) compose(world);
 
-  bool screenshotAsked = false;
-  int64_t screenshotFrame = -1;
-  uint64_t last = SDL_GetPerformanceCounter();
-  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-  while (!window->ShouldClose() && !LimitReached(options, run) && !(stop && stop())) {
-    window->PumpEvents(world.GetScreen());
-    const uint64_t now = SDL_GetPerformanceCounter();
-    world.Frame(static_cast<float>(static_cast<double>(now - last) / ticks));
-    last = now;
-    window->Present(world.GetClock().TargetFrameRate());
-    ++run.frames;
-    run.realSeconds = world.GetClock().RealTime();
-    run.gameSeconds = world.GetClock().GameTime();
-    run.wallSeconds = run.realSeconds;  // a window runs on the real clock
-
-    if (!options.screenshotFile.empty()) {
-      if (!screenshotAsked && run.realSeconds >= options.screenshotAt) {
-        render->CaptureScreenshot(options.screenshotFile);  // written at the end of the next frame
-        screenshotAsked = true;
-        screenshotFrame = run.frames + 1;
-      } else if (screenshotAsked && run.frames >= screenshotFrame) {
-        break;  // the picture is what the run was for
-      }
-    }
-  }
-  return run;
+  session->last = SDL_GetPerformanceCounter();
+  rs::RunFrames([session] { return session->Frame(); },
+                [session, finished] { finished(session->run); });
 }
 
 }  // namespace app

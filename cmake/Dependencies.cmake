@@ -6,6 +6,11 @@ function(railshot_need what package)
   message(FATAL_ERROR "Railshot needs ${what}: run scripts/install-deps.sh (or apt-get install ${package})")
 endfunction()
 
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
+
 find_package(nlohmann_json 3 QUIET)
 if(NOT nlohmann_json_FOUND)
   railshot_need("nlohmann JSON" nlohmann-json3-dev)

@@ -36,7 +36,22 @@ function(railshot_test_dir name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${T_DEPS} railshot_test_support GTest::gtest GTest::gmock)
-  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "RAILSHOT_TEST=1")
+  if(EMSCRIPTEN)
+    # Under Node, with the machine's own files (NODERAWFS): one CTest entry per program.
+    target_link_options(test_${name} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+    add_test(NAME ${name} COMMAND node --no-experimental-fetch $<TARGET_FILE:test_${name}>
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "RAILSHOT_TEST=1")
+  else()
+    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      PROPERTIES ENVIRONMENT "RAILSHOT_TEST=1")
+  endif()
 endfunction()
+
+# The browser build: JSON errors are caught as exceptions, which emscripten leaves off unless
+# asked; no threads, so the page needs no cross-origin isolation.
+if(EMSCRIPTEN)
+  target_compile_options(railshot_options INTERFACE -fexceptions)
+  target_link_options(railshot_options INTERFACE -fexceptions -sALLOW_MEMORY_GROWTH=1)
+endif()

@@ -69,6 +69,7 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
     const ParseResult r = ParseCommandLine(c.args);
     ASSERT_EQ(r.errors.size(), 1u);
     EXPECT_EQ(r.errors.front(), c.error);
+    if (!test::CanRunRailshot()) continue;
 
     std::vector<std::string> args = c.args;
     args.insert(args.begin(), {"--data-dir", (folder / "data").string()});

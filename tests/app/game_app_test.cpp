@@ -5,6 +5,8 @@
 
 #include "game/audio/sound_names.h"
 #include "game/audio/sound_preference.h"
+#include "game/data/data_assets.h"
+#include "game/scope/level_scene.h"
 #include "game/scope/runtime_systems.h"
 #include "platform/audio/audio_system.h"
 #include "platform/files/data_folder.h"
@@ -14,19 +16,37 @@
 namespace app {
 namespace {
 
-TEST(GameApp, ComposesTheBootSceneAndReportsTheRun) {
+// A headless run of the whole game, with its progress in a folder of its own.
+struct HeadlessApp {
+  explicit HeadlessApp(int64_t frames) : options(Prepare(folder, frames)), game(options) {
+    game::AddRuntimeSystems(world);
+    game.Compose(world);
+  }
+  RunSummary Run() {
+    return RunHeadless(world, options, [this] { return game.Done(); });
+  }
+  // The folders first: the game reads its save when it is made.
+  static Options Prepare(const rs::testing::TempFolder& folder, int64_t frames) {
+    rs::DataFolder::Set(folder.Path());
+    rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
+    Options options;
+    options.headless = true;
+    options.frames = frames;
+    return options;
+  }
+
   rs::testing::TempFolder folder;
-  rs::DataFolder::Set(folder.Path());
-  rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
   Options options;
-  options.headless = true;
-  options.frames = 30;
-  GameApp game(options);
+  GameApp game;
   rs::World world;
-  game::AddRuntimeSystems(world);
-  game.Compose(world);
+};
+
+TEST(GameApp, ComposesTheBootSceneAndReportsTheRun) {
+  HeadlessApp app(30);
+  GameApp& game = app.game;
+  rs::World& world = app.world;
   EXPECT_EQ(world.ActiveSceneIndex(), 0);
-  const RunSummary run = RunHeadless(world, options, [&game] { return game.Done(); });
+  const RunSummary run = app.Run();
   EXPECT_NE(world.ActiveSceneIndex(), 0);  // the boot scene has loaded the saved level
 
   const nlohmann::json report = nlohmann::json::parse(game.Report(run));
@@ -65,6 +85,46 @@ TEST(GameApp, AHeadlessRunCountsTheEffectsItWouldHavePlayed) {
       EXPECT_GT(audio.PlayCount(name), 0u) << name;
     EXPECT_GT(audio.PlayCount(game::sound::kHitBody) + audio.PlayCount(game::sound::kHitHead), 0u);
   }
+}
+
+// Headless, nobody can skip a level that cannot load: the run stops there with the problems.
+TEST(GameApp, AHeadlessRunStopsOnALevelThatCannotLoadAndReportsIt) {
+  HeadlessApp app(600);
+  GameApp& game = app.game;
+  rs::World& world = app.world;
+  game::DataAssets assets;
+  world.Scenes().Add("Level_Broken", [&assets](rs::World& w) { game::BuildLevelScene(w, "Level_Broken", assets); });
+  world.Frame(1.0f / 60);
+  world.LoadScene("Level_Broken");
+  const RunSummary run = app.Run();
+  EXPECT_LT(run.frames, 5);
+  ASSERT_EQ(game.UnloadableLevels().size(), 1u);
+  EXPECT_EQ(game.UnloadableLevels()[0].scene, "Level_Broken");
+
+  const nlohmann::json report = nlohmann::json::parse(game.Report(run));
+  ASSERT_EQ(report["unloadableLevels"].size(), 1u);
+  EXPECT_EQ(report["unloadableLevels"][0]["scene"], "Level_Broken");
+  EXPECT_EQ(report["unloadableLevels"][0]["problems"][0], "levels/Level_Broken.json: file not found");
+}
+
+TEST(GameApp, TheReportCountsThePlayersShots) {
+  rs::testing::TempFolder folder;
+  rs::DataFolder::Set(folder.Path());
+  rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
+  Options options;
+  options.headless = true;
+  options.autoplay = true;
+  options.seconds = 8.0;
+  options.seed = 1;
+  GameApp game(options);
+  rs::World world;
+  game::AddRuntimeSystems(world);
+  game.Compose(world);
+  const RunSummary run = RunHeadless(world, options, [&game] { return game.Done(); });
+
+  const nlohmann::json report = nlohmann::json::parse(game.Report(run));
+  EXPECT_GT(report["shotsFired"].get<int64_t>(), 0) << "the bot fights the first stage within 8 s";
+  EXPECT_EQ(report["shotsFired"], game.ShotsFired());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace app {
 namespace {
 
 TEST(Railshot, HeadlessTheBotWinsTheFirstLevelReportsItAndSavesTheProgress) {
+  if (!test::CanRunRailshot()) GTEST_SKIP() << "no shell to start the game from";
   rs::testing::TempFolder folder;
   const std::filesystem::path data = folder / "data";
   const std::filesystem::path reportFile = folder / "report.json";

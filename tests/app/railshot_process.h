@@ -17,6 +17,16 @@ struct Exit {
   std::string errors;
 };
 
+// False under Node (the browser build's unit tests), which has no shell to start a program from;
+// the browser build's own end-to-end test is tests/web/phone_test.mjs.
+inline bool CanRunRailshot() {
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
+  return true;
+#endif
+}
+
 inline Exit RunRailshot(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
   std::string command = "'" RAILSHOT_EXECUTABLE "'";
   for (const std::string& arg : args) command += " '" + arg + "'";

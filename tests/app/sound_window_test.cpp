@@ -66,7 +66,8 @@ Heard Play(const rs::testing::TempFolder& folder, bool soundOn) {
         const double now = world->GetClock().RealTime();
         if (heard.impacts > 0 && firstShot < 0.0) firstShot = now;
         return firstShot >= 0.0 && now > firstShot + 0.6;  // long enough for the shots to be written
-      });
+      },
+      [](const RunSummary&) {});
   unsetenv("SDL_AUDIODRIVER");
   unsetenv("SDL_DISKAUDIOFILE");
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 namespace game {
 
@@ -28,7 +29,7 @@ const std::vector<AutoSaveDataAsset::Field>& GameData::RuntimeFields() const {
   return fields;
 }
 
-void GameData::AfterLoad() { RepairInvariants(_starting, fullSavePath()); }
+bool GameData::AfterLoad() { return RepairInvariants(_starting, fullSavePath()); }
 
 bool GameData::LoadAuthored(const std::filesystem::path& file) {
   ContentFile content(file);
@@ -98,12 +99,44 @@ bool GameData::RepairInvariants(const Starting& from, std::string_view source) {
       repaired = true;
     }
   }
+  // Amounts that no play can reach and that later arithmetic would carry on from.
+  auto atLeastZero = [&](int32_t& value, std::string_view name) {
+    if (value >= 0) return;
+    rs::log::Error("{}: '{}' {} is negative; using 0", source, name, value);
+    value = 0;
+    repaired = true;
+  };
+  atLeastZero(currency, "currency");
+  atLeastZero(purchaseEvolveProgress, "purchaseEvolveProgress");
+  atLeastZero(tempEvolvePrice, "tempEvolvePrice");
+  for (PurchaseProgress& progress : purchaseProgresses)
+    atLeastZero(progress.currentMoney, "purchaseProgresses.currentMoney");
+  atLeastZero(currentLevel, "currentLevel");
+  if (currentLevel > kMaxLevel) {
+    rs::log::Error("{}: 'currentLevel' {} is beyond the last level {}; using {}", source, currentLevel, kMaxLevel,
+                   kMaxLevel);
+    currentLevel = kMaxLevel;
+    repaired = true;
+  }
   return repaired;
 }
 
-int32_t GameData::SpendCurrency(int32_t amount) { return currency -= amount; }
+namespace {
 
-int32_t GameData::AddCurrency(int32_t amount) { return currency += amount; }
+int32_t Saturated(int64_t value) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+int32_t GameData::SpendCurrency(int32_t amount) { return currency = Saturated(int64_t{currency} - amount); }
+
+int32_t GameData::AddCurrency(int32_t amount) { return currency = Saturated(int64_t{currency} + amount); }
+
+void GameData::AdvanceLevel() {
+  if (currentLevel < kMaxLevel) currentLevel += 1;
+}
 
 bool GameData::IndexesAPart(WeaponPartType weaponPartType) const {
   const auto index = static_cast<size_t>(weaponPartType);

@@ -20,6 +20,9 @@ class GameData : public AutoSaveDataAsset {
   // The name an asset whose savePath is left empty saves under.
   static constexpr std::string_view kDefaultSavePath = "Data.GameData";
   static constexpr int32_t kWeaponCount = 3;
+  // The last level index: the level id (currentLevel x 1000 + stage + 1001) and "MISSION n"
+  // stay exact integers up to it. Winning it stays on it.
+  static constexpr int32_t kMaxLevel = 999999;
 
   // Index into the player's weapon templates: 0, 1 or 2.
   int32_t currentWeapon = 0;
@@ -42,9 +45,12 @@ class GameData : public AutoSaveDataAsset {
   bool LoadAuthored(const std::filesystem::path& file);
 
   int32_t GetCurrency() const { return currency; }
-  // No lower bound: spending more than the balance leaves it negative.
+  // No lower bound: spending more than the balance leaves it negative. Both saturate at the
+  // ends of int32 instead of wrapping.
   int32_t SpendCurrency(int32_t amount);
   int32_t AddCurrency(int32_t amount);
+  // currentLevel + 1, up to kMaxLevel.
+  void AdvanceLevel();
   int32_t GetCurrentWeaponLevel(WeaponPartType weaponPartType) const;
   void SetCurrentWeaponLevel(WeaponPartType weaponPartType, int32_t level);
   // -1 for NONE, 0 for every part.
@@ -62,7 +68,7 @@ class GameData : public AutoSaveDataAsset {
 
  protected:
   const std::vector<Field>& RuntimeFields() const override;
-  void AfterLoad() override;
+  bool AfterLoad() override;
 
  private:
   // The values that a broken invariant is repaired from.

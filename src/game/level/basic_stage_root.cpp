@@ -85,7 +85,11 @@ rs::Routine BasicStageRoot::OpeningMoves() {
   if (!mover || mover->allUnitsAreDead()) {
     OnAllEnemiesDead();
   } else if (PlayerCameraController* camera = _playerCameraController.Get()) {
-    camera->SetEntityFocusList(mover->entities());
+    // The view turns to the boxes once the group is dead, as to any target beside the enemies.
+    std::vector<BaseEntity*> focus = mover->entities();
+    for (const rs::Ref<BaseEntity>& box : moneyBoxes)
+      if (BaseEntity* entity = box.Get()) focus.push_back(entity);
+    camera->SetEntityFocusList(focus);
     camera->SetEnabled(true);
   }
 }

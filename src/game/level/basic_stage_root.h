@@ -1,7 +1,8 @@
 #pragma once
 // The ordinary fighting stage: carries the player through its opening moves, sets its enemy
 // group walking, and succeeds once they are all dead and their money has been collected. It
-// fails when the player dies.
+// fails when the player dies. Its money boxes stand beside the group: the stage never waits for
+// them, but once the group is dead the view turns to those still standing.
 #include <vector>
 
 #include "game/level/base_stage.h"
@@ -9,6 +10,7 @@
 
 namespace game {
 
+class BaseEntity;
 class BasePlayerMovementController;
 class CurrencyManager;
 class EnemyMover;
@@ -24,6 +26,7 @@ class BasicStageRoot : public BaseStage {
   rs::Event<> OnStageDisable;
   std::vector<rs::Ref<BasePlayerMovementController>> startingMovementSequence;
   rs::Ref<EnemyMover> enemyMover;
+  std::vector<rs::Ref<BaseEntity>> moneyBoxes;
 
   void Init(PlayerPositionController* positionController, CurrencyManager* currencyManager,
             PlayerCameraController* playerCameraController, GameSignals* gameSignals,

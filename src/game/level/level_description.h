@@ -133,7 +133,10 @@ struct StageDescription {
   StageKind kind = StageKind::Fight;
   std::string name;  // the stage's scene-object name; "Stage_<n>" when not given
   std::vector<MovementDescription> moves;  // the opening moves, in order
-  std::vector<PlacementDescription> enemies;  // the enemy group
+  std::vector<PlacementDescription> enemies;  // the enemy group: the stage is won when all are dead
+  // Chests and safes standing with the stage for the coins they pay. The stage never waits for
+  // them: a player gets no sign that a box holds a fight up, so none may.
+  std::vector<PlacementDescription> moneyBoxes;
 };
 
 struct LevelDescription {

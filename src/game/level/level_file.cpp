@@ -48,8 +48,8 @@ float YawFacing(glm::vec2 directionXZ) {
 FloorDescription ReadFloor(ContentObject& environment) {
   FloorDescription floor;
   ContentObject reader = environment.Object("floor", Need::Required);
-  reader.Read("center", floor.center);
-  reader.Read("size", floor.size, Need::Required, Above(0));
+  reader.Read<Coordinates>("center", floor.center);
+  reader.Read<GroundCoordinates>("size", floor.size, Need::Required, Above(0));
   reader.Read<HexRgb>("color", floor.color, Need::Required);
   return floor;
 }
@@ -58,10 +58,10 @@ std::vector<WallDescription> ReadWalls(ContentObject& environment) {
   std::vector<WallDescription> walls;
   environment.ForEachObject("walls", Need::Optional, [&](ContentObject& reader, size_t) {
     WallDescription& wall = walls.emplace_back();
-    reader.Read("from", wall.from, Need::Required);
-    reader.Read("to", wall.to, Need::Required);
-    reader.Read("height", wall.height, Above(0));
-    reader.Read("thickness", wall.thickness, Above(0));
+    reader.Read<GroundCoordinates>("from", wall.from, Need::Required);
+    reader.Read<GroundCoordinates>("to", wall.to, Need::Required);
+    reader.Read<Distance>("height", wall.height, Above(0));
+    reader.Read<Distance>("thickness", wall.thickness, Above(0));
     reader.Read<HexRgb>("color", wall.color, Need::Required);
     if (reader.Has("from") && reader.Has("to") && wall.from == wall.to) {
       reader.Reader().Error(reader.Path(), "\"from\" and \"to\" are the same point");
@@ -75,16 +75,16 @@ std::vector<ShapeDescription> ReadShapes(ContentObject& environment) {
   environment.ForEachObject("shapes", Need::Optional, [&](ContentObject& reader, size_t) {
     ShapeDescription& shape = shapes.emplace_back();
     std::optional<ShapeKind> kind = reader.Get<ShapeKind>("shape", Need::Required);
-    reader.Read("position", shape.position, Need::Required);
+    reader.Read<Coordinates>("position", shape.position, Need::Required);
     reader.Read("yaw", shape.yaw);
     reader.Read<HexRgb>("color", shape.color, Need::Required);
     if (kind == ShapeKind::Box) {
       shape.shape = ShapeKind::Box;
-      reader.Read("size", shape.size, Need::Required, Above(0));
+      reader.Read<Coordinates>("size", shape.size, Need::Required, Above(0));
     } else if (kind == ShapeKind::Cylinder) {
       shape.shape = ShapeKind::Cylinder;
-      float radius = reader.Get<float>("radius", Need::Required, Above(0)).value_or(0.5f);
-      float height = reader.Get<float>("height", Need::Required, Above(0)).value_or(1.0f);
+      float radius = reader.Get<Distance>("radius", Need::Required, Above(0)).value_or(0.5f);
+      float height = reader.Get<Distance>("height", Need::Required, Above(0)).value_or(1.0f);
       shape.size = {radius * 2.0f, height, radius * 2.0f};
     }
   });
@@ -138,7 +138,7 @@ EnvironmentDescription ReadEnvironment(ContentObject& root) {
 SpawnDescription ReadSpawn(ContentObject& root) {
   SpawnDescription spawn;
   ContentObject reader = root.Object("spawn", Need::Required);
-  reader.Read("position", spawn.position, Need::Required);
+  reader.Read<Coordinates>("position", spawn.position, Need::Required);
   reader.Read("yaw", spawn.yaw);
   return spawn;
 }
@@ -154,7 +154,7 @@ std::optional<float> ReadLookAt(ContentObject& move, const std::vector<glm::vec3
     return std::nullopt;
   }
   if (reader.Has("yaw")) return reader.Get<float>("yaw");
-  std::optional<glm::vec3> point = reader.Get<glm::vec3>("point");
+  std::optional<glm::vec3> point = reader.Get<Coordinates>("point");
   if (!point || points.empty()) return std::nullopt;
   glm::vec2 direction(point->x - points.back().x, point->z - points.back().z);
   if (glm::length(direction) < 1e-3f) {
@@ -166,7 +166,7 @@ std::optional<float> ReadLookAt(ContentObject& move, const std::vector<glm::vec3
 
 MovePathDescription ReadMovePath(ContentObject& reader) {
   MovePathDescription path;
-  if (reader.Read("points", path.points, Need::Required) && path.points.size() < 2) {
+  if (reader.Read<std::vector<Coordinates>>("points", path.points, Need::Required) && path.points.size() < 2) {
     reader.Reader().Error(reader.PathOf("points"), "needs at least 2 points");
   }
   reader.Read("speed", path.movementArgs.speed, Need::Required, Above(0));
@@ -177,7 +177,7 @@ MovePathDescription ReadMovePath(ContentObject& reader) {
 
 MoveToPointDescription ReadMoveToPoint(ContentObject& reader) {
   MoveToPointDescription move;
-  reader.Read("point", move.point, Need::Required);
+  reader.Read<Coordinates>("point", move.point, Need::Required);
   reader.Read("yaw", move.yaw, Need::Required);
   reader.Read("speed", move.movementArgs.speed, Need::Required, Above(0));
   reader.Read("syncRotation", move.movementArgs.syncRotation);
@@ -214,9 +214,10 @@ StageDescription ReadStage(ContentObject& root, const Json& value, size_t index,
     stage.kind = StageKind::Fight;
     stage.moves = ReadMoves(reader);
     stage.enemies = ReadPlacements(reader, "enemies", PlacementList::Enemies, stageCount);
+    stage.moneyBoxes = ReadPlacements(reader, "moneyBoxes", PlacementList::MoneyBoxes, stageCount);
   } else if (kind == StageKind::Evolve) {
     stage.kind = StageKind::Evolve;
-    for (std::string_view key : {"moves", "enemies"}) {
+    for (std::string_view key : {"moves", "enemies", "moneyBoxes"}) {
       if (!reader.Has(key)) continue;
       reader.Skip(key);
       reader.Reader().Error(reader.PathOf(key), fmt::format("an evolve stage has no {}", key));

@@ -33,7 +33,7 @@ void LevelManager::OnDestroy() {
 
 void LevelManager::OnLevelSucceed() {
   if (GameData* data = _gameData.Get()) {
-    data->currentLevel += 1;
+    data->AdvanceLevel();
     data->Save();
   }
 }

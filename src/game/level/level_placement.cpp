@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <vector>
 
 #include <spdlog/fmt/fmt.h>
@@ -52,6 +53,12 @@ void ReadValue(ContentObject& reader, std::string_view key, PlacementValues& val
   values.*Field = reader.Get<Value>(key, Need::Optional, Limit(Floor...));
 }
 
+// Reads the optional placement value `Field` written as Format.
+template <auto Field, typename Format>
+void ReadFormatted(ContentObject& reader, std::string_view key, PlacementValues& values, int) {
+  values.*Field = reader.Get<Format>(key);
+}
+
 void ReadOpenOn(ContentObject& reader, std::string_view key, PlacementValues& values, int stageCount) {
   values.openOn = ReadStageEvent(reader, key, stageCount);
 }
@@ -63,8 +70,8 @@ void ReadCloseOn(ContentObject& reader, std::string_view key, PlacementValues& v
 // An enemy setting from the enemy's settings table, by its key.
 void ReadEnemySetting(ContentObject& reader, std::string_view key, PlacementValues& values, int) {
   ForEachEnemySetting([&](const auto& setting) {
-    using Value = typename std::remove_reference_t<decltype(values.*setting.placement)>::value_type;
-    if (setting.key == key) values.*setting.placement = reader.Get<Value>(key, Need::Optional, setting.limit);
+    using Format = typename std::decay_t<decltype(setting)>::Format;
+    if (setting.key == key) values.*setting.placement = reader.Get<Format>(key, Need::Optional, setting.limit);
   });
 }
 
@@ -90,8 +97,8 @@ const std::vector<ValueKey> kValueKeys = AroundEnemySettings<ValueKey>(
     [](std::string_view key) { return ValueKey{key, ReadEnemySetting}; },
     {
         {"priorityMovementPoint", ReadValue<&PlacementValues::priorityMovementPoint>},
-        {"moneyCountPerDamage", ReadValue<&PlacementValues::moneyCountPerDamage, AtLeast(0)>},
-        {"onDieMoneyCount", ReadValue<&PlacementValues::onDieMoneyCount, AtLeast(0)>},
+        {"moneyCountPerDamage", ReadFormatted<&PlacementValues::moneyCountPerDamage, MoneyCount>},
+        {"onDieMoneyCount", ReadFormatted<&PlacementValues::onDieMoneyCount, MoneyCount>},
         {"damageOnExplosion", ReadValue<&PlacementValues::damageOnExplosion, AtLeast(0)>},
         {"damageRadius", ReadValue<&PlacementValues::damageRadius, Above(0)>},
         {"damageFallOffScale", ReadValue<&PlacementValues::damageFallOffScale, AtLeast(0)>},
@@ -120,8 +127,8 @@ const TemplateInfo kTemplates[] = {
     {"Enemy", PlacementList::Enemies, kEnemyValues},
     {"EnemyHelmet", PlacementList::Enemies, kEnemyValues},
     {"EnemyHeavy", PlacementList::Enemies, kEnemyValues},
-    {"Chest", PlacementList::Enemies, kMoneyBoxValues},
-    {"Safe", PlacementList::Enemies, kMoneyBoxValues},
+    {"Chest", PlacementList::MoneyBoxes, kMoneyBoxValues},
+    {"Safe", PlacementList::MoneyBoxes, kMoneyBoxValues},
     {"ExplosiveBarrel", PlacementList::Props, kBarrelValues},
     {"DestructibleBox", PlacementList::Props, kDestructibleValues},
     {"LogPile", PlacementList::Props, kDestructibleValues},
@@ -136,6 +143,21 @@ const TemplateInfo* FindTemplate(std::string_view name) {
   return nullptr;
 }
 
+// Why a known template cannot stand in `list`, and where it goes instead.
+std::string WrongList(const TemplateInfo& info, PlacementList list) {
+  switch (info.list) {
+    case PlacementList::Enemies: return fmt::format("\"{}\" belongs in a stage's enemies", info.name);
+    case PlacementList::MoneyBoxes:
+      // In a group a box would hold the fight until broken, with nothing telling the player.
+      if (list == PlacementList::Enemies)
+        return fmt::format("\"{}\" would hold the stage until it is broken; place it under the stage's moneyBoxes",
+                           info.name);
+      return fmt::format("\"{}\" belongs in a stage's moneyBoxes", info.name);
+    case PlacementList::Props: break;
+  }
+  return fmt::format("\"{}\" is a level prop; place it under props", info.name);
+}
+
 bool Reads(const TemplateInfo& info, std::string_view key) {
   return std::find(info.values.begin(), info.values.end(), key) != info.values.end();
 }
@@ -144,18 +166,13 @@ PlacementDescription ReadPlacement(ContentObject& reader, PlacementList list, in
   PlacementDescription placement;
   ContentReader& content = reader.Reader();
   reader.Read("template", placement.templateName, Need::Required);
-  reader.Read("position", placement.position, Need::Required);
+  reader.Read<Coordinates>("position", placement.position, Need::Required);
   reader.Read("yaw", placement.yaw);
 
   // Unknown names are the spawner's to report; a known one in the wrong list cannot work (a
   // barrel in an enemy group would keep the stage from ever being won).
   const TemplateInfo* info = FindTemplate(placement.templateName);
-  if (info && info->list != list) {
-    content.Error(reader.PathOf("template"),
-                  list == PlacementList::Enemies
-                      ? fmt::format("\"{}\" is a level prop; place it under props", placement.templateName)
-                      : fmt::format("\"{}\" belongs in a stage's enemies", placement.templateName));
-  }
+  if (info && info->list != list) content.Error(reader.PathOf("template"), WrongList(*info, list));
   for (const ValueKey& key : kValueKeys) {
     if (!reader.Has(key.name)) continue;
     if (info && !Reads(*info, key.name)) {
@@ -167,7 +184,8 @@ PlacementDescription ReadPlacement(ContentObject& reader, PlacementList list, in
   }
 
   std::optional<float> health = placement.values.maxHealth;
-  if (health && info && info->list == PlacementList::Enemies && (*health < 1.0f || std::floor(*health) != *health)) {
+  const bool isEntity = info && info->list != PlacementList::Props;
+  if (health && isEntity && (*health < 1.0f || std::floor(*health) != *health)) {
     content.Error(reader.PathOf("maxHealth"), fmt::format("must be a whole number of at least 1, found {}", *health));
   }
   return placement;

@@ -9,9 +9,9 @@
 
 namespace game {
 
-// Where a placement list sits: a stage's enemy group holds entities (enemies, chests, safes),
-// the level's prop list holds the rest.
-enum class PlacementList { Enemies, Props };
+// Where a placement list sits: a stage's enemy group holds the enemies, its money boxes the
+// chests and safes, and the level's prop list the rest.
+enum class PlacementList { Enemies, MoneyBoxes, Props };
 
 // Reads the array under `key` of `owner`. `stageCount` bounds the stage indices doors name.
 std::vector<PlacementDescription> ReadPlacements(ContentObject& owner, std::string_view key, PlacementList list,

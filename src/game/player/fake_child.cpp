@@ -7,6 +7,10 @@ void FakeChild::Start() {
 }
 
 void FakeChild::SetFakeParent(rs::Transform* parent) {
+  if (!parent) {
+    fakeParent = {};  // unbound: the follower stays where it is
+    return;
+  }
   rs::Transform& self = GetTransform();
   _positionOffset = parent->Position() - self.Position();
   _rotationOffset = glm::inverse(parent->LocalRotation() * self.LocalRotation());

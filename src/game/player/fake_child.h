@@ -13,6 +13,7 @@ class FakeChild : public rs::Component {
  public:
   rs::Ref<rs::Transform> fakeParent;
 
+  // Binds the follower to `parent`; null unbinds it, leaving it where it is.
   void SetFakeParent(rs::Transform* parent);
   static glm::vec3 RotatePointAroundPivot(const glm::vec3& point, const glm::vec3& pivot,
                                           const glm::quat& rotation);

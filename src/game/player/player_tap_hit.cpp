@@ -5,6 +5,7 @@
 #include "game/player/player_gun_controller.h"
 #include "game/signals/game_signals.h"
 #include "platform/core/world.h"
+#include "platform/debug/debug_panel.h"
 #include "platform/di/container.h"
 #include "platform/input/input_system.h"
 #include "platform/log/log.h"
@@ -30,7 +31,11 @@ void PlayerTapHit::Update() {
   rs::World& world = GetWorld();
   const auto* input = world.GetSystem<rs::input::InputSystem>();
   if (!input) return;
-  if (input->KeyDown(rs::input::Key::Space)) FooSwitchWeapon();
+  // The switch wipes every bought part: a debug tool, not for players.
+  if (input->KeyDown(rs::input::Key::Space)) {
+    const auto* panel = world.GetSystem<rs::debug::DebugPanel>();
+    if (panel && panel->IsEnabled()) FooSwitchWeapon();
+  }
 
   auto* ui = world.GetSystem<rs::ui::UiSystem>();
   if (!ui) {

@@ -3,9 +3,9 @@
 #include "game/audio/play_sound.h"
 #include "game/audio/sound_names.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -23,9 +23,19 @@ namespace {
 // the outer loop, so every nesting depth has its own storage, made the first time that depth
 // is reached and reused from then on.
 struct ExplosionScratch {
-  ExplosionScratch() { damagedSources.reserve(GameUtils::kColliderBufferSize); }
   std::array<rs::physics::Collider*, GameUtils::kColliderBufferSize> colliders{};
-  std::unordered_set<int> damagedSources;
+  // At most one entity per collider found, so a short array searched in order: a hash set
+  // would allocate a node for every entity damaged.
+  std::array<int, GameUtils::kColliderBufferSize> damagedSources{};
+  size_t damagedCount = 0;
+
+  // False when the entity has been damaged by this explosion already.
+  bool FirstHitOf(int source) {
+    const auto end = damagedSources.begin() + static_cast<std::ptrdiff_t>(damagedCount);
+    if (std::find(damagedSources.begin(), end, source) != end) return false;
+    damagedSources[damagedCount++] = source;
+    return true;
+  }
 };
 
 std::vector<std::unique_ptr<ExplosionScratch>> gScratchByDepth;
@@ -57,7 +67,7 @@ void GameUtils::ExplosiveDamage(const glm::vec3& origin, float damageOnExplosion
 
   DepthScope depth;
   ExplosionScratch& scratch = depth.Scratch();
-  if (ignoreSameSources) scratch.damagedSources.clear();
+  scratch.damagedCount = 0;
   const int found = physics->OverlapSphere(origin, damageRadius, scratch.colliders);
 
   for (int i = 0; i < found; ++i) {
@@ -67,7 +77,7 @@ void GameUtils::ExplosiveDamage(const glm::vec3& origin, float damageOnExplosion
     rs::SceneObject& object = collider->Object();
     IDamageable* damageable = object.GetComponent<IDamageable>();
     if (!damageable) continue;
-    if (ignoreSameSources && !scratch.damagedSources.insert(damageable->SourceObjectHash()).second) continue;
+    if (ignoreSameSources && !scratch.FirstHitOf(damageable->SourceObjectHash())) continue;
 
     const float distance = glm::distance(origin, object.GetTransform().Position());
     float falloff = 1.0f - (distance / damageRadius) * damageFallOffScale;

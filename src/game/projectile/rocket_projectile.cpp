@@ -9,6 +9,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/haptics/haptics.h"
+#include "platform/log/log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/raycast_hit.h"
@@ -29,7 +30,12 @@ void RocketProjectile::Fire(const glm::vec3& target, const ProjectileArgs& proje
   _currentArgs = projectileArgs;
   _startPos = _prevPos = GetTransform().Position();
   _distanceToTarget = glm::distance(_startPos, target);
-  _calculatedSpeed = 1.0f / (_distanceToTarget / projectileArgs.speed);
+  _calculatedSpeed = projectileArgs.speed / _distanceToTarget;
+  // It could never reach its target (no speed) or has no way to go (fired at its own muzzle):
+  // it bursts on its first step, so it always ends.
+  if (!(projectileArgs.speed > 0.0f))
+    rs::log::Error("Rocket fired at speed {}; it bursts at the muzzle", projectileArgs.speed);
+  if (!(_calculatedSpeed > 0.0f) || !std::isfinite(_calculatedSpeed)) _calculatedSpeed = kBurstAtOnce;
 }
 
 float RocketProjectile::GetHeightFromLerp(float ratio) const {
@@ -41,6 +47,11 @@ void RocketProjectile::FixedUpdate() {
   rs::World& world = GetWorld();
   rs::Transform& transform = GetTransform();
   const float step = world.GetClock().PhysicsStep();
+  if (_calculatedSpeed == kBurstAtOnce) {
+    _hasHit = true;
+    OnHitEmpty();
+    return;
+  }
 
   rs::physics::RaycastHit hit;
   const rs::physics::PhysicsSystem* physics = world.GetSystem<rs::physics::PhysicsSystem>();

@@ -29,6 +29,9 @@ class RocketProjectile : public Projectile {
   void FixedUpdate() override;
 
  private:
+  // The speed of a rocket that cannot fly its arc.
+  static constexpr float kBurstAtOnce = -1.0f;
+
   void OnHit(const rs::physics::RaycastHit& hit);
   void OnHitEmpty();
   void HitMeWithYourBestShot(const glm::vec3& point);

@@ -83,7 +83,12 @@ PlayerRig BuildPlayer(rs::World& world, const SpawnDescription& spawn) {
 
   rs::SceneObject& eye = world.CreateObject("MainCamera", &root.GetTransform());
   eye.GetTransform().SetLocalPosition({0, kEyeHeight, 0});
-  eye.AddComponent<rs::Camera>().cullingMask = kWorldCullingMask;
+  // Levels are framed for a 9:16 phone: taller phones see more above and below, the same
+  // width, so the gun and the enemies at the sides stay in view.
+  constexpr float kFramedAspect = 9.0f / 16.0f;
+  auto& camera = eye.AddComponent<rs::Camera>();
+  camera.cullingMask = kWorldCullingMask;
+  camera.narrowestAspect = kFramedAspect;
   eye.AddComponent<rs::CameraShakeSource>();
   // The gun is drawn by a camera of its own over the world, so the upgrade screen can take it
   // into a texture.
@@ -93,6 +98,7 @@ PlayerRig BuildPlayer(rs::World& world, const SpawnDescription& spawn) {
   gunCamera.clearFlags = rs::CameraClearFlags::Depth;
   gunCamera.nearClipPlane = 0.05f;
   gunCamera.depth = 1.0f;
+  gunCamera.narrowestAspect = kFramedAspect;
   gunEye.AddComponent<WeaponRenderCameraManager>().camera = &gunCamera;
 
   rs::SceneObject& holder = world.CreateObject("WeaponRotationRoot", &root.GetTransform());
@@ -164,6 +170,16 @@ BaseStage* BuildStage(rs::World& world, const StageDescription& description, siz
     }
   }
   stage.enemyMover = &mover;
+  // Beside the group, not in it: the stage never waits for a box.
+  if (!description.moneyBoxes.empty()) {
+    rs::SceneObject& boxes = world.CreateObject("MoneyBoxes", &object.GetTransform());
+    for (const PlacementDescription& placement : description.moneyBoxes) {
+      rs::SceneObject* spawned = SpawnPlacement(world, placement, &boxes.GetTransform());
+      if (!spawned) continue;
+      ApplyPlacementValues(*spawned, placement.values);
+      if (BaseEntity* entity = spawned->GetComponentInChildren<BaseEntity>(true)) stage.moneyBoxes.emplace_back(entity);
+    }
+  }
   return &stage;
 }
 
@@ -174,8 +190,10 @@ std::vector<std::string> UnknownTemplates(const rs::World& world, const LevelDes
   auto check = [&](const PlacementDescription& p) {
     if (!const_cast<rs::World&>(world).Templates().Has(p.templateName)) unknown.insert(p.templateName);
   };
-  for (const StageDescription& stage : level.stages)
+  for (const StageDescription& stage : level.stages) {
     for (const PlacementDescription& p : stage.enemies) check(p);
+    for (const PlacementDescription& p : stage.moneyBoxes) check(p);
+  }
   for (const PlacementDescription& p : level.props) check(p);
   return {unknown.begin(), unknown.end()};
 }
@@ -185,7 +203,7 @@ void BuildLevelScene(rs::World& world, const std::string& levelName, DataAssets&
   std::optional<LevelDescription> level = LoadLevelFile(LevelFilePath(ContentPath(""), levelName), &problems);
   if (!level) {
     if (problems.empty()) problems.push_back("the level file could not be read");
-    BuildLevelErrorScene(world, levelName, problems);
+    BuildLevelErrorScene(world, levelName, problems, assets);
     return;
   }
   BuildLevelScene(world, *level, assets);
@@ -198,7 +216,7 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
   if (level.stages.empty()) problems.push_back("the level has no stages");
   if (!problems.empty()) {
     for (const std::string& p : problems) rs::log::Error("Level \"{}\": {}", level.name, p);
-    BuildLevelErrorScene(world, level.name, problems);
+    BuildLevelErrorScene(world, level.name, problems, assets);
     return;
   }
 
@@ -254,10 +272,18 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
   world.EndBatch();
 }
 
-void BuildLevelErrorScene(rs::World& world, const std::string& levelName, const std::vector<std::string>& problems) {
+void BuildLevelErrorScene(rs::World& world, const std::string& levelName, const std::vector<std::string>& problems,
+                          DataAssets& assets) {
   world.BeginBatch();
-  rs::World* target = &world;  // the world outlives every scene it builds
-  BuildErrorScreen(world, levelName, problems, [target] { target->LoadScene(0); });
+  // The world and the assets outlive every scene. The skip is saved, or the next start would
+  // load the same level again.
+  rs::World* target = &world;
+  GameData* data = &assets.gameData;
+  BuildErrorScreen(world, levelName, problems, [target, data] {
+    data->AdvanceLevel();
+    data->Save();
+    target->LoadScene(0);
+  });
   world.EndBatch();
 }
 

@@ -2,8 +2,8 @@
 // Builds a level scene from its file: the environment, the player rig, the level root with its
 // stages (opening moves and enemy groups), the level's props, the managers, the HUD and the
 // composition root that wires them. A level that cannot be built (missing or broken file, an
-// unknown template, no stages) becomes an error screen whose button goes back to the boot
-// scene; nothing is saved then.
+// unknown template, no stages) becomes an error screen whose button skips it: the progress
+// moves on to the next level, is saved, and the boot scene loads that level.
 #include <string>
 #include <vector>
 
@@ -23,7 +23,8 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
 // Every template name a level spawns that the world does not know.
 std::vector<std::string> UnknownTemplates(const rs::World& world, const LevelDescription& level);
 
-// A screen that says what went wrong and offers a way back to the boot scene.
-void BuildLevelErrorScene(rs::World& world, const std::string& levelName, const std::vector<std::string>& problems);
+// A screen that says what went wrong and offers to skip the level.
+void BuildLevelErrorScene(rs::World& world, const std::string& levelName, const std::vector<std::string>& problems,
+                          DataAssets& assets);
 
 }  // namespace game

@@ -66,6 +66,13 @@ std::optional<int32_t> ContentReader::ReadInt(const Json& json, std::string_view
   return number;
 }
 
+std::optional<int32_t> ContentReader::ReadMoneyCount(const Json& json, std::string_view path) {
+  std::optional<int32_t> count = ReadInt(json, path);
+  if (!count || (*count >= 0 && *count <= kMaxMoneyCount)) return count;
+  Error(path, fmt::format("must be 0 to {}, found {}", kMaxMoneyCount, *count));
+  return std::nullopt;
+}
+
 std::optional<bool> ContentReader::ReadBool(const Json& json, std::string_view path) {
   if (json.is_boolean()) return json.get<bool>();
   Expected(path, "true or false", json);
@@ -130,6 +137,13 @@ bool ContentReader::Passes(double value, Minimum limit, const Json& json, std::s
   if (limit.inclusive ? value >= limit.value : value > limit.value) return true;
   Error(path, fmt::format("{} be {} {}, found {}", component ? "each component must" : "must",
                           limit.inclusive ? "at least" : "above", limit.value, rs::files::ShortText(json)));
+  return false;
+}
+
+bool ContentReader::InWorld(float value, const Json& json, std::string_view path) {
+  if (std::fabs(value) <= kMaxCoordinate) return true;
+  Error(path, fmt::format("must lie within -{0} to {0} on every axis, found {1}", kMaxCoordinate,
+                          rs::files::ShortText(json)));
   return false;
 }
 

@@ -46,6 +46,29 @@ struct HexRgb {
   using Value = glm::vec3;
 };
 
+// How far from the origin, along any axis, a level may place or size anything, in world units:
+// far beyond any level, and near enough that floats keep the millimetres physics needs.
+constexpr float kMaxCoordinate = 10000.0f;
+
+// A point or an extent in the world, every component within +-kMaxCoordinate: [x, y, z], a
+// ground-plane [x, z], or one length.
+struct Coordinates {
+  using Value = glm::vec3;
+};
+struct GroundCoordinates {
+  using Value = glm::vec2;
+};
+struct Distance {
+  using Value = float;
+};
+
+// Coins dropped at once, 0 to kMaxMoneyCount: each coin is a physics body, so a count stays
+// within what a screen can show.
+constexpr int32_t kMaxMoneyCount = 1000;
+struct MoneyCount {
+  using Value = int32_t;
+};
+
 namespace content_format {
 template <typename F>
 struct Written {
@@ -99,6 +122,7 @@ class ContentReader {
  private:
   std::optional<float> ReadNumber(const Json& json, std::string_view path);
   std::optional<int32_t> ReadInt(const Json& json, std::string_view path);
+  std::optional<int32_t> ReadMoneyCount(const Json& json, std::string_view path);
   std::optional<bool> ReadBool(const Json& json, std::string_view path);
   std::optional<std::string> ReadString(const Json& json, std::string_view path);
   template <int N>
@@ -107,6 +131,20 @@ class ContentReader {
   void UnknownName(std::string_view path, std::string_view type, const std::string& name,
                    std::span<const std::string_view> names);
   bool Passes(double value, Minimum limit, const Json& json, std::string_view path, bool component);
+  bool InWorld(float value, const Json& json, std::string_view path);
+
+  // The value when every component is within +-kMaxCoordinate; else reported.
+  template <typename V>
+  std::optional<V> InWorld(std::optional<V> value, const Json& json, std::string_view path) {
+    if (!value) return value;
+    if constexpr (std::is_arithmetic_v<V>) {
+      if (!InWorld(*value, json, path)) return std::nullopt;
+    } else {
+      for (int i = 0; i < V::length(); ++i)
+        if (!InWorld((*value)[i], json, path)) return std::nullopt;
+    }
+    return value;
+  }
 
   template <typename V>
   bool WithinLimit(const V& value, Minimum limit, const Json& json, std::string_view path) {
@@ -269,6 +307,14 @@ std::optional<ValueOf<F>> ContentReader::Read(const Json& json, std::string_view
     value = ReadNumbers<4>(json, path, "[r, g, b, a]");
   } else if constexpr (std::is_same_v<F, HexRgb>) {
     value = ReadHexRgb(json, path);
+  } else if constexpr (std::is_same_v<F, Coordinates>) {
+    value = InWorld(ReadNumbers<3>(json, path, "[x, y, z]"), json, path);
+  } else if constexpr (std::is_same_v<F, GroundCoordinates>) {
+    value = InWorld(ReadNumbers<2>(json, path, "[x, z]"), json, path);
+  } else if constexpr (std::is_same_v<F, Distance>) {
+    value = InWorld(ReadNumber(json, path), json, path);
+  } else if constexpr (std::is_same_v<F, MoneyCount>) {
+    value = ReadMoneyCount(json, path);
   } else if constexpr (std::is_enum_v<F>) {
     std::optional<std::string> name = ReadString(json, path);
     if (!name) return std::nullopt;

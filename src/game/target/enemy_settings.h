@@ -15,8 +15,10 @@
 
 namespace game {
 
-template <typename T>
+// T is the value's type; Format how it is written when that is not T alone (MoneyCount).
+template <typename T, typename F = T>
 struct EnemySetting {
+  using Format = F;
   std::string_view key;
   T EnemyKindTuning::*tuning;
   std::optional<T> PlacementValues::*placement;
@@ -31,7 +33,7 @@ void ForEachEnemySetting(Visit&& visit) {
   using P = PlacementValues;
   visit(EnemySetting<float>{"moveSpeed", &T::moveSpeed, &P::moveSpeed, &Enemy::moveSpeed, AtLeast(0)});
   visit(EnemySetting<float>{"pinResistance", &T::pinResistance, &P::pinResistance, &Enemy::pinResistance, AtLeast(0)});
-  visit(EnemySetting<int>{"dropMoneyCount", &T::dropMoneyCount, &P::dropMoneyCount, &Enemy::dropMoneyCount, AtLeast(0)});
+  visit(EnemySetting<int, MoneyCount>{"dropMoneyCount", &T::dropMoneyCount, &P::dropMoneyCount, &Enemy::dropMoneyCount, {}});
   visit(EnemySetting<bool>{"canFall", &T::canFall, &P::canFall, &Enemy::canFall, {}});
   visit(EnemySetting<bool>{"canWalkDuringHit", &T::canWalkDuringHit, &P::canWalkDuringHit, &Enemy::canWalkDuringHit, {}});
   visit(EnemySetting<bool>{"kinematicDying", &T::kinematicDying, &P::kinematicDying, &Enemy::kinematicDying, {}});

@@ -12,7 +12,10 @@ namespace {
 
 void ReadEnemy(ContentObject o, EnemyKindTuning& t) {
   o.Read("maxHealth", t.maxHealth);
-  ForEachEnemySetting([&](const auto& s) { o.Read(s.key, t.*s.tuning, Need::Optional, s.limit); });
+  ForEachEnemySetting([&](const auto& s) {
+    using Format = typename std::decay_t<decltype(s)>::Format;
+    o.Read<Format>(s.key, t.*s.tuning, Need::Optional, s.limit);
+  });
   o.Read("helmet", t.helmet);
   o.Read("headMultiplier", t.headMultiplier);
   o.Read("limbMultiplier", t.limbMultiplier);
@@ -25,8 +28,8 @@ void ReadEnemy(ContentObject o, EnemyKindTuning& t) {
 
 void ReadBox(ContentObject o, MoneyBoxTuning& t) {
   o.Read("maxHealth", t.maxHealth);
-  o.Read("moneyCountPerDamage", t.moneyCountPerDamage);
-  o.Read("onDieMoneyCount", t.onDieMoneyCount);
+  o.Read<MoneyCount>("moneyCountPerDamage", t.moneyCountPerDamage);
+  o.Read<MoneyCount>("onDieMoneyCount", t.onDieMoneyCount);
 }
 
 void ReadTargets(ContentFile& content, TargetTuning& t) {

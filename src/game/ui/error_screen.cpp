@@ -23,8 +23,11 @@ constexpr rs::ui::Color kCard{0.24f, 0.27f, 0.38f, 1.0f};
 }  // namespace
 
 void BuildErrorScreen(rs::World& world, const std::string& levelName, const std::vector<std::string>& problems,
-                      std::function<void()> onBack) {
+                      std::function<void()> onSkip) {
   rs::SceneObject& canvasObject = world.CreateObject("ErrorCanvas");
+  auto& screen = canvasObject.AddComponent<LevelErrorScreen>();
+  screen.levelName = levelName;
+  screen.problems = problems;
   auto& canvas = canvasObject.AddComponent<rs::ui::Canvas>();
   canvas.referenceResolution = {1080.0f, 1920.0f};
   canvas.matchWidthOrHeight = 0.5f;
@@ -45,9 +48,9 @@ void BuildErrorScreen(rs::World& world, const std::string& levelName, const std:
   rs::ui::Text& message = MakeLabel(world, card, "Message", At(kCentre, {780.0f, 460.0f}, {0.0f, 0.0f}), details, 40.0f);
   message.wrap = true;
 
-  rs::ui::Button& back = MakeButton(world, card, "BackButton", At(kBottom, {500.0f, 150.0f}, {0.0f, 70.0f}), "BACK",
-                                    palette::kGold, palette::kInk);
-  back.onClick.Subscribe(&back, &back, std::move(onBack));
+  rs::ui::Button& skip = MakeButton(world, card, "SkipButton", At(kBottom, {560.0f, 150.0f}, {0.0f, 70.0f}),
+                                    "SKIP LEVEL", palette::kGold, palette::kInk);
+  skip.onClick.Subscribe(&skip, &skip, std::move(onSkip));
 }
 
 }  // namespace game

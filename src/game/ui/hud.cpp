@@ -8,7 +8,10 @@
 #include "game/ui/hud_templates.h"
 #include "game/ui/hud_widgets.h"
 #include "game/ui/level_progress/level_progress_panel.h"
+#include "game/ui/player_health/damage_flash.h"
+#include "game/ui/player_health/player_health_panel.h"
 #include "game/ui/row_layout.h"
+#include "game/ui/save_problem_notice.h"
 #include "game/ui/sound_button.h"
 #include "game/ui/success_panel.h"
 #include "game/ui/tap_to_play_panel.h"
@@ -27,7 +30,7 @@ constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 // The lowest round of the ammunition column stands this far above the screen's bottom edge.
-constexpr float kAmmoColumnBottom = 90.0f;
+constexpr float kAmmoColumnBottom = 400.0f;  // above the mode switch button
 
 // The crosshair that marks the first enemy, with a tapping hand beside it.
 rs::Transform& BuildStartHint(rs::World& world, rs::Transform& parent) {
@@ -92,7 +95,7 @@ CurrencyBuild BuildCurrency(rs::World& world, rs::Transform& canvas, const HudTu
 
 // Top left: the sound switch, a glass button showing a speaker or a crossed-out one.
 SoundButton& BuildSoundButton(rs::World& world, rs::Transform& canvas) {
-  rs::ui::Image& face = MakePanel(world, canvas, "SoundButton", At(kTopLeft, {104.0f, 104.0f}, {82.0f, -92.0f}), palette::kGlass);
+  rs::ui::Image& face = MakePanel(world, canvas, "SoundButton", At(kTopLeft, {112.0f, 112.0f}, {84.0f, -226.0f}), palette::kGlass);
   auto& button = face.Object().AddComponent<rs::ui::Button>();
   rs::ui::Image& on = MakeImage(world, face.GetTransform(), "On", At(kCentre, {76.0f, 76.0f}), "sound_on", palette::kWhite);
   rs::ui::Image& off = MakeImage(world, face.GetTransform(), "Off", At(kCentre, {76.0f, 76.0f}), "sound_off", palette::kWhite);
@@ -102,6 +105,43 @@ SoundButton& BuildSoundButton(rs::World& world, rs::Transform& canvas) {
   toggle.disabledRoot = &off.Object();
   button.onClick.Subscribe(&toggle, &SoundButton::OnClick);
   return toggle;
+}
+
+// Top right under the money counter, in its style: a dark pill holding the heart and the health
+// pips, clear of the mission label, the haptics switch and the street where the enemies walk.
+PlayerHealthPanel& BuildPlayerHealth(rs::World& world, rs::Transform& canvas) {
+  rs::ui::UiRect& root = MakeRect(world, canvas, "PlayerHealthPanel", At(kTopRight, {270.0f, 92.0f}, {-30.0f, -156.0f}));
+  rs::Transform& t = root.GetTransform();
+  MakePanel(world, t, "Track", Fill(), palette::kGlass).raycastTarget = false;
+  rs::ui::Image& heart = MakeImage(world, t, "Heart", {{0.0f, 0.5f}, {0.0f, 0.5f}, kCentre, {96.0f, 96.0f}, {44.0f, 0.0f}},
+                                   "heart", palette::kWhite);
+  heart.raycastTarget = false;
+  rs::ui::UiRect& pips = MakeRect(world, t, "Pips", {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-116.0f, 0.0f}, {46.0f, 0.0f}});
+  pips.Object().AddComponent<RowLayout>();
+
+  auto& panel = root.Object().AddComponent<PlayerHealthPanel>();
+  panel.pipRoot = rs::TransformRef(&pips.GetTransform());
+  panel.heart = &heart;
+  panel.rowWidth = 270.0f - 116.0f;
+  return panel;
+}
+
+// The whole screen's edge, red for a moment when the player is hit. Presses pass through.
+DamageFlash& BuildDamageFlash(rs::World& world, rs::Transform& canvas) {
+  rs::ui::UiRect& root = MakeRect(world, canvas, "DamageFlash", Fill());
+  auto& group = root.Object().AddComponent<rs::ui::CanvasGroup>();
+  group.blocksRaycasts = false;
+  group.interactable = false;
+  // Half the screen drawn at twice the size: the sliced rim keeps its pixels, so this doubles
+  // its depth to read at a glance on a phone.
+  rs::ui::Image& edge = MakeImage(world, root.GetTransform(), "Edge", {{0.25f, 0.25f}, {0.75f, 0.75f}, kCentre, {}, {}},
+                                  "edge_glow", {0.95f, 0.08f, 0.06f, 1.0f});
+  edge.GetTransform().SetLocalScale(glm::vec3(2.0f, 2.0f, 1.0f));
+  edge.type = rs::ui::ImageType::Sliced;
+  edge.raycastTarget = false;
+  auto& flash = root.Object().AddComponent<DamageFlash>();
+  flash.edge = &group;
+  return flash;
 }
 
 // Top centre: the mission label over a glass pill holding one marker per stage.
@@ -245,6 +285,22 @@ FailPanel& BuildFail(rs::World& world, rs::Transform& canvas) {
   return panel;
 }
 
+// Over everything, under the top bar, and never in the way of a tap.
+SaveProblemNotice& BuildSaveProblemNotice(rs::World& world, rs::Transform& canvas) {
+  rs::SceneObject& holder = MakeRect(world, canvas, "SaveProblemNotice", Fill()).Object();
+  auto& notice = holder.AddComponent<SaveProblemNotice>();
+  // The notice stays active to count its time; this hides the panel and its shadow.
+  rs::ui::UiRect& banner = MakeRect(world, holder.GetTransform(), "Banner", Fill());
+  rs::ui::Image& panel = MakePanel(world, banner.GetTransform(), "Panel", At(kTop, {1000.0f, 250.0f}, {0.0f, -230.0f}),
+                                   palette::kFailDark);
+  panel.raycastTarget = false;
+  rs::ui::Text& message = MakeLabel(world, panel.GetTransform(), "Message", At(kCentre, {940.0f, 220.0f}), "", 44.0f);
+  message.wrap = true;
+  notice.banner = &banner.Object();
+  notice.message = &message;
+  return notice;
+}
+
 }  // namespace
 
 HudPieces BuildHud(rs::World& world, rs::Transform* root, const HudTuning& tuning) {
@@ -252,7 +308,9 @@ HudPieces BuildHud(rs::World& world, rs::Transform* root, const HudTuning& tunin
   rs::SceneObject& canvasObject = world.CreateObject("HudCanvas", root);
   auto& canvas = canvasObject.AddComponent<rs::ui::Canvas>();
   canvas.referenceResolution = {1080.0f, 1920.0f};
-  canvas.matchWidthOrHeight = 0.5f;
+  // Scaled by the width: every phone from 9:21 to 3:4 gets the whole row of the top bar, and
+  // the taller ones more room between the top and the bottom.
+  canvas.matchWidthOrHeight = 0.0f;
   pieces.canvas = &canvas;
   rs::Transform& t = canvasObject.GetTransform();
 
@@ -264,12 +322,15 @@ HudPieces BuildHud(rs::World& world, rs::Transform* root, const HudTuning& tunin
   CurrencyBuild currency = BuildCurrency(world, t, tuning);
   pieces.currency = currency.panel;
   pieces.currencyTarget = currency.coin;
+  pieces.playerHealth = &BuildPlayerHealth(world, t);
   pieces.ammo = &BuildAmmo(world, t, tuning);
   pieces.sound = &BuildSoundButton(world, t);
   pieces.crossHair = &BuildCrossHair(world, t, tuning);
+  pieces.damageFlash = &BuildDamageFlash(world, t);
   pieces.tapToPlay = &BuildTapToPlay(world, t);
   pieces.success = &BuildSuccess(world, t, coinsEarned);
   pieces.fail = &BuildFail(world, t);
+  BuildSaveProblemNotice(world, t);
   return pieces;
 }
 

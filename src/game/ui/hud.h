@@ -1,7 +1,8 @@
 #pragma once
 // The level's heads-up display, built in code for a portrait 1080 x 1920 reference screen: the
-// tap-to-play prompt, the money counter, the level progress bar, the crosshair, the ammunition
-// column, the sound switch, the enemies' health bars and the success and fail panels.
+// tap-to-play prompt, the money counter, the level progress bar, the player's health, the
+// crosshair, the ammunition column, the sound switch, the red edge flash of a hit, the enemies'
+// health bars and the success and fail panels.
 //
 // Build it before the level manager is created: the success panel then handles OnLevelSucceed
 // first and names the level just won, before the level manager advances currentLevel.
@@ -17,8 +18,10 @@ class AmmoPanel;
 class CoinsEarnedLabel;
 class CrossHairPanel;
 class CurrencyPanel;
+class DamageFlash;
 class FailPanel;
 class LevelProgressPanel;
+class PlayerHealthPanel;
 class SoundButton;
 class SuccessPanel;
 class TapToPlayPanel;
@@ -37,6 +40,8 @@ struct HudPieces {
   rs::Ref<CrossHairPanel> crossHair;
   rs::Ref<CoinsEarnedLabel> coinsEarned;
   rs::Ref<SoundButton> sound;
+  rs::Ref<PlayerHealthPanel> playerHealth;
+  rs::Ref<DamageFlash> damageFlash;
 };
 
 // Builds the HUD canvas under `root` (which may be null: the canvas is then a top-level object).

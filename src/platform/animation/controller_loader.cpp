@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 namespace rs::anim {
 namespace {
@@ -149,8 +150,10 @@ class Reader {
     if (keys.empty()) Fail(path, "expected at least one key [time, x, y, z]");
     for (size_t i = 0; i < keys.size(); ++i) {
       const Json& key = keys[i];
-      const bool shape = key.is_array() && key.size() == 4 &&
-                         std::all_of(key.begin(), key.end(), [](const Json& n) { return n.is_number(); });
+      // Numbers a float can hold: a wider one would not even convert.
+      const bool shape = key.is_array() && key.size() == 4 && std::all_of(key.begin(), key.end(), [](const Json& n) {
+                           return n.is_number() && std::fabs(n.get<double>()) <= std::numeric_limits<float>::max();
+                         });
       if (!shape) {
         Fail(Index(path, i), "expected [time, x, y, z], found " + files::ShortText(key));
         continue;

@@ -14,11 +14,15 @@
 // Components start them (Component::StartRoutine); the world resumes them once per frame after
 // the Update hooks. A routine owns nothing but its frame; when its component's object is
 // deactivated or destroyed the routine is stopped and its frame destroyed.
-#include <coroutine>
+//
+// Starting a child or ending one hands control back to the scheduler, which resumes the next
+// frame itself, rather than jumping from frame to frame: jumps compile to tail calls, which the
+// WebAssembly of many phones' browsers does not have.
 #include <cstdint>
 #include <exception>
 #include <utility>
 
+#include "platform/core/coroutine.h"
 #include "platform/core/routine_frames.h"
 
 namespace rs {
@@ -45,7 +49,7 @@ class [[nodiscard]] Routine {
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+      void await_suspend(std::coroutine_handle<promise_type> h) noexcept;
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
@@ -70,7 +74,7 @@ class [[nodiscard]] Routine {
   struct ChildAwaiter {
     Handle child;
     bool await_ready() const noexcept { return !child || child.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
   };
   ChildAwaiter operator co_await() && noexcept { return {_handle}; }

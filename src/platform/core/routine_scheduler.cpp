@@ -7,23 +7,22 @@
 
 namespace rs {
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+void Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
   promise_type& promise = h.promise();
   if (promise.continuation) {
     promise.state->leaf = promise.continuation;
-    return promise.continuation;
+    promise.state->handOver = true;
+    return;
   }
   promise.state->finished = true;
-  return std::noop_coroutine();
 }
 
-std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
+void Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
   RoutineState* state = parent.promise().state;
   child.promise().state = state;
   child.promise().continuation = parent;
   state->leaf = child;
-  return child;
+  state->handOver = true;
 }
 
 void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
@@ -75,7 +74,10 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 void RoutineScheduler::Resume(RoutineState& state) {
   state.running = true;
   state.wait = WaitKind::None;
-  state.leaf.resume();
+  do {
+    state.handOver = false;
+    state.leaf.resume();
+  } while (state.handOver);
   state.running = false;
   if (state.finished || state.stopRequested) Finish(state);
 }

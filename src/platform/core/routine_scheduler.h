@@ -31,6 +31,7 @@ struct RoutineState {
   bool running = false;
   bool finished = false;
   bool stopRequested = false;
+  bool handOver = false;  // a child started or ended: the scheduler resumes `leaf` next
 };
 
 class RoutineScheduler {

@@ -134,8 +134,7 @@ void DebugPanel::DrawOption(Option& option) {
     case Kind::Action:
       if (ImGui::Button(option.name.c_str())) InvokeAction(option.name);
       break;
-    case Kind::Page:
-      if (ImGui::Button(option.name.c_str())) option.pageOpen = true;
+    case Kind::Page:  // not listed
       break;
   }
   ImGui::PopID();
@@ -148,11 +147,35 @@ void DebugPanel::DrawOpenButton() {
   constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                                       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
                                       ImGuiWindowFlags_NoNav;
-  if (ImGui::Begin("##debug-open", nullptr, kFlags) && ImGui::SmallButton("Debug")) _open = true;
+  if (ImGui::Begin("##debug-open", nullptr, kFlags)) {
+    NoteWindow();
+    if (ImGui::SmallButton("Debug")) _open = true;
+  }
   ImGui::End();
 }
 
+std::vector<std::string> DebugPanel::ListedNames() const {
+  std::vector<std::string> names;
+  for (const Option& option : _options)
+    if (Listed(option)) names.push_back(option.name);
+  return names;
+}
+
+bool DebugPanel::Covers(float x, float y) const {
+  for (const Area& a : _drawn)
+    if (x >= a.x && x < a.x + a.width && y >= a.y && y < a.y + a.height) return true;
+  return false;
+}
+
+void DebugPanel::NoteWindow() {
+  const ImVec2 at = ImGui::GetWindowPos();
+  const ImVec2 size = ImGui::GetWindowSize();
+  _drawn.push_back({at.x, at.y, size.x, size.y});
+}
+
 void DebugPanel::Draw() {
+  _drawn.clear();
+  if (!_enabled) return;
   if (!_open) {
     if (_openButton) DrawOpenButton();
     return;
@@ -160,17 +183,18 @@ void DebugPanel::Draw() {
   Prune();
   ImGui::SetNextWindowSize(ImVec2(360, 420), ImGuiCond_FirstUseEver);
   if (ImGui::Begin("Debug options", &_open)) {
+    NoteWindow();
     ImGui::Text("Haptic impacts: %llu", static_cast<unsigned long long>(_impactCount));
     // Options drawn by category in order of first appearance; uncategorised ones first.
     std::vector<std::string> categories{""};
     for (const Option& o : _options)
-      if (std::find(categories.begin(), categories.end(), o.category) == categories.end())
+      if (Listed(o) && std::find(categories.begin(), categories.end(), o.category) == categories.end())
         categories.push_back(o.category);
     // Indices, not references: an action may change the list while it runs.
     for (const std::string& category : categories) {
       if (!category.empty() && !ImGui::CollapsingHeader(category.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) continue;
       for (size_t i = 0; i < _options.size(); ++i)
-        if (_options[i].category == category && _options[i].Alive()) DrawOption(_options[i]);
+        if (_options[i].category == category && Listed(_options[i])) DrawOption(_options[i]);
     }
   }
   ImGui::End();
@@ -182,7 +206,10 @@ void DebugPanel::Draw() {
     const std::function<void()> draw = page.run;
     bool stillOpen = true;
     ImGui::SetNextWindowSize(ImVec2(360, 300), ImGuiCond_FirstUseEver);
-    if (ImGui::Begin(name.c_str(), &stillOpen) && draw) draw();
+    if (ImGui::Begin(name.c_str(), &stillOpen)) {
+      NoteWindow();
+      if (draw) draw();
+    }
     ImGui::End();
     if (!stillOpen)
       if (Option* same = Find(name, Kind::Page)) same->pageOpen = false;

@@ -39,6 +39,20 @@ class DebugPanel : public WorldSystem {
   // Live option names in registration order.
   std::vector<std::string> OptionNames() const;
 
+  // Whether the player can reach the panel and the other debug tools (F1, the open button, the
+  // debug keys): in debug builds, and in others when the app is asked to (--debug). Options
+  // are registered and used by name either way.
+  bool IsEnabled() const { return _enabled; }
+  void SetEnabled(bool enabled) { _enabled = enabled; }
+
+  // The entries the panel lists, in order: every live property and action. Pages are not
+  // listed; each opens through its own action (or OpenPage).
+  std::vector<std::string> ListedNames() const;
+
+  // Whether a window of the panel, as drawn by the last Draw, covers the point (ImGui's
+  // coordinates: pixels of the window from the top-left).
+  bool Covers(float x, float y) const;
+
   void Open() { _open = true; }
   void Close() { _open = false; }
   void Toggle() { _open = !_open; }
@@ -47,7 +61,7 @@ class DebugPanel : public WorldSystem {
   bool OpenPage(std::string_view name);
 
   // Draws the panel with ImGui (between ImGui::NewFrame and ImGui::Render); while it is closed,
-  // only the small button that opens it (shown in debug builds).
+  // only the small button that opens it (shown in debug builds). Nothing while disabled.
   void Draw();
   void SetOpenButtonShown(bool shown) { _openButton = shown; }
 
@@ -77,14 +91,23 @@ class DebugPanel : public WorldSystem {
   void Prune();
   void DrawOption(Option& option);
   void DrawOpenButton();
+  bool Listed(const Option& option) const { return option.kind != Kind::Page && option.Alive(); }
+  void NoteWindow();
+
+  struct Area {
+    float x, y, width, height;
+  };
 
   std::vector<Option> _options;
   bool _open = false;
 #ifdef NDEBUG
   bool _openButton = false;
+  bool _enabled = false;
 #else
   bool _openButton = true;
+  bool _enabled = true;
 #endif
+  std::vector<Area> _drawn;  // the windows of the last Draw
   uint64_t _impactCount = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/debug/imgui_overlay.h"
 
 #include "platform/log/log.h"
+#include "platform/render/gl.h"
 
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
@@ -20,7 +21,7 @@ std::unique_ptr<ImGuiOverlay> ImGuiOverlay::Create(SDL_Window* window, void* glC
   ImGui::StyleColorsDark();
   std::unique_ptr<ImGuiOverlay> overlay(new ImGuiOverlay(panel));
   overlay->_sdlBackend = ImGui_ImplSDL2_InitForOpenGL(window, glContext);
-  overlay->_glBackend = overlay->_sdlBackend && ImGui_ImplOpenGL3_Init("#version 330 core");
+  overlay->_glBackend = overlay->_sdlBackend && ImGui_ImplOpenGL3_Init(rs::gl::kShaderVersion);
   if (!overlay->_glBackend) {
     log::Error("Debug overlay: ImGui could not start on this window; the debug panel is off");
     return nullptr;  // the destructor shuts down what did start
@@ -36,12 +37,36 @@ ImGuiOverlay::~ImGuiOverlay() {
 
 void ImGuiOverlay::Handle(const SDL_Event& event) {
   ImGui_ImplSDL2_ProcessEvent(&event);
-  if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F1) _panel.Toggle();
+  if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F1 && _panel.IsEnabled())
+    _panel.Toggle();
 }
 
-bool ImGuiOverlay::Captures(const SDL_Event& event) const {
-  const bool press = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN;
-  return press && ImGui::GetIO().WantCaptureMouse;
+bool ImGuiOverlay::Captures(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_FINGERDOWN: {
+      // A tap lands without the pointer having hovered first, so ImGui's own "wants the mouse"
+      // is not enough: the press is tested against the panel's windows as last drawn.
+      const ImVec2 display = ImGui::GetIO().DisplaySize;
+      const bool finger = event.type == SDL_FINGERDOWN;
+      const float x = finger ? event.tfinger.x * display.x : static_cast<float>(event.button.x);
+      const float y = finger ? event.tfinger.y * display.y : static_cast<float>(event.button.y);
+      _pressOnPanel = ImGui::GetIO().WantCaptureMouse || _panel.Covers(x, y);
+      return _pressOnPanel;
+    }
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERMOTION:
+      return _pressOnPanel;
+    case SDL_MOUSEBUTTONUP:
+    case SDL_FINGERUP: {
+      // The release of a press the panel took is the panel's too.
+      const bool taken = _pressOnPanel;
+      _pressOnPanel = false;
+      return taken;
+    }
+    default:
+      return false;
+  }
 }
 
 void ImGuiOverlay::Draw() {

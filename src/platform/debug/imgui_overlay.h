@@ -22,8 +22,9 @@ class ImGuiOverlay {
   ImGuiOverlay& operator=(const ImGuiOverlay&) = delete;
 
   void Handle(const SDL_Event& event);
-  // True for a press that lands on an ImGui window: the game should not see it as a tap.
-  bool Captures(const SDL_Event& event) const;
+  // True for a press that lands on a window of the panel, and for the moves and the release
+  // that follow it: the game should not see them as a tap.
+  bool Captures(const SDL_Event& event);
   void Draw();
 
  private:
@@ -32,6 +33,7 @@ class ImGuiOverlay {
   DebugPanel& _panel;  // a world system: lives as long as the world the app keeps around us
   bool _sdlBackend = false;
   bool _glBackend = false;
+  bool _pressOnPanel = false;
 };
 
 }  // namespace rs::debug

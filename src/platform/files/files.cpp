@@ -2,6 +2,9 @@
 
 #include "platform/log/log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,6 +18,14 @@ namespace {
 
 std::string Cause() { return std::strerror(errno); }
 
+#ifdef __EMSCRIPTEN__
+// The browser's files live in memory; the page copies them to its IndexedDB store (which
+// survives reloads) in one transaction, so a reload mid-copy keeps the previous save whole.
+EM_JS(void, railshot_persist, (), {
+  if (Module.railshotPersist) Module.railshotPersist();
+})
+void SyncFolder(const std::filesystem::path&) { railshot_persist(); }
+#else
 // Keeps the rename itself across a power loss; a failure here does not undo the write.
 void SyncFolder(const std::filesystem::path& file) {
   std::filesystem::path folder = file.parent_path();
@@ -23,6 +34,7 @@ void SyncFolder(const std::filesystem::path& file) {
   ::fsync(fd);
   ::close(fd);
 }
+#endif
 
 bool WriteAllTo(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -70,12 +82,14 @@ std::optional<std::string> ReadAll(const std::filesystem::path& file) {
   return bytes;
 }
 
-bool WriteAtomic(const std::filesystem::path& file, std::string_view bytes) {
+bool WriteAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* why) {
   std::filesystem::path temp = file;
   temp += ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
-    log::Error("Could not write {}: cannot create {}: {}", file.string(), temp.string(), Cause());
+    const std::string cause = Cause();
+    log::Error("Could not write {}: cannot create {}: {}", file.string(), temp.string(), cause);
+    if (why) *why = cause;
     return false;
   }
   const char* failedStep = nullptr;
@@ -93,6 +107,7 @@ bool WriteAtomic(const std::filesystem::path& file, std::string_view bytes) {
   if (failedStep) {
     ::unlink(temp.c_str());
     log::Error("Could not write {}: {} failed: {}", file.string(), failedStep, cause);
+    if (why) *why = cause;
     return false;
   }
   SyncFolder(file);

@@ -14,8 +14,9 @@ std::optional<std::string> ReadAll(const std::filesystem::path& file);
 
 // Writes `bytes` to "<file>.tmp" beside the target, flushes it to disk and renames it over the
 // target, so a crash leaves either the old file or the new one, never half of one. On failure
-// it logs, removes the temporary file, leaves the previous file as it was and returns false.
-bool WriteAtomic(const std::filesystem::path& file, std::string_view bytes);
+// it logs, removes the temporary file, leaves the previous file as it was, puts the system's
+// words for the cause in `why` when given ("No space left on device") and returns false.
+bool WriteAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* why = nullptr);
 
 // Renames a damaged file to "<file>.<tag>-<UTC yyyymmdd-hhmmss>" (plus "-2", "-3"... when that
 // name is taken) so it is kept as evidence and the game can start over. Returns the new path,

@@ -23,6 +23,14 @@ std::optional<nlohmann::ordered_json> ParseJson(std::string_view text, std::stri
                           e.byte, what.substr(colon + 2));
     }
     return std::nullopt;
+  } catch (const nlohmann::json::exception& e) {
+    // Anything else the library refuses, e.g. a number too large for a double (1e400), which
+    // it reports as out of range rather than as a parse error.
+    std::string_view what = e.what();
+    size_t detail = what.find("] ");
+    error = fmt::format("{}: invalid JSON: {}", sourceName,
+                        detail == std::string_view::npos ? what : what.substr(detail + 2));
+    return std::nullopt;
   }
 }
 

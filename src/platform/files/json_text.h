@@ -11,7 +11,9 @@
 namespace rs::files {
 
 // The parsed value (keys keep their order), or nullopt with `error` set to
-// "<sourceName>: invalid JSON at line L, column C (byte B): <what is wrong>".
+// "<sourceName>: invalid JSON at line L, column C (byte B): <what is wrong>", or
+// "<sourceName>: invalid JSON: <what is wrong>" for what the library refuses after parsing
+// (a number too large for a double). Never throws.
 std::optional<nlohmann::ordered_json> ParseJson(std::string_view text, std::string_view sourceName,
                                                 std::string& error);
 

@@ -7,6 +7,7 @@
 #include <spdlog/fmt/fmt.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace rs::input {
 
@@ -35,11 +36,21 @@ bool ReadNumber(const Json& object, const char* key, const std::string& path, Pa
   return true;
 }
 
-bool ReadPosition(const Json& object, const std::string& path, ParseState& state, glm::vec2& out) {
-  double x = 0.0, y = 0.0;
-  if (!ReadNumber(object, "x", path, state, x) || !ReadNumber(object, "y", path, state, y)) return false;
-  out = {static_cast<float>(x), static_cast<float>(y)};
+// Far beyond any screen, well inside a float.
+constexpr double kMaxPixel = 100000.0;
+
+bool ReadPixel(const Json& object, const char* key, const std::string& path, ParseState& state, float& out) {
+  double number = 0.0;
+  if (!ReadNumber(object, key, path, state, number)) return false;
+  if (std::fabs(number) > kMaxPixel)
+    return state.Fail(path + "/" + key, fmt::format("expected a number of pixels within +-{}, got {}", kMaxPixel,
+                                                    files::ShortText(object[key])));
+  out = static_cast<float>(number);
   return true;
+}
+
+bool ReadPosition(const Json& object, const std::string& path, ParseState& state, glm::vec2& out) {
+  return ReadPixel(object, "x", path, state, out.x) && ReadPixel(object, "y", path, state, out.y);
 }
 
 // Appends the one or two events that one script entry stands for.

@@ -36,7 +36,8 @@ glm::mat4 Camera::ViewMatrix() const {
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {
-  return PerspectiveMatrix(fieldOfView, Aspect(), nearClipPlane, farClipPlane);
+  const float aspect = Aspect();
+  return PerspectiveMatrix(FitWidthFieldOfView(fieldOfView, aspect, narrowestAspect), aspect, nearClipPlane, farClipPlane);
 }
 
 CameraProjection Camera::Projection() const {

@@ -23,6 +23,9 @@ enum class CameraClearFlags {
 class Camera : public Component {
  public:
   float fieldOfView = 60.0f;  // vertical, degrees
+  // Screens narrower than this aspect (width / height) still see the width fieldOfView shows at
+  // it: the view opens up and down instead of losing its sides. 0: fieldOfView always.
+  float narrowestAspect = 0.0f;
   float nearClipPlane = 0.1f;
   float farClipPlane = 500.0f;
   CameraClearFlags clearFlags = CameraClearFlags::Sky;

@@ -1,5 +1,7 @@
 #include "platform/render/camera_math.h"
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/matrix.hpp>
@@ -8,6 +10,12 @@ namespace rs {
 
 glm::mat4 PerspectiveMatrix(float verticalFovDegrees, float aspect, float nearPlane, float farPlane) {
   return glm::perspective(glm::radians(verticalFovDegrees), aspect > 0.0f ? aspect : 1.0f, nearPlane, farPlane);
+}
+
+float FitWidthFieldOfView(float verticalFovDegrees, float aspect, float narrowestAspect) {
+  if (narrowestAspect <= 0.0f || aspect <= 0.0f || aspect >= narrowestAspect) return verticalFovDegrees;
+  const float halfWidth = std::tan(glm::radians(verticalFovDegrees) * 0.5f) * narrowestAspect;
+  return glm::degrees(2.0f * std::atan(halfWidth / aspect));
 }
 
 glm::vec3 WorldToViewport(const CameraProjection& camera, const glm::vec3& world) {

@@ -18,6 +18,10 @@ struct CameraProjection {
 };
 
 glm::mat4 PerspectiveMatrix(float verticalFovDegrees, float aspect, float nearPlane, float farPlane);
+// The vertical field of view that shows, at `aspect`, the width `verticalFovDegrees` shows at
+// `narrowestAspect`: wider for screens narrower than that, unchanged otherwise (or when
+// `narrowestAspect` is 0).
+float FitWidthFieldOfView(float verticalFovDegrees, float aspect, float narrowestAspect);
 glm::vec3 WorldToViewport(const CameraProjection& camera, const glm::vec3& world);
 glm::vec3 WorldToScreen(const CameraProjection& camera, const glm::vec3& world);
 // From the near plane through the viewport point, unit direction.

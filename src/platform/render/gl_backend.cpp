@@ -18,11 +18,14 @@
 namespace rs {
 
 std::unique_ptr<GlBackend> GlBackend::Create() {
+  // A browser's WebGL 2 context (OpenGL ES 3.0) has all the renderer uses.
+#ifndef __EMSCRIPTEN__
   if (epoxy_gl_version() < 33) {
     log::Error("OpenGL 3.3 is needed, the driver offers {}.{}. Run with --headless instead.",
                epoxy_gl_version() / 10, epoxy_gl_version() % 10);
     return nullptr;
   }
+#endif
   std::unique_ptr<GlBackend> backend(new GlBackend());
   if (!backend->Init()) return nullptr;
   return backend;

@@ -8,11 +8,9 @@ namespace rs::gl {
 
 namespace {
 
-constexpr const char* kDesktopHeader = "#version 330 core\n";
-
 GLuint Compile(const char* name, GLenum stage, const char* source) {
   const GLuint shader = glCreateShader(stage);
-  const char* parts[] = {kDesktopHeader, source};
+  const char* parts[] = {kShaderVersion, source};
   glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;

@@ -1,10 +1,10 @@
 #include "platform/serialize/serialize.h"
 
+#include "platform/core/number_text.h"
 #include "platform/files/json_text.h"
 #include "platform/log/log.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -27,10 +27,8 @@ std::optional<Kind> KindNamed(std::string_view name) {
 Json FloatToJson(float value) {
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-  char text[32];
-  char* end = std::to_chars(text, text + sizeof text, value).ptr;
   double wide = 0;
-  std::from_chars(text, end, wide);
+  ParseDouble(ShortestText(value), wide);
   return wide;
 }
 

@@ -4,8 +4,9 @@
 // tutorial "hand", "tick", "lock", "crosshair", the weapon part icons per level ("muzzle_0"..
 // "muzzle_3", "scope_*", "magazine_*", "launcher_*"), the mode switch frames ("mode_switch_0"..
 // "mode_switch_5", a gun turning into a wrench with an upgrade arrow), "evolve", "heart", the
-// haptics switch ("vibrate", "vibrate_off"), and
-// white shapes for tinting: "panel_rounded" (nine-slice), "circle", "ring", "white".
+// haptics switch ("vibrate", "vibrate_off"), white shapes for tinting: "panel_rounded"
+// (nine-slice), "circle", "ring", "white", and "edge_glow" (nine-slice: a soft rim that fades
+// inwards, for screen-edge flashes).
 #include <map>
 #include <memory>
 #include <string>

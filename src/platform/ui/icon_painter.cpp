@@ -51,6 +51,10 @@ void IconPainter::Flat(const Sdf& sdf, const Color& color) {
   Paint([&](glm::vec2 p, auto over) { over(color, Coverage(sdf(p))); });
 }
 
+void IconPainter::Soft(const std::function<float(glm::vec2)>& opacity, const Color& color) {
+  Paint([&](glm::vec2 p, auto over) { over(color, glm::clamp(opacity(p), 0.0f, 1.0f)); });
+}
+
 void IconPainter::WriteTo(rs::Image& atlas, int x, int y) const {
   for (int py = 0; py < _size; ++py)
     for (int px = 0; px < _size; ++px) {

@@ -29,6 +29,8 @@ class IconPainter {
 
   void Shape(const Sdf& sdf, const IconStyle& style);
   void Flat(const Sdf& sdf, const Color& color);
+  // A layer of `color` whose opacity at each point is `opacity` (0..1): soft glows and fades.
+  void Soft(const std::function<float(glm::vec2)>& opacity, const Color& color);
   // Writes the cell, composited so far, into the atlas.
   void WriteTo(rs::Image& atlas, int x, int y) const;
 

@@ -1,6 +1,6 @@
 #include "platform/window/window.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -45,9 +45,18 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   if (!StartVideo()) return nullptr;
   std::unique_ptr<Window> window(new Window());
 
+#ifdef __EMSCRIPTEN__
+  // WebGL 2, which the browser offers as OpenGL ES 3.0.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  const char* contextName = "WebGL 2";
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  const char* contextName = "OpenGL 3.3 core";
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -63,7 +72,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   }
   window->_context = SDL_GL_CreateContext(window->_window);
   if (!window->_context) {
-    log::Error("Cannot create an OpenGL 3.3 core context: {}. Run with --headless where there is no GPU driver.",
+    log::Error("Cannot create an {} context: {}. Run with --headless where there is no GPU driver.", contextName,
                SDL_GetError());
     SDL_DestroyWindow(window->_window);
     window->_window = nullptr;
@@ -71,8 +80,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     return nullptr;
   }
   SDL_GL_MakeCurrent(window->_window, window->_context);
+#ifdef __EMSCRIPTEN__
+  window->_vsync = true;  // the browser calls each frame at the display's refresh
+#else
   window->_vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!options.vsync) SDL_GL_SetSwapInterval(0);
+#endif
   log::Info("Window {}x{} points, {}x{} pixels, OpenGL {}", options.width, options.height,
             window->DrawableWidth(), window->DrawableHeight(),
             reinterpret_cast<const char*>(glGetString(GL_VERSION)));

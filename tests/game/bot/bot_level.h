@@ -31,13 +31,13 @@ namespace game::test {
 inline constexpr float kFrame = 1.0f / 60.0f;
 
 // One fighting stage standing still (the player walks nowhere) with the given enemy group, the
-// level's props and walls.
+// level's props and walls, and the stage's money boxes.
 inline std::string BotLevelText(const std::string& enemies, const std::string& props = "",
-                                const std::string& walls = "") {
+                                const std::string& walls = "", const std::string& moneyBoxes = "") {
   return R"({"environment": {"floor": {"center": [0, 0, -20], "size": [40, 60], "color": "#808080"},
                              "walls": [)" + walls + R"(]},
              "spawn": {"position": [0, 0, 0], "yaw": 0},
-             "stages": [{"kind": "fight", "enemies": [)" + enemies + R"(]}],
+             "stages": [{"kind": "fight", "enemies": [)" + enemies + R"(], "moneyBoxes": [)" + moneyBoxes + R"(]}],
              "props": [)" + props + "]}";
 }
 

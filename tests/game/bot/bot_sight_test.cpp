@@ -20,6 +20,7 @@ struct Case {
   std::optional<glm::vec2> kill;    // ground point of an entity killed first
   std::optional<glm::vec2> target;  // ground point of what is shot; none: nothing is
   bool head;
+  std::string moneyBoxes = "";
 };
 
 BaseEntity* EntityAt(rs::World& world, glm::vec2 ground) {
@@ -39,6 +40,7 @@ glm::vec3 HeadCentre(const Enemy& enemy) {
 
 TEST(BotSight, PicksWhatIsInPlainViewInItsOrder) {
   const std::string enemy = R"({"template": "Enemy", "position": [0, 0, -12], "yaw": 180})";
+  const std::string chest = R"({"template": "Chest", "position": [-1.5, 0, -8], "yaw": 180})";
   const std::vector<Case> cases = {
       {"an enemy in view: its head", enemy, "", "", {}, glm::vec2(0, -12), true},
       {"the nearer of two enemies",
@@ -57,16 +59,13 @@ TEST(BotSight, PicksWhatIsInPlainViewInItsOrder) {
        R"({"template": "ExplosiveBarrel", "position": [1.5, 0, -12]})", "", {}, glm::vec2(1.5f, -12), false},
       {"a barrel with no one near waits", enemy,
        R"({"template": "ExplosiveBarrel", "position": [-6, 0, -12]})", "", {}, glm::vec2(0, -12), true},
-      {"a chest waits for the enemies",
-       enemy + R"(, {"template": "Chest", "position": [-1.5, 0, -8], "yaw": 180})", "", "", {}, glm::vec2(0, -12), true},
-      {"a chest once they are dead",
-       enemy + R"(, {"template": "Chest", "position": [-1.5, 0, -8], "yaw": 180})", "", "", glm::vec2(0, -12),
-       glm::vec2(-1.5f, -8), false},
+      {"a chest waits for the enemies", enemy, "", "", {}, glm::vec2(0, -12), true, chest},
+      {"a chest once they are dead", enemy, "", "", glm::vec2(0, -12), glm::vec2(-1.5f, -8), false, chest},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BotLevel level;
-    level.Load(BotLevelText(c.enemies, c.props, c.walls));
+    level.Load(BotLevelText(c.enemies, c.props, c.walls, c.moneyBoxes));
     level.Run(0.2f);
     if (c.kill) EntityAt(level.world, *c.kill)->TakeDamage(1000, 1.0f, nullptr, BodyPiece::NONE);
     level.Run(0.1f);

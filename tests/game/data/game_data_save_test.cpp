@@ -41,10 +41,10 @@ void Scramble(GameData& data) {
   data.activatedWeaponParts = {-1, 3, 0, 2, 1};
   data.purchaseProgresses = {{WeaponPartType::LAUNCHER, 7},
                              {WeaponPartType::MUZZLE, 0},
-                             {WeaponPartType::SCOPE, -4},
+                             {WeaponPartType::SCOPE, 4},
                              {WeaponPartType::MAGAZINE, 2147483647}};
   data.purchaseEvolveProgress = 35;
-  data.currency = -12;
+  data.currency = 12;
   data.currentLevel = 27;
   data.tempEvolvePrice = 480;
 }
@@ -107,7 +107,7 @@ TEST_F(SaveFile, LoadReadsBackWhatSaveWroteAndDropsWhatWasNeverSaved) {
   loaded.currency = 999;  // changed in memory only
   loaded.purchaseProgresses[0].currentMoney = 1;
   loaded.Load();
-  EXPECT_EQ(loaded.currency, -12);
+  EXPECT_EQ(loaded.currency, 12);
   EXPECT_EQ(loaded.purchaseProgresses[0].currentMoney, 7);
 }
 
@@ -170,17 +170,106 @@ TEST_F(SaveFile, BadKeysAndBadValuesAreLoggedByKeyAndEveryOtherKeyIsRead) {
     ASSERT_EQ(capture.Errors().size(), 1u);
     EXPECT_TRUE(capture.Errors()[0].starts_with(file.string() + ": " + c.error)) << capture.Errors()[0];
     EXPECT_EQ(data.currentLevel, 4);
-    EXPECT_EQ(data.currency, c.currencyRead ? 50 : -12);
+    EXPECT_EQ(data.currency, c.currencyRead ? 50 : 12);
     // Untouched by every file here.
     EXPECT_EQ(data.activatedWeaponParts, (std::vector<int32_t>{-1, 3, 0, 2, 1}));
     EXPECT_EQ(data.purchaseProgresses[0], (PurchaseProgress{WeaponPartType::LAUNCHER, 7}));
-    EXPECT_TRUE(CorruptCopies().empty());
+    EXPECT_TRUE(CorruptCopies().empty());  // still in place until something is written
+
+    // The next save would lose what the file held for the bad key: it is kept aside first.
+    ASSERT_TRUE(data.Save());
+    const std::vector<fs::path> copies = CorruptCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(rs::files::ReadAll(copies[0]), c.text);
+    fs::remove(copies[0]);
   }
+}
+
+// Amounts no play can reach are put right on load, each logged by key, and the file kept aside.
+TEST_F(SaveFile, ValuesOutOfTheirRangeAreRepairedLoggedAndTheFileKeptAside) {
+  struct Case {
+    const char* key;
+    Value value;
+    std::string error;  // after "<file>: "
+  };
+  const std::vector<Case> cases = {
+      {"currency", Value::Int(-40), "'currency' -40 is negative; using 0"},
+      {"currentLevel", Value::Int(-4), "'currentLevel' -4 is negative; using 0"},
+      {"currentLevel", Value::Int(INT32_MAX), "'currentLevel' 2147483647 is beyond the last level 999999; using 999999"},
+      {"purchaseEvolveProgress", Value::Int(-1), "'purchaseEvolveProgress' -1 is negative; using 0"},
+      {"tempEvolvePrice", Value::Int(-3), "'tempEvolvePrice' -3 is negative; using 0"},
+      {"purchaseProgresses",
+       Value::Array("PurchaseProgress", {ToSaved({WeaponPartType::MUZZLE, -9}), ToSaved({WeaponPartType::SCOPE, 0}),
+                                         ToSaved({WeaponPartType::MAGAZINE, 0}), ToSaved({WeaponPartType::LAUNCHER, 0})}),
+       "'purchaseProgresses.currentMoney' -9 is negative; using 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    Document d;
+    d.Set(c.key, c.value);
+    Write(d);
+    GameData data;
+    rs::log::Capture capture;
+    data.Load();
+    ASSERT_EQ(capture.Errors().size(), 1u);
+    EXPECT_EQ(capture.Errors()[0], file.string() + ": " + c.error);
+    EXPECT_GE(data.currency, 0);
+    EXPECT_TRUE(data.currentLevel >= 0 && data.currentLevel <= GameData::kMaxLevel);
+    EXPECT_GE(data.purchaseEvolveProgress, 0);
+    EXPECT_GE(data.tempEvolvePrice, 0);
+    EXPECT_GE(data.purchaseProgresses[0].currentMoney, 0);
+    ASSERT_TRUE(data.Save());
+    const std::vector<fs::path> copies = CorruptCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    fs::remove(copies[0]);
+  }
+}
+
+// Full or read-only storage: the progress stays in memory, the scene's reload reads it instead
+// of the older file, and the player can be told why, once per run of failures.
+TEST_F(SaveFile, AFailedSaveKeepsTheProgressForTheNextLoadAndSaysWhyOnce) {
+  GameData data;
+  data.currency = 10;
+  data.currentLevel = 2;
+  ASSERT_TRUE(data.Save());
+  EXPECT_EQ(data.SaveProblem(), "");
+  EXPECT_FALSE(data.TakeSaveProblemNotice());
+
+  const fs::path blocker = file.string() + ".tmp";
+  fs::create_directory(blocker);  // the temporary file cannot be created
+  data.currency = 60;
+  data.AdvanceLevel();
+  {
+    rs::log::Capture capture;
+    EXPECT_FALSE(data.Save());
+  }
+  EXPECT_EQ(data.SaveProblem(), "Is a directory");
+  EXPECT_TRUE(data.TakeSaveProblemNotice());
+  EXPECT_FALSE(data.TakeSaveProblemNotice());
+
+  data.currency = 75;  // earned in a level that is then failed: dropped by the reload as ever
+  data.Load();
+  EXPECT_EQ(data.currency, 60);
+  EXPECT_EQ(data.currentLevel, 3);
+  {
+    rs::log::Capture capture;
+    EXPECT_FALSE(data.Save());  // the scene saves again right after loading
+  }
+  EXPECT_FALSE(data.TakeSaveProblemNotice());  // told already
+
+  fs::remove(blocker);
+  ASSERT_TRUE(data.Save());
+  EXPECT_EQ(data.SaveProblem(), "");
+  GameData reread;
+  reread.Load();
+  EXPECT_EQ(reread.currency, 60);
+  EXPECT_EQ(reread.currentLevel, 3);
 }
 
 TEST_F(SaveFile, AnUnparsableFileKeepsTheValuesInMemoryAndIsKeptAsideBeforeTheNextSave) {
   const std::vector<std::string> texts = {"{\"currency\": {\"type\": \"int\", \"value\": 5}", "", "[1, 2]",
-                                          std::string("\x00\xff\xfe garbage", 11)};
+                                          std::string("\x00\xff\xfe garbage", 11),
+                                          "{\"currency\": {\"type\": \"int\", \"value\": 1e400}}"};
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
     Write(text);
@@ -191,7 +280,7 @@ TEST_F(SaveFile, AnUnparsableFileKeepsTheValuesInMemoryAndIsKeptAsideBeforeTheNe
     ASSERT_EQ(capture.Errors().size(), 1u);
     EXPECT_TRUE(capture.Errors()[0].starts_with(file.string() + ": ")) << capture.Errors()[0];
     EXPECT_TRUE(capture.Errors()[0].ends_with("; keeping the values in memory"));
-    EXPECT_EQ(data.currency, -12);
+    EXPECT_EQ(data.currency, 12);
     EXPECT_TRUE(CorruptCopies().empty());  // still in place until something is written
 
     ASSERT_TRUE(data.Save());

@@ -1,4 +1,5 @@
 #include "game/data/game_data.h"
+#include "game/shared/level_id.h"
 
 #include "platform/files/files.h"
 #include "platform/files/temp_folder.h"
@@ -46,6 +47,27 @@ TEST(GameData, OperationsOnTheInMemoryAsset) {
     weapons.push_back(data.currentWeapon);
   }
   EXPECT_EQ(weapons, (std::vector<int32_t>{1, 2, 0, 1}));
+}
+
+// A win near the top of int32 must not wrap a balance into debt, nor a level into "MISSION -4".
+TEST(GameData, MoneySaturatesAndTheLevelStopsAtTheLast) {
+  GameData data;
+  data.currency = INT32_MAX - 5;
+  EXPECT_EQ(data.AddCurrency(38), INT32_MAX);
+  EXPECT_EQ(data.AddCurrency(1), INT32_MAX);
+  EXPECT_EQ(data.SpendCurrency(INT32_MAX), 0);
+  data.currency = INT32_MIN + 2;
+  EXPECT_EQ(data.SpendCurrency(10), INT32_MIN);
+  EXPECT_EQ(data.AddCurrency(-1), INT32_MIN);
+
+  data.currentLevel = GameData::kMaxLevel - 1;
+  data.AdvanceLevel();
+  EXPECT_EQ(data.currentLevel, GameData::kMaxLevel);
+  data.AdvanceLevel();
+  EXPECT_EQ(data.currentLevel, GameData::kMaxLevel);
+  // Every number derived from the level stays exact and positive.
+  EXPECT_GT(LevelId(GameData::kMaxLevel, 4), 0);
+  EXPECT_EQ(static_cast<int32_t>(static_cast<float>(GameData::kMaxLevel + 1)), GameData::kMaxLevel + 1);
 }
 
 // The authored starting values: a fault keeps the built-in start for that value and is

@@ -1,6 +1,7 @@
 // The shipped levels: every file loads cleanly, the level list names only levels that exist,
 // and each fight is playable as authored: the group stands ahead of where the opening moves
-// leave the player, in view, with nothing static on the lines the enemies walk.
+// leave the player, in view, with nothing static on the lines the enemies walk, and holds only
+// enemies, so no stage waits on a target a player has no reason to shoot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "game/level/level_file.h"
+#include "game/scope/game_templates.h"
+#include "game/scope/runtime_systems.h"
+#include "game/target/enemy.h"
+#include "platform/core/world.h"
 #include "platform/files/files.h"
 #include "platform/log/log.h"
 
@@ -159,7 +164,7 @@ TEST(LevelContent, GroupsStandAheadInViewWithClearWalks) {
     std::vector<std::pair<glm::vec2, glm::vec2>> walks;  // the player's route and the enemies' lines
     for (const game::StageDescription& stage : level.stages) {
       pose = AfterMoves(pose, stage, walks);
-      for (const game::PlacementDescription& member : stage.enemies) {
+      auto inView = [&](const game::PlacementDescription& member) {
         SCOPED_TRACE(level.name + " " + stage.name + " " + member.templateName);
         glm::vec2 offset = Ground(member.position) - pose.position;
         float distance = glm::length(offset);
@@ -169,6 +174,10 @@ TEST(LevelContent, GroupsStandAheadInViewWithClearWalks) {
         float angle = glm::degrees(std::acos(glm::dot(offset / distance, Forward(pose.yaw))));
         EXPECT_LE(angle, 17.0f);
         EXPECT_TRUE(onFloor(Ground(member.position)));
+      };
+      for (const game::PlacementDescription& box : stage.moneyBoxes) inView(box);
+      for (const game::PlacementDescription& member : stage.enemies) {
+        inView(member);
         glm::vec2 from = Ground(member.position);
         if (member.values.priorityMovementPoint) {
           walks.emplace_back(from, Ground(*member.values.priorityMovementPoint));
@@ -183,6 +192,28 @@ TEST(LevelContent, GroupsStandAheadInViewWithClearWalks) {
           << level.name << ": (" << from.x << ", " << from.y << ") to (" << to.x << ", " << to.y << ")";
     }
   }
+}
+
+// A stage is won when its group is dead, and a new player shoots what comes at them: every group
+// member must be an enemy (it walks up, attacks and shows a health bar). A chest counted in a
+// group held the first stage of the game until its fourth hit, with nothing on screen saying so.
+TEST(LevelContent, EveryGroupHoldsOnlyEnemies) {
+  rs::World world;
+  game::AddRuntimeSystems(world);
+  game::RegisterGameTemplates(world.Templates());
+  auto isEnemy = [&](const std::string& name) {
+    rs::SceneObject* spawned = world.Spawn(name);
+    return spawned && spawned->GetComponentInChildren<game::Enemy>(true) != nullptr;
+  };
+  int boxes = 0;
+  for (const game::LevelDescription& level : LoadAll()) {
+    for (const game::StageDescription& stage : level.stages) {
+      for (const game::PlacementDescription& member : stage.enemies)
+        EXPECT_TRUE(isEnemy(member.templateName)) << level.name << " " << stage.name << ": " << member.templateName;
+      boxes += static_cast<int>(stage.moneyBoxes.size());
+    }
+  }
+  EXPECT_GT(boxes, 0) << "the levels still pay chests and safes beside their groups";
 }
 
 }  // namespace

@@ -40,7 +40,9 @@ const char* kLevel = R"({
       "enemies": [
         { "template": "Enemy", "position": [0, 0, -22], "yaw": 180 },
         { "template": "EnemyHelmet", "position": [3, 0, -24], "maxHealth": 4, "canFall": false,
-          "priorityMovementPoint": [1, 0, -15] },
+          "priorityMovementPoint": [1, 0, -15] }
+      ],
+      "moneyBoxes": [
         { "template": "Safe", "position": [-2, 0, -20], "moneyCountPerDamage": 2, "onDieMoneyCount": 12 }
       ]
     },
@@ -99,14 +101,17 @@ TEST(LevelFile, ReadsEveryPartOfAValidLevel) {
   EXPECT_TRUE(point.movementArgs.syncRotation);
   EXPECT_FALSE(point.useSelfAsDestination);
 
-  ASSERT_EQ(fight.enemies.size(), 3u);
+  ASSERT_EQ(fight.enemies.size(), 2u);
   EXPECT_EQ(fight.enemies[0].templateName, "Enemy");
   EXPECT_EQ(fight.enemies[0].yaw, 180.0f);
   EXPECT_FALSE(fight.enemies[0].values.maxHealth.has_value());
   EXPECT_EQ(fight.enemies[1].values.maxHealth, 4.0f);
   EXPECT_EQ(fight.enemies[1].values.canFall, false);
   EXPECT_EQ(fight.enemies[1].values.priorityMovementPoint, glm::vec3(1, 0, -15));
-  EXPECT_EQ(fight.enemies[2].values.onDieMoneyCount, 12);
+  ASSERT_EQ(fight.moneyBoxes.size(), 1u);
+  EXPECT_EQ(fight.moneyBoxes[0].templateName, "Safe");
+  EXPECT_EQ(fight.moneyBoxes[0].values.moneyCountPerDamage, 2);
+  EXPECT_EQ(fight.moneyBoxes[0].values.onDieMoneyCount, 12);
 
   EXPECT_EQ(level->stages[1].kind, game::StageKind::Evolve);
   EXPECT_EQ(level->stages[1].name, "Stage_2");
@@ -174,10 +179,37 @@ TEST(LevelFile, ReportsEachDamageWithFileAndPath) {
        "levels/Test.json: stages[0].enemies[0].template: \"ExplosiveBarrel\" is a level prop; place it under props"},
       {"enemy among the props", [](Json& j) { j["props"][0]["template"] = "EnemyHeavy"; },
        "levels/Test.json: props[0].template: \"EnemyHeavy\" belongs in a stage's enemies"},
+      // A box in a group holds the fight until it breaks, and nothing tells a player so.
+      {"chest in an enemy group", [](Json& j) { j["stages"][0]["enemies"][1]["template"] = "Chest"; },
+       "levels/Test.json: stages[0].enemies[1].template: \"Chest\" would hold the stage until it is broken; place "
+       "it under the stage's moneyBoxes"},
+      {"safe in an enemy group", [](Json& j) { j["stages"][0]["enemies"].push_back(j["stages"][0]["moneyBoxes"][0]); },
+       "levels/Test.json: stages[0].enemies[2].template: \"Safe\" would hold the stage until it is broken; place "
+       "it under the stage's moneyBoxes"},
+      {"enemy among the money boxes", [](Json& j) { j["stages"][0]["moneyBoxes"][0]["template"] = "Enemy"; },
+       "levels/Test.json: stages[0].moneyBoxes[0].template: \"Enemy\" belongs in a stage's enemies"},
+      {"chest among the props", [](Json& j) { j["props"][2]["template"] = "Chest"; },
+       "levels/Test.json: props[2].template: \"Chest\" belongs in a stage's moneyBoxes"},
+      {"evolve stage with money boxes", [](Json& j) { j["stages"][1]["moneyBoxes"] = Json::array(); },
+       "levels/Test.json: stages[1].moneyBoxes: an evolve stage has no moneyBoxes"},
       {"fractional enemy health", [](Json& j) { j["stages"][0]["enemies"][1]["maxHealth"] = 2.5; },
        "levels/Test.json: stages[0].enemies[1].maxHealth: must be a whole number of at least 1, found 2.5"},
-      {"negative coin count", [](Json& j) { j["stages"][0]["enemies"][2]["onDieMoneyCount"] = -1; },
-       "levels/Test.json: stages[0].enemies[2].onDieMoneyCount: must be at least 0, found -1"},
+      {"negative coin count", [](Json& j) { j["stages"][0]["moneyBoxes"][0]["onDieMoneyCount"] = -1; },
+       "levels/Test.json: stages[0].moneyBoxes[0].onDieMoneyCount: must be 0 to 1000, found -1"},
+      {"safe of no health", [](Json& j) { j["stages"][0]["moneyBoxes"][0]["maxHealth"] = 0; },
+       "levels/Test.json: stages[0].moneyBoxes[0].maxHealth: must be a whole number of at least 1, found 0"},
+      {"coin count beyond what a screen shows", [](Json& j) { j["stages"][0]["enemies"][0]["dropMoneyCount"] = 2000000000; },
+       "levels/Test.json: stages[0].enemies[0].dropMoneyCount: must be 0 to 1000, found 2000000000"},
+      {"spawn out in the far distance", [](Json& j) { j["spawn"]["position"] = {0, 0, 3e38}; },
+       "levels/Test.json: spawn.position: must lie within -10000 to 10000 on every axis, found [0,0,3e+38]"},
+      {"path point out in the far distance", [](Json& j) { j["stages"][0]["moves"][0]["points"][1] = {-1e5, 0, 0}; },
+       "levels/Test.json: stages[0].moves[0].points[1]: must lie within -10000 to 10000 on every axis, found "
+       "[-100000.0,0,0]"},
+      {"enemy out in the far distance", [](Json& j) { j["stages"][0]["enemies"][0]["position"] = {0, 20000, 0}; },
+       "levels/Test.json: stages[0].enemies[0].position: must lie within -10000 to 10000 on every axis, found "
+       "[0,20000,0]"},
+      {"floor the size of a continent", [](Json& j) { j["environment"]["floor"]["size"] = {20, 1e9}; },
+       "levels/Test.json: environment.floor.size: must lie within -10000 to 10000 on every axis, found [20,1000000000.0]"},
       {"door opens on a missing stage", [](Json& j) { j["props"][1]["openOn"]["stage"] = 2; },
        "levels/Test.json: props[1].openOn.stage: no stage 2 in a level of 2 stages"},
       {"door opens on an unknown event", [](Json& j) { j["props"][1]["openOn"]["event"] = "OnWin"; },
@@ -219,12 +251,15 @@ TEST(LevelFile, InvalidJsonNamesTheFileOnceAndThePosition) {
   EXPECT_FALSE(Parse("{\n  \"spawn\": ,\n}", &errors).has_value());
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].rfind("levels/Test.json: invalid JSON at line 2, column ", 0), 0u) << errors[0];
+  EXPECT_FALSE(Parse("{\"spawn\": {\"position\": [0, 0, 1e400]}}", &errors).has_value());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("levels/Test.json: invalid JSON: number overflow", 0), 0u) << errors[0];
 }
 
 TEST(LevelFile, UnknownKeysAndUnreadValuesOnlyWarn) {
   Json json = Json::parse(kLevel);
   json["stages"][0]["moves"][0]["sped"] = 3;
-  json["stages"][0]["enemies"][2]["canFall"] = true;  // a safe never falls
+  json["stages"][0]["moneyBoxes"][0]["canFall"] = true;  // a safe never falls
   json["stages"][0]["enemies"][0]["template"] = "EnemyNinja";  // the spawner reports it
   json["stages"][0]["enemies"][0]["dropMoneyCount"] = 3;
   rs::log::Capture capture;
@@ -232,11 +267,11 @@ TEST(LevelFile, UnknownKeysAndUnreadValuesOnlyWarn) {
   ASSERT_TRUE(level.has_value());
   EXPECT_TRUE(capture.Errors().empty());
   EXPECT_TRUE(capture.Contains("levels/Test.json: stages[0].moves[0].sped: unknown key, ignored"));
-  EXPECT_TRUE(capture.Contains("levels/Test.json: stages[0].enemies[2].canFall: not read by \"Safe\", ignored"));
+  EXPECT_TRUE(capture.Contains("levels/Test.json: stages[0].moneyBoxes[0].canFall: not read by \"Safe\", ignored"));
   EXPECT_EQ(capture.Lines().size(), 2u);
   EXPECT_EQ(level->stages[0].enemies[0].templateName, "EnemyNinja");
   EXPECT_EQ(level->stages[0].enemies[0].values.dropMoneyCount, 3);
-  EXPECT_FALSE(level->stages[0].enemies[2].values.canFall.has_value());
+  EXPECT_FALSE(level->stages[0].moneyBoxes[0].values.canFall.has_value());
 }
 
 TEST(LevelFile, OneStageWithoutMovesOrEnemiesIsAValidLevel) {

@@ -93,6 +93,18 @@ TEST(FakeChild, AFakeParentThatIsDestroyedLeavesTheFollowerWhereItWas) {
   EXPECT_FALSE(rig.fakeChild->fakeParent);
 }
 
+TEST(FakeChild, SettingNoFakeParentUnbindsTheFollowerWhereItIs) {
+  Rig rig;
+  rig.parent.GetTransform().SetPosition({1, 0, 0});
+  rig.world.Frame(kFrame);
+  const glm::vec3 at = rig.follower.GetTransform().Position();
+  rig.fakeChild->SetFakeParent(nullptr);
+  EXPECT_FALSE(rig.fakeChild->fakeParent);
+  rig.parent.GetTransform().SetPosition({5, 0, 0});
+  rig.world.Frame(kFrame);
+  ExpectNear(rig.follower.GetTransform().Position(), at);
+}
+
 TEST(FakeChild, RotatePointAroundPivotTurnsTheOffsetOnly) {
   const glm::vec3 p = game::FakeChild::RotatePointAroundPivot({1, 2, 0}, {1, 0, 0},
                                                               glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));

@@ -10,6 +10,7 @@
 #include "game/projectile/game_utils.h"
 #include "game/projectile/combat_scene.h"
 #include "platform/physics/physics_system.h"
+#include "alloc_counter.h"
 
 namespace game {
 namespace {
@@ -93,6 +94,23 @@ TEST_F(ExplosiveDamageTest, AnEntityWithSeveralCollidersIsDamagedOncePerBlastAsI
   }
   EXPECT_TRUE(farFoundFirst) << "no order had the blast find the out-of-reach piece first";
   EXPECT_TRUE(nearFoundFirst) << "no order had the blast find a piece in reach first";
+}
+
+// Barrels go off in the middle of fights: a blast must not touch the heap per entity it hurts.
+TEST_F(ExplosiveDamageTest, ABlastAllocatesNothingOnceItsStorageExists) {
+  std::vector<RecordingDamageable*> targets;
+  for (int i = 0; i < 30; ++i) {
+    const glm::vec3 at{0.3f * static_cast<float>(i % 6), 0.3f * static_cast<float>(i / 6), 0.0f};
+    targets.push_back(&Target("Target" + std::to_string(i), at, glm::vec3(0.1f)));
+    targets.back()->hits.reserve(4);
+  }
+  rs::SceneObject& source = Source();
+  Step();
+  GameUtils::ExplosiveDamage({0, 0, 0}, 100.0f, 10.0f, 0.1f, source, true);  // makes the storage
+  const uint64_t before = rs::bench::AllocationCount();
+  GameUtils::ExplosiveDamage({0, 0, 0}, 100.0f, 10.0f, 0.1f, source, true);
+  EXPECT_EQ(rs::bench::AllocationCount() - before, 0u);
+  for (RecordingDamageable* target : targets) EXPECT_EQ(target->hits.size(), 2u);
 }
 
 TEST_F(ExplosiveDamageTest, ADamageableOnAParentOfTheColliderTakesNothing) {

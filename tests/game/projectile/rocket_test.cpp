@@ -2,10 +2,13 @@
 // flight under the head-shot slow motion.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/projectile/game_speed.h"
 #include "game/projectile/rocket_projectile.h"
 #include "game/projectile/combat_scene.h"
 #include "platform/haptics/haptics.h"
+#include "platform/log/log.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 
@@ -80,6 +83,32 @@ TEST_F(RocketTest, MissingEverythingItBurstsInTheAirPastProgressOnePointTwoBelow
   Step(45);
   EXPECT_FALSE(alive);
   EXPECT_FALSE(decal);
+}
+
+// A rocket that cannot fly its arc still ends: without speed it would hang in the air forever,
+// and fired at its own muzzle its arc would be 0 / 0.
+TEST_F(RocketTest, ARocketWithNoSpeedOrNoDistanceBurstsAtTheMuzzleOnItsFirstStep) {
+  for (const auto& [speed, target] : {std::pair{0.0f, glm::vec3(0, 0, -20)}, std::pair{-3.0f, glm::vec3(0, 0, -20)},
+                                      std::pair{10.0f, glm::vec3(0.0f)}}) {
+    SCOPED_TRACE(speed);
+    ProjectileArgs args;
+    args.projectileKey = ProjectileKey::ROCKET;
+    args.baseDamage = 60;
+    args.speed = speed;
+    args.splashRadius = 3.0f;
+    rs::log::Capture capture;
+    handler->FireAt({0, 0, 0}, target, args);
+    auto* rocket = dynamic_cast<RocketProjectile*>(Projectiles().back());
+    ASSERT_NE(rocket, nullptr);
+    rs::Ref<RocketProjectile> alive(rocket);
+    Step();
+    EXPECT_TRUE(rocket->hasHit());
+    EXPECT_EQ(capture.Errors().size(), speed > 0.0f ? 0u : 1u);
+    const glm::vec3 at = rocket->GetTransform().Position();
+    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+    Step(60);
+    EXPECT_FALSE(alive);
+  }
 }
 
 TEST_F(RocketTest, AHitExplodesAtThePointAndLeavesTheScorchOnWhatWasHit) {

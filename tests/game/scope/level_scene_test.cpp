@@ -15,7 +15,12 @@
 #include "game/shared/content_path.h"
 #include "game/signals/game_signals.h"
 #include "game/target/base_entity.h"
+#include "game/target/chest_box.h"
+#include "game/ui/error_screen.h"
+#include "platform/debug/debug_panel.h"
 #include "platform/files/temp_folder.h"
+#include "platform/input/input_system.h"
+#include "platform/input/scripted_input_source.h"
 #include "platform/log/log.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/button.h"
@@ -30,7 +35,8 @@ constexpr const char* kLevel = R"({
   "stages": [
     {"kind": "fight", "moves": [{"type": "MoveToPoint", "point": [0, 0, -4], "yaw": 0, "speed": 8}],
      "enemies": [{"template": "Dummy", "position": [0, 0, -20], "yaw": 180},
-                 {"template": "Dummy", "position": [2, 0, -21], "yaw": 180}]},
+                 {"template": "Dummy", "position": [2, 0, -21], "yaw": 180}],
+     "moneyBoxes": [{"template": "Chest", "position": [-2, 0, -18], "yaw": 180, "maxHealth": 2}]},
     {"kind": "evolve"}
   ]
 })";
@@ -86,17 +92,29 @@ TEST_F(Scene, BuildsTheStagesTheirMovesAndGroupsAndPlaysThem) {
   EXPECT_EQ(first->startingMovementSequence.size(), 1u);
   EXPECT_EQ(first->enemyMover->entities().size(), 2u);
   EXPECT_TRUE(std::filesystem::exists(assets.gameData.fullSavePath()));
+  // The money box stands with its stage, outside the group, with its placement values.
+  auto* chest = world.FindComponent<ChestBox>();
+  ASSERT_NE(chest, nullptr);
+  EXPECT_TRUE(chest->GetTransform().IsChildOf(first->GetTransform()));
+  EXPECT_FALSE(chest->GetTransform().IsChildOf(first->enemyMover->GetTransform()));
+  EXPECT_EQ(chest->maxHealth, 2);
 
   std::vector<BaseEntity*> enemies = first->enemyMover->entities();
   auto* signals = world.FindComponent<LevelLifetimeScope>()->container()->Resolve<GameSignals>();
   signals->StartLevel.Raise();
-  for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60);
+  for (int i = 0; i < 90; ++i) world.Frame(1.0f / 60);  // past the move and the pause: the view aims
+  const rs::Transform& player = world.FindObject("Player")->GetTransform();
   for (BaseEntity* e : enemies) e->TakeDamage(100, 1.0f, nullptr, BodyPiece::NONE);
   for (int i = 0; i < 60 * 8; ++i) world.Frame(1.0f / 60);
-  EXPECT_EQ(root->currentStageIndex, 1);  // the evolve stage, with nothing to fight, is next
+  // The evolve stage, with nothing to fight, is next: the stage did not wait for the chest,
+  // but the view turned to it once the group was dead.
+  EXPECT_EQ(root->currentStageIndex, 1);
+  EXPECT_FALSE(chest->isDead());
+  EXPECT_LT(player.Forward().x, -0.08f);
 }
 
-TEST_F(Scene, ALevelThatCannotBeBuiltShowsTheErrorScreenWithItsProblemsAndSavesNothing) {
+// The player is never stuck on a level that cannot load: the button moves on past it, for good.
+TEST_F(Scene, ALevelThatCannotBeBuiltShowsTheErrorScreenWithItsProblemsAndItsButtonSkipsIt) {
   struct Case {
     const char* name;
     std::function<void(std::string&)> damage;
@@ -116,6 +134,7 @@ TEST_F(Scene, ALevelThatCannotBeBuiltShowsTheErrorScreenWithItsProblemsAndSavesN
     std::string text = kLevel;
     c.damage(text);
     rs::log::Capture capture;
+    assets.gameData.currentLevel = 4;
     std::optional<LevelDescription> level = ParseLevel(text, "levels/Test.json", "Test");
     ASSERT_TRUE(level);
     const std::string scene = std::string("Test ") + c.name;
@@ -130,12 +149,70 @@ TEST_F(Scene, ALevelThatCannotBeBuiltShowsTheErrorScreenWithItsProblemsAndSavesN
     const std::string& shown = message->GetComponent<rs::ui::Text>()->text;
     EXPECT_TRUE(shown.starts_with("Test\n")) << shown;  // the level's name, then its problems
     EXPECT_NE(shown.find(c.problem), std::string::npos) << shown;
+    const LevelErrorScreen* screen = world.FindComponent<LevelErrorScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->levelName, "Test");
+    EXPECT_EQ(screen->problems, std::vector<std::string>{c.problem});
 
-    auto* back = world.FindObject("BackButton");
-    ASSERT_NE(back, nullptr);
-    world.CreateObject("Clicker").AddComponent<Clicker>().button = back->GetComponent<rs::ui::Button>();
+    auto* skip = world.FindObject("SkipButton");
+    ASSERT_NE(skip, nullptr);
+    world.CreateObject("Clicker").AddComponent<Clicker>().button = skip->GetComponent<rs::ui::Button>();
     world.Frame(1.0f / 60);
     EXPECT_EQ(world.ActiveSceneName(), "Boot");
+    EXPECT_EQ(assets.gameData.currentLevel, 5);
+    GameData saved;
+    saved.Load();
+    EXPECT_EQ(saved.currentLevel, 5);
+    std::filesystem::remove(assets.gameData.fullSavePath());
+  }
+}
+
+TEST_F(Scene, ASaveThatFailsIsShownOnceWithItsCauseAndTheLevelPlaysOn) {
+  std::filesystem::create_directory(assets.gameData.fullSavePath() + ".tmp");  // no save can be written
+  rs::log::Capture capture;
+  Load(kLevel);
+  world.Frame(1.0f / 60);
+  rs::SceneObject* notice = world.FindObject("SaveProblemNotice");
+  ASSERT_NE(notice, nullptr);
+  rs::SceneObject* banner = &notice->GetTransform().Find("Banner")->Object();
+  EXPECT_TRUE(banner->ActiveSelf());
+  const rs::ui::Text* message = notice->GetComponentInChildren<rs::ui::Text>(true);
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->text,
+            "PROGRESS CANNOT BE SAVED\nIs a directory\nPlay on: your progress is kept until the game is closed.");
+  EXPECT_NE(world.FindComponent<LevelRoot>(), nullptr);
+
+  for (int i = 0; i < 60 * 7; ++i) world.Frame(1.0f / 60);
+  EXPECT_FALSE(banner->ActiveSelf());
+  // The reload of the level saves again and fails again: the player has been told already.
+  world.LoadScene("Test");
+  world.Frame(1.0f / 60);
+  notice = world.FindObject("SaveProblemNotice");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_FALSE(notice->GetTransform().Find("Banner")->Object().ActiveSelf());
+}
+
+// The space key's weapon switch wipes every bought part: only a build with the debug tools on
+// may have it.
+TEST_F(Scene, TheSpaceKeySwitchesTheWeaponOnlyWhereTheDebugPanelIsEnabled) {
+  for (bool enabled : {false, true}) {
+    SCOPED_TRACE(enabled);
+    world.GetSystem<rs::debug::DebugPanel>()->SetEnabled(enabled);
+    assets.gameData.currentWeapon = 0;
+    assets.gameData.activatedWeaponParts = {-1, 2, 1, 0, 0};
+    ASSERT_TRUE(assets.gameData.Save());
+    Load(kLevel);
+    world.Frame(1.0f / 60);
+    auto script = std::make_shared<rs::input::ScriptedInputSource>();
+    script->KeyPress(world.GetClock().RealTime(), rs::input::Key::Space);
+    world.GetSystem<rs::input::InputSystem>()->SetSource(script);
+    world.Frame(1.0f / 60);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(assets.gameData.currentWeapon, enabled ? 1 : 0);
+    const std::vector<int32_t> parts =
+        enabled ? std::vector<int32_t>{-1, 0, 0, 0, 0} : std::vector<int32_t>{-1, 2, 1, 0, 0};
+    EXPECT_EQ(assets.gameData.activatedWeaponParts, parts);
+    world.GetSystem<rs::input::InputSystem>()->SetSource(nullptr);
   }
 }
 

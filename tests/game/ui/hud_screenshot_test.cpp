@@ -132,7 +132,7 @@ class HudScreenshot : public ::testing::Test {
 // at the point tapped, well away from where the crosshair starts.
 TEST_F(HudScreenshot, InPlayTheAmmunitionColumnAndTheCrossHairShow) {
   hud.tapToPlay->Object().SetActive(false);
-  const glm::vec2 tap{150.0f, 700.0f};
+  const glm::vec2 tap{300.0f, 700.0f};  // clear of the spent rounds flying off the column
   signals->OnFireRequestDown.Raise({tap.x, tap.y, 0.0f});
   for (int shot = 0; shot < 3; ++shot) {
     weapon->Fire({0.0f, 1.0f, -5.0f});

@@ -133,6 +133,7 @@ TEST(DebugPanel, DrawsOpenPagesWhileOpenAndDropsThoseOfDestroyedOwners) {
   panel.AddAction("SwitchLevel", "", [] {});
   ASSERT_TRUE(panel.OpenPage("A/B tests"));
 
+  panel.SetEnabled(true);
   ImGuiFrame imgui;
   imgui.Draw(panel);
   EXPECT_EQ(draws, 0);  // the panel is closed
@@ -142,6 +143,38 @@ TEST(DebugPanel, DrawsOpenPagesWhileOpenAndDropsThoseOfDestroyedOwners) {
   world.Destroy(owner);
   imgui.Draw(panel);
   EXPECT_EQ(draws, 1);
+}
+
+// The game's level options open the A/B and mediation pages through actions of their own; a
+// button for each page as well listed both twice.
+TEST(DebugPanel, ListsEachEntryOnceAndPagesThroughTheirActionsOnly) {
+  DebugPanel panel;
+  panel.AddPage("A/B tests", [] {});
+  panel.AddPage("Mediation debugger", [] {});
+  panel.AddProperty("currentLevel", "Level", [] { return 0; }, [](int) {});
+  panel.AddAction("SwitchLevel", "", [] {});
+  panel.AddAction("AbPanel", "", [&] { panel.OpenPage("A/B tests"); });
+  panel.AddAction("MediationDebugger", "", [&] { panel.OpenPage("Mediation debugger"); });
+  EXPECT_EQ(panel.ListedNames(),
+            (std::vector<std::string>{"currentLevel", "SwitchLevel", "AbPanel", "MediationDebugger"}));
+}
+
+// Presses are kept from the game where the panel's windows were drawn, and only while enabled.
+TEST(DebugPanel, CoversWhereItsWindowsWereDrawnAndNothingWhileDisabled) {
+  DebugPanel panel;
+  panel.AddAction("SwitchLevel", "", [] {});
+  panel.SetEnabled(true);
+  panel.Open();
+  ImGuiFrame imgui;
+  imgui.Draw(panel);  // ImGui puts a new window at (60, 60); the panel asks for 360 x 420
+  EXPECT_TRUE(panel.Covers(70, 70));
+  EXPECT_TRUE(panel.Covers(400, 460));
+  EXPECT_FALSE(panel.Covers(50, 70));
+  EXPECT_FALSE(panel.Covers(900, 1800));
+
+  panel.SetEnabled(false);
+  imgui.Draw(panel);
+  EXPECT_FALSE(panel.Covers(70, 70));
 }
 
 }  // namespace

@@ -49,8 +49,18 @@ SDL_Event Key(SDL_Keycode key) {
   return e;
 }
 
+SDL_Event Mouse(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
 TEST_F(GlWindow, F1TogglesThePanelAndTheOverlayDrawsIt) {
   DebugPanel panel;
+  panel.SetEnabled(true);
   int pageDraws = 0;
   panel.AddPage("Mediation debugger", [&] { ++pageDraws; });
   panel.OpenPage("Mediation debugger");
@@ -66,6 +76,28 @@ TEST_F(GlWindow, F1TogglesThePanelAndTheOverlayDrawsIt) {
   EXPECT_EQ(pageDraws, 1);
   overlay->Handle(Key(SDLK_F1));
   EXPECT_FALSE(panel.IsOpen());
+
+  panel.SetEnabled(false);  // a release build without --debug
+  overlay->Handle(Key(SDLK_F1));
+  EXPECT_FALSE(panel.IsOpen());
+}
+
+// A tap on the panel, with no hover before it as on a touch screen, must not fire the gun.
+TEST_F(GlWindow, APressOnThePanelAndItsReleaseAreTheOverlaysAndOthersTheGames) {
+  DebugPanel panel;
+  panel.SetEnabled(true);
+  panel.AddAction("SwitchLevel", "", [] {});
+  auto overlay = ImGuiOverlay::Create(_window, _context, panel);
+  ASSERT_TRUE(overlay);
+  panel.Open();
+  overlay->Draw();
+  ASSERT_TRUE(panel.Covers(70, 70)) << "the panel opens at ImGui's first-use spot, (60, 60)";
+  ASSERT_FALSE(panel.Covers(10, 400));
+
+  EXPECT_TRUE(overlay->Captures(Mouse(SDL_MOUSEBUTTONDOWN, 70, 70)));
+  EXPECT_TRUE(overlay->Captures(Mouse(SDL_MOUSEBUTTONUP, 10, 400)));  // released off it: still the panel's
+  EXPECT_FALSE(overlay->Captures(Mouse(SDL_MOUSEBUTTONDOWN, 10, 400)));
+  EXPECT_FALSE(overlay->Captures(Mouse(SDL_MOUSEBUTTONUP, 10, 400)));
 }
 
 }  // namespace

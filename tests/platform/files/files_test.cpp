@@ -71,10 +71,11 @@ TEST(Files, ReadingAFolderIsLogged) {
 }
 
 // Each case makes a different step of the write fail; none may touch what was there before or
-// leave the temporary file behind. Root ignores read-only permissions, so a name at the length
-// limit stands in for a folder we may not write to: the target exists, its temporary cannot.
+// leave the temporary file behind. Root ignores read-only permissions, so a folder where the
+// temporary file would go stands in for a folder we may not write to: the target exists, its
+// temporary cannot be created (the same on every file system, the browser build's too).
 TEST(Files, AFailedWriteReturnsFalseLogsAndLeavesThePreviousFile) {
-  enum class Before { Nothing, File, Folder };
+  enum class Before { Nothing, Folder, FileAndFolderForTemporary };
   struct Case {
     const char* what;
     std::string target;
@@ -83,15 +84,17 @@ TEST(Files, AFailedWriteReturnsFalseLogsAndLeavesThePreviousFile) {
   };
   const std::vector<Case> cases = {
       {"missing folder", "no/such/folder/save.json", Before::Nothing, "No such file or directory"},
-      {"temporary cannot be created", std::string(255, 's'), Before::File, "File name too long"},
+      {"temporary cannot be created", "save.json", Before::FileAndFolderForTemporary, "Is a directory"},
       {"target is a folder", "save.json", Before::Folder, "rename failed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempFolder temp;
     fs::path file = temp / c.target;
-    if (c.before == Before::File) std::ofstream(file) << "previous";
+    const bool previous = c.before == Before::FileAndFolderForTemporary;
+    if (previous) std::ofstream(file) << "previous";
     if (c.before == Before::Folder) fs::create_directory(file);
+    if (c.before == Before::FileAndFolderForTemporary) fs::create_directory(fs::path(file) += ".tmp");
     std::vector<std::string> before = Names(temp.Path());
 
     rs::log::Capture capture;
@@ -99,7 +102,7 @@ TEST(Files, AFailedWriteReturnsFalseLogsAndLeavesThePreviousFile) {
     ASSERT_EQ(capture.Errors().size(), 1u);
     EXPECT_TRUE(capture.Contains(file.string()));
     EXPECT_TRUE(capture.Contains(c.cause));
-    if (c.before == Before::File) {
+    if (previous) {
       EXPECT_EQ(rs::files::ReadAll(file), "previous");
     }
     EXPECT_EQ(Names(temp.Path()), before);

@@ -20,6 +20,16 @@ TEST(JsonText, ABrokenTextNamesTheSourceAndWhereItBreaks) {
   EXPECT_NE(error.find("unexpected end of input"), std::string::npos) << error;
 }
 
+// The library throws more than parse errors: a number beyond a double is "out of range".
+TEST(JsonText, ANumberTooLargeForADoubleIsAnErrorNotAnException) {
+  for (const char* text : {"1e400", "{\"a\": [-1e400]}", "{\"currency\": {\"type\": \"int\", \"value\": 1e999}}"}) {
+    SCOPED_TRACE(text);
+    std::string error;
+    EXPECT_FALSE(rs::files::ParseJson(text, "save.json", error));
+    EXPECT_EQ(error.rfind("save.json: invalid JSON: number overflow", 0), 0u) << error;
+  }
+}
+
 TEST(JsonText, AsInt32TakesOnlyWholeNumbersInRange) {
   using Json = nlohmann::ordered_json;
   const std::vector<std::pair<Json, std::optional<int32_t>>> cases = {

@@ -65,6 +65,8 @@ TEST(ScriptedInputFile, AFaultyScriptNamesTheFileAndWhereAndGivesNoEvents) {
       {"type", R"({"events": [{"t": 0, "type": "swipe"}]})", "/events/0/type: unknown event type \"swipe\""},
       {"coords", R"({"events": [{"t": 0, "type": "tap", "x": 5}]})", "/events/0/y: missing"},
       {"key", R"({"events": [{"t": 0, "type": "key", "key": "enter"}]})", "/events/0/key: unknown key"},
+      {"overflow", R"({"events": [{"t": 1e400, "type": "up"}]})", "invalid JSON: number overflow"},
+      {"far", R"({"events": [{"t": 0, "type": "tap", "x": 1e300, "y": 5}]})", "/events/0/x: expected a number of"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

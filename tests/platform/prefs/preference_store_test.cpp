@@ -66,6 +66,7 @@ TEST(PreferenceStore, ADamagedFileIsLoggedKeptAsideAndTheStoreStartsEmpty) {
       {"{\"musicOn\": 1,\n \"hapticsEnabled\" 0}", "invalid JSON at line 2, column 19 (byte 34): syntax error"},
       {"", "invalid JSON at line 1, column 1 (byte 1): syntax error"},
       {"[1, 2]", "expected a JSON object of integers, found [1,2]"},
+      {"{\"musicOn\": 1e400}", "invalid JSON: number overflow"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

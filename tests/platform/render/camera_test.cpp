@@ -9,6 +9,7 @@
 
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
+#include "platform/render/camera_math.h"
 #include "platform/render/render_system.h"
 
 namespace rs {
@@ -99,6 +100,26 @@ TEST_F(CameraTest, ATargetTextureSetsTheSizeAndReleasingItEmptiesTheTarget) {
   EXPECT_FALSE(camera.DrawsToScreen()) << "a released target draws nowhere rather than on the screen";
   camera.SetTargetTexture(nullptr);
   EXPECT_TRUE(camera.DrawsToScreen());
+}
+
+// A point at the side of a 9:16 view stays at the side on every phone: narrower screens open
+// the view vertically, wider ones keep the vertical field of view.
+TEST(CameraFit, NarrowScreensKeepTheWidthOfTheNarrowestAspect) {
+  struct Case {
+    float aspect;
+    float fov;
+  };
+  const float designHalfWidth = std::tan(glm::radians(30.0f)) * 9.0f / 16.0f;
+  for (const Case c : {Case{9.0f / 21.0f, 0.0f}, Case{9.0f / 19.5f, 0.0f}, Case{9.0f / 16.0f, 60.0f}, Case{3.0f / 4.0f, 60.0f}}) {
+    const float fov = FitWidthFieldOfView(60.0f, c.aspect, 9.0f / 16.0f);
+    if (c.fov > 0.0f) {
+      EXPECT_FLOAT_EQ(fov, c.fov) << c.aspect;
+    } else {
+      EXPECT_GT(fov, 60.0f) << c.aspect;
+      EXPECT_NEAR(std::tan(glm::radians(fov) * 0.5f) * c.aspect, designHalfWidth, 1e-5f) << c.aspect;
+    }
+  }
+  EXPECT_FLOAT_EQ(FitWidthFieldOfView(60.0f, 0.4f, 0.0f), 60.0f) << "0: the field of view as set";
 }
 
 }  // namespace

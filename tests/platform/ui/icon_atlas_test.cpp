@@ -38,7 +38,7 @@ Coverage Measure(const Sprite& s) {
 std::vector<std::string> ExpectedNames() {
   std::vector<std::string> names{"bullet", "bullet_spent", "rocket", "rocket_spent", "coin", "hand", "tick", "lock",
                                  "crosshair", "sound_on", "sound_off", "evolve", "vibrate", "vibrate_off", "heart",
-                                 "panel_rounded", "circle", "ring", "white"};
+                                 "panel_rounded", "circle", "ring", "white", "edge_glow"};
   for (const char* part : {"muzzle_", "scope_", "magazine_", "launcher_"})
     for (int level = 0; level < IconAtlas::kPartLevels; ++level) names.push_back(part + std::to_string(level));
   for (int frame = 0; frame < IconAtlas::kModeSwitchFrames; ++frame) names.push_back("mode_switch_" + std::to_string(frame));
@@ -61,10 +61,10 @@ TEST(IconAtlas, EveryIconIsDrawnInsideItsOwnCell) {
     const int area = static_cast<int>(sprite.rect.z * sprite.rect.w);
     EXPECT_GT(c.opaque, area / 20) << name << " draws too little";
     // Icons leave a clear margin so neighbours never bleed into each other.
-    const bool fillsCell = name == "white" || name == "panel_rounded";
+    const bool fillsCell = name == "white" || name == "panel_rounded" || name == "edge_glow";
     EXPECT_TRUE(fillsCell || c.transparent > area / 10) << name;
     const rs::Rgba8 corner = image.At(static_cast<int>(sprite.rect.x), static_cast<int>(sprite.rect.y));
-    EXPECT_TRUE(name == "white" || corner.a == 0) << name;
+    EXPECT_TRUE(name == "white" || name == "edge_glow" || corner.a == 0) << name;
   }
   EXPECT_EQ(atlas.Get("panel_rounded").border, glm::vec4(32.0f));
   EXPECT_EQ(Measure(atlas.Get("white")).transparent, 0);

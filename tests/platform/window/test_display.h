@@ -2,7 +2,8 @@
 // A display for real-window tests: the one DISPLAY names, or a private Xvfb this test program
 // starts once (it reports its display number through a pipe when ready) and stops at exit.
 // False when neither can be had; the tests then skip, except in CI (CI set), where a display
-// test that never draws would pass for nothing: there they fail.
+// test that never draws would pass for nothing: there they fail. Under Node (the browser build's
+// unit tests) there is never a display: there they always skip.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -17,11 +18,18 @@ namespace rs::test {
 inline constexpr int kXvfbStartMilliseconds = 20000;
 
 inline bool InCi() {
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
   const char* ci = std::getenv("CI");
   return ci && *ci;
+#endif
 }
 
 inline bool EnsureDisplay() {
+#ifdef __EMSCRIPTEN__
+  return false;
+#endif
   static const bool ready = [] {
     const char* existing = std::getenv("DISPLAY");
     if (existing && *existing) return true;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "game/audio/play_sound.h"
+#include "game/audio/sound_names.h"
 #include "game/manager/i_currency_transfer_animation.h"
 #include "game/manager/upgrade_manager.h"
 #include "game/manager/weapon_render_camera_manager.h"
@@ -97,6 +99,7 @@ void WeaponUpgradePanel::TryToPushUpgrade(UpgradeSlotUIRef& marker, UpgradeSlotU
 }
 
 void WeaponUpgradePanel::MoneyFlight(rs::Transform* target) {
+  PlaySound(GetWorld(), sound::kSpendTick);  // every step ticks; the haptic pulse is throttled
   const double now = GetWorld().GetClock().RealTime();
   if (now > _nextValidHapticTime) {
     _nextValidHapticTime = now + kHapticGapSeconds;

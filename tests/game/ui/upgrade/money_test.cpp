@@ -51,7 +51,7 @@ TEST(UpgradeMoney, AHoldThatOutlivesTheScreenSpendsNothingMore) {
     level.Open();
     const int32_t start = level.MoneyHeld();
     UpgradeSlotUI& slot = level.Slot(WeaponPartType::LAUNCHER);  // 15 to level 1
-    HoldButton& button = *slot.holdButton;
+    const rs::Ref<HoldButton> button = slot.holdButton;
     level.Press(slot);
     level.Run(1.2f);
     const int32_t inHand = level.Data().currency;
@@ -60,7 +60,7 @@ TEST(UpgradeMoney, AHoldThatOutlivesTheScreenSpendsNothingMore) {
     level.Run(2.0f);
     EXPECT_EQ(level.Data().currency, inHand) << "the finger still down spends nothing";
     EXPECT_EQ(level.MoneyHeld(), start);
-    EXPECT_FALSE(button.IsAlive()) << "the slot went with the screen";
+    EXPECT_FALSE(button) << "the slot went with the screen";
     if (level.ModeSwitch().Object().ActiveSelf()) {
       level.Open();
       level.Run(2.0f);

@@ -3,9 +3,11 @@
 // and the lock after it, closing, and the faults of its authored data.
 #include "upgrade_level.h"
 
+#include "game/audio/sound_names.h"
 #include "game/projectile/game_speed.h"
 #include "game/ui/upgrade/progress_ui.h"
 #include "game/weapon/upgrade_slot_ui_ref.h"
+#include "platform/audio/audio_system.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/virtual_camera_system.h"
@@ -108,7 +110,7 @@ TEST(WeaponUpgradePanel, SpendingStartsASecondAfterThePressAndQuickensToAStepEve
   EXPECT_EQ(again[1] - again[0], 5);
 }
 
-TEST(WeaponUpgradePanel, TheHapticTicksAtMostFiveTimesASecondWhileEveryStepFliesACoin) {
+TEST(WeaponUpgradePanel, TheHapticTicksAtMostFiveTimesASecondWhileEveryStepFliesACoinAndTicks) {
   UpgradeLevel level(300);
   RifleMuzzleAtItsDearestLevel(level);
   level.Open();
@@ -129,6 +131,8 @@ TEST(WeaponUpgradePanel, TheHapticTicksAtMostFiveTimesASecondWhileEveryStepFlies
   for (size_t i = 1; i < ticks.size(); ++i) EXPECT_GE(ticks[i] - ticks[i - 1], 0.2 - 1e-9);
   EXPECT_GT(steps, 3 * static_cast<int32_t>(ticks.size()));
   EXPECT_EQ(arrived, steps) << "one coin flight for every step that moved money";
+  EXPECT_EQ(level.world.GetSystem<rs::audio::AudioSystem>()->PlayCount(sound::kSpendTick), static_cast<uint64_t>(steps))
+      << "one tick heard for every step";
 }
 
 TEST(WeaponUpgradePanel, APaidLevelIsBoughtAtOnceThenEverySlotHidesForOneAndAHalfSeconds) {

@@ -1,0 +1,54 @@
+#include "platform/haptics/open_rumble.h"
+
+#include "platform/log/log.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#else
+#include "platform/haptics/sdl_rumble_device.h"
+#endif
+
+#ifdef __EMSCRIPTEN__
+EM_JS(int, railshot_can_vibrate, (), {
+  return typeof navigator !== "undefined" && typeof navigator.vibrate === "function" ? 1 : 0;
+})
+EM_JS(void, railshot_vibrate, (int milliseconds), { navigator.vibrate(milliseconds); })
+#endif
+
+namespace rs {
+
+#ifdef __EMSCRIPTEN__
+
+namespace {
+
+// The browser's vibration has no strength: a weaker rumble is a shorter buzz.
+class VibrateRumbleDevice : public RumbleDevice {
+ public:
+  void Rumble(float strength, uint32_t milliseconds) override {
+    const int length = static_cast<int>(std::lround(std::clamp(strength, 0.0f, 1.0f) * static_cast<float>(milliseconds)));
+    if (length <= 0) return;
+    railshot_vibrate(length);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<RumbleDevice> OpenRumbleDevice() {
+  if (!railshot_can_vibrate()) {
+    log::Info("Haptics: this browser cannot vibrate; impacts are counted only");
+    return nullptr;
+  }
+  log::Info("Haptics: vibration through the browser");
+  return std::make_unique<VibrateRumbleDevice>();
+}
+
+#else
+
+std::unique_ptr<RumbleDevice> OpenRumbleDevice() { return SdlRumbleDevice::Open(); }
+
+#endif
+
+}  // namespace rs
