@@ -41,8 +41,12 @@ void Transform::MarkDirty() {
 
 void Transform::UpdateWorld() const {
   if (!_worldDirty) return;
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                    glm::scale(glm::mat4(1.0f), _localScale);
+  // translate * rotate * scale, written out: the rotation's columns scaled, the position last.
+  glm::mat4 local = glm::mat4_cast(_localRotation);
+  local[0] *= _localScale.x;
+  local[1] *= _localScale.y;
+  local[2] *= _localScale.z;
+  local[3] = glm::vec4(_localPosition, 1.0f);
   if (_parent) {
     _localToWorld = _parent->LocalToWorld() * local;
     _worldRotation = _parent->Rotation() * _localRotation;
@@ -51,6 +55,7 @@ void Transform::UpdateWorld() const {
     _worldRotation = _localRotation;
   }
   _worldDirty = false;
+  _inverseStale = true;
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
@@ -79,7 +84,14 @@ const glm::mat4& Transform::LocalToWorld() const {
   UpdateWorld();
   return _localToWorld;
 }
-glm::mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+glm::mat4 Transform::WorldToLocal() const {
+  UpdateWorld();
+  if (_inverseStale) {
+    _worldToLocal = glm::inverse(_localToWorld);
+    _inverseStale = false;
+  }
+  return _worldToLocal;
+}
 glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorld()[3]); }
 glm::quat Transform::Rotation() const {
   UpdateWorld();

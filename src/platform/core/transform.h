@@ -96,6 +96,10 @@ class Transform {
   mutable bool _worldDirty = true;
   mutable glm::mat4 _localToWorld{1.0f};
   mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  // The inverse of _localToWorld, worked out on first use after each world update: a ragdoll's
+  // bodies all place themselves through their one parent's inverse every physics step.
+  mutable bool _inverseStale = true;
+  mutable glm::mat4 _worldToLocal{1.0f};
 };
 
 // Degrees <-> quaternion with the z, x, y order of Transform's Euler angles.

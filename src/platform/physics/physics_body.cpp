@@ -106,6 +106,7 @@ void PhysicsBody::Rebuild() {
     placed.push_back(p);
   }
   _com = totalVolume > 0.0f ? weighted / totalVolume : glm::vec3(0.0f);
+  _written = false;  // the pose is read against a new centre of mass
   btCollisionShape* shape = &_empty;
   if (_colliders.size() == 1 && !rotated) {
     // One shape round the centre of mass needs no compound around it: Bullet collides a bare
@@ -241,8 +242,21 @@ void PhysicsBody::WritePose() {
   const btTransform& pose = _bt->getWorldTransform();
   const glm::quat rotation = glm::normalize(ToGlm(pose.getRotation()));
   const glm::vec3 position = ToGlm(pose.getOrigin()) - rotation * _com;
-  _object->GetTransform().SetPositionAndRotation(position, rotation);
+  Transform& t = _object->GetTransform();
+  t.SetPositionAndRotation(position, rotation);
   RememberLocal();
+  _written = true;
+  _writtenFrom = pose;
+  const Transform* parent = t.Parent();
+  _writtenUnder = parent ? parent->LocalToWorld() : glm::mat4(1.0f);
+  _writtenUnderRotation = parent ? parent->Rotation() : glm::quat(1, 0, 0, 0);
+}
+
+bool PhysicsBody::WrittenFromCurrent() const {
+  if (!_written || !(_bt->getWorldTransform() == _writtenFrom)) return false;
+  const Transform* parent = _object->GetTransform().Parent();
+  if (!parent) return _writtenUnder == glm::mat4(1.0f) && _writtenUnderRotation == glm::quat(1, 0, 0, 0);
+  return parent->LocalToWorld() == _writtenUnder && parent->Rotation() == _writtenUnderRotation;
 }
 
 void PhysicsBody::AfterStep() {
@@ -251,6 +265,8 @@ void PhysicsBody::AfterStep() {
 
 void PhysicsBody::KeepPose() {
   if (!_inWorld || !_dynamic || LocalPoseChanged()) return;  // a pending teleport wins
+  // Nothing moved since the step wrote the pose (most bodies, most frames): nothing to keep.
+  if (WrittenFromCurrent()) return;
   const Transform& t = _object->GetTransform();
   const btTransform& pose = _bt->getWorldTransform();
   const glm::quat rotation = ToGlm(pose.getRotation());

@@ -73,6 +73,9 @@ class PhysicsBody final : public DrawnPoseSource {
   void WritePose();
   void TeleportToTransform();
   void RememberLocal();
+  // The Bullet pose and the parent's world pose are what WritePose last wrote from, so writing
+  // again would give the transform the very same local pose.
+  bool WrittenFromCurrent() const;
   // A dynamic body in the world tells its transform where it is drawn.
   void UpdateDrawnPoseSource();
 
@@ -87,6 +90,11 @@ class PhysicsBody final : public DrawnPoseSource {
   std::unique_ptr<btRigidBody> _bt;
   btTransform _stepStart = btTransform::getIdentity();  // the Bullet pose before the last step
   glm::vec3 _com{0.0f};
+  // What WritePose last wrote from: the Bullet pose and the parent's world matrix and rotation.
+  bool _written = false;
+  btTransform _writtenFrom = btTransform::getIdentity();
+  glm::mat4 _writtenUnder{1.0f};
+  glm::quat _writtenUnderRotation{1, 0, 0, 0};
   glm::vec3 _lastLocalPosition{0.0f};
   glm::quat _lastLocalRotation{1, 0, 0, 0};
   glm::vec3 _lastPosition{0.0f};

@@ -54,6 +54,9 @@ int32_t WaitForSaves(int in, int saves, std::string& problem) {
 }
 
 TEST(SaveUnderKills, AKillAtAnyPointLeavesAFileWithTheLastFinishedSaveOrNewer) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "no child processes under Node";
+#endif
   rs::testing::TempFolder temp;
   rs::DataFolder::Set(temp.Path());
   std::mt19937 random(11);

@@ -147,6 +147,30 @@ TEST(RigidBody, OwnPositionTeleportsButAParentMoveDoesNot) {
   EXPECT_NEAR(glm::distance(ball.GetTransform().Position(), glm::vec3(1, 2, 3)), 0.0f, 1e-4f);
 }
 
+// Moves its object in every Update, after the frame's physics steps have written the poses.
+struct Mover : Component {
+  glm::vec3 step{0.0f};
+  void Update() override { GetTransform().SetPosition(GetTransform().Position() + step); }
+};
+
+TEST(RigidBody, AParentMovedAfterTheStepLeavesTheBodyWhereItWasEveryFrame) {
+  PhysicsScene s;
+  SceneObject& holder = s.world.CreateObject("holder");
+  RigidBody& ball = s.Ball("ball", {0, 1, 0});
+  ball.SetUseGravity(false);
+  ball.GetTransform().SetParent(&holder.GetTransform());
+  s.world.Frame(kFrame);
+  holder.AddComponent<Mover>().step = {0.5f, 0, 0};
+  for (int i = 0; i < 5; ++i) {
+    s.world.Frame(kFrame);
+    EXPECT_NEAR(glm::distance(ball.GetTransform().Position(), glm::vec3(0, 1, 0)), 0.0f, 1e-4f) << "frame " << i;
+  }
+  holder.GetComponent<Mover>()->step = glm::vec3(0.0f);
+  s.world.Frame(kFrame);  // nothing moves now: the pose stays as written
+  EXPECT_NEAR(glm::distance(ball.GetTransform().Position(), glm::vec3(0, 1, 0)), 0.0f, 1e-4f);
+  EXPECT_NEAR(glm::distance(ball.WorldCenterOfMass(), glm::vec3(0, 1, 0)), 0.0f, 1e-4f);
+}
+
 TEST(Collider, CentreOffsetMovesTheShapeAndTheCentreOfMass) {
   PhysicsScene s;
   s.world.BeginBatch();
