@@ -3,12 +3,13 @@
 #include <optional>
 
 #include "game/shared/content_reader.h"
+#include "game/shared/shipped_content.h"
 
 namespace game {
 
-CoinTuning CoinTuning::Load(const std::filesystem::path& file) {
-  CoinTuning tuning;
-  ContentFile content(file);
+namespace {
+
+void ReadCoin(ContentFile& content, CoinTuning& tuning) {
   ContentObject& root = content.Root();
   ContentObject coin = root.Object("Coin");
   // A value outside what a mesh can be built from is reported and not used.
@@ -23,7 +24,12 @@ CoinTuning CoinTuning::Load(const std::filesystem::path& file) {
     content.Reader().Error(coin.PathOf("faceRadius"), "must not be above radius");
     tuning.faceRadius = tuning.radius;
   }
-  return tuning;
 }
+
+}  // namespace
+
+const CoinTuning& CoinTuning::Shipped() { return ShippedRecord<CoinTuning, ReadCoin>(kFile); }
+
+CoinTuning CoinTuning::Load(const std::filesystem::path& file) { return ReadOverShipped(Shipped(), file, ReadCoin); }
 
 }  // namespace game

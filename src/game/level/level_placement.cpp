@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 #include <spdlog/fmt/fmt.h>
 
 #include "game/shared/ease_names.h"
 #include "game/shared/enum_names.h"
+#include "game/target/enemy_settings.h"
 
 namespace game {
 
@@ -64,31 +67,50 @@ void ReadCloseOn(ContentObject& reader, std::string_view key, PlacementValues& v
   values.closeOn = ReadStageEvent(reader, key, stageCount);
 }
 
-// Every per-instance value a placement can carry, with how it is read.
-const ValueKey kValueKeys[] = {
-    {"maxHealth", ReadValue<&PlacementValues::maxHealth>},
-    {"moveSpeed", ReadValue<&PlacementValues::moveSpeed, AtLeast(0)>},
-    {"pinResistance", ReadValue<&PlacementValues::pinResistance, AtLeast(0)>},
-    {"dropMoneyCount", ReadFormatted<&PlacementValues::dropMoneyCount, MoneyCount>},
-    {"canFall", ReadValue<&PlacementValues::canFall>},
-    {"canWalkDuringHit", ReadValue<&PlacementValues::canWalkDuringHit>},
-    {"kinematicDying", ReadValue<&PlacementValues::kinematicDying>},
-    {"priorityMovementPoint", ReadValue<&PlacementValues::priorityMovementPoint>},
-    {"moneyCountPerDamage", ReadFormatted<&PlacementValues::moneyCountPerDamage, MoneyCount>},
-    {"onDieMoneyCount", ReadFormatted<&PlacementValues::onDieMoneyCount, MoneyCount>},
-    {"damageOnExplosion", ReadValue<&PlacementValues::damageOnExplosion, AtLeast(0)>},
-    {"damageRadius", ReadValue<&PlacementValues::damageRadius, Above(0)>},
-    {"damageFallOffScale", ReadValue<&PlacementValues::damageFallOffScale, AtLeast(0)>},
-    {"size", ReadValue<&PlacementValues::size, Above(0)>},
-    {"animDuration", ReadValue<&PlacementValues::animDuration, Above(0)>},
-    {"ease", ReadValue<&PlacementValues::ease>},
-    {"openOn", ReadOpenOn},
-    {"closeOn", ReadCloseOn},
-};
+// An enemy setting from the enemy's settings table, by its key.
+void ReadEnemySetting(ContentObject& reader, std::string_view key, PlacementValues& values, int) {
+  ForEachEnemySetting([&](const auto& setting) {
+    using Format = typename std::decay_t<decltype(setting)>::Format;
+    if (setting.key == key) values.*setting.placement = reader.Get<Format>(key, Need::Optional, setting.limit);
+  });
+}
 
-constexpr std::string_view kEnemyValues[] = {"maxHealth", "moveSpeed", "pinResistance", "dropMoneyCount",
-                                             "canFall", "canWalkDuringHit", "kinematicDying",
-                                             "priorityMovementPoint"};
+// The enemy settings' keys, in the table's order.
+std::vector<std::string_view> EnemySettingKeys() {
+  std::vector<std::string_view> keys;
+  ForEachEnemySetting([&](const auto& setting) { keys.push_back(setting.key); });
+  return keys;
+}
+
+// `first`, then the enemy settings, then `rest`.
+template <typename Item, typename OfKey>
+std::vector<Item> AroundEnemySettings(std::initializer_list<Item> first, OfKey ofKey, std::initializer_list<Item> rest) {
+  std::vector<Item> items(first);
+  for (std::string_view key : EnemySettingKeys()) items.push_back(ofKey(key));
+  items.insert(items.end(), rest);
+  return items;
+}
+
+// Every per-instance value a placement can carry, with how it is read.
+const std::vector<ValueKey> kValueKeys = AroundEnemySettings<ValueKey>(
+    {{"maxHealth", ReadValue<&PlacementValues::maxHealth>}},
+    [](std::string_view key) { return ValueKey{key, ReadEnemySetting}; },
+    {
+        {"priorityMovementPoint", ReadValue<&PlacementValues::priorityMovementPoint>},
+        {"moneyCountPerDamage", ReadFormatted<&PlacementValues::moneyCountPerDamage, MoneyCount>},
+        {"onDieMoneyCount", ReadFormatted<&PlacementValues::onDieMoneyCount, MoneyCount>},
+        {"damageOnExplosion", ReadValue<&PlacementValues::damageOnExplosion, AtLeast(0)>},
+        {"damageRadius", ReadValue<&PlacementValues::damageRadius, Above(0)>},
+        {"damageFallOffScale", ReadValue<&PlacementValues::damageFallOffScale, AtLeast(0)>},
+        {"size", ReadValue<&PlacementValues::size, Above(0)>},
+        {"animDuration", ReadValue<&PlacementValues::animDuration, Above(0)>},
+        {"ease", ReadValue<&PlacementValues::ease>},
+        {"openOn", ReadOpenOn},
+        {"closeOn", ReadCloseOn},
+    });
+
+const std::vector<std::string_view> kEnemyValues = AroundEnemySettings<std::string_view>(
+    {"maxHealth"}, [](std::string_view key) { return key; }, {"priorityMovementPoint"});
 constexpr std::string_view kMoneyBoxValues[] = {"maxHealth", "moneyCountPerDamage", "onDieMoneyCount"};
 constexpr std::string_view kBarrelValues[] = {"maxHealth", "damageOnExplosion", "damageRadius", "damageFallOffScale"};
 constexpr std::string_view kDestructibleValues[] = {"maxHealth"};

@@ -287,7 +287,7 @@ void CurrencyManager::CollectAllCurrenciesWithAnim(std::function<void()> onCompl
       [self, onComplete = std::move(onComplete)] {
         if (CurrencyManager* manager = self.Get()) manager->CompleteCollection(onComplete);
       },
-      *this, true);
+      *this, rs::tween::TweenClock::Real);
 }
 
 void CurrencyManager::ArriveAtCounter() {

@@ -158,7 +158,7 @@ void Projectile::OnHit(const rs::physics::RaycastHit& hit) {
               target->AddExplosionForce(kPushForce, GetTransform().Position() + _pushNormal, kPushRadius, 0.0f,
                                         rs::physics::ForceMode::Impulse);
           },
-          rs::tween::TweenTarget(*this), true);
+          rs::tween::TweenTarget(*this), rs::tween::TweenClock::Real);
     }
   }
 

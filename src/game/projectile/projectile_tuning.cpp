@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/shared/content_reader.h"
+#include "game/shared/shipped_content.h"
 
 namespace game {
 
@@ -31,17 +32,20 @@ void ReadRocket(ContentObject object, RocketTuning& out) {
   object.Read("decalSize", out.decalSize);
 }
 
-}  // namespace
-
-ProjectileTuning ProjectileTuning::Load(const std::filesystem::path& file) {
-  ProjectileTuning tuning;
-  ContentFile content(file);
+void ReadProjectiles(ContentFile& content, ProjectileTuning& tuning) {
   ContentObject& root = content.Root();
   ReadBullet(root.Object("GUN"), tuning.gun);
   ReadBullet(root.Object("SHOTGUN"), tuning.shotgun);
   ReadBullet(root.Object("RIFLE"), tuning.rifle);
   ReadRocket(root.Object("ROCKET"), tuning.rocket);
-  return tuning;
+}
+
+}  // namespace
+
+const ProjectileTuning& ProjectileTuning::Shipped() { return ShippedRecord<ProjectileTuning, ReadProjectiles>(kFile); }
+
+ProjectileTuning ProjectileTuning::Load(const std::filesystem::path& file) {
+  return ReadOverShipped(Shipped(), file, ReadProjectiles);
 }
 
 }  // namespace game

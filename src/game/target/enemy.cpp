@@ -275,14 +275,16 @@ void Enemy::Die(rs::SceneObject* source, float damageMultiplier) {
       // Real time, so the slow motion does not stretch its own end; no owner, so the game's
       // speed comes back even if the enemy is gone by then.
       if (tweens)
-        tweens->DelayedCall(kHeadShotSlowMoRealSeconds, [&world] { GameSpeed::EndHeadShotSlowMo(world.GetClock()); }, {}, true);
+        tweens->DelayedCall(kHeadShotSlowMoRealSeconds, [&world] { GameSpeed::EndHeadShotSlowMo(world.GetClock()); }, {},
+                            rs::tween::TweenClock::Real);
     }
   }
   if (rs::anim::Animator* a = animator.Get()) {
     a->SetBool(Moving, false);
     a->SetTrigger(Dead);
   }
-  if (tweens) tweens->DelayedCall(kLieDeadRealSeconds, [this] { SinkAndRemove(); }, rs::tween::TweenTarget(*this), true);
+  if (tweens) tweens->DelayedCall(kLieDeadRealSeconds, [this] { SinkAndRemove(); }, rs::tween::TweenTarget(*this),
+                                  rs::tween::TweenClock::Real);
 }
 
 void Enemy::HeadShotForces(const rs::SceneObject& source) {

@@ -6,6 +6,7 @@
 
 #include "game/target/damageable_body_piece.h"
 #include "game/target/enemy.h"
+#include "game/target/enemy_settings.h"
 #include "game/ui/health_bar/health_bar_align_hint.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/humanoid_rig.h"
@@ -113,12 +114,7 @@ rs::SceneObject& EnemyTemplate::Build(rs::World& world, rs::Transform* parent) {
   rs::SceneObject& root = world.CreateObject(_name, parent);
   Enemy& enemy = root.AddComponent<Enemy>();
   enemy.maxHealth = t.maxHealth;
-  enemy.moveSpeed = t.moveSpeed;
-  enemy.pinResistance = t.pinResistance;
-  enemy.dropMoneyCount = t.dropMoneyCount;
-  enemy.canFall = t.canFall;
-  enemy.canWalkDuringHit = t.canWalkDuringHit;
-  enemy.kinematicDying = t.kinematicDying;
+  ForEachEnemySetting([&](const auto& setting) { enemy.*setting.enemy = t.*setting.tuning; });
   enemy.defaultMaterial = _look->body;
   enemy.hitMaterial = _look->hit;
   enemy.deadMaterial = _look->dead;

@@ -5,6 +5,7 @@
 
 #include "game/shared/content_path.h"
 #include "game/target/enemy.h"
+#include "game/target/enemy_settings.h"
 #include "game/target/enemy_template.h"
 #include "game/target/money_box.h"
 #include "game/target/money_box_templates.h"
@@ -46,12 +47,9 @@ void RegisterTargetTemplates(rs::TemplateRegistry& registry, const TargetTuning&
 void ApplyPlacementValues(rs::SceneObject& target, const PlacementValues& values) {
   if (Enemy* enemy = target.GetComponent<Enemy>()) {
     SetHealth(*enemy, values.maxHealth);
-    if (values.moveSpeed) enemy->moveSpeed = *values.moveSpeed;
-    if (values.pinResistance) enemy->pinResistance = *values.pinResistance;
-    if (values.dropMoneyCount) enemy->dropMoneyCount = *values.dropMoneyCount;
-    if (values.canFall) enemy->canFall = *values.canFall;
-    if (values.canWalkDuringHit) enemy->canWalkDuringHit = *values.canWalkDuringHit;
-    if (values.kinematicDying) enemy->kinematicDying = *values.kinematicDying;
+    ForEachEnemySetting([&](const auto& setting) {
+      if (const auto& value = values.*setting.placement) enemy->*setting.enemy = *value;
+    });
     if (values.priorityMovementPoint) {
       // Beside the enemy, not under it: the point stays put while the enemy walks.
       rs::SceneObject& point =

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "game/shared/content_reader.h"
+#include "game/shared/shipped_content.h"
+#include "game/target/enemy_settings.h"
 
 namespace game {
 
@@ -10,12 +12,10 @@ namespace {
 
 void ReadEnemy(ContentObject o, EnemyKindTuning& t) {
   o.Read("maxHealth", t.maxHealth);
-  o.Read("moveSpeed", t.moveSpeed);
-  o.Read("pinResistance", t.pinResistance);
-  o.Read<MoneyCount>("dropMoneyCount", t.dropMoneyCount);
-  o.Read("canFall", t.canFall);
-  o.Read("canWalkDuringHit", t.canWalkDuringHit);
-  o.Read("kinematicDying", t.kinematicDying);
+  ForEachEnemySetting([&](const auto& s) {
+    using Format = typename std::decay_t<decltype(s)>::Format;
+    o.Read<Format>(s.key, t.*s.tuning, Need::Optional, s.limit);
+  });
   o.Read("helmet", t.helmet);
   o.Read("headMultiplier", t.headMultiplier);
   o.Read("limbMultiplier", t.limbMultiplier);
@@ -32,36 +32,21 @@ void ReadBox(ContentObject o, MoneyBoxTuning& t) {
   o.Read<MoneyCount>("onDieMoneyCount", t.onDieMoneyCount);
 }
 
-}  // namespace
-
-TargetTuning DefaultTargetTuning() {
-  TargetTuning t;
-  t.enemyHelmet.helmet = true;
-  t.enemyHelmet.bodyColor = {0.36f, 0.45f, 0.26f};
-  t.enemyHelmet.gearColor = {0.22f, 0.27f, 0.16f};
-  t.enemyHeavy.maxHealth = 8;
-  t.enemyHeavy.moveSpeed = 0.9f;
-  t.enemyHeavy.pinResistance = 2.0f;
-  t.enemyHeavy.dropMoneyCount = 6;
-  t.enemyHeavy.size = 1.15f;
-  t.enemyHeavy.mass = 250.0f;
-  t.enemyHeavy.bodyColor = {0.3f, 0.28f, 0.42f};
-  t.safe.maxHealth = 6;
-  t.safe.moneyCountPerDamage = 2;
-  t.safe.onDieMoneyCount = 12;
-  return t;
-}
-
-TargetTuning ReadTargetTuning(const std::filesystem::path& file) {
-  TargetTuning t = DefaultTargetTuning();
-  ContentFile content(file);
+void ReadTargets(ContentFile& content, TargetTuning& t) {
   ContentObject& root = content.Root();
   ReadEnemy(root.Object("Enemy"), t.enemy);
   ReadEnemy(root.Object("EnemyHelmet"), t.enemyHelmet);
   ReadEnemy(root.Object("EnemyHeavy"), t.enemyHeavy);
   ReadBox(root.Object("Chest"), t.chest);
   ReadBox(root.Object("Safe"), t.safe);
-  return t;
+}
+
+}  // namespace
+
+const TargetTuning& ShippedTargetTuning() { return ShippedRecord<TargetTuning, ReadTargets>(kTargetTuningFile); }
+
+TargetTuning ReadTargetTuning(const std::filesystem::path& file) {
+  return ReadOverShipped(ShippedTargetTuning(), file, ReadTargets);
 }
 
 }  // namespace game

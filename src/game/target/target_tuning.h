@@ -1,7 +1,8 @@
 #pragma once
 // The tuning numbers of the target templates (enemy kinds, chest, safe), read from
-// content/templates/targets.json. Anything missing or faulty keeps its built-in value, and the
-// fault is logged with the file and the JSON path.
+// content/templates/targets.json. Anything missing or faulty in the installed file keeps the
+// shipped file's value (built into the game), and the fault is logged with the file and the JSON
+// path.
 #include <filesystem>
 
 #include <glm/vec3.hpp>
@@ -9,27 +10,27 @@
 namespace game {
 
 struct EnemyKindTuning {
-  int maxHealth = 3;
-  float moveSpeed = 1.5f;
-  float pinResistance = 1.0f;
-  int dropMoneyCount = 3;
-  bool canFall = true;
+  int maxHealth = 0;
+  float moveSpeed = 0.0f;
+  float pinResistance = 0.0f;
+  int dropMoneyCount = 0;
+  bool canFall = false;
   bool canWalkDuringHit = false;
   bool kinematicDying = false;
   bool helmet = false;
-  float headMultiplier = 2.5f;
-  float limbMultiplier = 1.0f;
-  float size = 1.0f;   // height factor over a 1.8-unit humanoid
-  float mass = 160.0f;  // of the whole ragdoll: heavy enough that a shot knocks it about, not away
-  glm::vec3 bodyColor{0.75f, 0.22f, 0.2f};
-  glm::vec3 skinColor{0.93f, 0.74f, 0.6f};
-  glm::vec3 gearColor{0.15f, 0.15f, 0.17f};  // boots, belt, weapon, helmet
+  float headMultiplier = 0.0f;
+  float limbMultiplier = 0.0f;
+  float size = 0.0f;  // height factor over a 1.8-unit humanoid
+  float mass = 0.0f;  // of the whole ragdoll: heavy enough that a shot knocks it about, not away
+  glm::vec3 bodyColor{0.0f};
+  glm::vec3 skinColor{0.0f};
+  glm::vec3 gearColor{0.0f};  // boots, belt, weapon, helmet
 };
 
 struct MoneyBoxTuning {
-  int maxHealth = 5;
-  int moneyCountPerDamage = 1;
-  int onDieMoneyCount = 8;
+  int maxHealth = 0;
+  int moneyCountPerDamage = 0;
+  int onDieMoneyCount = 0;
 };
 
 struct TargetTuning {
@@ -40,8 +41,11 @@ struct TargetTuning {
   MoneyBoxTuning safe;
 };
 
-// The built-in values; each kind differs in its defaults.
-TargetTuning DefaultTargetTuning();
+inline constexpr const char* kTargetTuningFile = "templates/targets.json";
+
+// The shipped file's values.
+const TargetTuning& ShippedTargetTuning();
+// The installed `file` read over the shipped values.
 TargetTuning ReadTargetTuning(const std::filesystem::path& file);
 
 }  // namespace game

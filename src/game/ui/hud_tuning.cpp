@@ -2,12 +2,13 @@
 
 #include "game/shared/content_path.h"
 #include "game/shared/content_reader.h"
+#include "game/shared/shipped_content.h"
 
 namespace game {
 
-HudTuning LoadHudTuning(const std::filesystem::path& file) {
-  HudTuning tuning;
-  ContentFile content(file);
+namespace {
+
+void ReadHud(ContentFile& content, HudTuning& tuning) {
   ContentObject& root = content.Root();
   // The panels divide by the counts and the bar's width, and index the scales by scope level.
   root.Read("maxCurrencyCount", tuning.maxCurrencyCount, Above(0));
@@ -27,8 +28,13 @@ HudTuning LoadHudTuning(const std::filesystem::path& file) {
   root.Read<Rgba>("healthBarPlateColor", tuning.healthBarPlateColor);
   root.Read<Rgba>("healthBarOutlineColor", tuning.healthBarOutlineColor);
   root.Read("progressMarkerSpacing", tuning.progressMarkerSpacing);
-  return tuning;
 }
+
+}  // namespace
+
+const HudTuning& ShippedHudTuning() { return ShippedRecord<HudTuning, ReadHud>(HudTuning::kFile); }
+
+HudTuning LoadHudTuning(const std::filesystem::path& file) { return ReadOverShipped(ShippedHudTuning(), file, ReadHud); }
 
 HudTuning LoadHudTuning() { return LoadHudTuning(ContentPath(HudTuning::kFile)); }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The HUD's tuning numbers, read from content/templates/hud.json. A missing or broken file (or
-// value) is logged with the file and JSON path, and the built-in value below stays.
+// The HUD's tuning numbers, read from content/templates/hud.json. A missing or broken installed
+// file (or value) is logged with the file and JSON path, and the shipped file's value (built into
+// the game) stays.
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -12,23 +13,26 @@ namespace game {
 struct HudTuning {
   static constexpr const char* kFile = "templates/hud.json";
 
-  int32_t maxCurrencyCount = 300;
-  float ammoVerticalOffset = 58.0f;
-  float ammoColumnHeight = 440.0f;  // the tallest the rounds still to fire may stand
-  int32_t ammoSpentPoolSize = 6;
-  float crossHairHideDuration = 1.0f;
-  std::vector<float> gunLevelScales{1.0f, 0.86f, 0.74f, 0.62f};
+  int32_t maxCurrencyCount = 0;
+  float ammoVerticalOffset = 0.0f;
+  float ammoColumnHeight = 0.0f;  // the tallest the rounds still to fire may stand
+  int32_t ammoSpentPoolSize = 0;
+  float crossHairHideDuration = 0.0f;
+  std::vector<float> gunLevelScales;
   // An enemy's bar, in the bar's own units (scaled by healthBarScale in the world).
-  float healthBarMaxWidth = 1.56f;
-  float healthBarScale = 0.42f;
-  float healthBarHeight = 0.2f;
-  float healthBarBorder = 0.07f;    // dark plate showing round the fill
-  float healthBarOutline = 0.035f;  // the plate's light rim
-  glm::vec4 healthBarPlateColor{0.07f, 0.08f, 0.12f, 0.9f};
-  glm::vec4 healthBarOutlineColor{0.95f, 0.96f, 1.0f, 0.85f};
-  float progressMarkerSpacing = 96.0f;
+  float healthBarMaxWidth = 0.0f;
+  float healthBarScale = 0.0f;
+  float healthBarHeight = 0.0f;
+  float healthBarBorder = 0.0f;    // dark plate showing round the fill
+  float healthBarOutline = 0.0f;  // the plate's light rim
+  glm::vec4 healthBarPlateColor{0.0f};
+  glm::vec4 healthBarOutlineColor{0.0f};
+  float progressMarkerSpacing = 0.0f;
 };
 
+// The shipped file's values.
+const HudTuning& ShippedHudTuning();
+// The installed `file` read over the shipped values.
 HudTuning LoadHudTuning(const std::filesystem::path& file);
 // From the shipped content folder.
 HudTuning LoadHudTuning();

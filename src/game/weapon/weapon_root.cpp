@@ -123,11 +123,11 @@ void WeaponRoot::StartCycle(const char* trigger, float length, void (WeaponRoot:
   if (gunAnimator) {
     tweens->DelayedCall(kAnimationStartDelay, [self, trigger] {
       if (WeaponRoot* weapon = self.Get()) weapon->PlayCycleAnimation(trigger);
-    }, *this, true);
+    }, *this, rs::tween::TweenClock::Real);
   }
   tweens->DelayedCall(length + kCycleMargin, [self, end] {
     if (WeaponRoot* weapon = self.Get()) (weapon->*end)();
-  }, *this, true);
+  }, *this, rs::tween::TweenClock::Real);
 }
 
 void WeaponRoot::PlayCycleAnimation(const char* trigger) {

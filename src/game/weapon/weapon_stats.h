@@ -1,6 +1,7 @@
 #pragma once
-// How a weapon fires: cadence, magazine, reload and recoil. Authored per weapon; the magazine
-// and launcher sizes are overwritten by the fitted parts.
+// How a weapon fires: cadence, magazine, reload and recoil. Authored per weapon in
+// content/templates/weapons.json (the members start at zero); the magazine and launcher sizes
+// are overwritten by the fitted parts.
 #include <glm/vec3.hpp>
 
 #include <cstdint>
@@ -12,21 +13,21 @@ namespace game {
 struct WeaponStats {
   bool isBoltAction = false;  // cycles its bolt after every shot that leaves rounds in the magazine
   bool isAutomatic = false;   // a held finger keeps firing
-  float fireCooldown = 0.2f;  // game seconds between two shots
-  int32_t baseMagazineCapacity = 6;
+  float fireCooldown = 0.0f;  // game seconds between two shots
+  int32_t baseMagazineCapacity = 0;
   int32_t launcherCapacity = 0;  // rockets per magazine; 0 means no launcher
-  float reloadTime = 1.0f;
-  float boltActionCockTime = 0.3f;
+  float reloadTime = 0.0f;
+  float boltActionCockTime = 0.0f;
 
-  glm::vec3 directionalKnockBack{0.0f, 0.0f, 0.1f};
-  float directionalKnockBackDuration = 0.2f;
-  int32_t directionalKnockBackVibrato = 4;
-  float directionalKnockBackElasticity = 0.5f;
+  glm::vec3 directionalKnockBack{0.0f};
+  float directionalKnockBackDuration = 0.0f;
+  int32_t directionalKnockBackVibrato = 0;
+  float directionalKnockBackElasticity = 0.0f;
   rs::tween::Ease directionalKnockBackEase = rs::tween::Ease::OutQuad;
-  glm::vec3 rotationalKnockBack{-10.0f, 0.0f, 0.0f};  // an absolute local rotation, in degrees
-  float rotationalKnockBackDuration = 0.05f;
+  glm::vec3 rotationalKnockBack{0.0f};  // an absolute local rotation, in degrees
+  float rotationalKnockBackDuration = 0.0f;
   rs::tween::Ease rotationalKnockBackEase = rs::tween::Ease::OutQuad;
-  float rotationalRecoveryDuration = 0.2f;
+  float rotationalRecoveryDuration = 0.0f;
   rs::tween::Ease rotationalRecoveryEase = rs::tween::Ease::OutQuad;
 
   // Shots in one magazine, rockets included.

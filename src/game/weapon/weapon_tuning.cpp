@@ -3,46 +3,19 @@
 #include <optional>
 
 #include "game/shared/content_reader.h"
+#include "game/shared/shipped_content.h"
 
 namespace game {
 
 namespace {
 
-ProjectileArgs Rocket() {
-  ProjectileArgs args;
-  args.projectileKey = ProjectileKey::ROCKET;
-  args.baseDamage = 150;
-  args.splashRadius = 3.0f;
-  args.speed = 22.0f;
-  return args;
-}
-
-ProjectileArgs Bullet(ProjectileKey key, int32_t damage, float ratio, float speed, glm::vec2 error, glm::vec2 errorMinMax,
-                      int32_t amount) {
-  ProjectileArgs args;
-  args.projectileKey = key;
-  args.baseDamage = damage;
-  args.perProjectileDamageRatio = ratio;
-  args.speed = speed;
-  args.projectileError = error;
-  args.projectileErrorMinMax = errorMinMax;
-  args.projectileAmount = amount;
-  return args;
-}
-
-// Bools and easing curves are part of what a weapon is, not tuning: they stay in code.
-WeaponStats Stats(bool automatic, bool boltAction, float cooldown, int32_t magazine, float reload, float cock) {
-  WeaponStats s;
-  s.isAutomatic = automatic;
-  s.isBoltAction = boltAction;
-  s.fireCooldown = cooldown;
-  s.baseMagazineCapacity = magazine;
-  s.reloadTime = reload;
-  s.boltActionCockTime = cock;
+// Firing modes and easing curves are part of what a weapon is, not tuning: they stay in code.
+void SetKind(WeaponKey weaponKey, WeaponStats& s) {
+  s.isAutomatic = weaponKey == WeaponKey::ASSAULT_RIFLE;
+  s.isBoltAction = weaponKey == WeaponKey::SHOTGUN;
   s.directionalKnockBackEase = rs::tween::Ease::OutQuad;
   s.rotationalKnockBackEase = rs::tween::Ease::OutQuad;
   s.rotationalRecoveryEase = rs::tween::Ease::OutCubic;
-  return s;
 }
 
 void ReadStats(ContentObject o, WeaponStats& s) {
@@ -87,58 +60,7 @@ void ReadWeapon(ContentObject o, WeaponTuning& t) {
   ReadShake(o.Object("cameraShake"), t.cameraShake);
 }
 
-}  // namespace
-
-WeaponTuning DefaultWeaponTuning(WeaponKey weaponKey) {
-  WeaponTuning t;
-  t.rocketArgs = Rocket();
-  switch (weaponKey) {
-    case WeaponKey::DESERT_EAGLE:
-      t.weaponStats = Stats(false, false, 0.22f, 6, 0.9f, 0.3f);
-      t.weaponStats.directionalKnockBack = {0.0f, 0.01f, 0.06f};
-      t.weaponStats.rotationalKnockBack = {-14.0f, 0.0f, 0.0f};
-      t.projectileArgs = Bullet(ProjectileKey::GUN, 34, 0.1f, 70.0f, {0.02f, 0.02f}, {0.6f, 1.0f}, 1);
-      t.weaponUpgradeStanceRotation = {20.0f, 90.0f, 0.0f};
-      t.weaponUpgradeStanceOffset = {0.0f, 0.32f, -0.3f};
-      break;
-    case WeaponKey::SHOTGUN:
-      t.weaponStats = Stats(false, true, 0.3f, 4, 1.1f, 0.35f);
-      t.weaponStats.directionalKnockBack = {0.0f, 0.02f, 0.12f};
-      t.weaponStats.directionalKnockBackDuration = 0.25f;
-      t.weaponStats.rotationalKnockBack = {-22.0f, 0.0f, 0.0f};
-      t.weaponStats.rotationalKnockBackDuration = 0.06f;
-      t.weaponStats.rotationalRecoveryDuration = 0.25f;
-      t.projectileArgs = Bullet(ProjectileKey::SHOTGUN, 60, 0.02f, 60.0f, {0.09f, 0.06f}, {0.8f, 1.2f}, 5);
-      t.weaponUpgradeStanceRotation = {20.0f, 90.0f, 0.0f};
-      t.weaponUpgradeStanceOffset = {0.16f, 0.3f, -1.35f};
-      t.cameraShake.amplitude = 0.06f;
-      t.cameraShake.rotationDegrees = 1.2f;
-      t.cameraShake.duration = 0.3f;
-      break;
-    case WeaponKey::ASSAULT_RIFLE:
-      t.weaponStats = Stats(true, false, 0.1f, 20, 1.3f, 0.3f);
-      t.weaponStats.directionalKnockBack = {0.0f, 0.005f, 0.04f};
-      t.weaponStats.directionalKnockBackDuration = 0.09f;
-      t.weaponStats.rotationalKnockBack = {-5.0f, 0.0f, 0.0f};
-      t.weaponStats.rotationalKnockBackDuration = 0.03f;
-      t.weaponStats.rotationalRecoveryDuration = 0.08f;
-      t.projectileArgs = Bullet(ProjectileKey::RIFLE, 22, 0.1f, 80.0f, {0.03f, 0.03f}, {0.5f, 1.0f}, 1);
-      t.weaponUpgradeStanceRotation = {20.0f, 90.0f, 0.0f};
-      t.weaponUpgradeStanceOffset = {0.15f, 0.3f, -1.25f};
-      t.cameraShake.amplitude = 0.02f;
-      t.cameraShake.rotationDegrees = 0.4f;
-      t.cameraShake.duration = 0.12f;
-      break;
-    case WeaponKey::NONE:
-      break;
-  }
-  return t;
-}
-
-WeaponTunings ReadWeaponTunings(const std::filesystem::path& file) {
-  WeaponTunings tunings;
-  for (size_t k = 0; k < tunings.size(); ++k) tunings[k] = DefaultWeaponTuning(static_cast<WeaponKey>(k));
-  ContentFile content(file);
+void ReadWeapons(ContentFile& content, WeaponTunings& tunings) {
   content.Root().ForEachMember([&](const std::string& name, const ContentReader::Json& value) {
     std::optional<WeaponKey> key = EnumFromName<WeaponKey>(name);
     if (!key || *key == WeaponKey::NONE) {
@@ -147,7 +69,21 @@ WeaponTunings ReadWeaponTunings(const std::filesystem::path& file) {
     }
     ReadWeapon(ContentObject(content.Reader(), value, name), tunings[static_cast<size_t>(*key)]);
   });
-  return tunings;
+}
+
+void ReadShippedWeapons(ContentFile& content, WeaponTunings& tunings) {
+  ReadWeapons(content, tunings);
+  for (size_t k = 0; k < tunings.size(); ++k) SetKind(static_cast<WeaponKey>(k), tunings[k].weaponStats);
+}
+
+}  // namespace
+
+const WeaponTunings& ShippedWeaponTunings() {
+  return ShippedRecord<WeaponTunings, ReadShippedWeapons>(kWeaponTuningFile);
+}
+
+WeaponTunings ReadWeaponTunings(const std::filesystem::path& file) {
+  return ReadOverShipped(ShippedWeaponTunings(), file, ReadWeapons);
 }
 
 }  // namespace game

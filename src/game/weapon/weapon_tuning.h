@@ -1,7 +1,8 @@
 #pragma once
-// The numbers of the three weapon templates, read from content/templates/weapons.json. Each
-// weapon has built-in values; the file overrides them field by field, and a missing or faulty
-// field keeps its built-in value (the fault logged with the file and its JSON path).
+// The numbers of the three weapon templates, read from content/templates/weapons.json. The
+// installed file is read over the shipped file's values (built into the game) field by field;
+// a missing or faulty field keeps the shipped value (the fault logged with the file and its JSON
+// path).
 #include <glm/vec3.hpp>
 
 #include <array>
@@ -14,10 +15,10 @@
 namespace game {
 
 struct CameraShakeTuning {
-  float amplitude = 0.03f;
-  float rotationDegrees = 0.6f;
-  float frequency = 22.0f;
-  float duration = 0.2f;
+  float amplitude = 0.0f;
+  float rotationDegrees = 0.0f;
+  float frequency = 0.0f;
+  float duration = 0.0f;
 };
 
 struct WeaponTuning {
@@ -29,11 +30,13 @@ struct WeaponTuning {
   CameraShakeTuning cameraShake;
 };
 
-// The built-in values of a weapon (NONE gives plain defaults).
-WeaponTuning DefaultWeaponTuning(WeaponKey weaponKey);
+inline constexpr const char* kWeaponTuningFile = "templates/weapons.json";
 
 // Indexed by WeaponKey; entry 0 (NONE) is unused.
 using WeaponTunings = std::array<WeaponTuning, 4>;
+// The shipped file's values.
+const WeaponTunings& ShippedWeaponTunings();
+// The installed `file` read over the shipped values.
 WeaponTunings ReadWeaponTunings(const std::filesystem::path& file);
 
 }  // namespace game

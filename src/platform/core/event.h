@@ -51,7 +51,7 @@ class Event {
       Entry& e = _entries[i];
       if (e.addedAt >= raise) continue;
       if (e.removedAt != 0 && e.removedAt < raise) continue;
-      if (e.tracked && !detail::SlotMatches(e.slot, e.generation)) {
+      if (!e.slot.EmptyOrMatches()) {
         if (e.removedAt == 0) e.removedAt = raise;
         continue;
       }
@@ -62,7 +62,7 @@ class Event {
 
   size_t SubscriberCount() const {
     return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) {
-      return e.removedAt == 0 && (!e.tracked || detail::SlotMatches(e.slot, e.generation));
+      return e.removedAt == 0 && e.slot.EmptyOrMatches();
     }));
   }
   void Clear() {
@@ -80,9 +80,7 @@ class Event {
     const void* receiver;
     Key key;
     Callback callback;
-    bool tracked;
-    uint32_t slot;
-    uint32_t generation;
+    TrackedSlot slot;  // empty for a receiver that is not Tracked
     uint64_t addedAt;
     uint64_t removedAt;
   };
@@ -97,13 +95,9 @@ class Event {
 
   template <typename R>
   void Add(R* receiver, Key key, Callback callback) {
-    Entry e{static_cast<const void*>(receiver), key, std::move(callback), false, 0, 0, _raiseCount, 0};
+    Entry e{static_cast<const void*>(receiver), key, std::move(callback), {}, _raiseCount, 0};
     if constexpr (std::is_base_of_v<Tracked, R>) {
-      e.tracked = receiver != nullptr;
-      if (receiver) {
-        e.slot = receiver->Slot();
-        e.generation = receiver->Generation();
-      }
+      if (receiver) e.slot = TrackedSlot(*receiver);
     }
     // An entry added during a raise is marked with that raise so it waits for the next one.
     if (_depth == 0) e.addedAt = 0;
@@ -123,8 +117,7 @@ class Event {
   void Compact() {
     _entries.erase(std::remove_if(_entries.begin(), _entries.end(),
                                   [](const Entry& e) {
-                                    return e.removedAt != 0 ||
-                                           (e.tracked && !detail::SlotMatches(e.slot, e.generation));
+                                    return e.removedAt != 0 || !e.slot.EmptyOrMatches();
                                   }),
                    _entries.end());
   }

@@ -17,14 +17,14 @@ SlotTable& Table() {
 }
 
 // Generations of live slots are odd, of free slots even: a freed slot never matches an old Ref.
-}  // namespace
-
-namespace detail {
 bool SlotMatches(uint32_t slot, uint32_t generation) {
   const auto& gens = Table().generations;
   return slot < gens.size() && gens[slot] == generation;
 }
-}  // namespace detail
+
+}  // namespace
+
+bool TrackedSlot::Matches() const { return SlotMatches(_slot, _generation); }
 
 Tracked::Tracked() {
   SlotTable& table = Table();
@@ -41,7 +41,7 @@ Tracked::Tracked() {
 
 Tracked::~Tracked() { Untrack(); }
 
-bool Tracked::IsAlive() const { return detail::SlotMatches(_slot, _generation); }
+bool Tracked::IsAlive() const { return SlotMatches(_slot, _generation); }
 
 void Tracked::Renew() {
   if (!IsAlive()) return;

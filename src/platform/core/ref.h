@@ -32,9 +32,25 @@ class Tracked {
   uint32_t _generation;
 };
 
-namespace detail {
-bool SlotMatches(uint32_t slot, uint32_t generation);
-}
+// The slot and generation of a tracked object as they were when this was taken: it matches
+// while that object lives and never again once it is destroyed. An empty one, taken from
+// nothing, holds slot 0, which is never handed out, so it never matches. Ref, event
+// subscriptions and tween targets each keep one.
+class TrackedSlot {
+ public:
+  TrackedSlot() = default;
+  explicit TrackedSlot(const Tracked& target) : _slot(target.Slot()), _generation(target.Generation()) {}
+
+  bool IsEmpty() const { return _slot == 0; }
+  bool Matches() const;
+  // Empty, or still matching: for holders whose untracked entries never die.
+  bool EmptyOrMatches() const { return IsEmpty() || Matches(); }
+  bool operator==(const TrackedSlot& other) const = default;
+
+ private:
+  uint32_t _slot = 0;
+  uint32_t _generation = 0;
+};
 
 template <typename T>
 class Ref {
@@ -48,7 +64,7 @@ class Ref {
     if (target) Bind(target, *target);
   }
   template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Ref(const Ref<U>& other) : _ptr(other.RawUnchecked()), _slot(other.SlotId()), _generation(other.GenerationId()) {}
+  Ref(const Ref<U>& other) : _ptr(other.RawUnchecked()), _target(other.TargetSlot()) {}
 
   // A view of `owner` through one of its interfaces (T need not be Tracked itself).
   static Ref Of(T* view, const Tracked& owner) {
@@ -57,7 +73,7 @@ class Ref {
     return ref;
   }
 
-  T* Get() const { return _ptr && detail::SlotMatches(_slot, _generation) ? _ptr : nullptr; }
+  T* Get() const { return _ptr && _target.Matches() ? _ptr : nullptr; }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
@@ -67,19 +83,16 @@ class Ref {
   bool operator==(const T* other) const { return Get() == other; }
 
   T* RawUnchecked() const { return _ptr; }
-  uint32_t SlotId() const { return _slot; }
-  uint32_t GenerationId() const { return _generation; }
+  const TrackedSlot& TargetSlot() const { return _target; }
 
  private:
   void Bind(T* view, const Tracked& owner) {
     _ptr = view;
-    _slot = owner.Slot();
-    _generation = owner.Generation();
+    _target = TrackedSlot(owner);
   }
 
   T* _ptr = nullptr;
-  uint32_t _slot = 0;
-  uint32_t _generation = 0;
+  TrackedSlot _target;
 };
 
 }  // namespace rs

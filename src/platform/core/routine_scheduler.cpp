@@ -109,7 +109,8 @@ void RoutineScheduler::StopAll(Component& owner) {
     if (state->owner == &owner && state->top) Finish(*state);
 }
 
-void RoutineScheduler::ResumeDue(bool endOfFrame) {
+void RoutineScheduler::ResumeDue(RoutinePhase phase) {
+  const bool endOfFrame = phase == RoutinePhase::EndOfFrame;
   const size_t count = _active.size();  // routines started meanwhile wait for the next pass
   for (size_t i = 0; i < count; ++i) {
     RoutineState& state = *_active[i];

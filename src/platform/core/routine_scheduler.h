@@ -10,6 +10,10 @@ namespace rs {
 
 class Clock;
 class Component;
+// The two points of a frame where routines resume: the ordinary phase after Update, and the
+// end-of-frame phase after LateUpdate.
+enum class RoutinePhase { AfterUpdate, EndOfFrame };
+
 class RoutineScheduler;
 
 struct RoutineState {
@@ -40,9 +44,8 @@ class RoutineScheduler {
   RoutineHandle Start(Component& owner, Routine routine);
   void Stop(RoutineHandle handle);
   void StopAll(Component& owner);
-  // Resumes every routine whose wait is over: the ordinary phase after Update, or the
-  // end-of-frame phase after LateUpdate.
-  void ResumeDue(bool endOfFrame);
+  // Resumes every routine whose wait is over in `phase`.
+  void ResumeDue(RoutinePhase phase);
   size_t RunningCount() const;
 
   const Clock& GetClock() const { return _clock; }

@@ -254,10 +254,10 @@ void World::Frame(float realSeconds) {
 
   RunPendingStarts();
   Dispatch(_updateList, Component::kUpdate, [](Component& c) { c.Update(); });
-  _routines.ResumeDue(false);
+  _routines.ResumeDue(RoutinePhase::AfterUpdate);
   for (auto& s : _systems) s.system->AfterRoutines(*this);
   Dispatch(_lateUpdateList, Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
-  _routines.ResumeDue(true);
+  _routines.ResumeDue(RoutinePhase::EndOfFrame);
   for (auto& s : _systems) s.system->Render(*this);
 
   if (!_delayedDestroy.empty()) {

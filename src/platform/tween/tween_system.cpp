@@ -117,10 +117,10 @@ Tween TweenSystem::To(TweenTarget target, std::function<float()> getter, std::fu
   return Handle(r);
 }
 
-Tween TweenSystem::DelayedCall(float seconds, std::function<void()> callback, TweenTarget owner, bool realClock) {
+Tween TweenSystem::DelayedCall(float seconds, std::function<void()> callback, TweenTarget owner, TweenClock clock) {
   TweenRecord& r = Create(owner, nullptr, Property::Call, seconds);
   r.onComplete = std::move(callback);
-  r.realClock = realClock;
+  r.realClock = clock == TweenClock::Real;
   return Handle(r);
 }
 

@@ -25,6 +25,10 @@
 
 namespace rs::tween {
 
+// The clock a delayed call counts on: the game clock (stretches with the time scale, stops at
+// scale 0) or the real clock.
+enum class TweenClock { Game, Real };
+
 class TweenSystem final : public WorldSystem, public Tracked {
  public:
   TweenSystem() = default;
@@ -64,9 +68,9 @@ class TweenSystem final : public WorldSystem, public Tracked {
   Tween To(TweenTarget target, std::function<float()> getter, std::function<void(float)> setter, float end,
            float duration);
 
-  // Calls `callback` after `seconds` unless `owner` is destroyed first.
+  // Calls `callback` after `seconds` on `clock` unless `owner` is destroyed first.
   Tween DelayedCall(float seconds, std::function<void()> callback, TweenTarget owner = {},
-                    bool realClock = false);
+                    TweenClock clock = TweenClock::Game);
 
   // Ends every tween of the target where it stands (OnKill runs, OnComplete does not).
   // Returns how many ended.

@@ -15,19 +15,15 @@ class TweenTarget {
   TweenTarget(const Tracked& tracked) : TweenTarget(&tracked, tracked) {}
   TweenTarget(const Transform& transform) : TweenTarget(&transform, transform.Object()) {}
   TweenTarget(const void* identity, const Tracked& owner)
-      : _identity(identity), _slot(owner.Slot()), _generation(owner.Generation()), _tracked(true) {}
+      : _identity(identity), _owner(owner) {}
 
   const void* Identity() const { return _identity; }
-  bool IsAlive() const { return !_tracked || detail::SlotMatches(_slot, _generation); }
-  bool operator==(const TweenTarget& other) const {
-    return _identity == other._identity && _slot == other._slot && _generation == other._generation;
-  }
+  bool IsAlive() const { return _owner.EmptyOrMatches(); }
+  bool operator==(const TweenTarget& other) const = default;
 
  private:
   const void* _identity = nullptr;
-  uint32_t _slot = 0;
-  uint32_t _generation = 0;
-  bool _tracked = false;
+  TrackedSlot _owner;  // empty without an owner
 };
 
 }  // namespace rs::tween

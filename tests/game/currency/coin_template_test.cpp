@@ -34,7 +34,7 @@ TEST(CoinTemplate, IsAGoldCoinWithoutAColliderSharingOneModel) {
 
 TEST(CoinTuning, FaultsAreReportedWithTheirPathAndKeepTheBuiltInValues) {
   rs::testing::TempFolder folder;
-  const CoinTuning defaults;
+  const CoinTuning& defaults = CoinTuning::Shipped();
   struct Case {
     const char* text;
     const char* logged;

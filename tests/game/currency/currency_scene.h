@@ -45,7 +45,7 @@ struct CurrencyScene {
     rs::Random::Shared().Seed(11);
     if (withTweens) AddRuntimeSystems(world);
     else world.AddSystem<rs::physics::PhysicsSystem>();
-    RegisterTargetTemplates(world.Templates(), DefaultTargetTuning());
+    RegisterTargetTemplates(world.Templates(), ShippedTargetTuning());
     RegisterCurrencyTemplates(world.Templates());
     world.BeginBatch();
     rs::testing::MakeFloor(world);

@@ -45,7 +45,7 @@ struct PlayerRig {
   PlayerRig() {
     rs::Random::Shared().Seed(7);
     AddRuntimeSystems(world);
-    RegisterTargetTemplates(world.Templates(), DefaultTargetTuning());
+    RegisterTargetTemplates(world.Templates(), ShippedTargetTuning());
     world.BeginBatch();
     rs::testing::MakeFloor(world, 100.0f);
     rs::SceneObject& player = world.CreateObject("Player");

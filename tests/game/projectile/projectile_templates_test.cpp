@@ -46,7 +46,7 @@ TEST(ProjectileTuning, TheShippedFileReadsCleanly) {
 
 TEST(ProjectileTuning, FaultsAreReportedWithTheirPathAndKeepTheBuiltInValues) {
   rs::testing::TempFolder folder;
-  const ProjectileTuning defaults;
+  const ProjectileTuning& defaults = ProjectileTuning::Shipped();
   struct Case {
     const char* text;
     const char* logged;

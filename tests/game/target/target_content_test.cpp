@@ -24,7 +24,7 @@ TEST(TargetTuning, TheShippedFileReadsCleanlyAndKeepsTheKindsApart) {
   for (const EnemyKindTuning* kind : {&t.enemy, &t.enemyHelmet, &t.enemyHeavy}) EXPECT_GE(kind->headMultiplier, 2.0f);
 }
 
-TEST(TargetTuning, FaultsAreReportedWithTheirPathAndKeepTheBuiltInValues) {
+TEST(TargetTuning, FaultsAreReportedWithTheirPathAndKeepTheShippedValues) {
   struct Case {
     const char* text;
     const char* reported;
@@ -36,8 +36,9 @@ TEST(TargetTuning, FaultsAreReportedWithTheirPathAndKeepTheBuiltInValues) {
       {R"({"Safe": {"maxHealth": 2.5}})", "Safe.maxHealth"},
       {R"({"Enemy": {"bodyColor": [1, 0]}})", "Enemy.bodyColor"},
       {R"({"EnemyHelmet": {"size": -1}})", "EnemyHelmet.size"},
+      {R"({"Enemy": {"moveSpeed": -1}})", "Enemy.moveSpeed"},
   };
-  const TargetTuning defaults = DefaultTargetTuning();
+  const TargetTuning& defaults = ShippedTargetTuning();
   rs::testing::TempFolder folder;
   for (const Case& c : cases) {
     const auto file = folder / "targets.json";

@@ -34,7 +34,7 @@ struct TargetScene {
   TargetScene() {
     rs::Random::Shared().Seed(7);
     AddRuntimeSystems(world);
-    RegisterTargetTemplates(world.Templates(), DefaultTargetTuning());
+    RegisterTargetTemplates(world.Templates(), ShippedTargetTuning());
     world.BeginBatch();
     rs::testing::MakeFloor(world);
     rs::SceneObject& playerObject = world.CreateObject("Player");

@@ -29,7 +29,7 @@ struct AmmoLevel : HudScene {
     weapon->weaponStats.fireCooldown = 0.0f;
     weapon->weaponStats.reloadTime = 1.0f;
     registrations.push_back([](rs::di::ContainerBuilder& b) { b.RegisterComponentInHierarchy<PlayerGunController>(); });
-    hud = BuildHud(world, nullptr, HudTuning{});
+    hud = BuildHud(world, nullptr, ShippedHudTuning());
     Build();
     weapon->Init({}, {}, rs::Ref<GameSignals>::Of(signals, *signals));
     gun->currentWeapon = weapon;
@@ -161,7 +161,7 @@ TEST(AmmoColumn, ABigMagazineFitsTheColumnOnScreenAndClearOfTheMoneyCounter) {
     level.Step(120);
     AmmoPanel& panel = level.panel();
     const float spacing = panel.Spacing();
-    EXPECT_NEAR(spacing, HudTuning{}.ammoColumnHeight / 19.0f, 1e-3f);
+    EXPECT_NEAR(spacing, ShippedHudTuning().ammoColumnHeight / 19.0f, 1e-3f);
     const glm::vec3 start = panel.ammoVisualStartPoint->LocalPosition();
     const rs::ui::Rect counter = level.hud.currency->Object().GetComponent<rs::ui::UiRect>()->WorldRect();
     for (size_t i = 0; i < panel.ammo().size(); ++i) {

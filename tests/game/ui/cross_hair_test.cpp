@@ -12,7 +12,7 @@ namespace {
 
 struct CrossHairLevel : HudScene {
   CrossHairLevel() {
-    hud = BuildHud(world, nullptr, HudTuning{});
+    hud = BuildHud(world, nullptr, ShippedHudTuning());
     hud.crossHair->gunLevelScales = {1.0f, 0.8f, 0.6f, 0.5f};
     hud.crossHair->crossHairHideDuration = 1.0f;
     Build();

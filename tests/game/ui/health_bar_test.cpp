@@ -36,7 +36,7 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolera
 class HealthBarTest : public ::testing::Test {
  protected:
   HealthBarTest() {
-    RegisterHudTemplates(scene.world.Templates(), HudTuning{});
+    RegisterHudTemplates(scene.world.Templates(), ShippedHudTuning());
     rs::SceneObject& cameraObject = scene.world.CreateObject("Camera");
     cameraObject.GetTransform().SetPosition({0.0f, 1.6f, 2.0f});
     cameraObject.GetTransform().LookAt({0.0f, 1.0f, -8.0f});
@@ -71,7 +71,7 @@ TEST_F(HealthBarTest, EachStageStartSpawnsBarsForItsLivingEnemiesOnlyAndClearsTh
   Enemy& last = SpawnEnemy("EnemyHeavy", 1.5f);
   BaseEntity* chest = scene.Spawn("Chest", {3, 0, -8}).GetComponent<BaseEntity>();
   BaseEntity* safe = scene.Spawn("Safe", {-3, 0, -8}).GetComponent<BaseEntity>();
-  scene.Hit(dead.Object(), 10);
+  scene.Hit(dead.Object(), dead.maxHealth);
   ASSERT_TRUE(dead.isDead());
 
   const StageEntities stage{&first, nullptr, chest, &dead, safe, &last};
@@ -105,7 +105,7 @@ TEST_F(HealthBarTest, EachStageStartSpawnsBarsForItsLivingEnemiesOnlyAndClearsTh
 TEST_F(HealthBarTest, FillNarrowsTowardsItsLeftEndAndChangesColourByBands) {
   HealthBarUI& bar = *scene.world.Spawn(kHealthBarTemplate)->GetComponent<HealthBarUI>();
   rs::SpriteRenderer& fill = *bar.fill.Get();
-  const float width = HudTuning{}.healthBarMaxWidth;
+  const float width = ShippedHudTuning().healthBarMaxWidth;
   struct Case {
     float ratio;
     glm::vec4 color;
@@ -136,7 +136,7 @@ TEST_F(HealthBarTest, FillNarrowsTowardsItsLeftEndAndChangesColourByBands) {
 
 TEST_F(HealthBarTest, EnemyOfThreeStaysGreenUntilTheKillingHitTurnsItRedAndHidesIt) {
   Enemy& enemy = SpawnEnemy("Enemy", 0.0f);
-  ASSERT_EQ(enemy.maxHealth, 3);
+  enemy.maxHealth = enemy.currentHealth = 3;
   const StageEntities stage{&enemy};
   StartStage(&stage);
   ASSERT_TRUE(OnlyBar());
@@ -231,7 +231,7 @@ TEST_F(HealthBarTest, EnemiesRemovedUnderTheirBarsTakeTheBarsAlong) {
 
   scene.world.Destroy(removed.Object());  // still alive: the bar goes without unsubscribing
   EXPECT_FALSE(removedBar.Get());
-  scene.Hit(killed.Object(), 10);
+  scene.Hit(killed.Object(), killed.maxHealth);
   EXPECT_FALSE(killedBar->Object().ActiveSelf());
   scene.Run(6.5f);  // sunk and removed
   EXPECT_FALSE(killedBar.Get());
@@ -262,7 +262,7 @@ TEST(HealthBarTuning, FaultyValuesAreLoggedWithTheFileAndTheDefaultsStay) {
                              "healthBarOutlineColor": [0.5, 0.5, 0.5, 1], "healthBarHeight": 0.3})";
   rs::log::Capture log(rs::log::Level::Error);
   const HudTuning tuning = LoadHudTuning(file);
-  const HudTuning defaults;
+  const HudTuning& defaults = ShippedHudTuning();
   EXPECT_EQ(tuning.healthBarMaxWidth, defaults.healthBarMaxWidth);
   EXPECT_EQ(tuning.healthBarPlateColor, defaults.healthBarPlateColor);
   EXPECT_EQ(tuning.healthBarOutlineColor, glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));

@@ -33,7 +33,7 @@ struct HudScene {
     RuntimeSystemsOptions options;
     options.input = std::move(input);
     AddRuntimeSystems(world, std::move(options));
-    RegisterHudTemplates(world.Templates(), HudTuning{});
+    RegisterHudTemplates(world.Templates(), ShippedHudTuning());
     world.BeginBatch();
     rs::SceneObject& cameraObject = world.CreateObject("Camera");
     cameraObject.GetTransform().SetPosition({0.0f, 1.6f, 8.0f});

@@ -69,7 +69,7 @@ class HudScreenshot : public ::testing::Test {
     options.renderer = std::move(backend);
     AddRuntimeSystems(*world, std::move(options));
     window->PumpEvents(world->GetScreen());
-    RegisterHudTemplates(world->Templates(), HudTuning{});
+    RegisterHudTemplates(world->Templates(), ShippedHudTuning());
     gameData.currency = 215;
     gameData.currentLevel = 3;
     world->BeginBatch();
@@ -83,7 +83,7 @@ class HudScreenshot : public ::testing::Test {
     weapon->weaponStats.baseMagazineCapacity = 6;
     weapon->weaponStats.launcherCapacity = 2;
     weapon->weaponStats.fireCooldown = 0.0f;
-    hud = BuildHud(*world, nullptr, HudTuning{});
+    hud = BuildHud(*world, nullptr, ShippedHudTuning());
     rs::di::ContainerBuilder builder(*world, world->ActiveSceneId());
     builder.RegisterComponentInHierarchy<PlayerGunController>();
     builder.RegisterScoped<GameSignals>();

@@ -16,7 +16,7 @@ using UI::LevelProgress::ProgressUI;
 struct ProgressLevel : HudScene {
   explicit ProgressLevel(int stages) {
     for (int i = 0; i < stages; ++i) AddStage();
-    hud = BuildHud(world, nullptr, HudTuning{});
+    hud = BuildHud(world, nullptr, ShippedHudTuning());
     Build();
     Step();
   }

@@ -17,7 +17,7 @@ namespace {
 
 struct HudLevel : HudScene {
   void BuildWithHud() {
-    hud = BuildHud(world, nullptr, HudTuning{});
+    hud = BuildHud(world, nullptr, ShippedHudTuning());
     Build();
     signals->StartLevel.Subscribe(this, &starts, [this] { ++starts; });
     signals->OnNextLevelClick.Subscribe(this, &nextClicks, [this] { ++nextClicks; });

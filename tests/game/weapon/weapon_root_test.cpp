@@ -225,7 +225,12 @@ TEST(WeaponCooldown, AShotExactlyAtTheNextValidTimeIsAcceptedAnEarlierOneLeavesN
 TEST(WeaponRecoil, AShotKicksTheWeaponAndItReturnsToRest) {
   WeaponStats stats = Stats(30, 0);
   stats.directionalKnockBack = {0.0f, 0.0f, 0.2f};
+  stats.directionalKnockBackDuration = 0.2f;
+  stats.directionalKnockBackVibrato = 4;
+  stats.directionalKnockBackElasticity = 0.5f;
   stats.rotationalKnockBack = {-12.0f, 0.0f, 0.0f};
+  stats.rotationalKnockBackDuration = 0.05f;
+  stats.rotationalRecoveryDuration = 0.2f;
   Rig rig(stats);
   rs::Transform& gun = rig.weapon->GetTransform();
   rig.weapon->Fire(kTarget);

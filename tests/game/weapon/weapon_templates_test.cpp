@@ -163,7 +163,7 @@ TEST(WeaponTuning, AFaultyFieldIsNamedAndKeepsItsBuiltInValue) {
   rs::log::Capture log;
   const WeaponTunings tunings = ReadWeaponTunings(file);
   const WeaponTuning& shotgun = tunings[static_cast<size_t>(WeaponKey::SHOTGUN)];
-  const WeaponTuning builtIn = DefaultWeaponTuning(WeaponKey::SHOTGUN);
+  const WeaponTuning& builtIn = ShippedWeaponTunings()[static_cast<size_t>(WeaponKey::SHOTGUN)];
   EXPECT_EQ(shotgun.weaponStats.fireCooldown, builtIn.weaponStats.fireCooldown);
   EXPECT_EQ(shotgun.weaponStats.reloadTime, 2.5f);
   EXPECT_EQ(shotgun.weaponUpgradeStanceOffset, builtIn.weaponUpgradeStanceOffset);

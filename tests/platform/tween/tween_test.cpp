@@ -280,7 +280,7 @@ TEST_F(TweenTest, RealClockIgnoresTheTimeScaleWhileGameClockFollowsIt) {
   tweens.MoveX(real, 1.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(true);
   int gameCalls = 0, realCalls = 0;
   tweens.DelayedCall(0.5f, [&] { ++gameCalls; }, object);
-  tweens.DelayedCall(0.5f, [&] { ++realCalls; }, object, true);
+  tweens.DelayedCall(0.5f, [&] { ++realCalls; }, object, TweenClock::Real);
   Frames(4);
   EXPECT_EQ(realCalls, 1);
   EXPECT_EQ(gameCalls, 0);

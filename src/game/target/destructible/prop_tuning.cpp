@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/shared/content_reader.h"
+#include "game/shared/shipped_content.h"
 #include "game/shared/ease_names.h"
 
 namespace game {
@@ -48,18 +49,19 @@ void ReadDoor(ContentObject object, DoorTuning& out) {
   object.Read<Rgb>("frameColor", out.frameColor);
 }
 
-}  // namespace
-
-PropTuning PropTuning::Load(const std::filesystem::path& file) {
-  PropTuning tuning;
-  ContentFile content(file);
+void ReadProps(ContentFile& content, PropTuning& tuning) {
   ContentObject& root = content.Root();
   ReadBarrel(root.Object("ExplosiveBarrel"), tuning.barrel);
   ReadBox(root.Object("DestructibleBox"), tuning.box);
   ReadLogPile(root.Object("LogPile"), tuning.logPile);
   ReadDoor(root.Object("Door"), tuning.door);
   root.Object("KillerCollider").Read("size", tuning.killer.size, Above(0));
-  return tuning;
 }
+
+}  // namespace
+
+const PropTuning& PropTuning::Shipped() { return ShippedRecord<PropTuning, ReadProps>(kFile); }
+
+PropTuning PropTuning::Load(const std::filesystem::path& file) { return ReadOverShipped(Shipped(), file, ReadProps); }
 
 }  // namespace game

@@ -85,7 +85,8 @@ void EvolveAnim::ShowSwitchAnimation(const glm::vec3& refPos, const glm::quat& r
     // next frame as after an animation (the caller is still in the middle of its hand-off).
     rs::log::Error("EvolveAnim \"{}\": the evolve goes on without its animation", Object().Name());
     if (!onComplete) return;
-    if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>()) tweens->DelayedCall(0.0f, std::move(onComplete), *this, true);
+    if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>())
+      tweens->DelayedCall(0.0f, std::move(onComplete), *this, rs::tween::TweenClock::Real);
     else onComplete();
     return;
   }

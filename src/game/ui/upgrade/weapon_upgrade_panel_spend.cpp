@@ -91,7 +91,7 @@ void WeaponUpgradePanel::TryToPushUpgrade(UpgradeSlotUIRef& marker, UpgradeSlotU
     if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>())
       tweens->DelayedCall(static_cast<float>(kLockAfterPurchaseSeconds), [panel = rs::Ref<WeaponUpgradePanel>(this)] {
         if (panel) panel->UnDimAllSlots();
-      }, *this, true);
+      }, *this, rs::tween::TweenClock::Real);
     if (GameSignals* signals = _gameSignals.Get()) signals->OnPlayerWeaponDataUpgraded.Raise(key, type);
   }
   if (hasSpendMoney) MoneyFlight(slot.progressRoot());
@@ -167,7 +167,7 @@ void WeaponUpgradePanel::Evolve(EvolveSlotUI& slot) {
     animation->ShowSwitchAnimation(position, rotation, index - 1, index, onComplete);
   } else {
     rs::log::Error("WeaponUpgradePanel \"{}\" has no evolve animation; the gun changes without it", Object().Name());
-    if (tweens) tweens->DelayedCall(0.0f, onComplete, *this, true);
+    if (tweens) tweens->DelayedCall(0.0f, onComplete, *this, rs::tween::TweenClock::Real);
   }
   if (gun) gun->SwitchGunUsingData();
   slot.Collapse();
@@ -176,7 +176,7 @@ void WeaponUpgradePanel::Evolve(EvolveSlotUI& slot) {
   if (tweens)
     tweens->DelayedCall(kSlowAgainAfterEvolveSeconds, [panel] {
       if (panel) GameSpeed::UpgradeScreenSpeed(panel->GetWorld().GetClock(), true);
-    }, *this, true);
+    }, *this, rs::tween::TweenClock::Real);
   const WeaponRoot* current = gun ? gun->currentWeapon.Get() : nullptr;
   if (GameSignals* signals = _gameSignals.Get(); signals && current)
     signals->OnPlayerWeaponEvolved.Raise(current->weaponKey);

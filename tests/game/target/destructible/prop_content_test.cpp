@@ -50,7 +50,7 @@ TEST(PropTuning, FaultsAreReportedWithTheirPathAndKeepTheBuiltInValues) {
       {R"({"Door": [1, 2]})", "Door"},
       {R"({"KillerCollider": {"size": [4, 0, 4]}})", "KillerCollider.size"},
   };
-  const PropTuning defaults;
+  const PropTuning& defaults = PropTuning::Shipped();
   rs::testing::TempFolder folder;
   for (const Case& c : cases) {
     const auto file = folder / "props.json";
@@ -78,7 +78,7 @@ TEST(PropTuning, AMissingFileIsReportedByName) {
   rs::log::Capture capture;
   const PropTuning t = PropTuning::Load(folder / "nowhere.json");
   EXPECT_TRUE(capture.Contains("nowhere.json"));
-  EXPECT_EQ(t.box.maxHealth, PropTuning{}.box.maxHealth);
+  EXPECT_EQ(t.box.maxHealth, PropTuning::Shipped().box.maxHealth);
 }
 
 class PropTemplates : public PropScene {};
@@ -103,7 +103,7 @@ TEST_F(PropTemplates, EachLevelPropIsBuiltWithItsParts) {
   EXPECT_TRUE(door.doorLeft && door.doorRight);
   EXPECT_LT(door.doorLeft->Position().x, door.doorRight->Position().x);  // left as one walks through
   EXPECT_NE(killer.GetComponent<KillerCollider>(), nullptr);
-  EXPECT_EQ(killer.GetComponent<rs::physics::BoxCollider>()->Size(), PropTuning{}.killer.size);
+  EXPECT_EQ(killer.GetComponent<rs::physics::BoxCollider>()->Size(), PropTuning::Shipped().killer.size);
   for (const DestructibleObject* prop : std::initializer_list<const DestructibleObject*>{&barrel, &box, &pile})
     EXPECT_GT(prop->currentHealth, 0.0f) << prop->Object().Name();
 }
@@ -145,7 +145,7 @@ TEST_F(PropTemplates, ALevelsValuesReachThePlacedPropAndTheRestKeepTheTemplates)
 
   rs::SceneObject& plain = Spawn("ExplosiveBarrel");
   ApplyPropPlacement(plain, PlacementValues{}, {});
-  EXPECT_EQ(plain.GetComponent<ExplosiveBarrel>()->damageRadius, PropTuning{}.barrel.damageRadius);
+  EXPECT_EQ(plain.GetComponent<ExplosiveBarrel>()->damageRadius, PropTuning::Shipped().barrel.damageRadius);
 }
 
 // A level file with one door and one killer collider; `doorExtra` goes into the door's placement.
