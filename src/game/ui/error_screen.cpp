@@ -14,9 +14,6 @@ using namespace hud;
 
 namespace {
 
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kTop{0.5f, 1.0f};
-constexpr glm::vec2 kBottom{0.5f, 0.0f};
 constexpr rs::ui::Color kBackdrop{0.16f, 0.18f, 0.27f, 1.0f};
 constexpr rs::ui::Color kCard{0.24f, 0.27f, 0.38f, 1.0f};
 

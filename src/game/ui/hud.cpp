@@ -24,11 +24,6 @@ namespace {
 
 using namespace hud;
 
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
-constexpr glm::vec2 kTopRight{1.0f, 1.0f};
-constexpr glm::vec2 kTop{0.5f, 1.0f};
-constexpr glm::vec2 kBottom{0.5f, 0.0f};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
 // The lowest round of the ammunition column stands this far above the screen's bottom edge.
 constexpr float kAmmoColumnBottom = 400.0f;  // above the mode switch button
 
@@ -186,7 +181,6 @@ CrossHairPanel& BuildCrossHair(rs::World& world, rs::Transform& canvas, const Hu
 AmmoPanel& BuildAmmo(rs::World& world, rs::Transform& canvas, const HudTuning& tuning) {
   rs::ui::UiRect& root = MakeRect(world, canvas, "AmmoPanel", Fill());
   rs::Transform& t = root.GetTransform();
-  constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
   const glm::vec2 slot{84.0f, kAmmoColumnBottom + tuning.ammoColumnHeight};
   MakePanel(world, t, "Chamber", {kBottomLeft, kBottomLeft, kCentre, {132.0f, 76.0f}, slot}, palette::kGlass)
       .raycastTarget = false;

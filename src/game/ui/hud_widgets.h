@@ -29,6 +29,14 @@ inline constexpr rs::ui::Color kFail{0.9f, 0.28f, 0.26f, 1.0f};
 inline constexpr rs::ui::Color kFailDark{0.6f, 0.14f, 0.14f, 1.0f};
 }  // namespace palette
 
+// The points of a parent a widget is pinned at.
+inline constexpr glm::vec2 kCentre{0.5f, 0.5f};
+inline constexpr glm::vec2 kTop{0.5f, 1.0f};
+inline constexpr glm::vec2 kBottom{0.5f, 0.0f};
+inline constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+inline constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+inline constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
+
 // Where a rectangle sits in its parent: anchors (both at one point unless stretched), pivot,
 // size and the pivot's offset from the anchor.
 struct Place {

@@ -29,10 +29,6 @@ namespace {
 
 using namespace hud;
 
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kBottom{0.5f, 0.0f};
-constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr int kCoinFlights = 24;  // a fifth of a second of flights at one a frame, with room to spare
 constexpr int kModeIconFrames = rs::ui::IconAtlas::kModeSwitchFrames;
 

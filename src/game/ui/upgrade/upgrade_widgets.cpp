@@ -18,7 +18,6 @@ namespace {
 using namespace hud;
 using namespace UI::Upgrade;
 
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr float kFace = 92.0f;
 constexpr float kOption = 78.0f;
 // The expanded row: an arc over the face, lowest level on the left.
