@@ -53,10 +53,9 @@ void BasicStageRoot::StageActivated() {
   BaseStage::StageActivated();
   StartRoutine(OpeningMoves());
   OnStageActive.Raise();
-  if (GameSignals* signals = _gameSignals.Get()) {
-    const std::vector<BaseEntity*> entities = enemyMover ? enemyMover->entities() : std::vector<BaseEntity*>{};
-    signals->OnStageStarted.Raise(&entities);
-  }
+  const std::vector<BaseEntity*> entities = enemyMover ? enemyMover->entities() : std::vector<BaseEntity*>{};
+  for (BaseEntity* entity : entities) entity->StageStarted();
+  if (GameSignals* signals = _gameSignals.Get()) signals->OnStageStarted.Raise(&entities);
 }
 
 void BasicStageRoot::StageDisabled() {

@@ -17,6 +17,8 @@ class BaseEntity : public rs::Component {
 
   bool isDead() const { return _isDead; }
 
+  // Its stage has become the current one: the player is on the way to it.
+  virtual void StageStarted() {}
   virtual void MoveTo(rs::Transform* target);
   virtual void Die(rs::SceneObject* source, float damageMultiplier);
   virtual void OnDamageTaken(int damage, rs::SceneObject* source, BodyPiece bodyPiece);

@@ -100,9 +100,19 @@ void Enemy::Start() {
 
 rs::Routine Enemy::ActivatePuppet() {
   co_await rs::WaitSeconds(kPuppetActivationSeconds);
+  _puppetMayWake = true;
+  if (_puppetWanted) WakePuppet();
+}
+
+void Enemy::WakePuppet() {
+  // An enemy standing still on its animation looks the same kinematic, at a fraction of the
+  // physics: the ragdoll goes active once the enemy walks or is hit, not before.
+  _puppetWanted = true;
+  if (!_puppetMayWake) return;
   // A death by animation keeps the ragdoll on the animation.
-  if (isDead() && kinematicDying) co_return;
-  if (rs::puppet::Puppet* puppet = _ragrig.Get()) puppet->SetMode(rs::puppet::PuppetMode::Active);
+  if (isDead() && kinematicDying) return;
+  if (rs::puppet::Puppet* puppet = _ragrig.Get(); puppet && puppet->Mode() != rs::puppet::PuppetMode::Active)
+    puppet->SetMode(rs::puppet::PuppetMode::Active);
 }
 
 bool Enemy::IsOnScreen() const {
@@ -160,12 +170,16 @@ rs::Routine Enemy::AttackPlayer() {
   _attackRoutine = {};
 }
 
+void Enemy::StageStarted() { WakePuppet(); }
+
 void Enemy::MoveTo(rs::Transform* target) {
+  WakePuppet();
   if (rs::anim::Animator* a = animator.Get()) a->SetBool(Moving, true);
   _moveTarget = rs::TransformRef(target);
 }
 
 void Enemy::OnDamageTaken(int damage, rs::SceneObject* source, BodyPiece bodyPiece) {
+  WakePuppet();
   // The blast or shot comes from its source; without one, from the enemy itself.
   const glm::vec3 hitFrom = source ? source->GetTransform().Position() : GetTransform().Position();
   if (bodyPiece == BodyPiece::HEAD && helmet) {

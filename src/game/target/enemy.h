@@ -60,6 +60,7 @@ class Enemy : public BaseEntity {
   float currentPinDamage() const { return _currentPinDamage; }
   bool isAttacking() const { return static_cast<bool>(_attackRoutine); }
 
+  void StageStarted() override;
   void MoveTo(rs::Transform* target) override;
   void OnDamageTaken(int damage, rs::SceneObject* source, BodyPiece bodyPiece) override;
   void Die(rs::SceneObject* source, float damageMultiplier) override;
@@ -72,6 +73,7 @@ class Enemy : public BaseEntity {
 
  private:
   rs::Routine ActivatePuppet();
+  void WakePuppet();
   rs::Routine AttackPlayer();
   bool IsOnScreen() const;
   void WalkTowards(const glm::vec3& point, float dt);
@@ -95,6 +97,8 @@ class Enemy : public BaseEntity {
   float _nextValidDamageForceApplyTime = 0.0f;
   bool _hasCompletedPriorityMovement = false;
   bool _hasFallen = false;
+  bool _puppetMayWake = false;  // the first second, the ragdoll stays on the animation
+  bool _puppetWanted = false;   // walking or hit: the ragdoll should be active
 };
 
 }  // namespace game

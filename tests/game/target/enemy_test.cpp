@@ -4,6 +4,7 @@
 
 #include "game/target/damageable_body_piece.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/puppet/puppet.h"
 #include "platform/render/camera.h"
 #include "target_scene.h"
@@ -152,6 +153,46 @@ TEST(Enemy, TheHelmetTakesTheFirstHeadHitAndFliesOff) {
   EXPECT_FALSE(helmetObject);  // gone 5 s after it came off
 }
 
+TEST(Enemy, TheRagdollStaysOnTheAnimationUntilTheStageStartsTheEnemyWalksOrIsHit) {
+  enum class Wake { Nothing, StageStarted, MoveTo, Hit };
+  struct Case {
+    Wake wake;
+    float at;  // seconds after the spawn
+    PuppetMode after;  // once past the first second and the wake
+  };
+  for (const Case c : {Case{Wake::Nothing, 0.0f, PuppetMode::Kinematic}, Case{Wake::StageStarted, 0.0f, PuppetMode::Active},
+                       Case{Wake::MoveTo, 0.5f, PuppetMode::Active}, Case{Wake::StageStarted, 5.0f, PuppetMode::Active},
+                       Case{Wake::Hit, 5.0f, PuppetMode::Active}}) {
+    TargetScene s;
+    Enemy& enemy = s.SpawnEnemy("EnemyHeavy", 30.0f);  // far enough not to walk up meanwhile
+    s.Run(c.at);
+    if (c.wake == Wake::StageStarted) enemy.StageStarted();
+    if (c.wake == Wake::MoveTo) enemy.MoveTo(&s.player->GetTransform());
+    if (c.wake == Wake::Hit) s.Hit(enemy.Object());
+    if (c.at < 0.9f) {
+      s.Run(0.9f - c.at);
+      EXPECT_EQ(enemy.ragrig()->Mode(), PuppetMode::Kinematic) << "the first second is always on the animation";
+      s.Run(0.2f);
+    } else {
+      s.Frames(1);
+    }
+    EXPECT_EQ(enemy.ragrig()->Mode(), c.after) << static_cast<int>(c.wake) << " at " << c.at;
+    s.Run(3.0f);
+    EXPECT_EQ(enemy.ragrig()->Mode(), c.after) << static_cast<int>(c.wake) << " at " << c.at;
+  }
+}
+
+TEST(Enemy, AHitOnAStillKinematicRagdollWakesItBeforeThePushSoTheBodiesMove) {
+  TargetScene s;
+  Enemy& enemy = s.SpawnEnemy("EnemyHeavy");
+  s.Run(2.0f);
+  ASSERT_EQ(enemy.ragrig()->Mode(), PuppetMode::Kinematic);
+  rs::physics::RigidBody* spine = enemy.ragrig()->FindMuscle("Spine")->rigidBody.Get();
+  s.Hit(enemy.Object());
+  EXPECT_EQ(enemy.ragrig()->Mode(), PuppetMode::Active);
+  EXPECT_GT(glm::length(spine->Velocity()), 0.1f) << "the hit's push reached a dynamic body";
+}
+
 TEST(Enemy, QuickHitsPastItsPinResistanceKnockItDownUntilItGetsUp) {
   struct Case {
     float secondsBetweenHits;
@@ -161,6 +202,7 @@ TEST(Enemy, QuickHitsPastItsPinResistanceKnockItDownUntilItGetsUp) {
     TargetScene s;
     Enemy& enemy = s.SpawnEnemy("EnemyHeavy");  // health enough for three hits
     enemy.pinResistance = 1.0f;
+    enemy.StageStarted();
     s.Run(1.1f);  // the ragdoll is active
     ASSERT_EQ(enemy.ragrig()->Mode(), PuppetMode::Active);
     for (int hit = 0; hit < 3; ++hit) {

@@ -49,6 +49,7 @@ TEST(KillerCollider, AnEnemyTouchingItDiesThroughItsBodyPieceAndItsMultiplier) {
   std::vector<DamageableBodyPiece*> pieces;
   enemy.Object().GetComponentsInChildren(pieces, true);
   ASSERT_FALSE(pieces.empty());
+  enemy.StageStarted();
   s.Run(1.2f);  // its ragdoll simulated by now; a kinematic one touches nothing that stands still
 
   // A kill zone round the enemy's feet.
