@@ -8,6 +8,7 @@
 
 #include "platform/core/drawn_pose.h"
 #include "platform/core/scene_object.h"
+#include "platform/render/frustum.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -78,8 +79,10 @@ void PassBuilder::CollectMeshes(const Camera& camera, const RenderRegistry& regi
   _transparent.clear();
   _shadows.clear();
   const glm::vec3 eye = pass.eye;
+  const Frustum frustum(pass.projection.projection * pass.projection.view);
   auto add = [&](const Material* material, const Mesh* mesh, const glm::mat4& world) {
     if (!material || !mesh) return;
+    if (!frustum.MayShow(world, mesh->BoundsMin(), mesh->BoundsMax())) return;
     const float distance = glm::length(glm::vec3(world[3]) - eye);
     (material->IsTransparent() ? _transparent : _opaque).push_back({material, mesh, world, distance});
   };

@@ -1,5 +1,6 @@
 #pragma once
-// What one camera draws this frame, prepared the same way for every backend: opaque meshes
+// What one camera draws this frame, prepared the same way for every backend: the meshes not
+// wholly outside its view (the others would cost their vertices and show nothing), opaque ones
 // grouped by material and mesh (one instanced draw each), roughly front to back (each group's
 // meshes near to far, the group with the nearest mesh first, so hidden pixels fail the depth
 // test before they are shaded), transparent meshes far to near, and

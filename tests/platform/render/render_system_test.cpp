@@ -62,6 +62,18 @@ TEST_F(RenderSystemTest, ACameraDrawsOnlyTheLayersOfItsCullingMaskAndDisabledRen
   EXPECT_EQ(render.Stats().meshInstances, 2u) << "a destroyed renderer leaves the lists";
 }
 
+TEST_F(RenderSystemTest, MeshesWhollyOutsideTheViewAreLeftOutEvenAsPartsOfAModel) {
+  AddBox("Ahead", red).GetTransform().SetPosition({0, 1, 0});
+  AddBox("Behind", red).GetTransform().SetPosition({0, 1, 20});    // the camera is at z 10 looking down -z
+  AddBox("Wide", blue).GetTransform().SetPosition({0, 1, 20});
+  world.FindObject("Wide")->GetTransform().SetLocalScale({1, 1, 30});  // reaching from behind into view
+  auto model = std::make_shared<Model>();
+  model->Add(shapes::Unit(shapes::Primitive::Box), red).Add(shapes::Unit(shapes::Primitive::Box), blue, {0, 0, 30});
+  world.CreateObject("Model").AddComponent<MeshRenderer>(model);  // one part at the origin, one behind
+  world.Frame(kFrame);
+  EXPECT_EQ(render.Stats().meshInstances, 3u) << "the box ahead, the wide box and the model's near part";
+}
+
 TEST_F(RenderSystemTest, ASharedMaterialReplacesEveryPartOfAModel) {
   auto model = std::make_shared<Model>();
   model->Add(shapes::Unit(shapes::Primitive::Box), red).Add(shapes::Unit(shapes::Primitive::Sphere), blue, {0, 1, 0});
