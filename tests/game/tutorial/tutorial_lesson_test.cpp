@@ -8,6 +8,7 @@
 #include "game/player/player_tap_hit.h"
 #include "game/tutorial/show_evolve_tutorial.h"
 #include "game/tutorial/show_upgrade_tutorial.h"
+#include "platform/log/log.h"
 #include "platform/ui/button.h"
 #include "support/wait.h"
 
@@ -120,6 +121,50 @@ TEST(UpgradeLesson, TeachesTheListInOrderThenLeavesTheScene) {
   level.Run(1.0f);
   EXPECT_FLOAT_EQ(level.world.GetClock().TimeScale(), 1.0f);
   EXPECT_TRUE(level.world.FindComponent<PlayerTapHit>()->Object().ActiveSelf());
+}
+
+// A lesson whose pieces are missing costs only the lesson: one error names the level and the
+// field, the tutorial goes, and nothing ever freezes.
+TEST(UpgradeLesson, MissingPiecesSkipTheLessonWithAnErrorNamingTheField) {
+  struct Case {
+    const char* error;
+    void (*breakIt)(UpgradeLevel&, ShowUpgradeTutorial&);
+  };
+  const Case cases[] = {
+      {"upgradeTutorial.upgradePanel: the level has no upgrade screen",
+       [](UpgradeLevel&, ShowUpgradeTutorial& l) { l.upgradePanel.Reset(); }},
+      {"upgradeTutorial.weaponModButton: the level has no mode switch button",
+       [](UpgradeLevel&, ShowUpgradeTutorial& l) { l.weaponModButton.Reset(); }},
+      {"upgradeTutorial.tutorialHand: the hand has no first child (its hold hint)",
+       [](UpgradeLevel& level, ShowUpgradeTutorial& l) {
+         l.tutorialHand = rs::TransformRef(&level.world.CreateObject("BareHand").GetTransform());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    UpgradeLevel level(40, nullptr, WithLesson(kQuietLevel, R"("upgradeTutorial": {"upgradeList": ["SCOPE"]})"));
+    ShowUpgradeTutorial& shipped = *level.world.FindComponent<ShowUpgradeTutorial>();
+    // A lesson of our own wired like the shipped one, which leaves, then broken.
+    auto& lesson = level.world.CreateObject("BrokenLesson").AddComponent<ShowUpgradeTutorial>();
+    lesson.Inject(*level.world.FindComponent<LevelLifetimeScope>()->container());
+    lesson.levelName = "Test";
+    lesson.upgradeList = {WeaponPartType::SCOPE};
+    lesson.tutorialHand = shipped.tutorialHand;
+    lesson.upgradePanel = shipped.upgradePanel;
+    lesson.weaponModButton = shipped.weaponModButton;
+    lesson.playerTapHit = shipped.playerTapHit;
+    level.world.Destroy(shipped.Object());
+    c.breakIt(level, lesson);
+    rs::Ref<ShowUpgradeTutorial> broken(&lesson);
+    rs::log::Capture capture;
+    level.Frame();
+    EXPECT_TRUE(capture.Contains("Level \"Test\": " + std::string(c.error) + "; the lesson is skipped"));
+    level.Frame();
+    EXPECT_FALSE(broken) << "the broken lesson left the scene";
+    level.Signals().OnNewUpgradeAvailable.Raise();
+    level.Run(1.0f);
+    EXPECT_FLOAT_EQ(level.world.GetClock().TimeScale(), 1.0f);
+  }
 }
 
 // The evolve lesson waits for an evolve stage and for the gun's reload, then walks the player
