@@ -31,7 +31,7 @@ void PlayerCameraController::SetEntityFocusList(const std::vector<BaseEntity*>& 
 }
 
 void PlayerCameraController::Start() {
-  if (auto* cameras = GetWorld().GetSystem<rs::VirtualCameraSystem>()) _mainCamera = cameras->ActiveCamera();
+  _mainCamera = GetWorld().System<rs::VirtualCameraSystem>().ActiveCamera();
   if (!_mainCamera) rs::log::Error("{}: PlayerCameraController found no active camera; every enemy counts as on screen", Object().Name());
   if (!playerRoot) rs::log::Error("{}: PlayerCameraController has no playerRoot to turn", Object().Name());
 }

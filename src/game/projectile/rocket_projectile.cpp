@@ -54,8 +54,7 @@ void RocketProjectile::FixedUpdate() {
   }
 
   rs::physics::RaycastHit hit;
-  const rs::physics::PhysicsSystem* physics = world.GetSystem<rs::physics::PhysicsSystem>();
-  if (physics && physics->Raycast(transform.Position(), transform.Forward(), step * _currentArgs.speed, hit)) {
+  if (world.System<rs::physics::PhysicsSystem>().Raycast(transform.Position(), transform.Forward(), step * _currentArgs.speed, hit)) {
     _hasHit = true;
     OnHit(hit);
   }
@@ -98,7 +97,7 @@ void RocketProjectile::OnHitEmpty() {
 
 void RocketProjectile::HitMeWithYourBestShot(const glm::vec3& point) {
   rs::World& world = GetWorld();
-  if (rs::Haptics* haptics = world.GetSystem<rs::Haptics>()) haptics->MediumImpact();
+  world.System<rs::Haptics>().MediumImpact();
   GameUtils::ExplosiveDamage(point, static_cast<float>(_currentArgs.damage()), _currentArgs.splashRadius,
                              damageFallOffScale, Object(), true);
 }

@@ -52,19 +52,20 @@ void TutorialLesson::SetButtonInteractable(bool interactable) {
   if (auto* button = object->GetComponent<rs::ui::Button>()) button->interactable = interactable;
 }
 
-void TutorialLesson::Freeze(bool frozen) {
+void TutorialLesson::SetFrozen(bool frozen) {
   if (_frozen == frozen) return;
   _frozen = frozen;
-  GameSpeed::TutorialFreeze(GetWorld().GetClock(), frozen);
+  if (frozen) GameSpeed::TutorialFreeze(GetWorld().GetClock());
+  else GameSpeed::EndTutorialFreeze(GetWorld().GetClock());
 }
 
 void TutorialLesson::StartPulse(float punch, float seconds) {
   rs::Transform* hand = tutorialHand.Get();
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (!hand || !tweens) return;
-  tweens->KillTweensOf(*hand);
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  if (!hand) return;
+  tweens.KillTweensOf(*hand);
   hand->SetLocalScale(glm::vec3(1.0f));
-  tweens->PunchScale(*hand, glm::vec3(punch), seconds, 0, 0.0f).SetUpdate(true).SetLoops(-1, rs::tween::LoopType::Restart);
+  tweens.PunchScale(*hand, glm::vec3(punch), seconds, 0, 0.0f).SetUpdate(true).SetLoops(-1, rs::tween::LoopType::Restart);
 }
 
 void TutorialLesson::PointAt(rs::Component& target, const rs::Transform& where, bool hold) {
@@ -95,7 +96,7 @@ rs::Routine TutorialLesson::OpenPanelSteps() {
     const ModeSwitchButton* button = object ? object->GetComponent<ModeSwitchButton>() : nullptr;
     return !button || !button->isReloading();
   });
-  Freeze(true);
+  SetFrozen(true);
   if (PlayerTapHit* taps = playerTapHit.Get()) {
     taps->Object().SetActive(false);
     _tapsBlocked = true;
@@ -128,7 +129,7 @@ void TutorialLesson::EndLesson() {
   _pointedAt.Reset();
   if (PlayerTapHit* taps = playerTapHit.Get(); taps && _tapsBlocked) taps->Object().SetActive(true);
   _tapsBlocked = false;
-  Freeze(false);
+  SetFrozen(false);
 }
 
 rs::Routine TutorialLesson::ShowArrowHoldVisibilityRoutine(rs::Ref<HoldButton> holdButton, bool hideOnEnd) {

@@ -65,7 +65,7 @@ class TutorialLesson : public rs::Component {
   void StartPulse(float punch, float seconds);
   void SetHandActive(bool active);
   void SetButtonInteractable(bool interactable);
-  void Freeze(bool frozen);
+  void SetFrozen(bool frozen);
   // Every frame while enabled: the hand shows while `holdButton` is not held.
   rs::Routine ShowArrowHoldVisibilityRoutine(rs::Ref<HoldButton> holdButton, bool hideOnEnd);
   void StopHoldVisibility();

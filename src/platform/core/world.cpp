@@ -1,6 +1,7 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/log/log.h"
 
@@ -300,6 +301,11 @@ SceneObject* World::FindObject(std::string_view name) const {
   for (const auto& o : _objects)
     if (!o->IsDestroyed() && o->Name() == name) return o.get();
   return nullptr;
+}
+
+void World::MissingSystem(std::string_view typeName) {
+  log::Error("The world has no {}, which its code takes for granted; the run stops", typeName);
+  std::abort();
 }
 
 size_t World::NextIndexSlot() {

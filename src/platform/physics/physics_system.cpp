@@ -57,7 +57,7 @@ PhysicsSystem::~PhysicsSystem() {
 }
 
 PhysicsSystem* PhysicsSystem::Require(SceneObject& object) {
-  PhysicsSystem* system = object.GetWorld().GetSystem<PhysicsSystem>();
+  PhysicsSystem* system = object.GetWorld().FindSystem<PhysicsSystem>();
   if (!system) log::Error("'{}' has a physics component but the world has no PhysicsSystem", object.Name());
   return system;
 }

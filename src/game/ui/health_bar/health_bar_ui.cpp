@@ -69,7 +69,7 @@ void HealthBarUI::SetFill(float ratio) {
 }
 
 void HealthBarUI::Start() {
-  if (auto* cameras = GetWorld().GetSystem<rs::VirtualCameraSystem>()) _mainCamera = cameras->ActiveCamera();
+  _mainCamera = GetWorld().System<rs::VirtualCameraSystem>().ActiveCamera();
 }
 
 // After every update, so the bar sits where the head and the camera ended the frame.

@@ -11,10 +11,10 @@ void ProgressUI::SetCompleted() { Show(kCompleted, completedSprite, false); }
 
 void ProgressUI::Show(int32_t state, const rs::ui::Sprite& face, bool highlighted) {
   if (_lastState != state) {
-    if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>()) {
-      tweens->KillTweensOf(GetTransform());
-      tweens->PunchScale(GetTransform(), glm::vec3(0.25f), 0.35f, 0, 0.0f);
-    }
+    auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+    tweens.KillTweensOf(GetTransform());
+    tweens.PunchScale(GetTransform(), glm::vec3(0.25f), 0.35f, 0, 0.0f);
+
   }
   _lastState = state;
   if (rs::ui::Image* faceImage = image.Get()) faceImage->sprite = face;

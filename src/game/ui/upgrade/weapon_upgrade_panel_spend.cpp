@@ -88,10 +88,10 @@ void WeaponUpgradePanel::TryToPushUpgrade(UpgradeSlotUIRef& marker, UpgradeSlotU
     slot.Collapse();
     HideAllSlots();
     _nextValidSpendTime = GetWorld().GetClock().RealTime() + kLockAfterPurchaseSeconds;
-    if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>())
-      tweens->DelayedCall(static_cast<float>(kLockAfterPurchaseSeconds), [panel = rs::Ref<WeaponUpgradePanel>(this)] {
-        if (panel) panel->UnDimAllSlots();
-      }, *this, rs::tween::TweenClock::Real);
+    GetWorld().System<rs::tween::TweenSystem>().DelayedCall(
+        static_cast<float>(kLockAfterPurchaseSeconds), [panel = rs::Ref<WeaponUpgradePanel>(this)] {
+          if (panel) panel->UnDimAllSlots();
+        }, *this, rs::tween::TweenClock::Real);
     if (GameSignals* signals = _gameSignals.Get()) signals->OnPlayerWeaponDataUpgraded.Raise(key, type);
   }
   if (hasSpendMoney) MoneyFlight(slot.progressRoot());
@@ -158,7 +158,7 @@ void WeaponUpgradePanel::Evolve(EvolveSlotUI& slot) {
   const glm::vec3 position = old ? old->GetTransform().Position() : glm::vec3(0.0f);
   const glm::quat rotation = old ? old->GetTransform().Rotation() : glm::quat(1, 0, 0, 0);
   const int index = gun ? gun->GetWeaponIndex() : 0;
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   rs::Ref<WeaponUpgradePanel> panel = this;
   auto onComplete = [panel] {
     if (panel) panel->OnEvolveAnimationComplete();
@@ -167,16 +167,15 @@ void WeaponUpgradePanel::Evolve(EvolveSlotUI& slot) {
     animation->ShowSwitchAnimation(position, rotation, index - 1, index, onComplete);
   } else {
     rs::log::Error("WeaponUpgradePanel \"{}\" has no evolve animation; the gun changes without it", Object().Name());
-    if (tweens) tweens->DelayedCall(0.0f, onComplete, *this, rs::tween::TweenClock::Real);
+    tweens.DelayedCall(0.0f, onComplete, *this, rs::tween::TweenClock::Real);
   }
   if (gun) gun->SwitchGunUsingData();
   slot.Collapse();
   _nextValidSpendTime = GetWorld().GetClock().RealTime() + kLockAfterPurchaseSeconds;
   Object().SetActive(false);
-  if (tweens)
-    tweens->DelayedCall(kSlowAgainAfterEvolveSeconds, [panel] {
-      if (panel) GameSpeed::UpgradeScreenSpeed(panel->GetWorld().GetClock(), true);
-    }, *this, rs::tween::TweenClock::Real);
+  tweens.DelayedCall(kSlowAgainAfterEvolveSeconds, [panel] {
+    if (panel) GameSpeed::UpgradeScreenSpeed(panel->GetWorld().GetClock());
+  }, *this, rs::tween::TweenClock::Real);
   const WeaponRoot* current = gun ? gun->currentWeapon.Get() : nullptr;
   if (GameSignals* signals = _gameSignals.Get(); signals && current)
     signals->OnPlayerWeaponEvolved.Raise(current->weaponKey);
