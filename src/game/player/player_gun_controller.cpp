@@ -62,7 +62,7 @@ void PlayerGunController::SwitchGun(int index) {
       instance->GetTransform().SetLocalPose(glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
       instance->SetLayerRecursively(holder->Object().Layer());  // drawn by the holder's camera
       _currentWeaponRoot = instance;
-      currentWeapon = instance->GetComponentInChildren<WeaponRoot>(true);
+      currentWeapon = instance->GetComponentInChildren<WeaponRoot>(/*includeInactive=*/true);
       if (WeaponRoot* weapon = currentWeapon.Get()) weapon->OnWeaponFired.Subscribe(this, &PlayerGunController::OnWeaponFired);
       else rs::log::Error("{}: the template has no WeaponRoot", pfGuns[static_cast<size_t>(index)]);
     }
@@ -73,7 +73,7 @@ void PlayerGunController::SwitchGun(int index) {
 
 void PlayerGunController::SwitchGunUsingData() {
   SwitchGun(GetWeaponIndex());
-  UpdateGunVisualsFromData(false);
+  UpdateGunVisualsFromData(/*useAnimation=*/false);
 }
 
 void PlayerGunController::UpdateGunVisualsFromData(bool useAnimation) {

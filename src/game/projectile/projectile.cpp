@@ -54,7 +54,7 @@ void Projectile::Rearm() {
   _hasHit = false;
   if (rs::MeshRenderer* model = visual.Get()) model->SetEnabled(true);
   if (rs::ParticleSystem* effect = hitParticle.Get()) {
-    effect->Stop(true, true);
+    effect->Stop(/*withChildren=*/true, /*clear=*/true);
     effect->GetTransform().SetLocalRotation(_hitParticleRotation);
   }
 }

@@ -78,7 +78,7 @@ void RocketProjectile::OnHit(const rs::physics::RaycastHit& hit) {
   if (rs::ParticleSystem* decal = decalParticle.Get()) {
     // The scorch stays on what was hit after the rocket is gone.
     rs::Transform& decalTransform = decal->GetTransform();
-    if (rs::physics::Collider* collider = hit.collider.Get()) decalTransform.SetParent(&collider->GetTransform(), true);
+    if (rs::physics::Collider* collider = hit.collider.Get()) decalTransform.SetParent(&collider->GetTransform(), /*worldPositionStays=*/true);
     decalTransform.SetPosition(hit.point + hit.normal * kDecalLift);
     decalTransform.LookAt(decalTransform.Position() + hit.normal);
     decal->Play();
@@ -99,7 +99,7 @@ void RocketProjectile::HitMeWithYourBestShot(const glm::vec3& point) {
   rs::World& world = GetWorld();
   world.System<rs::Haptics>().MediumImpact();
   GameUtils::ExplosiveDamage(point, static_cast<float>(_currentArgs.damage()), _currentArgs.splashRadius,
-                             damageFallOffScale, Object(), true);
+                             damageFallOffScale, Object(), /*ignoreSameSources=*/true);
 }
 
 }  // namespace game

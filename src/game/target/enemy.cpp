@@ -78,8 +78,8 @@ rs::Transform* Enemy::physicsRoot() const {
 
 void Enemy::OnCreate() {
   BaseEntity::OnCreate();
-  if (!_ragrig) _ragrig = Object().GetComponentInChildren<rs::puppet::Puppet>(true);
-  if (!animator) animator = Object().GetComponentInChildren<rs::anim::Animator>(true);
+  if (!_ragrig) _ragrig = Object().GetComponentInChildren<rs::puppet::Puppet>(/*includeInactive=*/true);
+  if (!animator) animator = Object().GetComponentInChildren<rs::anim::Animator>(/*includeInactive=*/true);
   if (!_ragrig) rs::log::Error("Enemy \"{}\" has no ragdoll: it cannot be knocked about or die limp", Object().Name());
   if (!animator) rs::log::Error("Enemy \"{}\" has no animator", Object().Name());
   if (skinnedMeshRenderers.empty() && _ragrig) {
@@ -191,7 +191,7 @@ void Enemy::OnDamageTaken(int damage, rs::SceneObject* source, BodyPiece bodyPie
 void Enemy::LoseHelmet(const glm::vec3& hitFrom) {
   rs::physics::RigidBody& body = *helmet.Get();
   rs::SceneObject& object = body.Object();
-  object.GetTransform().SetParent(nullptr, true);
+  object.GetTransform().SetParent(nullptr, /*worldPositionStays=*/true);
   body.SetKinematic(false);
   body.AddExplosionForce(kHelmetForce, hitFrom, kHelmetRadius, kHelmetUpwards, rs::physics::ForceMode::VelocityChange);
   body.AddTorque(rs::Random::Shared().InsideUnitSphere() * kHelmetSpin, rs::physics::ForceMode::VelocityChange);

@@ -20,7 +20,7 @@ void MoneyBox::OnCreate() {
   _awakeScale = GetTransform().LocalScale();
   if (meshRenderers.empty()) {
     std::vector<rs::MeshRenderer*> found;
-    Object().GetComponentsInChildren<rs::MeshRenderer>(found, true);
+    Object().GetComponentsInChildren<rs::MeshRenderer>(found, /*includeInactive=*/true);
     for (rs::MeshRenderer* r : found) meshRenderers.emplace_back(r);
   }
   ShowMaterial(meshRenderers, defaultMaterial);

@@ -68,7 +68,8 @@ void TutorialLesson::StartPulse(float punch, float seconds) {
   tweens.PunchScale(*hand, glm::vec3(punch), seconds, 0, 0.0f).SetUpdate(true).SetLoops(-1, rs::tween::LoopType::Restart);
 }
 
-void TutorialLesson::PointAt(rs::Component& target, const rs::Transform& where, bool hold) {
+void TutorialLesson::PointAt(rs::Component& target, const rs::Transform& where, Gesture gesture) {
+  const bool hold = gesture == Gesture::Hold;
   _pointedAt = &target;
   _pointedWhere = rs::TransformRef(const_cast<rs::Transform*>(&where));
   _pointsAtHold = hold;
@@ -81,7 +82,7 @@ void TutorialLesson::PointAt(rs::Component& target, const rs::Transform& where, 
 void TutorialLesson::PointAtButton() {
   rs::SceneObject* button = weaponModButton.Get();
   if (!button) return;
-  if (auto* widget = button->GetComponent<rs::ui::Button>()) PointAt(*widget, button->GetTransform(), false);
+  if (auto* widget = button->GetComponent<rs::ui::Button>()) PointAt(*widget, button->GetTransform(), Gesture::Tap);
 }
 
 rs::Routine TutorialLesson::ShowButtonSteps() {
@@ -132,7 +133,7 @@ void TutorialLesson::EndLesson() {
   SetFrozen(false);
 }
 
-rs::Routine TutorialLesson::ShowArrowHoldVisibilityRoutine(rs::Ref<HoldButton> holdButton, bool hideOnEnd) {
+rs::Routine TutorialLesson::ShowArrowHoldVisibilityRoutine(rs::Ref<HoldButton> holdButton, HandAtEnd atEnd) {
   while (IsEnabled()) {
     const HoldButton* button = holdButton.Get();
     SetHandActive(!(button && button->isPressing()));
@@ -141,7 +142,7 @@ rs::Routine TutorialLesson::ShowArrowHoldVisibilityRoutine(rs::Ref<HoldButton> h
     if (const rs::Transform* where = _pointedWhere.Get(); hand && where) hand->SetPosition(where->Position());
     co_await rs::NextFrame();
   }
-  if (hideOnEnd) SetHandActive(false);
+  if (atEnd == HandAtEnd::Hidden) SetHandActive(false);
 }
 
 void TutorialLesson::StopHoldVisibility() {

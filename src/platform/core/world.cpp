@@ -111,7 +111,7 @@ void World::DestroySubtree(SceneObject& object) {
   // Hooks first, while the whole subtree is still intact.
   if (object._activeInHierarchy) {
     object._activeInHierarchy = false;
-    for (const auto& c : object._components) DeactivateComponent(*c, true);
+    for (const auto& c : object._components) DeactivateComponent(*c, /*stopRoutines=*/true);
   }
   object._destroyed = true;
   for (const auto& c : object._components) DestroyComponentNow(*c);
@@ -124,7 +124,7 @@ void World::DestroySubtree(SceneObject& object) {
 
 void World::Destroy(Component& component) {
   if (component._destroyed) return;
-  DeactivateComponent(component, true);
+  DeactivateComponent(component, /*stopRoutines=*/true);
   DestroyComponentNow(component);
 }
 

@@ -29,7 +29,7 @@ float HealthRatio(const BaseEntity& entity) {
 void HealthBarUI::AssignEntity(BaseEntity* baseEntity) {
   if (!baseEntity) return;
   _baseEntity = baseEntity;
-  _baseEntityPuppet = baseEntity->Object().GetComponentInChildren<rs::puppet::Puppet>(true);
+  _baseEntityPuppet = baseEntity->Object().GetComponentInChildren<rs::puppet::Puppet>(/*includeInactive=*/true);
   rs::puppet::Muscle* headMuscle = _baseEntityPuppet ? _baseEntityPuppet->FindMuscle("Head") : nullptr;
   rs::Transform* head = headMuscle ? headMuscle->transform.Get() : nullptr;
   if (!head) {

@@ -58,14 +58,15 @@ void PlayerHealthPanel::Start() {
     _pips.emplace_back(&pip);
   }
   _shown = count;
-  Show(health->currentHealth, false);
+  Show(health->currentHealth, Cause::Start);
 }
 
 void PlayerHealthPanel::OnPlayerTakeDamage() {
-  if (PlayerHealthController* health = _playerHealth.Get()) Show(health->currentHealth, true);
+  if (PlayerHealthController* health = _playerHealth.Get()) Show(health->currentHealth, Cause::Hit);
 }
 
-void PlayerHealthPanel::Show(int health, bool hit) {
+void PlayerHealthPanel::Show(int health, Cause cause) {
+  const bool hit = cause == Cause::Hit;
   const int lit = std::clamp(health, 0, static_cast<int>(_pips.size()));
   auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   for (int i = 0; i < static_cast<int>(_pips.size()); ++i) {

@@ -49,11 +49,11 @@ void EvolveAnim::OnDisable() {
 }
 
 void EvolveAnim::FindCameraManager() {
-  evolveRenderCameraManager = Object().GetComponentInChildren<EvolveRenderCameraManager>(true);
+  evolveRenderCameraManager = Object().GetComponentInChildren<EvolveRenderCameraManager>(/*includeInactive=*/true);
 }
 
 void EvolveAnim::AutoFind() {
-  rs::ui::Canvas* canvas = GetWorld().FindComponent<rs::ui::Canvas>(true);
+  rs::ui::Canvas* canvas = GetWorld().FindComponent<rs::ui::Canvas>(/*includeInactive=*/true);
   rs::Transform* root = canvas ? canvas->GetTransform().Find(kCanvasName) : nullptr;
   evolveCanvasRoot = root ? &root->Object() : nullptr;
   rawImage = root && root->ChildCount() > 1 ? root->GetChild(1)->Object().GetComponent<rs::ui::RawImage>() : nullptr;
@@ -126,7 +126,8 @@ void EvolveAnim::ShowSwitchAnimation(const glm::vec3& refPos, const glm::quat& r
   StartRoutine(SwitchSequence(first, second, std::move(onComplete)));
 }
 
-void EvolveAnim::TweenMaterial(bool flash) {
+void EvolveAnim::TweenMaterial(MaterialStep step) {
+  const bool flash = step == MaterialStep::Flash;
   rs::Material* material = evolveMaterial.get();
   auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   if (!material) return;
@@ -154,8 +155,8 @@ rs::Routine EvolveAnim::SwitchSequence(int first, int second, std::function<void
     auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
     for (const MaterialPhase& phase : kMaterialPhases) tweens.KillTweensOf(rs::tween::TweenTarget(phase.property, *evolveMaterial));
   }
-  TweenMaterial(true);
-  TweenMaterial(false);
+  TweenMaterial(MaterialStep::Flash);
+  TweenMaterial(MaterialStep::Rest);
 
   co_await rs::WaitRealSeconds(kSwapAfterFlash);
   if (rs::SceneObject* from = guns[static_cast<size_t>(first)].Get()) from->SetActive(false);

@@ -110,7 +110,7 @@ void WeaponUpgradePanel::ShowPanel() {
     UpgradeManager* upgrades = _upgradeManager.Get();
     WeaponRoot* weapon = _currentWeapon.Get();
     if (EvolveSlotUI* slot = evolveSlotUI.Get(); slot && upgrades && weapon)
-      slot->SetCurrentProgress(upgrades->GetEvolveProgress(weapon->weaponKey), false);
+      slot->SetCurrentProgress(upgrades->GetEvolveProgress(weapon->weaponKey), /*isInstant=*/false);
   } else if (evolve) {
     evolve->SetActive(false);
   }
@@ -181,7 +181,7 @@ void WeaponUpgradePanel::UpdateSlotProgress(UpgradeSlotUI& slot, const UpgradeSl
   if (!upgrades || !weapon) return;
   int32_t remaining = 0;
   const float progress = upgrades->GetWeaponUpgradeProgress(weapon->weaponKey, marker.upgradeSlotType, remaining);
-  slot.SetCurrentProgress(progress, remaining, true);
+  slot.SetCurrentProgress(progress, remaining, /*isInstant=*/true);
 }
 
 rs::Routine WeaponUpgradePanel::LateUiPositionSet() {

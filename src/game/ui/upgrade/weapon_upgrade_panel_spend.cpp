@@ -84,7 +84,7 @@ void WeaponUpgradePanel::TryToPushUpgrade(UpgradeSlotUIRef& marker, UpgradeSlotU
   if (bought) {
     UpdateSlotProgress(slot, marker);
     slot.SetActiveOption(upgrades->GetWeaponPartLevel(type));
-    if (PlayerGunController* gun = _playerGunController.Get()) gun->UpdateGunVisualsFromData(true);
+    if (PlayerGunController* gun = _playerGunController.Get()) gun->UpdateGunVisualsFromData(/*useAnimation=*/true);
     slot.Collapse();
     HideAllSlots();
     _nextValidSpendTime = GetWorld().GetClock().RealTime() + kLockAfterPurchaseSeconds;
@@ -144,14 +144,14 @@ void WeaponUpgradePanel::TryToPushEvolve(EvolveSlotUI& slot) {
   // The flight is aimed before the hand-off closes the screen.
   if (hasSpendMoney) MoneyFlight(slot.progressRoot());
   if (evolved) Evolve(slot);
-  else slot.SetCurrentProgress(progress, false);
+  else slot.SetCurrentProgress(progress, /*isInstant=*/false);
 }
 
 // The old gun goes to the evolve animation, the new one into the player's hands, and the screen
 // closes until the animation has ended; the world is slowed again a moment later so it stays
 // slow behind the animation.
 void WeaponUpgradePanel::Evolve(EvolveSlotUI& slot) {
-  slot.SetCurrentProgress(0.0f, true);
+  slot.SetCurrentProgress(0.0f, /*isInstant=*/true);
   if (WeaponRenderCameraManager* renderCamera = _weaponRenderCameraManager.Get()) renderCamera->DisableCamera();
   PlayerGunController* gun = _playerGunController.Get();
   const WeaponRoot* old = gun ? gun->currentWeapon.Get() : nullptr;
