@@ -107,8 +107,9 @@ void LevelRoot::EndWonLevel() {
     StartForcedUpgrade();
     return;
   }
+  const std::string source = std::to_string(LevelId(_gameData->currentLevel, currentStageIndex));
   rs::Ref<LevelRoot> self(this);
-  Corvale::AdManager::Instance().ShowInterstitialAd(std::to_string(LevelId(_gameData->currentLevel, currentStageIndex)), [self] {
+  Corvale::AdManager::Instance().ShowInterstitialAd(source, [self] {
     if (LevelRoot* root = self.Get()) root->StartForcedUpgrade();
   });
 }

@@ -107,7 +107,8 @@ void CurrencyManager::OnChestBoxDie(BaseEntity* entity) {
 float CurrencyManager::RelativeFloorHeight(const BaseEntity& entity) const {
   const glm::vec3 at = entity.GetTransform().Position();
   rs::physics::RaycastHit hit;
-  if (!GetWorld().System<rs::physics::PhysicsSystem>().Raycast(at + kUp * kFloorRayLift, -kUp, kFloorRayLength, rs::physics::Layers::GetMask({"Floor"}), hit))
+  const auto& physics = GetWorld().System<rs::physics::PhysicsSystem>();
+  if (!physics.Raycast(at + kUp * kFloorRayLift, -kUp, kFloorRayLength, rs::physics::Layers::GetMask({"Floor"}), hit))
     return 0.0f;
   return hit.point.y - at.y;
 }

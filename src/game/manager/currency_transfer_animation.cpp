@@ -50,7 +50,8 @@ void CurrencyTransferAnimation::DoTransferAnim(glm::vec3 source, glm::vec3 targe
   rs::Transform* icon = GetNextSource();
   if (!icon) return;
   icon->SetPosition(source);
-  GetWorld().System<rs::tween::TweenSystem>().Move(*icon, target, duration).SetUpdate(true).OnComplete([self = rs::Ref<CurrencyTransferAnimation>(this)] {
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  tweens.Move(*icon, target, duration).SetUpdate(true).OnComplete([self = rs::Ref<CurrencyTransferAnimation>(this)] {
     if (self) self->OnTransferCompleted();
   });
 }

@@ -54,7 +54,8 @@ void RocketProjectile::FixedUpdate() {
   }
 
   rs::physics::RaycastHit hit;
-  if (world.System<rs::physics::PhysicsSystem>().Raycast(transform.Position(), transform.Forward(), step * _currentArgs.speed, hit)) {
+  const auto& physics = world.System<rs::physics::PhysicsSystem>();
+  if (physics.Raycast(transform.Position(), transform.Forward(), step * _currentArgs.speed, hit)) {
     _hasHit = true;
     OnHit(hit);
   }

@@ -310,7 +310,8 @@ void Enemy::SinkAndRemove() {
         body->SetDetectCollisions(false);
       }
   }
-  GetWorld().System<rs::tween::TweenSystem>().MoveY(GetTransform(), -kSinkDepth, kSinkSeconds).SetRelative().OnComplete([this] {
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  tweens.MoveY(GetTransform(), -kSinkDepth, kSinkSeconds).SetRelative().OnComplete([this] {
     GetWorld().Destroy(Object());
   });
 }
