@@ -38,7 +38,7 @@ TEST(RuntimeSystems, AWorldWithThemAllPassesTheSetUpCheck) {
 TEST(RuntimeSystemsDeathTest, AWorldWithoutTheTweensIsStoppedAtSetUpNamingThem) {
 #ifdef __EMSCRIPTEN__
   GTEST_SKIP() << "no child processes under Node";
-#endif
+#else
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   rs::World world;
   world.AddSystem<rs::input::InputSystem>();
@@ -55,6 +55,7 @@ TEST(RuntimeSystemsDeathTest, AWorldWithoutTheTweensIsStoppedAtSetUpNamingThem) 
         RequireRuntimeSystems(world);
       },
       "The world has no (rs::)?tween::TweenSystem");
+#endif
 }
 
 }  // namespace

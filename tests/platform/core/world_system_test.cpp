@@ -28,7 +28,7 @@ TEST(WorldSystems, OneTheWorldHasIsTheSameObjectThroughEitherAccessor) {
 TEST(WorldSystemsDeathTest, RequiringOneTheWorldLacksStopsTheRunNamingIt) {
 #ifdef __EMSCRIPTEN__
   GTEST_SKIP() << "no child processes under Node";
-#endif
+#else
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   World world;
   world.AddSystem<Steps>();
@@ -37,6 +37,7 @@ TEST(WorldSystemsDeathTest, RequiringOneTheWorldLacksStopsTheRunNamingIt) {
     world.RequireSystems<Steps, Never>();
   };
   EXPECT_DEATH(require(), "The world has no .*Never, which its code takes for granted");
+#endif
 }
 
 }  // namespace
