@@ -154,6 +154,11 @@ UpgradeScreenPieces BuildUpgradeScreen(rs::World& world, const HudPieces& hud) {
   hint.Object().SetActive(false);
   panel.hintText = &hint;
 
+  // The slots keep 320 below the top (clear of the HUD's bar: the sound switch at the top left
+  // reaches 282 down), 380 above the bottom (over the mode switch button and the hint) and a
+  // little in from the sides.
+  panel.slotArea = &MakeRect(world, t, "SlotArea", {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-24.0f, -700.0f}, {0.0f, 30.0f}});
+
   panel.pfUpgradeSlot = kUpgradeSlotTemplate;
   panel.upgradeableWeaponPartList.assign(kUpgradeableParts.begin(), kUpgradeableParts.end());
   for (WeaponPartType type : kUpgradeableParts) {
