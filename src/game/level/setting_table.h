@@ -55,6 +55,13 @@ constexpr auto TuningValue(std::string_view key, T Tuning::*tuning, Limit limit 
   return Setting<Written, Tuning, T, std::nullptr_t, std::nullptr_t>{key, tuning, nullptr, nullptr, limit};
 }
 
+// A value the template puts on its component (`component`, a member of it or of a base).
+template <typename Format = void, typename Tuning, typename T, typename Component>
+constexpr auto ComponentValue(std::string_view key, T Tuning::*tuning, Component component, Limit limit = {}) {
+  using Written = setting_table::FormatOr<Format, T>;
+  return Setting<Written, Tuning, T, std::nullptr_t, Component>{key, tuning, nullptr, component, limit};
+}
+
 // A value the template puts on its component (`component`, a member of it or of a base, or
 // nullptr), which a level placement may set for its instance.
 template <typename Format = void, typename Tuning, typename T, typename Placed, typename Component>
