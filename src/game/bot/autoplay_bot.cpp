@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/bot/bot_prompts.h"
+#include "game/bot/bot_tutorial.h"
 #include "game/bot/bot_upgrades.h"
 #include "game/ui/upgrade/upgrade_slot_ui.h"
 #include "game/player/player_gun_controller.h"
@@ -34,23 +35,17 @@ rs::input::BotPointer AutoplayBot::Think(const rs::input::PollContext& context) 
   }
 
   if (std::optional<BotPress> prompt = FindPromptPress(_world)) {
-    if (!(_prompt == prompt->what.Get())) {
-      _prompt = prompt->what;
-      _promptSeenAt = now;
-    }
-    if (now - _promptSeenAt >= _tuning.reactionSeconds && now >= _nextTapTime) return Press(prompt->screen, now);
+    if (Reacted(prompt->what.Get(), now) && now >= _nextTapTime) return Press(prompt->screen, now);
     return _pointer;
   }
-  _prompt.Reset();
+  if (std::optional<BotLessonMove> lesson = FindLessonMove(_world)) {
+    if (lesson->move && Reacted(lesson->pointedAt.Get(), now) && now >= _nextTapTime) return Act(*lesson->move, now);
+    return _pointer;
+  }
+  _seen.Reset();
 
   if (now < _nextTapTime || WaitingForStart(_world)) return _pointer;
-  if (std::optional<BotUpgradeMove> move = FindUpgradeMove(_world)) {
-    if (move->kind == BotUpgradeMove::Kind::Tap) return Press(move->screen, now);
-    _holding = move->slot;
-    _pointer.held = true;
-    _pointer.position = move->screen;
-    return _pointer;
-  }
+  if (std::optional<BotUpgradeMove> move = FindUpgradeMove(_world)) return Act(*move, now);
   if (UpgradeScreenOpen(_world)) return _pointer;
   WeaponRoot* weapon = ReadyWeapon();
   const auto* cameras = _world.GetSystem<rs::VirtualCameraSystem>();
@@ -64,6 +59,22 @@ rs::input::BotPointer AutoplayBot::Think(const rs::input::PollContext& context) 
   _nextShotGameTime = _world.GetClock().GameTime() + weapon->weaponStats.fireCooldown;
   ++_shotCount;
   return Press(Aim(*camera, *shot), now);
+}
+
+rs::input::BotPointer AutoplayBot::Act(const BotUpgradeMove& move, double now) {
+  if (move.kind == BotUpgradeMove::Kind::Tap) return Press(move.screen, now);
+  _holding = move.slot;
+  _pointer.held = true;
+  _pointer.position = move.screen;
+  return _pointer;
+}
+
+bool AutoplayBot::Reacted(rs::Tracked* what, double now) {
+  if (!(_seen == what)) {
+    _seen = what;
+    _seenAt = now;
+  }
+  return now - _seenAt >= _tuning.reactionSeconds;
 }
 
 rs::input::BotPointer AutoplayBot::Press(glm::vec2 screen, double now) {

@@ -5,11 +5,12 @@
 // on the next, a few taps a second; shots also wait out the weapon's cooldown and reload, and
 // the aim scatters a little by its own seeded randomness. When the mode switch button pulses it
 // opens the upgrade screen, holds each slot it can pay for until that level is bought, and
-// closes the screen again.
+// closes the screen again. In a lesson it does what the hand shows, once it has seen it.
 #include <cstdint>
 #include <optional>
 
 #include "game/bot/autoplay_tuning.h"
+#include "game/bot/bot_upgrades.h"
 #include "game/bot/bot_sight.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -36,6 +37,11 @@ class AutoplayBot {
 
  private:
   rs::input::BotPointer Press(glm::vec2 screen, double now);
+  // A tap, or the start of a hold on a slot.
+  rs::input::BotPointer Act(const BotUpgradeMove& move, double now);
+  // True once `what` (a prompt, or what a lesson's hand points at) has been in sight for the
+  // bot's reaction time.
+  bool Reacted(rs::Tracked* what, double now);
   // The weapon in hand when it can fire now, else null.
   WeaponRoot* ReadyWeapon() const;
   glm::vec2 Aim(const rs::Camera& camera, const BotShot& shot);
@@ -48,8 +54,8 @@ class AutoplayBot {
   double _nextTapTime = 0.0;       // real clock
   double _nextShotGameTime = 0.0;  // game clock: the weapon's cooldown
   rs::Ref<rs::Component> _holding;  // the upgrade or evolve slot held down, if any
-  rs::Ref<rs::Tracked> _prompt;    // the prompt or button last seen, and since when
-  double _promptSeenAt = 0.0;
+  rs::Ref<rs::Tracked> _seen;      // the prompt or pointed-at widget last seen, and since when
+  double _seenAt = 0.0;
   int _shotCount = 0;
 };
 

@@ -11,7 +11,8 @@ namespace game {
 namespace {
 
 std::optional<BotLessonMove> LessonMove(rs::World& world, const TutorialLesson* lesson) {
-  if (!lesson || !lesson->isFrozen()) return std::nullopt;
+  if (!lesson || !lesson->isRunning()) return std::nullopt;
+  if (!lesson->isFrozen()) return BotLessonMove{};  // the hand comes in a moment
   rs::Component* target = lesson->pointedAt();
   const rs::Transform* hand = lesson->tutorialHand.Get();
   if (!target || !hand) return BotLessonMove{};
@@ -19,12 +20,12 @@ std::optional<BotLessonMove> LessonMove(rs::World& world, const TutorialLesson* 
   if (!lesson->pointsAtHold()) {
     // The hand stays on a button that cannot take the press yet.
     const auto* button = target->As<rs::ui::Button>();
-    if (button && !button->interactable) return BotLessonMove{};
-    return BotLessonMove{BotUpgradeMove{BotUpgradeMove::Kind::Tap, at, {}}};
+    if (button && !button->interactable) return BotLessonMove{{}, target};
+    return BotLessonMove{BotUpgradeMove{BotUpgradeMove::Kind::Tap, at, {}}, target};
   }
   const WeaponUpgradePanel* panel = lesson->upgradePanel.Get();
-  if (panel && world.GetClock().RealTime() < panel->nextValidSpendTime()) return BotLessonMove{};
-  return BotLessonMove{BotUpgradeMove{BotUpgradeMove::Kind::Hold, at, target}};
+  if (panel && world.GetClock().RealTime() < panel->nextValidSpendTime()) return BotLessonMove{{}, target};
+  return BotLessonMove{BotUpgradeMove{BotUpgradeMove::Kind::Hold, at, target}, target};
 }
 
 }  // namespace

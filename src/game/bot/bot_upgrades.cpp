@@ -1,7 +1,6 @@
 #include "game/bot/bot_upgrades.h"
 
 #include "game/bot/bot_evolve.h"
-#include "game/bot/bot_tutorial.h"
 #include "game/ui/upgrade/evolve_slot_ui.h"
 
 #include "game/manager/upgrade_manager.h"
@@ -41,7 +40,6 @@ bool UpgradeScreenOpen(const rs::World& world) {
 
 std::optional<BotUpgradeMove> FindUpgradeMove(rs::World& world) {
   if (EvolveAnimationPlaying(world)) return std::nullopt;
-  if (std::optional<BotLessonMove> lesson = FindLessonMove(world)) return lesson->move;
   if (std::optional<BotUpgradeMove> evolve = FindEvolveMove(world)) return evolve;
   auto* panel = world.FindComponent<WeaponUpgradePanel>();
   if (!panel || !panel->IsActiveAndEnabled()) {

@@ -70,6 +70,7 @@ void Place(rs::SceneObject& object, const glm::vec3& position, float yaw) {
 struct PlayerRig {
   rs::SceneObject* root = nullptr;
   rs::Transform* eye = nullptr;
+  PlayerTapHit* taps = nullptr;
 };
 
 PlayerRig BuildPlayer(rs::World& world, const SpawnDescription& spawn) {
@@ -108,7 +109,9 @@ PlayerRig BuildPlayer(rs::World& world, const SpawnDescription& spawn) {
   auto& gun = root.AddComponent<PlayerGunController>();
   gun.weaponRotationRoot = rs::TransformRef(&holder.GetTransform());
   gun.pfGuns.assign(std::begin(kGunTemplates), std::end(kGunTemplates));
-  root.AddComponent<PlayerTapHit>();
+  // Taps live on an object of their own: a lesson switches them off by deactivating it, which
+  // must not stop the player's movement, gun or health with them.
+  rig.taps = &world.CreateObject("PlayerTapHit", &root.GetTransform()).AddComponent<PlayerTapHit>();
   rig.root = &root;
   rig.eye = &eye.GetTransform();
   return rig;
@@ -256,7 +259,7 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
     EvolveAnim& evolve = BuildEvolveRig(world, *player.eye, canvas->GetTransform());
     if (WeaponUpgradePanel* panel = upgradeScreen.panel.Get()) panel->evolveAnim = &evolve;
   }
-  BuildTutorials(world, level, hud, upgradeScreen, player.root->GetComponent<PlayerTapHit>());
+  BuildTutorials(world, level, hud, upgradeScreen, player.taps);
   world.CreateObject("HealthBars").AddComponent<HealthBarPanel>().pfHealthBar = kHealthBarTemplate;
 
   rs::SceneObject& managers = world.CreateObject("Managers");

@@ -39,6 +39,13 @@ void ShowEvolveTutorial::OnDestroy() {
   signals->OnStageStarted.Unsubscribe(this, &ShowEvolveTutorial::OnStageStarted);
 }
 
+bool ShowEvolveTutorial::HasEvolved() const {
+  const LevelRoot* root = _levelRoot.Get();
+  const BaseStage* stage = root ? root->GetStage(root->currentStageIndex) : nullptr;
+  const EvolveStage* evolve = stage ? stage->As<EvolveStage>() : nullptr;
+  return !evolve || evolve->hasPlayerWeaponChanged();
+}
+
 void ShowEvolveTutorial::OnStageStarted(const StageEntities*) {
   const LevelRoot* root = _levelRoot.Get();
   BaseStage* stage = root ? root->GetStage(root->currentStageIndex) : nullptr;
@@ -48,6 +55,7 @@ void ShowEvolveTutorial::OnStageStarted(const StageEntities*) {
 }
 
 rs::Routine ShowEvolveTutorial::WaitForEndOfReload() {
+  const Running running(*this);
   co_await rs::WaitUntil([this] {
     const PlayerGunController* gun = _playerGunController.Get();
     const WeaponRoot* weapon = gun ? gun->currentWeapon.Get() : nullptr;
@@ -58,6 +66,11 @@ rs::Routine ShowEvolveTutorial::WaitForEndOfReload() {
 
 rs::Routine ShowEvolveTutorial::TutorialRoutine() {
   co_await ShowButtonSteps();
+  // The screen runs at a tenth of the game's speed, so a quick player may have evolved already.
+  if (HasEvolved()) {
+    GetWorld().Destroy(Object());
+    co_return;
+  }
   co_await OpenPanelSteps();
   co_await EvolveSlotRoutine();
   SetHandActive(false);

@@ -25,6 +25,8 @@ class ShowEvolveTutorial : public TutorialLesson {
  private:
   void OnPlayerWeaponUpgraded() { _hasWeaponUpgraded = true; }
   void OnStageStarted(const StageEntities* entities);
+  // True once the stage's evolve is done (or the stage is no evolve stage any more).
+  bool HasEvolved() const;
   rs::Routine WaitForEndOfReload();
   rs::Routine TutorialRoutine();
   rs::Routine EvolveSlotRoutine();

@@ -71,6 +71,7 @@ void ShowUpgradeTutorial::OnDestroy() {
 void ShowUpgradeTutorial::OnNewUpgradeAvailable() { StartRoutine(TutorialRoutine()); }
 
 rs::Routine ShowUpgradeTutorial::TutorialRoutine() {
+  const Running running(*this);
   co_await ShowButtonSteps();
   if (!CanAffordTaughtPart()) co_return;
   co_await OpenPanelSteps();

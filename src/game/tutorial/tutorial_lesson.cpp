@@ -22,6 +22,12 @@ rs::Component* TutorialLesson::pointedAt() const {
 
 bool TutorialLesson::pointsAtHold() const { return pointedAt() && _pointsAtHold; }
 
+TutorialLesson::Running::Running(TutorialLesson& lesson) : _lesson(&lesson) { ++lesson._runningLessons; }
+
+TutorialLesson::Running::~Running() {
+  if (TutorialLesson* lesson = _lesson.Get()) --lesson->_runningLessons;
+}
+
 void TutorialLesson::LogError(const std::string& field, const std::string& what) const {
   rs::log::Error("Level \"{}\": {}: {}; the lesson is skipped", levelName, field, what);
 }

@@ -40,6 +40,9 @@ class TutorialLesson : public rs::Component {
   rs::Component* pointedAt() const;
   bool pointsAtHold() const;
   bool isFrozen() const { return _frozen; }
+  // From a lesson's first step to its last, frozen or not (the bot keeps its hands off the
+  // upgrade screen meanwhile).
+  bool isRunning() const { return _runningLessons > 0; }
 
  protected:
   void OnDisable() override;
@@ -49,6 +52,18 @@ class TutorialLesson : public rs::Component {
   bool PiecesPresent(const char* kind) const;
   void HideButtonOnStart();
   void LogError(const std::string& field, const std::string& what) const;
+
+  // Held by a lesson's routine for as long as it runs, however it ends.
+  class Running {
+   public:
+    explicit Running(TutorialLesson& lesson);
+    ~Running();
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+   private:
+    rs::Ref<TutorialLesson> _lesson;
+  };
 
   // Step 1: the button shows; 0.3 s of game time.
   rs::Routine ShowButtonSteps();
@@ -81,6 +96,7 @@ class TutorialLesson : public rs::Component {
   bool _pointsAtHold = false;
   bool _frozen = false;
   bool _tapsBlocked = false;
+  int _runningLessons = 0;
 };
 
 }  // namespace game
