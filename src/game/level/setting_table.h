@@ -1,8 +1,8 @@
 #pragma once
 // A settings record described once, as a table of rows: for each value, the key the content
 // files use, how it is written and the floor it must reach, where it lives on the template's
-// tuning record and, for a value a level may set per placement, where it lives on the
-// placement's overrides and on the component the template builds. The tuning readers, the
+// tuning record, on the component the template builds (when it lives there) and on a level
+// placement's overrides (when a level may set it per placement). The tuning readers, the
 // level's placement reader and the templates all go through the tables, so a new value is its
 // members, one row, the JSON and the docs.
 #include <cmath>
