@@ -12,17 +12,11 @@ constexpr int kCycleLength = 5;
 
 }  // namespace
 
-LevelConfig::LevelConfig() {
-  ContentFile shipped = ShippedFile(kAuthoredFile);
-  Read(shipped);
-}
+LevelConfig::LevelConfig() { Read(ShippedFile(kAuthoredFile)); }
 
-bool LevelConfig::LoadAuthored(const std::filesystem::path& file) {
-  ContentFile content(file);
-  return Read(content);
-}
+bool LevelConfig::LoadAuthored(const std::filesystem::path& file) { return Read(ContentFile(file)); }
 
-bool LevelConfig::Read(ContentFile& content) {
+bool LevelConfig::Read(ContentFile&& content) {
   ContentReader& reader = content.Reader();
   ContentObject& root = content.Root();
   std::vector<std::string> names;

@@ -32,7 +32,7 @@ class LevelConfig : public rs::Tracked {
   std::string GetLevelClamped(int index) const;
 
  private:
-  bool Read(ContentFile& content);
+  bool Read(ContentFile&& content);
 };
 
 }  // namespace game

@@ -12,8 +12,7 @@ namespace game {
 
 GameData::GameData() {
   savePath = std::string(kDefaultSavePath);
-  ContentFile shipped = ShippedFile(kAuthoredFile);
-  ReadStart(shipped);
+  ReadStart(ShippedFile(kAuthoredFile));
 }
 
 const std::vector<AutoSaveDataAsset::Field>& GameData::RuntimeFields() const {
@@ -31,12 +30,9 @@ const std::vector<AutoSaveDataAsset::Field>& GameData::RuntimeFields() const {
 
 bool GameData::AfterLoad() { return RepairInvariants(_starting, fullSavePath()); }
 
-bool GameData::LoadAuthored(const std::filesystem::path& file) {
-  ContentFile content(file);
-  return ReadStart(content);
-}
+bool GameData::LoadAuthored(const std::filesystem::path& file) { return ReadStart(ContentFile(file)); }
 
-bool GameData::ReadStart(ContentFile& content) {
+bool GameData::ReadStart(ContentFile&& content) {
   ContentReader& reader = content.Reader();
   ContentObject& root = content.Root();
   std::string path = savePath;

@@ -83,7 +83,7 @@ class GameData : public AutoSaveDataAsset {
   };
   // Reads `content`'s starting values over the present ones, repairs them from _starting and
   // makes them the new starts; false when anything was wrong.
-  bool ReadStart(ContentFile& content);
+  bool ReadStart(ContentFile&& content);
   bool IndexesAPart(WeaponPartType weaponPartType) const;
   // Each repair is logged as an error naming `source`; false when something needed repair.
   bool RepairInvariants(const Starting& from, std::string_view source);
