@@ -98,14 +98,17 @@ const TemplateInfo kTemplates[] = {
     {"Door", PlacementList::Props, ValuesOf<kDoorSettings>({{"openOn", ReadOpenOn}, {"closeOn", ReadCloseOn}})},
 };
 
-// Every value any template reads, in the order the templates list them, each with how the first
-// template that reads it reads it: a template the spawner does not know has its values read so.
+// Every value any template reads, in the order the templates first list them, each with how the
+// last template that reads it reads it: a template the spawner does not know has its values read
+// so, which leaves its maxHealth any number, as a prop's is.
 std::vector<ValueKey> AllValues() {
   std::vector<ValueKey> all;
   for (const TemplateInfo& info : kTemplates) {
     for (const ValueKey& value : info.values) {
       auto same = [&](const ValueKey& known) { return known.name == value.name; };
-      if (std::none_of(all.begin(), all.end(), same)) all.push_back(value);
+      auto known = std::find_if(all.begin(), all.end(), same);
+      if (known == all.end()) all.push_back(value);
+      else *known = value;
     }
   }
   return all;
