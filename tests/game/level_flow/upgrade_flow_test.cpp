@@ -18,6 +18,8 @@
 #include "game/scope/runtime_systems.h"
 #include "game/shared/content_path.h"
 #include "game/signals/game_signals.h"
+#include "game/ui/upgrade/evolve_slot_ui.h"
+#include "game/ui/upgrade/hold_button.h"
 #include "game/ui/upgrade/mode_switch_button.h"
 #include "game/ui/upgrade/weapon_upgrade_panel.h"
 #include "game/weapon/weapon_root.h"
@@ -173,6 +175,53 @@ TEST_F(UpgradeFlow, ClosingTheScreenAnnouncesANewUpgradeOnlyWhenOneIsAffordable)
   panel->Object().SetActive(true);
   panel->Object().SetActive(false);
   EXPECT_EQ(announcements, 1);
+}
+
+// A level lost after its evolve is played again from the save of the last won level: the pistol,
+// the money held then and no evolve price fixed. So the replay evolves the pistol into the
+// shotgun again (not the shotgun into the rifle), fixing the price anew, and of the two
+// payments only the replay's counts.
+TEST_F(UpgradeFlow, ALevelLostAfterItsEvolveIsReplayedFromThePistolAndPaysForTheEvolveOnce) {
+  std::optional<LevelDescription> level = ParseLevel(kLevel, "levels/Test.json", "Test");
+  ASSERT_TRUE(level);
+  // The try-again button loads the level list's scene for the current level.
+  world.Scenes().Add("Level_01", [this, level](rs::World& w) { BuildLevelScene(w, *level, assets); });
+  assets.gameData.currency = 40;
+  ASSERT_TRUE(assets.gameData.Save());  // as the last won level left it
+  std::vector<WeaponKey> unlocks;
+  GameSignals* hub = nullptr;
+
+  auto evolve = [&](const char* attempt) {
+    hub = world.FindComponent<LevelLifetimeScope>()->container()->Resolve<GameSignals>();
+    hub->OnPlayerWeaponEvolved.Subscribe(this, this, [&unlocks](WeaponKey key) { unlocks.push_back(key); });
+    hub->StartLevel.Raise();
+    WeaponUpgradePanel* screen = world.FindComponent<WeaponUpgradePanel>(true);
+    screen->Object().SetActive(true);
+    ASSERT_TRUE(screen->isEvolveMode()) << attempt;
+    screen->GetEvolveSlot()->holdButton->OnPointerDown({});
+    for (int frame = 0; frame < 600 && assets.gameData.currentWeapon == 0; ++frame) world.Frame(kFrame);
+    ASSERT_EQ(assets.gameData.currentWeapon, 1) << attempt << ": the hold evolved the pistol";
+    EXPECT_EQ(assets.gameData.currency, 0) << attempt << ": the price is the whole purse";
+    Run(1.0f);
+  };
+
+  evolve("first try");
+  ASSERT_FALSE(HasFatalFailure());
+  hub->OnLevelFailed.Raise();
+  hub->OnTryAgainClick.Raise();
+  world.Frame(kFrame);
+  world.Frame(kFrame);
+  EXPECT_EQ(assets.gameData.currentWeapon, 0) << "back to the pistol";
+  EXPECT_EQ(assets.gameData.currency, 40) << "the money of the last won level";
+  EXPECT_EQ(assets.gameData.tempEvolvePrice, 0) << "no price fixed";
+  EXPECT_EQ(assets.gameData.purchaseEvolveProgress, 0);
+  EXPECT_EQ(Gun(), WeaponKey::DESERT_EAGLE);
+
+  evolve("replay");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(Gun(), WeaponKey::SHOTGUN) << "not the rifle";
+  EXPECT_EQ(unlocks, (std::vector<WeaponKey>{WeaponKey::SHOTGUN, WeaponKey::SHOTGUN}))
+      << "each evolve the player made is announced, the dropped one too";
 }
 
 }  // namespace

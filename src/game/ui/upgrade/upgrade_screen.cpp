@@ -105,6 +105,9 @@ UI::Upgrade::EvolveSlotUI& BuildEvolveSlot(rs::World& world, rs::Transform& evol
   rs::ui::Image& disc = MakeImage(world, t, "EvolveSlotUI", At(kCentre, {250.0f, 250.0f}), "circle", palette::kGold);
   auto& slot = disc.Object().AddComponent<UI::Upgrade::EvolveSlotUI>();
   slot.holdButton = &disc.Object().AddComponent<HoldButton>();
+  // Where a lesson's hand puts its finger: high on the button, so the hand's "HOLD" under it
+  // stays clear of the caption.
+  MakeRect(world, disc.GetTransform(), "HandPoint", At(kCentre, {10.0f, 10.0f}, {0.0f, 80.0f}));
   MakeImage(world, disc.GetTransform(), "Arrow", At(kCentre, {150.0f, 150.0f}, {0.0f, 6.0f}), "evolve", palette::kWhite)
       .raycastTarget = false;
   rs::ui::Text& caption = MakeLabel(world, t, "Caption", At(kCentre, {700.0f, 90.0f}, {0.0f, -200.0f}), "HOLD TO EVOLVE", 64.0f);
@@ -148,6 +151,11 @@ UpgradeScreenPieces BuildUpgradeScreen(rs::World& world, const HudPieces& hud) {
   hint.effectDistance = {6.0f, 0.0f};
   hint.Object().SetActive(false);
   panel.hintText = &hint;
+
+  // The slots keep 320 below the top (clear of the HUD's bar: the sound switch at the top left
+  // reaches 282 down), 380 above the bottom (over the mode switch button and the hint) and a
+  // little in from the sides.
+  panel.slotArea = &MakeRect(world, t, "SlotArea", {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-24.0f, -700.0f}, {0.0f, 30.0f}});
 
   panel.pfUpgradeSlot = kUpgradeSlotTemplate;
   panel.upgradeableWeaponPartList.assign(kUpgradeableParts.begin(), kUpgradeableParts.end());

@@ -10,6 +10,7 @@
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 
@@ -37,6 +38,9 @@ class UpgradeSlotUI : public rs::Component {
   rs::Ref<ProgressUI> progressUI;
   rs::Ref<UpgradeRootUI> upgradeRootUI;
   rs::Ref<rs::ui::Text> remainingPrice;
+  // What the slot covers when held open (its row of level icons and the bubble over the highest),
+  // in its own units around its centre: the screen keeps all of it clear of the HUD.
+  rs::ui::Rect expandedReach;
 
   bool isExpanded() const { return _isExpanded; }
   int activeOption() const { return _activeOption; }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/common.hpp>
+
 #include "game/ui/hud_widgets.h"
 #include "game/ui/upgrade/hold_button.h"
 #include "game/ui/upgrade/progress_ui.h"
@@ -19,7 +21,11 @@ using namespace hud;
 using namespace UI::Upgrade;
 
 constexpr float kFace = 92.0f;
+constexpr float kFaceIcon = kFace * 0.66f;
+constexpr float kPriceDrop = 52.0f;  // the price pill's bottom, under the face's icon
 constexpr float kOption = 78.0f;
+constexpr glm::vec2 kBubbleCard{168.0f, 76.0f};
+constexpr float kSlotBubbleLift = 92.0f;
 // The expanded row: an arc over the face, lowest level on the left.
 constexpr glm::vec2 kOptionPositions[kUpgradeSlotOptions] = {{-96.0f, 70.0f}, {0.0f, 104.0f}, {96.0f, 70.0f}};
 constexpr rs::ui::Color kFaceDisc{0.1f, 0.12f, 0.2f, 0.92f};
@@ -49,7 +55,7 @@ UpgradeRootUI& BuildFace(rs::World& world, rs::Transform& slot) {
   fill.raycastTarget = false;
   face.roundFill = &fill;
 
-  rs::ui::Image& icon = MakeImage(world, t, "Icon", At(kCentre, glm::vec2(kFace * 0.66f)), "", palette::kWhite);
+  rs::ui::Image& icon = MakeImage(world, t, "Icon", At(kCentre, glm::vec2(kFaceIcon)), "", palette::kWhite);
   icon.raycastTarget = false;
   face.icon = &icon;
   rs::ui::Image& tick = MakeImage(world, t, "Tick", At(kCentre, glm::vec2(kFace * 0.6f)), "tick", palette::kWhite);
@@ -68,7 +74,7 @@ UpgradeRootUI& BuildFace(rs::World& world, rs::Transform& slot) {
 
 // The price pill hangs under the face's icon, so it goes away with it once the part is complete.
 rs::ui::Text& BuildPrice(rs::World& world, rs::Transform& icon) {
-  rs::ui::Image& pill = MakePanel(world, icon, "Price", At({0.5f, 0.0f}, {96.0f, 38.0f}, {0.0f, -52.0f}), palette::kInk);
+  rs::ui::Image& pill = MakePanel(world, icon, "Price", At({0.5f, 0.0f}, {96.0f, 38.0f}, {0.0f, -kPriceDrop}), palette::kInk);
   pill.raycastTarget = false;
   MakeImage(world, pill.GetTransform(), "Coin", At({0.0f, 0.5f}, {32.0f, 32.0f}, {18.0f, 0.0f}), "coin", palette::kWhite)
       .raycastTarget = false;
@@ -102,6 +108,17 @@ UpgradeIcon& BuildOption(rs::World& world, rs::Transform& slot, int index) {
   return option;
 }
 
+// The face with its price pill under it, every option of the row, and the bubble over each.
+rs::ui::Rect ExpandedReach() {
+  rs::ui::Rect reach{{-kFace * 0.5f, -(kFaceIcon * 0.5f + kPriceDrop)}, {kFace * 0.5f, kFace * 0.5f}};
+  for (const glm::vec2& option : kOptionPositions) {
+    const glm::vec2 bubble = option + glm::vec2(0.0f, kSlotBubbleLift);
+    reach.min = glm::min(reach.min, glm::min(option - glm::vec2(kOption * 0.5f), bubble - kBubbleCard * 0.5f));
+    reach.max = glm::max(reach.max, glm::max(option + glm::vec2(kOption * 0.5f), bubble + kBubbleCard * 0.5f));
+  }
+  return reach;
+}
+
 rs::SceneObject& BuildUpgradeSlot(rs::World& world, rs::Transform* parent) {
   rs::SceneObject& root = world.CreateObject(kUpgradeSlotTemplate, parent);
   auto& rect = root.AddComponent<rs::ui::UiRect>();
@@ -115,7 +132,8 @@ rs::SceneObject& BuildUpgradeSlot(rs::World& world, rs::Transform* parent) {
   slot.upgradeRootUI = &face;
   slot.remainingPrice = &BuildPrice(world, face.icon->GetTransform());
   // Last, so the bubble draws over the row; its pointer sits on the face, aimed at the option.
-  slot.progressUI = &BuildProgressBubble(world, t, 92.0f, {0.0f, 0.0f});
+  slot.progressUI = &BuildProgressBubble(world, t, kSlotBubbleLift, {0.0f, 0.0f});
+  slot.expandedReach = ExpandedReach();
   return root;
 }
 
@@ -135,7 +153,7 @@ UI::Upgrade::ProgressUI& BuildProgressBubble(rs::World& world, rs::Transform& pa
 
   rs::ui::UiRect& root = MakeRect(world, owner.GetTransform(), "ProgressRoot", At(kCentre, {10.0f, 10.0f}));
   bubble.progressRoot = &root.Object();
-  rs::ui::Image& card = MakePanel(world, root.GetTransform(), "Bubble", At(kCentre, {168.0f, 76.0f}, {0.0f, lift}),
+  rs::ui::Image& card = MakePanel(world, root.GetTransform(), "Bubble", At(kCentre, kBubbleCard, {0.0f, lift}),
                                   palette::kInk);
   card.raycastTarget = false;
   rs::ui::Image& fill = MakeImage(world, card.GetTransform(), "Fill", {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-16.0f, -16.0f}, {0.0f, 0.0f}},

@@ -10,6 +10,7 @@
 #include "game/signals/game_signals.h"
 #include "game/ui/upgrade/evolve_slot_ui.h"
 #include "game/ui/upgrade/hold_button.h"
+#include "game/ui/upgrade/slot_area.h"
 #include "game/ui/upgrade/upgrade_slot_ui.h"
 #include "game/weapon/upgrade_slot_ui_ref.h"
 #include "game/weapon/weapon_root.h"
@@ -191,7 +192,9 @@ rs::Routine WeaponUpgradePanel::LateUiPositionSet() {
   }
 }
 
-// The canvas is in screen pixels, so a marker's screen point is its slot's position.
+// The canvas is in screen pixels, so a marker's screen point is its slot's position, kept where
+// the slot held open still fits the free area. The reach is taken at the resting size, so a
+// pulsing slot does not shift.
 void WeaponUpgradePanel::PlaceSlots() {
   if (!_camera) {
     if (const auto* cameras = GetWorld().GetSystem<rs::VirtualCameraSystem>()) _camera = cameras->ActiveCamera();
@@ -203,7 +206,14 @@ void WeaponUpgradePanel::PlaceSlots() {
     UpgradeSlotUI* slot = _currentUpgradeSlots[i].Get();
     if (!marker || !slot) continue;
     const glm::vec3 screen = camera->WorldToScreenPoint(marker->GetTransform().Position());
-    slot->GetTransform().SetPosition({screen.x, screen.y, 0.0f});
+    glm::vec2 at(screen);
+    if (const rs::ui::UiRect* area = slotArea.Get()) {
+      const rs::Transform* parent = slot->GetTransform().Parent();
+      const float scale = (parent ? parent->LossyScale().x : 1.0f) * kRestingSlotScale;
+      const rs::ui::Rect reach{slot->expandedReach.min * scale, slot->expandedReach.max * scale};
+      at = KeepSlotInside(area->WorldRect(), reach, at);
+    }
+    slot->GetTransform().SetPosition({at.x, at.y, 0.0f});
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/raw_image.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
 
 namespace rs {
 class Camera;
@@ -72,6 +73,9 @@ class WeaponUpgradePanel : public rs::Component {
   rs::Ref<rs::ui::RawImage> weaponRT;
   rs::Ref<rs::ui::RawImage> weaponRTParticle;
   rs::Ref<rs::ui::Text> hintText;
+  // The part of the screen the slots keep to, held open or not (clear of the HUD's bars); none:
+  // each slot stands right over its marker.
+  rs::Ref<rs::ui::UiRect> slotArea;
 
   void Inject(rs::di::Resolver& resolver) override;
 

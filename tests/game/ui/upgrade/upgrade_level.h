@@ -1,6 +1,6 @@
 #pragma once
-// A level scene of the shipped game (player, gun, HUD, upgrade screen) with one far-off enemy
-// that never comes, stepped headless at 60 frames a second. The screen is opened and closed
+// A level scene of the shipped game (player, gun, HUD, upgrade screen), by default with one
+// far-off enemy that never comes, stepped headless at 60 frames a second. The screen is opened and closed
 // through its object, as the mode switch button does, and slots are held through their hold
 // buttons.
 #include <gtest/gtest.h>
@@ -46,7 +46,8 @@ struct UpgradeLevel {
   rs::World world;
 
   // With a renderer the level is drawn (the window must be open first).
-  explicit UpgradeLevel(int32_t money = 0, std::unique_ptr<rs::RenderBackend> renderer = nullptr) {
+  explicit UpgradeLevel(int32_t money = 0, std::unique_ptr<rs::RenderBackend> renderer = nullptr,
+                        const std::string& levelText = kQuietLevel) {
     rs::Random::Shared().Seed(7);
     rs::DataFolder::Set(folder.Path());
     rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
@@ -58,7 +59,7 @@ struct UpgradeLevel {
     assets.gameData.currency = money;
     RegisterGameTemplates(world.Templates());
     world.Scenes().Add("Boot", [](rs::World&) {});
-    std::optional<LevelDescription> level = ParseLevel(kQuietLevel, "levels/Test.json", "Test");
+    std::optional<LevelDescription> level = ParseLevel(levelText, "levels/Test.json", "Test");
     EXPECT_TRUE(level);
     world.Scenes().Add("Test", [this, level](rs::World& w) { BuildLevelScene(w, *level, assets); });
     world.LoadScene("Test");

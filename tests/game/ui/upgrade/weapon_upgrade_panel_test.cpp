@@ -6,6 +6,7 @@
 #include "game/audio/sound_names.h"
 #include "game/projectile/game_speed.h"
 #include "game/ui/upgrade/progress_ui.h"
+#include "game/ui/upgrade/slot_area.h"
 #include "game/weapon/upgrade_slot_ui_ref.h"
 #include "platform/audio/audio_system.h"
 #include "platform/log/log.h"
@@ -40,9 +41,13 @@ TEST(WeaponUpgradePanel, OpensSlowedWithOneSlotOverEachPartsMarkerAndClosesBackT
     for (size_t i = 0; i < markers.size(); ++i) {
       const UpgradeSlotUI& slot = *level.Panel().currentUpgradeSlots()[i];
       EXPECT_EQ(markers[i]->upgradeSlotType, kUpgradeableParts[i]);
-      const glm::vec3 screen = camera.WorldToScreenPoint(markers[i]->GetTransform().Position());
-      EXPECT_NEAR(slot.GetTransform().Position().x, screen.x, 0.5f) << "follows its marker";
-      EXPECT_NEAR(slot.GetTransform().Position().y, screen.y, 0.5f);
+      // Over its marker, as far as the slot held open still fits the free area.
+      const glm::vec2 screen(camera.WorldToScreenPoint(markers[i]->GetTransform().Position()));
+      const float scale = slot.GetTransform().Parent()->LossyScale().x * WeaponUpgradePanel::kRestingSlotScale;
+      const glm::vec2 expected = KeepSlotInside(level.Panel().slotArea->WorldRect(),
+                                                {slot.expandedReach.min * scale, slot.expandedReach.max * scale}, screen);
+      EXPECT_NEAR(slot.GetTransform().Position().x, expected.x, 0.5f) << "follows its marker";
+      EXPECT_NEAR(slot.GetTransform().Position().y, expected.y, 0.5f);
     }
     level.Close();
     EXPECT_FLOAT_EQ(level.world.GetClock().TimeScale(), 1.0f);
