@@ -26,13 +26,13 @@ TEST(LevelEnvironment, TheFloorIsSolidOnItsLayerAndTheLookIsTheLevels) {
   BuildLevelEnvironment(world, level->environment, &root.GetTransform());
   world.Frame(1.0f / 60.0f);
 
-  auto* physics = world.GetSystem<rs::physics::PhysicsSystem>();
+  auto* physics = world.FindSystem<rs::physics::PhysicsSystem>();
   rs::physics::RaycastHit hit;
   const glm::vec3 above = level->environment.floor.center + glm::vec3(0, 5, 0);
   ASSERT_TRUE(physics->Raycast(above, {0, -1, 0}, 10.0f, rs::physics::Layers::GetMask({"Floor"}), hit));
   EXPECT_NEAR(hit.point.y, level->environment.floor.center.y, 1e-3f);
 
-  const rs::RenderSettings& look = world.GetSystem<rs::RenderSystem>()->Settings();
+  const rs::RenderSettings& look = world.FindSystem<rs::RenderSystem>()->Settings();
   EXPECT_EQ(look.skyTopColor, level->environment.skyTopColor);
   EXPECT_EQ(look.fog, level->environment.fog.has_value());
 }
@@ -45,7 +45,7 @@ TEST(LevelEnvironment, AWallStandsOnTheFloorAlongItsSegment) {
   AddRuntimeSystems(world);
   BuildLevelEnvironment(world, environment, nullptr);
   world.Frame(1.0f / 60.0f);
-  auto* physics = world.GetSystem<rs::physics::PhysicsSystem>();
+  auto* physics = world.FindSystem<rs::physics::PhysicsSystem>();
   rs::physics::RaycastHit hit;
   // A shot from the player's side at chest height meets the wall; one over it does not.
   ASSERT_TRUE(physics->Raycast({4, 1.5f, 0}, {0, 0, -1}, 20.0f, hit));
