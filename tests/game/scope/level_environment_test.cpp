@@ -86,6 +86,28 @@ TEST(EnvironmentLook, APlainLookKeepsColoursAndAFaultIsNamedByFileAndPath) {
   EXPECT_NE(log.Lines()[0].text.find("data/environment_looks.json: themes.snow.grid"), std::string::npos) << log.Lines()[0].text;
 }
 
+// The installed file is read over the shipped one: what it lacks, or the whole of it when it
+// is missing, keeps the shipped look.
+TEST(EnvironmentLook, WhatTheInstalledFileLacksKeepsTheShippedLook) {
+  rs::testing::TempFolder folder;
+  const EnvironmentLook shipped = LoadEnvironmentLook("canyon");
+  {
+    rs::log::Capture log(rs::log::Level::Error);
+    const EnvironmentLook missing = LoadEnvironmentLook(folder / "none.json", "canyon");
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(missing.tint, shipped.tint);
+    EXPECT_EQ(missing.edge, shipped.edge);
+    EXPECT_EQ(missing.routeColor, shipped.routeColor);
+  }
+  std::ofstream(folder / "looks.json") << R"({"themes": {"canyon": {"grid": 4}}})";
+  rs::log::Capture log(rs::log::Level::Warning);
+  const EnvironmentLook partial = LoadEnvironmentLook(folder / "looks.json", "canyon");
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(partial.grid, 4.0f);
+  EXPECT_EQ(partial.saturation, shipped.saturation);
+  EXPECT_EQ(partial.detail, shipped.detail);
+}
+
 TEST(RouteMarks, DashesFollowTheRouteOnTheGroundClearOfTheSpawnAndTakeNoShots) {
   LevelDescription level;
   level.spawn.position = {0, 0, 0};
