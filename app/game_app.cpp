@@ -7,6 +7,7 @@
 #include "game/bot/autoplay_bot.h"
 #include "game/scope/game_scenes.h"
 #include "game/scope/game_templates.h"
+#include "game/scope/runtime_systems.h"
 #include "game/shared/content_path.h"
 #include "game/shared/enum_names.h"
 #include "game/ui/pause_card.h"
@@ -34,15 +35,15 @@ GameApp::~GameApp() {
 }
 
 void GameApp::Compose(rs::World& world) {
+  game::RequireRuntimeSystems(world);
   game::RegisterGameTemplates(world.Templates());
   game::RegisterGameScenes(world, _assets);
-  if (auto* audio = world.GetSystem<rs::audio::AudioSystem>()) game::LoadSounds(*audio);
+  game::LoadSounds(world.System<rs::audio::AudioSystem>());
   Corvale::InterstitialOverlay::Create(world, _options.headless);
   game::BuildPauseCard(world);
-  if (auto* panel = world.GetSystem<rs::debug::DebugPanel>()) {
-    if (_options.debug) panel->SetEnabled(true);
-    _debugPages = std::make_unique<Corvale::DebugPages>(*panel);
-  }
+  rs::debug::DebugPanel& panel = world.System<rs::debug::DebugPanel>();
+  if (_options.debug) panel.SetEnabled(true);
+  _debugPages = std::make_unique<Corvale::DebugPages>(panel);
   rs::SceneObject& watcher = world.CreateObject("LevelEndWatcher");
   world.DontDestroyOnLoad(watcher);
   watcher.AddComponent<LevelEndWatcher>(_levels);

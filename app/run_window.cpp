@@ -101,7 +101,7 @@ void RunWindow(const Options& options, const Compose& compose, const ShouldStop&
                                   rs::audio::SdlAudioOutput::Open(rs::audio::AudioSystem::kSampleRate)});
 
   // A window without its font would show a game with no words on it: stop with the reason.
-  const rs::ui::FontLibrary& fonts = world.GetSystem<rs::ui::UiSystem>()->Fonts();
+  const rs::ui::FontLibrary& fonts = world.System<rs::ui::UiSystem>().Fonts();
   if (!fonts.Get(rs::ui::FontStyle::Regular) || !fonts.Get(rs::ui::FontStyle::Bold)) {
     rs::log::Error("Cannot show the game without its font: install fonts-dejavu-core (scripts/install-deps.sh does)");
     run.failed = true;
@@ -109,9 +109,9 @@ void RunWindow(const Options& options, const Compose& compose, const ShouldStop&
     return;
   }
 
-  session->render = world.GetSystem<rs::RenderSystem>();
-  session->overlay =
-      rs::debug::ImGuiOverlay::Create(window->NativeWindow(), window->GlContext(), *world.GetSystem<rs::debug::DebugPanel>());
+  session->render = &world.System<rs::RenderSystem>();
+  rs::debug::DebugPanel& panel = world.System<rs::debug::DebugPanel>();
+  session->overlay = rs::debug::ImGuiOverlay::Create(window->NativeWindow(), window->GlContext(), panel);
   rs::debug::ImGuiOverlay* overlay = session->overlay.get();
   rs::World* played = &world;  // on the heap: in a browser the loop outlives this call
   window->AddEventListener([overlay, sdlInput, played](const SDL_Event& event) {
@@ -125,7 +125,7 @@ void RunWindow(const Options& options, const Compose& compose, const ShouldStop&
     if (sdlInput && (!overlay || !overlay->Captures(event))) sdlInput->Handle(event);
   });
   if (overlay) session->render->SetOverlayHook([overlay] { overlay->Draw(); });
-  AddRenderOptions(*world.GetSystem<rs::debug::DebugPanel>(), *session->render);
+  AddRenderOptions(panel, *session->render);
 
   if (compose) compose(world);
 

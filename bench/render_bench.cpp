@@ -97,7 +97,7 @@ struct DrawnFight {
     world = std::make_unique<rs::World>();
     window->PumpEvents(world->GetScreen());
     game::AddRuntimeSystems(*world, {nullptr, std::move(backend), nullptr, nullptr});
-    render = world->GetSystem<rs::RenderSystem>();
+    render = world->FindSystem<rs::RenderSystem>();
     game::RegisterTargetTemplates(world->Templates());
     game::RegisterPropTemplates(world->Templates());
     world->BeginBatch();

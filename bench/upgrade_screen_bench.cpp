@@ -66,7 +66,7 @@ class LevelFight {
     Signals().StartLevel.Raise();
     for (int i = 0; i < 60 * 6; ++i) _world.Frame(kFrame);  // the crowd is out and fighting
     _world.GetClock().HoldSpeed(kFullSpeedLayer, 1.0f, 0.02f);
-    game::WeaponUpgradePanel& panel = *_world.FindComponent<game::WeaponUpgradePanel>(true);
+    game::WeaponUpgradePanel& panel = *_world.FindComponent<game::WeaponUpgradePanel>(/*includeInactive=*/true);
     if (screen) panel.Object().SetActive(true);
     _world.Frame(kFrame);
     if (screen) panel.GetUpgradeSlot(game::WeaponPartType::MUZZLE)->holdButton->OnPointerDown({});
@@ -113,8 +113,8 @@ void Run(benchmark::State& state, bool screen) {
   state.counters["coins in flight"] = benchmark::Counter(static_cast<double>(coins), benchmark::Counter::kAvgIterations);
 }
 
-void BM_LevelFight(benchmark::State& state) { Run(state, false); }
-void BM_LevelFightUpgradeScreenHeld(benchmark::State& state) { Run(state, true); }
+void BM_LevelFight(benchmark::State& state) { Run(state, /*screen=*/false); }
+void BM_LevelFightUpgradeScreenHeld(benchmark::State& state) { Run(state, /*screen=*/true); }
 
 // The same 10 s of fight each run, so the two compare frame for frame.
 BENCHMARK(BM_LevelFight)->Iterations(600)->Unit(benchmark::kMillisecond);

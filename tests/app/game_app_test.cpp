@@ -74,7 +74,7 @@ TEST(GameApp, AHeadlessRunCountsTheEffectsItWouldHavePlayed) {
     game::AddRuntimeSystems(world);
     game.Compose(world);
     RunHeadless(world, options);
-    const auto& audio = *world.GetSystem<rs::audio::AudioSystem>();
+    const auto& audio = *world.FindSystem<rs::audio::AudioSystem>();
     EXPECT_FALSE(audio.HasOutput());
     if (!soundOn) {
       EXPECT_EQ(audio.TotalPlays(), 0u);

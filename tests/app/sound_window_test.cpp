@@ -59,10 +59,10 @@ Heard Play(const rs::testing::TempFolder& folder, bool soundOn) {
         game.Compose(w);
       },
       [&] {
-        auto* audio = world->GetSystem<rs::audio::AudioSystem>();
+        auto* audio = world->FindSystem<rs::audio::AudioSystem>();
         heard.shots = audio->PlayCount(game::sound::kShotPistol);
         heard.opened = audio->HasOutput();
-        heard.impacts = world->GetSystem<rs::Haptics>()->ImpactCount();
+        heard.impacts = world->FindSystem<rs::Haptics>()->ImpactCount();
         const double now = world->GetClock().RealTime();
         if (heard.impacts > 0 && firstShot < 0.0) firstShot = now;
         return firstShot >= 0.0 && now > firstShot + 0.6;  // long enough for the shots to be written

@@ -10,8 +10,7 @@ namespace game {
 void TweakpanelOptions::Inject(rs::di::Resolver& resolver) { _container = resolver.ResolveRef<SrOptionsContainer>(); }
 
 void TweakpanelOptions::OnCreate() {
-  rs::debug::DebugPanel* panel = GetWorld().GetSystem<rs::debug::DebugPanel>();
-  if (SrOptionsContainer* container = _container.Get(); container && panel) container->RegisterWith(*panel);
+  if (SrOptionsContainer* container = _container.Get()) container->RegisterWith(GetWorld().System<rs::debug::DebugPanel>());
 }
 
 }  // namespace game

@@ -7,19 +7,15 @@
 
 namespace game {
 
-void PlaySound(rs::World& world, std::string_view name) {
-  if (auto* audio = world.GetSystem<rs::audio::AudioSystem>()) audio->Play(name);
-}
+void PlaySound(rs::World& world, std::string_view name) { world.System<rs::audio::AudioSystem>().Play(name); }
 
 void PlaySoundAt(rs::World& world, std::string_view name, const glm::vec3& worldPosition) {
-  auto* audio = world.GetSystem<rs::audio::AudioSystem>();
-  if (!audio) return;
-  auto* cameras = world.GetSystem<rs::VirtualCameraSystem>();
-  rs::Camera* camera = cameras ? cameras->ActiveCamera() : nullptr;
+  rs::audio::AudioSystem& audio = world.System<rs::audio::AudioSystem>();
+  const rs::Camera* camera = world.System<rs::VirtualCameraSystem>().ActiveCamera();
   const glm::vec3 screen = camera ? camera->WorldToScreenPoint(worldPosition) : glm::vec3(0.0f, 0.0f, -1.0f);
   // Behind the eye (or with no camera) the sound comes from the middle.
-  if (screen.z < 0.0f) audio->Play(name);
-  else audio->Play(name, {screen.x, screen.y});
+  if (screen.z < 0.0f) audio.Play(name);
+  else audio.Play(name, {screen.x, screen.y});
 }
 
 }  // namespace game

@@ -10,11 +10,11 @@ bool SoundPreference() { return rs::PreferenceStore::Shared().GetInt(kSoundKey, 
 
 void SetSoundPreference(rs::World& world, bool on) {
   rs::PreferenceStore::Shared().SetInt(kSoundKey, on ? 1 : 0);
-  if (auto* audio = world.GetSystem<rs::audio::AudioSystem>()) audio->SetSoundEnabled(on);
+  world.System<rs::audio::AudioSystem>().SetSoundEnabled(on);
 }
 
 void ApplySoundPreference(rs::World& world) {
-  if (auto* audio = world.GetSystem<rs::audio::AudioSystem>()) audio->SetSoundEnabled(SoundPreference());
+  world.System<rs::audio::AudioSystem>().SetSoundEnabled(SoundPreference());
 }
 
 }  // namespace game

@@ -48,8 +48,7 @@ rs::input::BotPointer AutoplayBot::Think(const rs::input::PollContext& context) 
   if (std::optional<BotUpgradeMove> move = FindUpgradeMove(_world)) return Act(*move, now);
   if (UpgradeScreenOpen(_world)) return _pointer;
   WeaponRoot* weapon = ReadyWeapon();
-  const auto* cameras = _world.GetSystem<rs::VirtualCameraSystem>();
-  const rs::Camera* camera = cameras ? cameras->ActiveCamera() : nullptr;
+  const rs::Camera* camera = _world.System<rs::VirtualCameraSystem>().ActiveCamera();
   if (!weapon || !camera) return _pointer;
   const std::optional<BotShot> shot = _sight.BestShot(*camera);
   if (!shot) {
@@ -102,13 +101,8 @@ glm::vec2 AutoplayBot::Aim(const rs::Camera& camera, const BotShot& shot) {
 }
 
 void InstallAutoplayBot(rs::World& world, uint32_t seed, const AutoplayTuning& tuning) {
-  auto* input = world.GetSystem<rs::input::InputSystem>();
-  if (!input) {
-    rs::log::Error("The autoplay bot needs the input system; it does not play");
-    return;
-  }
   auto bot = std::make_shared<AutoplayBot>(world, seed, tuning);
-  input->SetSource(std::make_shared<rs::input::BotInputSource>(
+  world.System<rs::input::InputSystem>().SetSource(std::make_shared<rs::input::BotInputSource>(
       [bot](const rs::input::PollContext& context) { return bot->Think(context); }));
 }
 

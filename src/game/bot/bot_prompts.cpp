@@ -44,7 +44,7 @@ std::optional<BotPress> FindPromptPress(rs::World& world) {
   if (auto* fail = world.FindComponent<FailPanel>()) return PressButtonOf(fail);
 
   // A screen with no level to play is the error screen: its one button leads back.
-  if (!world.FindComponent<LevelRoot>(true)) {
+  if (!world.FindComponent<LevelRoot>(/*includeInactive=*/true)) {
     std::vector<rs::ui::Button*> buttons;
     world.FindComponents(buttons);
     for (rs::ui::Button* button : buttons)

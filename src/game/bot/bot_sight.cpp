@@ -116,16 +116,14 @@ bool BotSight::OnScreen(const rs::Camera& camera, const glm::vec3& world, glm::v
 
 bool BotSight::HitsFirst(const rs::Camera& camera, glm::vec2 screen, const rs::SceneObject& target) {
   if (!InsideMargin(camera, screen)) return false;
-  const auto* physics = _world.GetSystem<rs::physics::PhysicsSystem>();
-  if (!physics) return false;
   const rs::Ray ray = camera.ScreenPointToRay(screen);
   rs::physics::RaycastHit hit;
-  if (!physics->Raycast(ray.origin, ray.direction, PlayerTapHit::kAimDistance, hit)) return false;
+  if (!_world.System<rs::physics::PhysicsSystem>().Raycast(ray.origin, ray.direction, PlayerTapHit::kAimDistance, hit))
+    return false;
   const rs::physics::Collider* collider = hit.collider.Get();
   if (!collider || !collider->GetTransform().IsChildOf(target.GetTransform())) return false;
   // Last, as the dearest test: a tap on the HUD never reaches the game.
-  auto* ui = _world.GetSystem<rs::ui::UiSystem>();
-  return !ui || !ui->IsPointerOverUi(screen);
+  return !_world.System<rs::ui::UiSystem>().IsPointerOverUi(screen);
 }
 
 }  // namespace game

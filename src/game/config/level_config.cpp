@@ -1,6 +1,7 @@
 #include "game/config/level_config.h"
 
 #include "game/shared/content_reader.h"
+#include "game/shared/shipped_content.h"
 #include "platform/log/log.h"
 
 namespace game {
@@ -11,12 +12,11 @@ constexpr int kCycleLength = 5;
 
 }  // namespace
 
-LevelConfig::LevelConfig() {
-  for (size_t i = 1; i <= kMinimumLevels; ++i) levelList.push_back(fmt::format("Level_{:02}", i));
-}
+LevelConfig::LevelConfig() { Read(ShippedFile(kAuthoredFile)); }
 
-bool LevelConfig::LoadAuthored(const std::filesystem::path& file) {
-  ContentFile content(file);
+bool LevelConfig::LoadAuthored(const std::filesystem::path& file) { return Read(ContentFile(file)); }
+
+bool LevelConfig::Read(ContentFile&& content) {
   ContentReader& reader = content.Reader();
   ContentObject& root = content.Root();
   std::vector<std::string> names;
@@ -27,7 +27,7 @@ bool LevelConfig::LoadAuthored(const std::filesystem::path& file) {
       reader.Error("levelList", fmt::format("needs at least {} level names, found {}", kMinimumLevels, names.size()));
   }
   if (reader.HadErrors()) {
-    rs::log::Error("{}: keeping the level list as it was", file.string());
+    rs::log::Error("{}: keeping the level list as it was", reader.Source());
     return false;
   }
   levelList = std::move(names);
@@ -42,7 +42,7 @@ std::string LevelConfig::GetLevelClamped(int index) const {
   else if (index > 0)
     element = static_cast<size_t>(index);
   if (element >= levelList.size()) {
-    // Only a list set in code can be this short; the authored one is checked when read.
+    // Only a list set in code can be this short; a file's is checked when read.
     rs::log::Error("LevelConfig: level {} needs {} level names, the list has {}", index, kMinimumLevels, count);
     return levelList.empty() ? std::string() : levelList.back();
   }

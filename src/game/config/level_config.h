@@ -10,6 +10,8 @@
 
 namespace game {
 
+class ContentFile;
+
 class LevelConfig : public rs::Tracked {
  public:
   static constexpr std::string_view kAuthoredFile = "data/level_config.json";
@@ -18,16 +20,19 @@ class LevelConfig : public rs::Tracked {
 
   std::vector<std::string> levelList;
 
-  // "Level_01" to "Level_15", the shipped list's names, so play goes on without the file.
+  // The shipped file's list (built into the game), so play goes on without the installed one.
   LevelConfig();
 
   // Replaces the list with the authored one. A fault (logged with the file and JSON path)
-  // keeps the list as it was (the built-in one at first); false then.
+  // keeps the list as it was (the shipped one at first); false then.
   bool LoadAuthored(const std::filesystem::path& file);
 
   // The scene for a level index: below 0 the first level; past the end a cycle through
   // elements 10 to 14.
   std::string GetLevelClamped(int index) const;
+
+ private:
+  bool Read(ContentFile&& content);
 };
 
 }  // namespace game

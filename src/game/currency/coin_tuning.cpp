@@ -1,7 +1,8 @@
 #include "game/currency/coin_tuning.h"
 
-#include <optional>
+#include <tuple>
 
+#include "game/level/setting_table.h"
 #include "game/shared/content_reader.h"
 #include "game/shared/shipped_content.h"
 
@@ -9,17 +10,20 @@ namespace game {
 
 namespace {
 
+// A value outside what a mesh can be built from is reported and not used.
+constexpr std::tuple kCoinSettings{
+    TuningValue("radius", &CoinTuning::radius, Above(0)),
+    TuningValue("thickness", &CoinTuning::thickness, Above(0)),
+    TuningValue("sides", &CoinTuning::sides, AtLeast(3)),
+    TuningValue("faceRadius", &CoinTuning::faceRadius, Above(0)),
+    TuningValue("faceRelief", &CoinTuning::faceRelief, Above(0)),
+    TuningValue<Rgb>("color", &CoinTuning::color),
+    TuningValue<Rgb>("faceColor", &CoinTuning::faceColor),
+};
+
 void ReadCoin(ContentFile& content, CoinTuning& tuning) {
-  ContentObject& root = content.Root();
-  ContentObject coin = root.Object("Coin");
-  // A value outside what a mesh can be built from is reported and not used.
-  coin.Read("radius", tuning.radius, Above(0));
-  coin.Read("thickness", tuning.thickness, Above(0));
-  coin.Read("sides", tuning.sides, AtLeast(3));
-  coin.Read("faceRadius", tuning.faceRadius, Above(0));
-  coin.Read("faceRelief", tuning.faceRelief, Above(0));
-  coin.Read<Rgb>("color", tuning.color);
-  coin.Read<Rgb>("faceColor", tuning.faceColor);
+  ContentObject coin = content.Root().Object("Coin");
+  ReadSettings(coin, kCoinSettings, tuning);
   if (tuning.faceRadius > tuning.radius) {
     content.Reader().Error(coin.PathOf("faceRadius"), "must not be above radius");
     tuning.faceRadius = tuning.radius;

@@ -1,6 +1,7 @@
 #include "game/data/game_data.h"
 
 #include "game/shared/content_reader.h"
+#include "game/shared/shipped_content.h"
 #include "platform/log/log.h"
 
 #include <algorithm>
@@ -11,9 +12,7 @@ namespace game {
 
 GameData::GameData() {
   savePath = std::string(kDefaultSavePath);
-  currentWeapon = _starting.currentWeapon;
-  activatedWeaponParts = _starting.activatedWeaponParts;
-  purchaseProgresses = _starting.purchaseProgresses;
+  ReadStart(ShippedFile(kAuthoredFile));
 }
 
 const std::vector<AutoSaveDataAsset::Field>& GameData::RuntimeFields() const {
@@ -31,8 +30,9 @@ const std::vector<AutoSaveDataAsset::Field>& GameData::RuntimeFields() const {
 
 bool GameData::AfterLoad() { return RepairInvariants(_starting, fullSavePath()); }
 
-bool GameData::LoadAuthored(const std::filesystem::path& file) {
-  ContentFile content(file);
+bool GameData::LoadAuthored(const std::filesystem::path& file) { return ReadStart(ContentFile(file)); }
+
+bool GameData::ReadStart(ContentFile&& content) {
   ContentReader& reader = content.Reader();
   ContentObject& root = content.Root();
   std::string path = savePath;
@@ -59,9 +59,9 @@ bool GameData::LoadAuthored(const std::filesystem::path& file) {
   root.Read("currency", currency, Need::Required);
   root.Read("currentLevel", currentLevel, Need::Required);
   root.Read("tempEvolvePrice", tempEvolvePrice, Need::Required);
-  // The built-in starts repair what the file got wrong; the authored values then become the
+  // The earlier starts repair what the file got wrong; the authored values then become the
   // starts that a damaged save file is repaired from.
-  const bool repaired = RepairInvariants(Starting{}, file.string());
+  const bool repaired = RepairInvariants(_starting, reader.Source());
   _starting = {currentWeapon, activatedWeaponParts, purchaseProgresses};
   return !reader.HadErrors() && !repaired;
 }
@@ -78,12 +78,17 @@ bool GameData::RepairInvariants(const Starting& from, std::string_view source) {
     rs::log::Error("{}: 'activatedWeaponParts' holds {} levels instead of {}; using the starting levels", source,
                    activatedWeaponParts.size(), kWeaponPartTypeCount);
     activatedWeaponParts = from.activatedWeaponParts;
+    if (activatedWeaponParts.size() != kWeaponPartTypeCount) {
+      activatedWeaponParts.resize(kWeaponPartTypeCount);
+      ResetCurrentWeaponLevel();
+    }
     repaired = true;
   }
   for (WeaponPartType part : kUpgradeableParts) {
-    int32_t& level = activatedWeaponParts[static_cast<size_t>(part)];
+    const auto index = static_cast<size_t>(part);
+    int32_t& level = activatedWeaponParts[index];
     if (level < 0 || level > kMaxPartLevel) {
-      const int32_t start = from.activatedWeaponParts[static_cast<size_t>(part)];
+      const int32_t start = index < from.activatedWeaponParts.size() ? from.activatedWeaponParts[index] : 0;
       rs::log::Error("{}: 'activatedWeaponParts[{}]' ({}) level {} is outside 0 to {}; using {}", source,
                      static_cast<int>(part), EnumName(part), level, kMaxPartLevel, start);
       level = start;

@@ -14,6 +14,8 @@
 
 namespace game {
 
+class ContentFile;
+
 class GameData : public AutoSaveDataAsset {
  public:
   static constexpr std::string_view kAuthoredFile = "data/game_data.json";
@@ -37,11 +39,11 @@ class GameData : public AutoSaveDataAsset {
   // The price of the next evolve once fixed; 0 = not fixed yet.
   int32_t tempEvolvePrice = 0;
 
-  // Starting values that satisfy every invariant: the first weapon, nothing bought, no money.
+  // The starting values of the shipped file (built into the game).
   GameData();
 
   // Replaces the starting values with the authored ones. Faults are logged with the file and
-  // the JSON path; a faulty value keeps its built-in start. False when anything was wrong.
+  // the JSON path; a faulty value keeps the shipped file's start. False when anything was wrong.
   bool LoadAuthored(const std::filesystem::path& file);
 
   int32_t GetCurrency() const { return currency; }
@@ -71,15 +73,17 @@ class GameData : public AutoSaveDataAsset {
   bool AfterLoad() override;
 
  private:
-  // The values that a broken invariant is repaired from.
+  // The values that a broken invariant is repaired from: the authored ones once read (the
+  // shipped file's at first). Left empty, a repair falls back on the first weapon with nothing
+  // bought.
   struct Starting {
     int32_t currentWeapon = 0;
-    std::vector<int32_t> activatedWeaponParts = {-1, 0, 0, 0, 0};
-    std::vector<PurchaseProgress> purchaseProgresses = {{WeaponPartType::MUZZLE, 0},
-                                                        {WeaponPartType::SCOPE, 0},
-                                                        {WeaponPartType::MAGAZINE, 0},
-                                                        {WeaponPartType::LAUNCHER, 0}};
+    std::vector<int32_t> activatedWeaponParts;
+    std::vector<PurchaseProgress> purchaseProgresses;
   };
+  // Reads `content`'s starting values over the present ones, repairs them from _starting and
+  // makes them the new starts; false when anything was wrong.
+  bool ReadStart(ContentFile&& content);
   bool IndexesAPart(WeaponPartType weaponPartType) const;
   // Each repair is logged as an error naming `source`; false when something needed repair.
   bool RepairInvariants(const Starting& from, std::string_view source);

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <initializer_list>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -12,7 +10,8 @@
 
 #include "game/shared/ease_names.h"
 #include "game/shared/enum_names.h"
-#include "game/target/enemy_settings.h"
+#include "game/target/destructible/prop_settings.h"
+#include "game/target/target_settings.h"
 
 namespace game {
 
@@ -46,17 +45,11 @@ struct ValueKey {
   ValueReader read;
 };
 
-// Reads the optional placement value `Field`, at or above `Floor` when one is given.
-template <auto Field, Minimum... Floor>
+// Reads the optional placement value `Field`.
+template <auto Field>
 void ReadValue(ContentObject& reader, std::string_view key, PlacementValues& values, int) {
   using Value = typename std::remove_reference_t<decltype(values.*Field)>::value_type;
-  values.*Field = reader.Get<Value>(key, Need::Optional, Limit(Floor...));
-}
-
-// Reads the optional placement value `Field` written as Format.
-template <auto Field, typename Format>
-void ReadFormatted(ContentObject& reader, std::string_view key, PlacementValues& values, int) {
-  values.*Field = reader.Get<Format>(key);
+  values.*Field = reader.Get<Value>(key);
 }
 
 void ReadOpenOn(ContentObject& reader, std::string_view key, PlacementValues& values, int stageCount) {
@@ -67,61 +60,30 @@ void ReadCloseOn(ContentObject& reader, std::string_view key, PlacementValues& v
   values.closeOn = ReadStageEvent(reader, key, stageCount);
 }
 
-// An enemy setting from the enemy's settings table, by its key.
-void ReadEnemySetting(ContentObject& reader, std::string_view key, PlacementValues& values, int) {
-  ForEachEnemySetting([&](const auto& setting) {
-    using Format = typename std::decay_t<decltype(setting)>::Format;
-    if (setting.key == key) values.*setting.placement = reader.Get<Format>(key, Need::Optional, setting.limit);
-  });
+// Reads a value through its row of a template's settings table.
+template <const auto& Table>
+void ReadSetting(ContentObject& reader, std::string_view key, PlacementValues& values, int) {
+  ReadPlacementValue(reader, Table, key, values);
 }
 
-// The enemy settings' keys, in the table's order.
-std::vector<std::string_view> EnemySettingKeys() {
-  std::vector<std::string_view> keys;
-  ForEachEnemySetting([&](const auto& setting) { keys.push_back(setting.key); });
-  return keys;
+// The values a template's placement may set: those of its settings table, then `own`.
+template <const auto& Table>
+std::vector<ValueKey> ValuesOf(std::initializer_list<ValueKey> own = {}) {
+  std::vector<ValueKey> values;
+  for (std::string_view key : PlacedKeys(Table)) values.push_back({key, ReadSetting<Table>});
+  values.insert(values.end(), own);
+  return values;
 }
-
-// `first`, then the enemy settings, then `rest`.
-template <typename Item, typename OfKey>
-std::vector<Item> AroundEnemySettings(std::initializer_list<Item> first, OfKey ofKey, std::initializer_list<Item> rest) {
-  std::vector<Item> items(first);
-  for (std::string_view key : EnemySettingKeys()) items.push_back(ofKey(key));
-  items.insert(items.end(), rest);
-  return items;
-}
-
-// Every per-instance value a placement can carry, with how it is read.
-const std::vector<ValueKey> kValueKeys = AroundEnemySettings<ValueKey>(
-    {{"maxHealth", ReadValue<&PlacementValues::maxHealth>}},
-    [](std::string_view key) { return ValueKey{key, ReadEnemySetting}; },
-    {
-        {"priorityMovementPoint", ReadValue<&PlacementValues::priorityMovementPoint>},
-        {"moneyCountPerDamage", ReadFormatted<&PlacementValues::moneyCountPerDamage, MoneyCount>},
-        {"onDieMoneyCount", ReadFormatted<&PlacementValues::onDieMoneyCount, MoneyCount>},
-        {"damageOnExplosion", ReadValue<&PlacementValues::damageOnExplosion, AtLeast(0)>},
-        {"damageRadius", ReadValue<&PlacementValues::damageRadius, Above(0)>},
-        {"damageFallOffScale", ReadValue<&PlacementValues::damageFallOffScale, AtLeast(0)>},
-        {"size", ReadValue<&PlacementValues::size, Above(0)>},
-        {"animDuration", ReadValue<&PlacementValues::animDuration, Above(0)>},
-        {"ease", ReadValue<&PlacementValues::ease>},
-        {"openOn", ReadOpenOn},
-        {"closeOn", ReadCloseOn},
-    });
-
-const std::vector<std::string_view> kEnemyValues = AroundEnemySettings<std::string_view>(
-    {"maxHealth"}, [](std::string_view key) { return key; }, {"priorityMovementPoint"});
-constexpr std::string_view kMoneyBoxValues[] = {"maxHealth", "moneyCountPerDamage", "onDieMoneyCount"};
-constexpr std::string_view kBarrelValues[] = {"maxHealth", "damageOnExplosion", "damageRadius", "damageFallOffScale"};
-constexpr std::string_view kDestructibleValues[] = {"maxHealth"};
-constexpr std::string_view kKillerValues[] = {"size"};
-constexpr std::string_view kDoorValues[] = {"animDuration", "ease", "openOn", "closeOn"};
 
 struct TemplateInfo {
   std::string_view name;
   PlacementList list;
-  std::span<const std::string_view> values;
+  std::vector<ValueKey> values;
 };
+
+const std::vector<ValueKey> kEnemyValues =
+    ValuesOf<kEnemySettings>({{"priorityMovementPoint", ReadValue<&PlacementValues::priorityMovementPoint>}});
+const std::vector<ValueKey> kMoneyBoxValues = ValuesOf<kMoneyBoxSettings>();
 
 const TemplateInfo kTemplates[] = {
     {"Enemy", PlacementList::Enemies, kEnemyValues},
@@ -129,12 +91,30 @@ const TemplateInfo kTemplates[] = {
     {"EnemyHeavy", PlacementList::Enemies, kEnemyValues},
     {"Chest", PlacementList::MoneyBoxes, kMoneyBoxValues},
     {"Safe", PlacementList::MoneyBoxes, kMoneyBoxValues},
-    {"ExplosiveBarrel", PlacementList::Props, kBarrelValues},
-    {"DestructibleBox", PlacementList::Props, kDestructibleValues},
-    {"LogPile", PlacementList::Props, kDestructibleValues},
-    {"KillerCollider", PlacementList::Props, kKillerValues},
-    {"Door", PlacementList::Props, kDoorValues},
+    {"ExplosiveBarrel", PlacementList::Props, ValuesOf<kBarrelSettings>()},
+    {"DestructibleBox", PlacementList::Props, ValuesOf<kBoxSettings>()},
+    {"LogPile", PlacementList::Props, ValuesOf<kLogPileSettings>()},
+    {"KillerCollider", PlacementList::Props, ValuesOf<kKillerSettings>()},
+    {"Door", PlacementList::Props, ValuesOf<kDoorSettings>({{"openOn", ReadOpenOn}, {"closeOn", ReadCloseOn}})},
 };
+
+// Every value any template reads, in the order the templates first list them, each with how the
+// last template that reads it reads it: a template the spawner does not know has its values read
+// so, which leaves its maxHealth any number, as a prop's is.
+std::vector<ValueKey> AllValues() {
+  std::vector<ValueKey> all;
+  for (const TemplateInfo& info : kTemplates) {
+    for (const ValueKey& value : info.values) {
+      auto same = [&](const ValueKey& known) { return known.name == value.name; };
+      auto known = std::find_if(all.begin(), all.end(), same);
+      if (known == all.end()) all.push_back(value);
+      else *known = value;
+    }
+  }
+  return all;
+}
+
+const std::vector<ValueKey> kValueKeys = AllValues();
 
 const TemplateInfo* FindTemplate(std::string_view name) {
   for (const TemplateInfo& info : kTemplates) {
@@ -158,8 +138,11 @@ std::string WrongList(const TemplateInfo& info, PlacementList list) {
   return fmt::format("\"{}\" is a level prop; place it under props", info.name);
 }
 
-bool Reads(const TemplateInfo& info, std::string_view key) {
-  return std::find(info.values.begin(), info.values.end(), key) != info.values.end();
+// How `info` reads the value `key`; null when it does not.
+const ValueKey* HowReads(const TemplateInfo& info, std::string_view key) {
+  for (const ValueKey& value : info.values)
+    if (value.name == key) return &value;
+  return nullptr;
 }
 
 PlacementDescription ReadPlacement(ContentObject& reader, PlacementList list, int stageCount) {
@@ -175,18 +158,13 @@ PlacementDescription ReadPlacement(ContentObject& reader, PlacementList list, in
   if (info && info->list != list) content.Error(reader.PathOf("template"), WrongList(*info, list));
   for (const ValueKey& key : kValueKeys) {
     if (!reader.Has(key.name)) continue;
-    if (info && !Reads(*info, key.name)) {
+    const ValueKey* own = info ? HowReads(*info, key.name) : &key;
+    if (!own) {
       reader.Skip(key.name);
       content.Warning(reader.PathOf(key.name), fmt::format("not read by \"{}\", ignored", info->name));
       continue;
     }
-    key.read(reader, key.name, placement.values, stageCount);
-  }
-
-  std::optional<float> health = placement.values.maxHealth;
-  const bool isEntity = info && info->list != PlacementList::Props;
-  if (health && isEntity && (*health < 1.0f || std::floor(*health) != *health)) {
-    content.Error(reader.PathOf("maxHealth"), fmt::format("must be a whole number of at least 1, found {}", *health));
+    own->read(reader, key.name, placement.values, stageCount);
   }
   return placement;
 }

@@ -83,31 +83,43 @@ void LevelRoot::OnStageFailed(BaseStage* stage) {
 
 void LevelRoot::OnStageSucceeded(BaseStage* stage) {
   if (!stage->hasStageActivated) rs::log::Error("Somethings wrong here");
+  RetireCurrentStage();
+  // Raised while the index still names the stage that succeeded.
+  if (GameSignals* signals = _gameSignals.Get()) signals->OnStageSucceed.Raise();
+  if (currentStageIndex + 1 < stageCount()) {
+    currentStageIndex += 1;
+    ActivateCurrentStage();
+  } else {
+    EndWonLevel();
+  }
+}
+
+void LevelRoot::RetireCurrentStage() {
   if (BaseStage* current = GetStage(currentStageIndex)) {
     UnsubscribeStage(*current);
     current->StageDisabled();
   }
-  GameSignals* signals = _gameSignals.Get();
-  if (currentStageIndex + 1 < stageCount()) {
-    // Raised while the index still names the stage that succeeded.
-    if (signals) signals->OnStageSucceed.Raise();
-    currentStageIndex += 1;
-    ActivateCurrentStage();
+}
+
+// The last stage won: the forced upgrade follows, after an advert when the policy shows one.
+void LevelRoot::EndWonLevel() {
+  if (!ShowsInterstitial()) {
+    StartForcedUpgrade();
     return;
   }
-  if (signals) signals->OnStageSucceed.Raise();
+  const std::string source = std::to_string(LevelId(_gameData->currentLevel, currentStageIndex));
+  rs::Ref<LevelRoot> self(this);
+  Corvale::AdManager::Instance().ShowInterstitialAd(source, [self] {
+    if (LevelRoot* root = self.Get()) root->StartForcedUpgrade();
+  });
+}
 
+// The advert policy: players in group 1 of the test "interstitial", from the third level on
+// (currentLevel above 1), when an advert is there to show.
+bool LevelRoot::ShowsInterstitial() const {
   const GameData* data = _gameData.Get();
-  Corvale::AdManager& ads = Corvale::AdManager::Instance();
-  if (Corvale::Analytics::GetGroupForABTest("interstitial") == 1 && data && data->currentLevel > 1 &&
-      ads.IsInterstitialAvailable()) {
-    rs::Ref<LevelRoot> self(this);
-    ads.ShowInterstitialAd(std::to_string(LevelId(data->currentLevel, currentStageIndex)), [self] {
-      if (LevelRoot* root = self.Get()) root->StartForcedUpgrade();
-    });
-  } else {
-    StartForcedUpgrade();
-  }
+  return Corvale::Analytics::GetGroupForABTest("interstitial") == 1 && data && data->currentLevel > 1 &&
+         Corvale::AdManager::Instance().IsInterstitialAvailable();
 }
 
 void LevelRoot::StartForcedUpgrade() {

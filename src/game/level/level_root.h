@@ -41,6 +41,10 @@ class LevelRoot : public rs::Component {
   void OnStageSucceeded(BaseStage* stage);
   void OnStageFailed(BaseStage* stage);
   void StartForcedUpgrade();
+  // The steps of a won stage.
+  void RetireCurrentStage();
+  void EndWonLevel();
+  bool ShowsInterstitial() const;
   void OnLevelCompleted();
 
   rs::Ref<PlayerPositionController> _playerPositionController;

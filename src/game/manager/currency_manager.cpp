@@ -64,7 +64,7 @@ void CurrencyManager::OnCreate() {
 }
 
 void CurrencyManager::Start() {
-  if (auto* cameras = GetWorld().GetSystem<rs::VirtualCameraSystem>()) _mainCamera = cameras->ActiveCamera();
+  _mainCamera = GetWorld().System<rs::VirtualCameraSystem>().ActiveCamera();
 }
 
 void CurrencyManager::OnDestroy() {
@@ -105,11 +105,10 @@ void CurrencyManager::OnChestBoxDie(BaseEntity* entity) {
 }
 
 float CurrencyManager::RelativeFloorHeight(const BaseEntity& entity) const {
-  const auto* physics = GetWorld().GetSystem<rs::physics::PhysicsSystem>();
-  if (!physics) return 0.0f;
   const glm::vec3 at = entity.GetTransform().Position();
   rs::physics::RaycastHit hit;
-  if (!physics->Raycast(at + kUp * kFloorRayLift, -kUp, kFloorRayLength, rs::physics::Layers::GetMask({"Floor"}), hit))
+  const auto& physics = GetWorld().System<rs::physics::PhysicsSystem>();
+  if (!physics.Raycast(at + kUp * kFloorRayLift, -kUp, kFloorRayLength, rs::physics::Layers::GetMask({"Floor"}), hit))
     return 0.0f;
   return hit.point.y - at.y;
 }
@@ -197,7 +196,7 @@ rs::SceneObject* CurrencyManager::TakeCoin() {
 }
 
 void CurrencyManager::PutAway(rs::SceneObject& coin) {
-  if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>()) tweens->KillTweensOf(coin.GetTransform());
+  GetWorld().System<rs::tween::TweenSystem>().KillTweensOf(coin.GetTransform());
   coin.SetActive(false);
   coin.Renew();
   _putAway.emplace_back(&coin);
@@ -216,19 +215,18 @@ bool CurrencyManager::ThrowCoin(const Throw& t) {
   _spawnedCurrencies.emplace_back(coin);
   rs::Transform& transform = coin->GetTransform();
   transform.SetPosition(t.start);
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (!tweens) return true;
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
 
   // Up to the apex over the middle of the throw, then down onto the floor: x and z steady, y
   // slowing to the top and speeding up from it.
   const glm::vec3 apex = t.spawnAt + (t.landing - t.spawnAt) * 0.5f + kUp * t.arcHeight;
-  tweens->MoveX(transform, apex.x, t.legSeconds).SetEase(Ease::Linear);
-  tweens->MoveY(transform, apex.y, t.legSeconds).SetEase(Ease::OutSine);
-  tweens->MoveZ(transform, apex.z, t.legSeconds).SetEase(Ease::Linear);
-  tweens->MoveX(transform, t.landing.x, t.legSeconds).SetEase(Ease::Linear).SetDelay(t.legSeconds);
-  tweens->MoveY(transform, t.floorY, t.legSeconds).SetEase(Ease::InSine).SetDelay(t.legSeconds);
-  tweens->MoveZ(transform, t.landing.z, t.legSeconds).SetEase(Ease::Linear).SetDelay(t.legSeconds);
-  tweens->RotateBy(transform, kSpin, t.legSeconds / kThrowSpinSteps)
+  tweens.MoveX(transform, apex.x, t.legSeconds).SetEase(Ease::Linear);
+  tweens.MoveY(transform, apex.y, t.legSeconds).SetEase(Ease::OutSine);
+  tweens.MoveZ(transform, apex.z, t.legSeconds).SetEase(Ease::Linear);
+  tweens.MoveX(transform, t.landing.x, t.legSeconds).SetEase(Ease::Linear).SetDelay(t.legSeconds);
+  tweens.MoveY(transform, t.floorY, t.legSeconds).SetEase(Ease::InSine).SetDelay(t.legSeconds);
+  tweens.MoveZ(transform, t.landing.z, t.legSeconds).SetEase(Ease::Linear).SetDelay(t.legSeconds);
+  tweens.RotateBy(transform, kSpin, t.legSeconds / kThrowSpinSteps)
       .SetEase(Ease::Linear)
       .SetLoops(kThrowSpinSteps, LoopType::Incremental);
   return true;
@@ -251,30 +249,22 @@ void CurrencyManager::CollectAllCurrenciesWithAnim(std::function<void()> onCompl
   _collecting = true;
   const int coins = static_cast<int>(_spawnedCurrencies.size());
   const float seconds = CollectionSeconds(coins);
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (!tweens) {
-    rs::log::Error("CurrencyManager \"{}\": no tween system; {} coins are credited without their flight",
-                   Object().Name(), coins);
-    if (GameData* data = _gameData.Get()) data->AddCurrency(coins);
-    CompleteCollection(onComplete);
-    return;
-  }
-
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   const glm::vec3 target = coins > 0 ? CounterPoint() : glm::vec3(0.0f);
   const rs::Ref<CurrencyManager> self(this);
   for (int i = 0; i < coins; ++i) {
     rs::SceneObject* coin = _spawnedCurrencies[static_cast<size_t>(i)].Get();
     if (!coin) continue;
     rs::Transform& transform = coin->GetTransform();
-    tweens->KillTweensOf(transform);  // a coin still in the air flies from where it is
+    tweens.KillTweensOf(transform);  // a coin still in the air flies from where it is
     const float delay = static_cast<float>(i) * kCoinLeaveInterval;
-    tweens->Scale(transform, glm::vec3(kFlightScale), kFlightSeconds).SetDelay(delay).SetUpdate(true);
-    tweens->RotateBy(transform, kSpin, kFlightSpinSeconds)
+    tweens.Scale(transform, glm::vec3(kFlightScale), kFlightSeconds).SetDelay(delay).SetUpdate(true);
+    tweens.RotateBy(transform, kSpin, kFlightSpinSeconds)
         .SetEase(Ease::Linear)
         .SetLoops(kFlightSpinSteps, LoopType::Incremental)
         .SetDelay(delay)
         .SetUpdate(true);
-    tweens->Move(transform, target, kFlightSeconds).SetDelay(delay).SetUpdate(true).OnComplete([self] {
+    tweens.Move(transform, target, kFlightSeconds).SetDelay(delay).SetUpdate(true).OnComplete([self] {
       if (CurrencyManager* manager = self.Get()) manager->ArriveAtCounter();
     });
   }
@@ -282,7 +272,7 @@ void CurrencyManager::CollectAllCurrenciesWithAnim(std::function<void()> onCompl
   rs::log::Info("Time {}", seconds);
   // A delayed call after the flights: when the last coin's arrival falls in the same frame as
   // the end, the tween system handles the arrival first, so every coin is credited by then.
-  tweens->DelayedCall(
+  tweens.DelayedCall(
       seconds,
       [self, onComplete = std::move(onComplete)] {
         if (CurrencyManager* manager = self.Get()) manager->CompleteCollection(onComplete);
@@ -296,7 +286,7 @@ void CurrencyManager::ArriveAtCounter() {
   const float now = static_cast<float>(GetWorld().GetClock().GameTime());
   if (now <= _tempNextHapticTime) return;
   _tempNextHapticTime = now + kHapticInterval;
-  if (auto* haptics = GetWorld().GetSystem<rs::Haptics>()) haptics->MediumImpact();
+  GetWorld().System<rs::Haptics>().MediumImpact();
   PlaySound(GetWorld(), sound::kCoinCollect);
 }
 

@@ -32,7 +32,7 @@ rs::Transform* CurrencyTransferAnimation::GetNextSource() {
   rs::Transform* icon = sourcePool[index].Get();
   if (!icon) return nullptr;
   // A flight still running on this icon is cut short and leaves the queue unreported.
-  if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>()) tweens->KillTweensOf(*icon);
+  GetWorld().System<rs::tween::TweenSystem>().KillTweensOf(*icon);
   _activeAnimations.erase(std::remove(_activeAnimations.begin(), _activeAnimations.end(), index),
                           _activeAnimations.end());
   _activeAnimations.push_back(index);
@@ -50,12 +50,8 @@ void CurrencyTransferAnimation::DoTransferAnim(glm::vec3 source, glm::vec3 targe
   rs::Transform* icon = GetNextSource();
   if (!icon) return;
   icon->SetPosition(source);
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (!tweens) {
-    OnTransferCompleted();
-    return;
-  }
-  tweens->Move(*icon, target, duration).SetUpdate(true).OnComplete([self = rs::Ref<CurrencyTransferAnimation>(this)] {
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  tweens.Move(*icon, target, duration).SetUpdate(true).OnComplete([self = rs::Ref<CurrencyTransferAnimation>(this)] {
     if (self) self->OnTransferCompleted();
   });
 }

@@ -13,10 +13,10 @@ void MovePath::ActivateMovement() {
   // the path's end cuts it short if it is still running.
   rs::Transform* root = position->characterRoot();
   rs::Transform* target = lookAt.Get();
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (root && target && tweens) {
-    tweens->KillTweensOf(*root);
-    tweens->Rotate(*root, target->Rotation(), movementArgs.rotationSpeed);
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  if (root && target) {
+    tweens.KillTweensOf(*root);
+    tweens.Rotate(*root, target->Rotation(), movementArgs.rotationSpeed);
   }
   position->DoPath(spline, movementArgs);
 }

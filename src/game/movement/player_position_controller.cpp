@@ -28,9 +28,9 @@ void PlayerPositionController::DoPath(const rs::SplinePath& spline, const Moveme
 
 rs::Routine PlayerPositionController::MovePathRoutine() {
   rs::Transform* root = characterRoot();
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (root && tweens) {
-    rs::tween::Tween approach = tweens->Move(*root, _currentPath->EvaluatePosition(0.0f), _currentMovementArgs.speed)
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  if (root) {
+    rs::tween::Tween approach = tweens.Move(*root, _currentPath->EvaluatePosition(0.0f), _currentMovementArgs.speed)
                                     .SetSpeedBased()
                                     .SetEase(rs::tween::Ease::Linear);
     co_await rs::WaitUntil([approach] { return !approach.IsActive(); });
@@ -58,28 +58,28 @@ void PlayerPositionController::DoMove(const glm::vec3& targetPoint, const glm::q
   _currentDestination = targetPoint;
   _isMoving = true;
   rs::Transform* root = characterRoot();
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (!root || !tweens) {
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  if (!root) {
     StopMove();
     return;
   }
   rs::Ref<PlayerPositionController> self(this);
-  tweens->Move(*root, targetPoint, args.speed)
+  tweens.Move(*root, targetPoint, args.speed)
       .SetSpeedBased()
       .SetEase(rs::tween::Ease::Linear)
       .OnComplete([self] {
         if (PlayerPositionController* controller = self.Get()) controller->StopMove();
       });
   if (args.syncRotation) {
-    tweens->Rotate(*root, lookAt, glm::distance(root->Position(), targetPoint) / args.speed);
+    tweens.Rotate(*root, lookAt, glm::distance(root->Position(), targetPoint) / args.speed);
   } else {
-    tweens->Rotate(*root, lookAt, args.speed).SetSpeedBased();
+    tweens.Rotate(*root, lookAt, args.speed).SetSpeedBased();
   }
 }
 
 void PlayerPositionController::StopMove() {
   if (rs::Transform* root = characterRoot()) {
-    if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>()) tweens->KillTweensOf(*root);
+    GetWorld().System<rs::tween::TweenSystem>().KillTweensOf(*root);
   }
   if (_movePathRoutine) StopRoutine(std::exchange(_movePathRoutine, {}));
   _isMoving = false;

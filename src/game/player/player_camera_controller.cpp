@@ -31,7 +31,7 @@ void PlayerCameraController::SetEntityFocusList(const std::vector<BaseEntity*>& 
 }
 
 void PlayerCameraController::Start() {
-  if (auto* cameras = GetWorld().GetSystem<rs::VirtualCameraSystem>()) _mainCamera = cameras->ActiveCamera();
+  _mainCamera = GetWorld().System<rs::VirtualCameraSystem>().ActiveCamera();
   if (!_mainCamera) rs::log::Error("{}: PlayerCameraController found no active camera; every enemy counts as on screen", Object().Name());
   if (!playerRoot) rs::log::Error("{}: PlayerCameraController has no playerRoot to turn", Object().Name());
 }
@@ -59,7 +59,9 @@ bool PlayerCameraController::AllEnemiesDead() const {
   return std::all_of(_enemiesList.begin(), _enemiesList.end(), [](const rs::Ref<Enemy>& e) { return !e || e->isDead(); });
 }
 
-glm::vec3 PlayerCameraController::EnemyAverage(bool includeLeft, bool includeRight) const {
+glm::vec3 PlayerCameraController::EnemyAverage(OffScreen offScreen) const {
+  const bool includeLeft = offScreen == OffScreen::LeftToo;
+  const bool includeRight = offScreen == OffScreen::RightToo;
   const rs::Camera* camera = _mainCamera.Get();
   glm::vec3 sum(0.0f);
   int count = 0;
@@ -87,11 +89,11 @@ glm::vec3 PlayerCameraController::EnemyDirection() {
     if (degrees >= kPriorityReachedDegrees) return _priorityLookDir;
     _priorityLookDir = glm::vec3(0.0f);
   }
-  glm::vec3 target = EnemyAverage(false, false);
+  glm::vec3 target = EnemyAverage(OffScreen::Excluded);
   bool remember = false;
   if (target == glm::vec3(0.0f)) {
-    target = EnemyAverage(true, false);
-    if (target == glm::vec3(0.0f)) target = EnemyAverage(false, true);
+    target = EnemyAverage(OffScreen::LeftToo);
+    if (target == glm::vec3(0.0f)) target = EnemyAverage(OffScreen::RightToo);
     remember = target != glm::vec3(0.0f);
   }
   const glm::vec3 direction = DirectionTowards(root.Position(), target);

@@ -35,7 +35,9 @@ class PlayerCameraController : public rs::Component {
   void Update() override;
 
  private:
-  glm::vec3 EnemyAverage(bool includeLeft, bool includeRight) const;
+  // The enemies in view, and those off screen on one side too when asked.
+  enum class OffScreen { Excluded, LeftToo, RightToo };
+  glm::vec3 EnemyAverage(OffScreen offScreen) const;
   glm::vec3 EnemyDirection();
   std::optional<glm::vec3> OthersDirection() const;
   bool AllEnemiesDead() const;

@@ -62,7 +62,7 @@ void PlayerGunController::SwitchGun(int index) {
       instance->GetTransform().SetLocalPose(glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
       instance->SetLayerRecursively(holder->Object().Layer());  // drawn by the holder's camera
       _currentWeaponRoot = instance;
-      currentWeapon = instance->GetComponentInChildren<WeaponRoot>(true);
+      currentWeapon = instance->GetComponentInChildren<WeaponRoot>(/*includeInactive=*/true);
       if (WeaponRoot* weapon = currentWeapon.Get()) weapon->OnWeaponFired.Subscribe(this, &PlayerGunController::OnWeaponFired);
       else rs::log::Error("{}: the template has no WeaponRoot", pfGuns[static_cast<size_t>(index)]);
     }
@@ -73,7 +73,7 @@ void PlayerGunController::SwitchGun(int index) {
 
 void PlayerGunController::SwitchGunUsingData() {
   SwitchGun(GetWeaponIndex());
-  UpdateGunVisualsFromData(false);
+  UpdateGunVisualsFromData(/*useAnimation=*/false);
 }
 
 void PlayerGunController::UpdateGunVisualsFromData(bool useAnimation) {
@@ -97,32 +97,32 @@ void PlayerGunController::UpgradeStance() {
   WeaponRoot* weapon = currentWeapon.Get();
   if (weapon) weapon->ResetAnimation();
   rs::Transform* holder = weaponRotationRoot.Get();
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (!holder || !tweens) return;
-  tweens->KillTweensOf(*holder);
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  if (!holder) return;
+  tweens.KillTweensOf(*holder);
   const glm::vec3 rotation = weapon ? weapon->weaponUpgradeStanceRotation : glm::vec3(0.0f);
   const glm::vec3 offset = weapon ? weapon->weaponUpgradeStanceOffset : glm::vec3(0.0f);
-  tweens->RotateLocal(*holder, rotation, kStanceSeconds).SetUpdate(true);
-  tweens->MoveLocal(*holder, _weaponRotationRootAwake + offset, kStanceSeconds).SetUpdate(true);
+  tweens.RotateLocal(*holder, rotation, kStanceSeconds).SetUpdate(true);
+  tweens.MoveLocal(*holder, _weaponRotationRootAwake + offset, kStanceSeconds).SetUpdate(true);
 }
 
 void PlayerGunController::CombatStance() {
   _isCombatStance = true;
   rs::Transform* holder = weaponRotationRoot.Get();
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (!holder || !tweens) return;
-  tweens->KillTweensOf(*holder);
-  tweens->RotateLocal(*holder, glm::quat(1, 0, 0, 0), kStanceSeconds).SetUpdate(true);
-  tweens->MoveLocal(*holder, _weaponRotationRootAwake, kStanceSeconds).SetUpdate(true);
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  if (!holder) return;
+  tweens.KillTweensOf(*holder);
+  tweens.RotateLocal(*holder, glm::quat(1, 0, 0, 0), kStanceSeconds).SetUpdate(true);
+  tweens.MoveLocal(*holder, _weaponRotationRootAwake, kStanceSeconds).SetUpdate(true);
 }
 
 void PlayerGunController::OnWeaponFired(glm::vec3 point) {
   rs::Transform* holder = weaponRotationRoot.Get();
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (!holder || !tweens) return;
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  if (!holder) return;
   const glm::vec3 dir = DirectionTowards(holder->Position(), point);
-  tweens->KillTweensOf(*holder);
-  tweens->Rotate(*holder, LookRotation(dir, holder->Rotation()), kFaceShotSeconds);
+  tweens.KillTweensOf(*holder);
+  tweens.Rotate(*holder, LookRotation(dir, holder->Rotation()), kFaceShotSeconds);
 }
 
 }  // namespace game

@@ -23,43 +23,41 @@ void PlayerTapHit::Inject(rs::di::Resolver& resolver) {
 }
 
 void PlayerTapHit::Start() {
-  if (auto* cameras = GetWorld().GetSystem<rs::VirtualCameraSystem>()) _mainCamera = cameras->ActiveCamera();
+  _mainCamera = GetWorld().System<rs::VirtualCameraSystem>().ActiveCamera();
   if (!_mainCamera) rs::log::Error("{}: PlayerTapHit found no active camera; taps aim at the world origin", Object().Name());
 }
 
 void PlayerTapHit::Update() {
   rs::World& world = GetWorld();
-  const auto* input = world.GetSystem<rs::input::InputSystem>();
-  if (!input) return;
+  const auto& input = world.System<rs::input::InputSystem>();
   // The switch wipes every bought part: a debug tool, not for players.
-  if (input->KeyDown(rs::input::Key::Space)) {
-    const auto* panel = world.GetSystem<rs::debug::DebugPanel>();
-    if (panel && panel->IsEnabled()) FooSwitchWeapon();
-  }
+  if (input.KeyDown(rs::input::Key::Space) && world.System<rs::debug::DebugPanel>().IsEnabled()) FooSwitchWeapon();
 
-  auto* ui = world.GetSystem<rs::ui::UiSystem>();
+  // The tap's own contract: a world without UI names the missing event system and takes no
+  // tap, although a level's world always has one.
+  auto* ui = world.FindSystem<rs::ui::UiSystem>();
   if (!ui) {
     rs::log::Error("EventSystem.current == null EventSystem.current == null EventSystem.current == null");
     return;
   }
   // An untouched pointer does nothing, so the frame needs no hit test of the UI.
-  if (!input->PointerDown() && !input->PointerHeld() && !input->PointerUp()) return;
-  const glm::vec2 pointer = input->PointerPosition();
+  if (!input.PointerDown() && !input.PointerHeld() && !input.PointerUp()) return;
+  const glm::vec2 pointer = input.PointerPosition();
   if (ui->IsPointerOverUi(pointer)) return;
 
   const glm::vec3 screen(pointer, 0.0f);
   IPlayerTapHitReceiver* receiver = _playerTapHitReceiver.Get();
   GameSignals* signals = _gameSignals.Get();
-  if (_hasDown && input->PointerHeld()) {
+  if (_hasDown && input.PointerHeld()) {
     if (receiver) receiver->OnTapHold(AimPoint(pointer));
     if (signals) signals->OnFireRequestHolding.Raise(screen);
   }
-  if (input->PointerDown()) {
+  if (input.PointerDown()) {
     if (receiver) receiver->OnTapDown(AimPoint(pointer));
     _hasDown = true;
     if (signals) signals->OnFireRequestDown.Raise(screen);
   }
-  if (input->PointerUp()) {
+  if (input.PointerUp()) {
     if (_hasDown && receiver) receiver->OnTapUp(AimPoint(pointer));
     _hasDown = false;
     if (signals) signals->OnFireRequestUp.Raise(screen);
@@ -71,8 +69,7 @@ glm::vec3 PlayerTapHit::AimPoint(glm::vec2 screen) const {
   if (!camera) return glm::vec3(0.0f);
   const rs::Ray ray = camera->ScreenPointToRay(screen);
   rs::physics::RaycastHit hit;
-  if (const auto* physics = GetWorld().GetSystem<rs::physics::PhysicsSystem>();
-      physics && physics->Raycast(ray.origin, ray.direction, kAimDistance, hit))
+  if (GetWorld().System<rs::physics::PhysicsSystem>().Raycast(ray.origin, ray.direction, kAimDistance, hit))
     return hit.point;
   return ray.GetPoint(kAimDistance);
 }

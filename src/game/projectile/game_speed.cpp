@@ -10,14 +10,14 @@ void GameSpeed::HeadShotSlowMo(rs::Clock& clock) {
 
 void GameSpeed::EndHeadShotSlowMo(rs::Clock& clock) { clock.ReleaseSpeed(kHeadShot); }
 
-void GameSpeed::UpgradeScreenSpeed(rs::Clock& clock, bool held) {
-  if (held) clock.HoldSpeed(kUpgradeScreen, kUpgradeScreenTimeScale, kNormalPhysicsStep);
-  else clock.ReleaseSpeed(kUpgradeScreen);
+void GameSpeed::UpgradeScreenSpeed(rs::Clock& clock) {
+  clock.HoldSpeed(kUpgradeScreen, kUpgradeScreenTimeScale, kNormalPhysicsStep);
 }
 
-void GameSpeed::TutorialFreeze(rs::Clock& clock, bool held) {
-  if (held) clock.HoldSpeed(kTutorialFreeze, 0.0f, kNormalPhysicsStep);
-  else clock.ReleaseSpeed(kTutorialFreeze);
-}
+void GameSpeed::EndUpgradeScreenSpeed(rs::Clock& clock) { clock.ReleaseSpeed(kUpgradeScreen); }
+
+void GameSpeed::TutorialFreeze(rs::Clock& clock) { clock.HoldSpeed(kTutorialFreeze, 0.0f, kNormalPhysicsStep); }
+
+void GameSpeed::EndTutorialFreeze(rs::Clock& clock) { clock.ReleaseSpeed(kTutorialFreeze); }
 
 }  // namespace game

@@ -24,8 +24,10 @@ class GameSpeed {
   // The head shot schedules its own end (0.35 s of real time later).
   static void HeadShotSlowMo(rs::Clock& clock);
   static void EndHeadShotSlowMo(rs::Clock& clock);
-  static void UpgradeScreenSpeed(rs::Clock& clock, bool held);
-  static void TutorialFreeze(rs::Clock& clock, bool held);
+  static void UpgradeScreenSpeed(rs::Clock& clock);
+  static void EndUpgradeScreenSpeed(rs::Clock& clock);
+  static void TutorialFreeze(rs::Clock& clock);
+  static void EndTutorialFreeze(rs::Clock& clock);
 
  private:
   // Lowest to highest: a higher layer wins while it is held.

@@ -54,7 +54,7 @@ void Projectile::Rearm() {
   _hasHit = false;
   if (rs::MeshRenderer* model = visual.Get()) model->SetEnabled(true);
   if (rs::ParticleSystem* effect = hitParticle.Get()) {
-    effect->Stop(true, true);
+    effect->Stop(/*withChildren=*/true, /*clear=*/true);
     effect->GetTransform().SetLocalRotation(_hitParticleRotation);
   }
 }
@@ -119,8 +119,7 @@ void Projectile::FixedUpdate() {
   const float length = glm::length(_movementDir);
   if (length > 0.0f) {
     rs::physics::RaycastHit hit;
-    const rs::physics::PhysicsSystem* physics = world.GetSystem<rs::physics::PhysicsSystem>();
-    if (physics && physics->Raycast(transform.Position(), _movementDir / length, travel, hit)) {
+    if (world.System<rs::physics::PhysicsSystem>().Raycast(transform.Position(), _movementDir / length, travel, hit)) {
       _hasHit = true;
       OnHit(hit);
     }
@@ -146,20 +145,18 @@ void Projectile::OnHit(const rs::physics::RaycastHit& hit) {
   rs::World& world = GetWorld();
   if (rs::physics::RigidBody* body = hit.rigidBody.Get()) {
     // Real time, so a slow-motion kill still gets its push promptly.
-    if (auto* tweens = world.GetSystem<rs::tween::TweenSystem>()) {
-      // The call keeps only `this` (small enough to live inside the callback, so a hit
-      // allocates nothing); the projectile keeps what was hit, since it hits once.
-      _pushed = body;
-      _pushNormal = hit.normal;
-      tweens->DelayedCall(
-          kPushDelay,
-          [this] {
-            if (rs::physics::RigidBody* target = _pushed.Get())
-              target->AddExplosionForce(kPushForce, GetTransform().Position() + _pushNormal, kPushRadius, 0.0f,
-                                        rs::physics::ForceMode::Impulse);
-          },
-          rs::tween::TweenTarget(*this), rs::tween::TweenClock::Real);
-    }
+    // The call keeps only `this` (small enough to live inside the callback, so a hit
+    // allocates nothing); the projectile keeps what was hit, since it hits once.
+    _pushed = body;
+    _pushNormal = hit.normal;
+    world.System<rs::tween::TweenSystem>().DelayedCall(
+        kPushDelay,
+        [this] {
+          if (rs::physics::RigidBody* target = _pushed.Get())
+            target->AddExplosionForce(kPushForce, GetTransform().Position() + _pushNormal, kPushRadius, 0.0f,
+                                      rs::physics::ForceMode::Impulse);
+        },
+        rs::tween::TweenTarget(*this), rs::tween::TweenClock::Real);
   }
 
   if (rs::physics::Collider* collider = hit.collider.Get()) {

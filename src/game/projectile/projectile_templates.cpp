@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/projectile/projectile.h"
-#include "game/projectile/projectile_tuning.h"
+#include "game/projectile/projectile_settings.h"
 #include "game/projectile/rocket_projectile.h"
 #include "game/shared/content_path.h"
 #include "game/shared/enum_names.h"
@@ -71,7 +71,7 @@ class BulletFactory {
     rs::SceneObject& root = world.CreateObject(std::string(EnumName(_key)), parent);
     Projectile& projectile = root.AddComponent<Projectile>();
     projectile.key = _key;
-    projectile.tracerLength = _tuning.tracerLength;
+    ApplyTuning(kBulletSettings, _tuning, projectile);
     rs::SceneObject& visual = world.CreateObject("Visual", &root.GetTransform());
     projectile.visual = &visual.AddComponent<rs::MeshRenderer>(_model);
     projectile.hitParticle = &AddSparks(world, root, _tuning);
@@ -111,8 +111,7 @@ class RocketFactory {
     rs::SceneObject& root = world.CreateObject("ROCKET", parent);
     RocketProjectile& rocket = root.AddComponent<RocketProjectile>();
     rocket.key = ProjectileKey::ROCKET;
-    rocket.movementAmplitude = _tuning.movementAmplitude;
-    rocket.damageFallOffScale = _tuning.damageFallOffScale;
+    ApplyTuning(kRocketSettings, _tuning, rocket);
     rs::SceneObject& visual = world.CreateObject("Visual", &root.GetTransform());
     rocket.visual = &visual.AddComponent<rs::MeshRenderer>(_model);
     AddTrail(world, root);

@@ -54,8 +54,8 @@ void RocketProjectile::FixedUpdate() {
   }
 
   rs::physics::RaycastHit hit;
-  const rs::physics::PhysicsSystem* physics = world.GetSystem<rs::physics::PhysicsSystem>();
-  if (physics && physics->Raycast(transform.Position(), transform.Forward(), step * _currentArgs.speed, hit)) {
+  const auto& physics = world.System<rs::physics::PhysicsSystem>();
+  if (physics.Raycast(transform.Position(), transform.Forward(), step * _currentArgs.speed, hit)) {
     _hasHit = true;
     OnHit(hit);
   }
@@ -79,7 +79,7 @@ void RocketProjectile::OnHit(const rs::physics::RaycastHit& hit) {
   if (rs::ParticleSystem* decal = decalParticle.Get()) {
     // The scorch stays on what was hit after the rocket is gone.
     rs::Transform& decalTransform = decal->GetTransform();
-    if (rs::physics::Collider* collider = hit.collider.Get()) decalTransform.SetParent(&collider->GetTransform(), true);
+    if (rs::physics::Collider* collider = hit.collider.Get()) decalTransform.SetParent(&collider->GetTransform(), /*worldPositionStays=*/true);
     decalTransform.SetPosition(hit.point + hit.normal * kDecalLift);
     decalTransform.LookAt(decalTransform.Position() + hit.normal);
     decal->Play();
@@ -98,9 +98,9 @@ void RocketProjectile::OnHitEmpty() {
 
 void RocketProjectile::HitMeWithYourBestShot(const glm::vec3& point) {
   rs::World& world = GetWorld();
-  if (rs::Haptics* haptics = world.GetSystem<rs::Haptics>()) haptics->MediumImpact();
+  world.System<rs::Haptics>().MediumImpact();
   GameUtils::ExplosiveDamage(point, static_cast<float>(_currentArgs.damage()), _currentArgs.splashRadius,
-                             damageFallOffScale, Object(), true);
+                             damageFallOffScale, Object(), /*ignoreSameSources=*/true);
 }
 
 }  // namespace game

@@ -15,8 +15,8 @@ class RocketProjectile : public Projectile {
   static constexpr float kDecalLifetime = 5.0f;    // game seconds after an air burst
 
   // Authored.
-  float movementAmplitude = 3.0f;  // height of the arc above the straight line at mid-flight
-  float damageFallOffScale = 1.0f;
+  float movementAmplitude = 0.0f;  // height of the arc above the straight line at mid-flight
+  float damageFallOffScale = 0.0f;
 
   void Fire(const glm::vec3& target, const ProjectileArgs& projectileArgs) override;
   // The arc's height at a progress value: sin(ratio x pi) x movementAmplitude.

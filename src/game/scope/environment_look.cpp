@@ -1,10 +1,14 @@
 #include "game/scope/environment_look.h"
 
+#include "game/level/setting_table.h"
 #include "game/shared/content_path.h"
 #include "game/shared/content_reader.h"
+#include "game/shared/shipped_content.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+
+#include <tuple>
 
 namespace game {
 
@@ -16,22 +20,23 @@ glm::vec3 EnvironmentLook::Restyle(const glm::vec3& color) const {
 
 namespace {
 
+constexpr std::tuple kLookSettings{
+    TuningValue<HexRgb>("tint", &EnvironmentLook::tint),
+    TuningValue("tintAmount", &EnvironmentLook::tintAmount, AtLeast(0)),
+    TuningValue("saturation", &EnvironmentLook::saturation, AtLeast(0)),
+    TuningValue("detail", &EnvironmentLook::detail, AtLeast(0)),
+    TuningValue("bands", &EnvironmentLook::bands, AtLeast(0)),
+    TuningValue("grid", &EnvironmentLook::grid, AtLeast(0)),
+    TuningValue("edge", &EnvironmentLook::edge, AtLeast(0)),
+};
+
 void ReadLook(ContentObject& object, EnvironmentLook& look) {
-  object.Read<HexRgb>("tint", look.tint);
-  object.Read("tintAmount", look.tintAmount, AtLeast(0));
-  object.Read("saturation", look.saturation, AtLeast(0));
-  object.Read("detail", look.detail, AtLeast(0));
-  object.Read("bands", look.bands, AtLeast(0));
-  object.Read("grid", look.grid, AtLeast(0));
-  object.Read("edge", look.edge, AtLeast(0));
+  ReadSettings(object, kLookSettings, look);
   if (std::optional<glm::vec3> route = object.Get<HexRgb>("routeColor")) look.routeColor = route;
 }
 
-}  // namespace
-
-EnvironmentLook LoadEnvironmentLook(const std::filesystem::path& file, const std::string& theme) {
-  EnvironmentLook look;
-  ContentFile content(file, EnvironmentLook::kFile);
+// Reads the look of `theme` from `content` over `look`: its default entry, then the theme's own.
+void ReadLooks(ContentFile& content, const std::string& theme, EnvironmentLook& look) {
   ContentObject themes = content.Root().Object("themes", Need::Required);
   ContentObject fallback = content.Root().Object("default");
   ReadLook(fallback, look);
@@ -41,6 +46,16 @@ EnvironmentLook LoadEnvironmentLook(const std::filesystem::path& file, const std
   }
   // The other themes are other levels' business.
   themes.ForEachMember([](const std::string&, const ContentReader::Json&) {});
+}
+
+}  // namespace
+
+EnvironmentLook LoadEnvironmentLook(const std::filesystem::path& file, const std::string& theme) {
+  EnvironmentLook look;
+  ContentFile shipped = ShippedFile(EnvironmentLook::kFile);
+  ReadLooks(shipped, theme, look);
+  ContentFile installed(file, EnvironmentLook::kFile);
+  ReadLooks(installed, theme, look);
   return look;
 }
 

@@ -3,7 +3,9 @@
 // content/data/environment_looks.json: a palette (the authored colours pulled towards a tint
 // and made richer or duller), the surface detail the scenery's toon shader draws, and the
 // colour of the marks on the ground along the player's route. Themes the file does not list
-// take its "default" entry; a missing or faulty file leaves the plain look, reported once.
+// take its "default" entry. The installed file is read over the shipped one (built into the
+// game), so a value it lacks or gets wrong (reported with its path) keeps the shipped look's.
+// The members start at the plain look, which keeps the authored colours as they are.
 #include <glm/vec3.hpp>
 
 #include <filesystem>

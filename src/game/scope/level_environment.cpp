@@ -57,9 +57,7 @@ rs::SceneObject& Solid(rs::World& world, const char* name, rs::Transform* parent
 }
 
 void ApplyLook(rs::World& world, const EnvironmentDescription& environment) {
-  rs::RenderSystem* render = world.GetSystem<rs::RenderSystem>();
-  if (!render) return;
-  rs::RenderSettings& look = render->Settings();
+  rs::RenderSettings& look = world.System<rs::RenderSystem>().Settings();
   look.lightDirection = glm::normalize(environment.sun.direction);
   look.lightColor = environment.sun.color * environment.sun.intensity;
   look.ambientColor = environment.ambientColor;

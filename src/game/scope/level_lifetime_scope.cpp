@@ -18,6 +18,7 @@
 #include "game/player/player_gun_controller.h"
 #include "game/player/player_health_controller.h"
 #include "game/scope/game_entry.h"
+#include "game/scope/runtime_systems.h"
 #include "game/signals/game_signals.h"
 #include "game/ui/upgrade/mode_switch_button.h"
 #include "game/ui/upgrade/weapon_upgrade_panel.h"
@@ -53,6 +54,7 @@ void LevelLifetimeScope::Configure(rs::di::ContainerBuilder& builder) {
 }
 
 void LevelLifetimeScope::OnCreate() {
+  RequireRuntimeSystems(GetWorld());
   rs::di::ContainerBuilder builder(GetWorld(), Object().SceneId());
   Configure(builder);
   _container = builder.Build();
@@ -62,7 +64,7 @@ void LevelLifetimeScope::OnCreate() {
     data->Load();
     data->Save();  // so a save file exists from the first level on
   }
-  if (auto* input = GetWorld().GetSystem<rs::input::InputSystem>()) input->SetMultiTouch(false);
+  GetWorld().System<rs::input::InputSystem>().SetMultiTouch(false);
   GetWorld().GetClock().SetTargetFrameRate(60);
 }
 
@@ -76,7 +78,7 @@ void LevelLifetimeScope::ApplyHapticsPreference() {
   rs::PreferenceStore& preferences = rs::PreferenceStore::Shared();
   if (!preferences.HasKey(kHapticsKey)) preferences.SetInt(kHapticsKey, 1);
   const bool on = preferences.GetInt(kHapticsKey, 0) != 0;
-  if (auto* haptics = GetWorld().GetSystem<rs::Haptics>()) haptics->SetHapticsEnabled(on);
+  GetWorld().System<rs::Haptics>().SetHapticsEnabled(on);
 }
 
 void LevelLifetimeScope::OnDestroy() { _container.reset(); }

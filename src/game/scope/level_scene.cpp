@@ -167,7 +167,7 @@ BaseStage* BuildStage(rs::World& world, const StageDescription& description, siz
     rs::SceneObject* spawned = SpawnPlacement(world, placement, &group.GetTransform());
     if (!spawned) continue;
     ApplyPlacementValues(*spawned, placement.values);
-    if (BaseEntity* entity = spawned->GetComponentInChildren<BaseEntity>(true)) {
+    if (BaseEntity* entity = spawned->GetComponentInChildren<BaseEntity>(/*includeInactive=*/true)) {
       mover.entitiesToMove.emplace_back(entity);
     } else {
       rs::log::Error("Level template \"{}\" is not a target; left out of stage \"{}\"", placement.templateName, name);
@@ -181,7 +181,7 @@ BaseStage* BuildStage(rs::World& world, const StageDescription& description, siz
       rs::SceneObject* spawned = SpawnPlacement(world, placement, &boxes.GetTransform());
       if (!spawned) continue;
       ApplyPlacementValues(*spawned, placement.values);
-      if (BaseEntity* entity = spawned->GetComponentInChildren<BaseEntity>(true)) stage.moneyBoxes.emplace_back(entity);
+      if (BaseEntity* entity = spawned->GetComponentInChildren<BaseEntity>(/*includeInactive=*/true)) stage.moneyBoxes.emplace_back(entity);
     }
   }
   return &stage;

@@ -18,7 +18,7 @@ void AddRuntimeSystems(rs::World& world, RuntimeSystemsOptions options) {
   } else {
     world.AddSystem<rs::input::InputSystem>();
   }
-  world.AddSystem<rs::ui::UiSystem>(world);
+  rs::ui::UiSystem& ui = world.AddSystem<rs::ui::UiSystem>(world);
   world.AddSystem<rs::physics::PhysicsSystem>();
   world.AddSystem<rs::tween::TweenSystem>();
   world.AddSystem<rs::VirtualCameraSystem>(world);
@@ -28,9 +28,14 @@ void AddRuntimeSystems(rs::World& world, RuntimeSystemsOptions options) {
   const bool draws = options.renderer != nullptr;
   auto& render = world.AddSystem<rs::RenderSystem>(std::move(options.renderer));
   // Headless, nothing would draw the UI's vertices or the cameras' passes, so none are built.
-  rs::ui::UiSystem* ui = world.GetSystem<rs::ui::UiSystem>();
-  if (draws) render.SetUiSource([ui] { return &ui->DrawListForFrame(); });
+  if (draws) render.SetUiSource([&ui] { return &ui.DrawListForFrame(); });
   render.SetPreparesPasses(draws);
+}
+
+void RequireRuntimeSystems(const rs::World& world) {
+  world.RequireSystems<rs::input::InputSystem, rs::ui::UiSystem, rs::physics::PhysicsSystem, rs::tween::TweenSystem,
+                       rs::VirtualCameraSystem, rs::Haptics, rs::audio::AudioSystem, rs::debug::DebugPanel,
+                       rs::RenderSystem>();
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
 // The runtime's systems the game runs on, added to a world in the one order the frame needs:
 // input first (the UI and the game read it), the UI's layout and pointer delivery, physics,
-// tweens, the camera shake, haptics, sound, the debug panel, and rendering last.
+// tweens, the camera shake, haptics, sound, the debug panel, and rendering last. Every world the
+// game runs in has all of them, so game code takes them by reference (World::System) and never
+// tests one for null.
 #include <memory>
 
 #include "platform/audio/audio_output.h"
@@ -20,5 +22,8 @@ struct RuntimeSystemsOptions {
 };
 
 void AddRuntimeSystems(rs::World& world, RuntimeSystemsOptions options = {});
+// Stops the run, naming the first missing one, unless the world has every system above: a level
+// checks it as it is set up, so a world put together by hand fails there and not mid-fight.
+void RequireRuntimeSystems(const rs::World& world);
 
 }  // namespace game

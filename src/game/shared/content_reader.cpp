@@ -73,6 +73,18 @@ std::optional<int32_t> ContentReader::ReadMoneyCount(const Json& json, std::stri
   return std::nullopt;
 }
 
+std::optional<int32_t> ContentReader::ReadHitPoints(const Json& json, std::string_view path) {
+  std::optional<float> health = ReadNumber(json, path);
+  if (!health) return std::nullopt;
+  // int32's largest value rounds up to 2^31 as a float, so every whole float below it fits.
+  const float beyond = static_cast<float>(std::numeric_limits<int32_t>::max());
+  if (*health < 1.0f || std::floor(*health) != *health || *health >= beyond) {
+    Error(path, fmt::format("must be a whole number of at least 1, found {}", *health));
+    return std::nullopt;
+  }
+  return static_cast<int32_t>(*health);
+}
+
 std::optional<bool> ContentReader::ReadBool(const Json& json, std::string_view path) {
   if (json.is_boolean()) return json.get<bool>();
   Expected(path, "true or false", json);

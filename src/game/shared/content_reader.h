@@ -69,6 +69,11 @@ struct MoneyCount {
   using Value = int32_t;
 };
 
+// A target's health, counted in hits for chests and safes: a whole number of at least 1.
+struct HitPoints {
+  using Value = int32_t;
+};
+
 namespace content_format {
 template <typename F>
 struct Written {
@@ -123,6 +128,7 @@ class ContentReader {
   std::optional<float> ReadNumber(const Json& json, std::string_view path);
   std::optional<int32_t> ReadInt(const Json& json, std::string_view path);
   std::optional<int32_t> ReadMoneyCount(const Json& json, std::string_view path);
+  std::optional<int32_t> ReadHitPoints(const Json& json, std::string_view path);
   std::optional<bool> ReadBool(const Json& json, std::string_view path);
   std::optional<std::string> ReadString(const Json& json, std::string_view path);
   template <int N>
@@ -315,6 +321,8 @@ std::optional<ValueOf<F>> ContentReader::Read(const Json& json, std::string_view
     value = InWorld(ReadNumber(json, path), json, path);
   } else if constexpr (std::is_same_v<F, MoneyCount>) {
     value = ReadMoneyCount(json, path);
+  } else if constexpr (std::is_same_v<F, HitPoints>) {
+    value = ReadHitPoints(json, path);
   } else if constexpr (std::is_enum_v<F>) {
     std::optional<std::string> name = ReadString(json, path);
     if (!name) return std::nullopt;

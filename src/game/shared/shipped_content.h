@@ -1,6 +1,7 @@
 #pragma once
 // The shipped content files, built into the game from content/ at build time: what a damaged or
-// incomplete installed copy falls back on, field by field. Tuning has no second table in code;
+// incomplete installed copy falls back on (field by field for the tuning, whole for a data
+// asset's list). Tuning has no second table in code;
 // the shipped file is its one source, and record members start neutral (zero or empty).
 #include <filesystem>
 #include <string>
@@ -14,13 +15,18 @@ namespace game {
 // a file that is not built in.
 std::string_view ShippedContent(std::string_view name);
 
+// The built-in copy of the shipped file `name`, its faults named "<name> (built in)".
+inline ContentFile ShippedFile(std::string_view name) {
+  return ContentFile::FromText(ShippedContent(name), std::string(name) + " (built in)");
+}
+
 // The record `Read(ContentFile&, T&)` makes of the built-in copy of the shipped file `name`,
 // read once on first use.
 template <typename T, auto Read>
 const T& ShippedRecord(std::string_view name) {
   static const T shipped = [name] {
     T value{};
-    ContentFile content = ContentFile::FromText(ShippedContent(name), std::string(name) + " (built in)");
+    ContentFile content = ShippedFile(name);
     Read(content, value);
     return value;
   }();

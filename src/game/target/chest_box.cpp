@@ -15,9 +15,9 @@ constexpr float kLidOpenSeconds = 0.35f;
 void ChestBox::Die(rs::SceneObject* source, float damageMultiplier) {
   MoneyBox::Die(source, damageMultiplier);
   rs::Transform* lidTransform = lid.Get();
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (!lidTransform || !tweens) return;
-  tweens->RotateLocal(*lidTransform, glm::angleAxis(glm::radians(kLidOpenDegrees), glm::vec3(1, 0, 0)), kLidOpenSeconds)
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  if (!lidTransform) return;
+  tweens.RotateLocal(*lidTransform, glm::angleAxis(glm::radians(kLidOpenDegrees), glm::vec3(1, 0, 0)), kLidOpenSeconds)
       .SetEase(rs::tween::Ease::OutBounce);
 }
 

@@ -78,8 +78,8 @@ rs::Transform* Enemy::physicsRoot() const {
 
 void Enemy::OnCreate() {
   BaseEntity::OnCreate();
-  if (!_ragrig) _ragrig = Object().GetComponentInChildren<rs::puppet::Puppet>(true);
-  if (!animator) animator = Object().GetComponentInChildren<rs::anim::Animator>(true);
+  if (!_ragrig) _ragrig = Object().GetComponentInChildren<rs::puppet::Puppet>(/*includeInactive=*/true);
+  if (!animator) animator = Object().GetComponentInChildren<rs::anim::Animator>(/*includeInactive=*/true);
   if (!_ragrig) rs::log::Error("Enemy \"{}\" has no ragdoll: it cannot be knocked about or die limp", Object().Name());
   if (!animator) rs::log::Error("Enemy \"{}\" has no animator", Object().Name());
   if (skinnedMeshRenderers.empty() && _ragrig) {
@@ -94,7 +94,7 @@ void Enemy::OnCreate() {
 }
 
 void Enemy::Start() {
-  if (auto* cameras = GetWorld().GetSystem<rs::VirtualCameraSystem>()) _mainCamera = cameras->ActiveCamera();
+  _mainCamera = GetWorld().System<rs::VirtualCameraSystem>().ActiveCamera();
   StartRoutine(ActivatePuppet());
 }
 
@@ -205,7 +205,7 @@ void Enemy::OnDamageTaken(int damage, rs::SceneObject* source, BodyPiece bodyPie
 void Enemy::LoseHelmet(const glm::vec3& hitFrom) {
   rs::physics::RigidBody& body = *helmet.Get();
   rs::SceneObject& object = body.Object();
-  object.GetTransform().SetParent(nullptr, true);
+  object.GetTransform().SetParent(nullptr, /*worldPositionStays=*/true);
   body.SetKinematic(false);
   body.AddExplosionForce(kHelmetForce, hitFrom, kHelmetRadius, kHelmetUpwards, rs::physics::ForceMode::VelocityChange);
   body.AddTorque(rs::Random::Shared().InsideUnitSphere() * kHelmetSpin, rs::physics::ForceMode::VelocityChange);
@@ -233,10 +233,9 @@ void Enemy::SetMuscles(float pinWeight, float muscleSpring) {
 }
 
 void Enemy::StartGettingUp() {
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (!tweens) return;
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   // Restarted by every hit, so the enemy gets up 2 s after the last of a series.
-  _tween = tweens->To(
+  _tween = tweens.To(
                      rs::tween::TweenTarget(*this), [] { return 0.0f; },
                      [this](float v) {
                        v = std::clamp(v, 0.0f, 1.0f);
@@ -253,12 +252,12 @@ void Enemy::StartGettingUp() {
 
 void Enemy::StandWhereTheRagdollLies() {
   rs::Transform* root = physicsRoot();
-  auto* physics = GetWorld().GetSystem<rs::physics::PhysicsSystem>();
-  if (!root || root->ChildCount() == 0 || !physics) return;
+  if (!root || root->ChildCount() == 0) return;
   rs::Transform& pelvis = *root->GetChild(0);
   rs::physics::RaycastHit hit;
   const rs::physics::LayerMask floor = 1u << rs::physics::kFloorLayer;
-  if (!physics->Raycast(pelvis.Position() + glm::vec3(0, kFloorProbeHeight, 0), {0, -1, 0}, kFloorProbeLength, floor, hit))
+  if (!GetWorld().System<rs::physics::PhysicsSystem>().Raycast(pelvis.Position() + glm::vec3(0, kFloorProbeHeight, 0),
+                                                               {0, -1, 0}, kFloorProbeLength, floor, hit))
     return;
   // Moving the enemy must not drag the lying ragdoll along: its bodies keep their world poses.
   std::array<std::pair<glm::vec3, glm::quat>, 16> poses{};
@@ -271,8 +270,8 @@ void Enemy::StandWhereTheRagdollLies() {
 
 void Enemy::Die(rs::SceneObject* source, float damageMultiplier) {
   rs::World& world = GetWorld();
-  auto* tweens = world.GetSystem<rs::tween::TweenSystem>();
-  if (tweens) tweens->KillTweensOf(GetTransform());
+  auto& tweens = world.System<rs::tween::TweenSystem>();
+  tweens.KillTweensOf(GetTransform());
   if (GameSignals* signals = _gameSignals.Get()) signals->OnEnemyDied.Raise(this);
   _tween.Kill();
   ShowMaterial(skinnedMeshRenderers, deadMaterial);
@@ -288,17 +287,16 @@ void Enemy::Die(rs::SceneObject* source, float damageMultiplier) {
       GameSpeed::HeadShotSlowMo(world.GetClock());
       // Real time, so the slow motion does not stretch its own end; no owner, so the game's
       // speed comes back even if the enemy is gone by then.
-      if (tweens)
-        tweens->DelayedCall(kHeadShotSlowMoRealSeconds, [&world] { GameSpeed::EndHeadShotSlowMo(world.GetClock()); }, {},
-                            rs::tween::TweenClock::Real);
+      tweens.DelayedCall(kHeadShotSlowMoRealSeconds, [&world] { GameSpeed::EndHeadShotSlowMo(world.GetClock()); }, {},
+                         rs::tween::TweenClock::Real);
     }
   }
   if (rs::anim::Animator* a = animator.Get()) {
     a->SetBool(Moving, false);
     a->SetTrigger(Dead);
   }
-  if (tweens) tweens->DelayedCall(kLieDeadRealSeconds, [this] { SinkAndRemove(); }, rs::tween::TweenTarget(*this),
-                                  rs::tween::TweenClock::Real);
+  tweens.DelayedCall(kLieDeadRealSeconds, [this] { SinkAndRemove(); }, rs::tween::TweenTarget(*this),
+                     rs::tween::TweenClock::Real);
 }
 
 void Enemy::HeadShotForces(const rs::SceneObject& source) {
@@ -326,9 +324,8 @@ void Enemy::SinkAndRemove() {
         body->SetDetectCollisions(false);
       }
   }
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (!tweens) return;
-  tweens->MoveY(GetTransform(), -kSinkDepth, kSinkSeconds).SetRelative().OnComplete([this] {
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  tweens.MoveY(GetTransform(), -kSinkDepth, kSinkSeconds).SetRelative().OnComplete([this] {
     GetWorld().Destroy(Object());
   });
 }

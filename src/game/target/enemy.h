@@ -41,13 +41,15 @@ class Enemy : public BaseEntity {
   rs::Ref<rs::anim::Animator> animator;
   rs::Ref<rs::Transform> priorityMovementPoint;  // optional: reached before heading for the player
   rs::Ref<rs::physics::RigidBody> helmet;        // optional: takes the first head hit
+  // The per-enemy settings start at zero: the template puts its kind's values from
+  // targets.json on them, a level placement its own.
   bool canWalkDuringHit = false;
-  bool canFall = true;
+  bool canFall = false;
   float defaultMuscleSpring = 100.0f;
   float knockedMuscleSpring = 70.0f;
-  int dropMoneyCount = 3;
-  float moveSpeed = 1.5f;
-  float pinResistance = 1.0f;
+  int dropMoneyCount = 0;
+  float moveSpeed = 0.0f;
+  float pinResistance = 0.0f;
   bool kinematicDying = false;
 
   void Inject(rs::di::Resolver& resolver) override;

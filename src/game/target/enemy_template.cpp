@@ -6,7 +6,7 @@
 
 #include "game/target/damageable_body_piece.h"
 #include "game/target/enemy.h"
-#include "game/target/enemy_settings.h"
+#include "game/target/target_settings.h"
 #include "game/ui/health_bar/health_bar_align_hint.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/humanoid_rig.h"
@@ -113,8 +113,7 @@ rs::SceneObject& EnemyTemplate::Build(rs::World& world, rs::Transform* parent) {
 
   rs::SceneObject& root = world.CreateObject(_name, parent);
   Enemy& enemy = root.AddComponent<Enemy>();
-  enemy.maxHealth = t.maxHealth;
-  ForEachEnemySetting([&](const auto& setting) { enemy.*setting.enemy = t.*setting.tuning; });
+  ApplyTuning(kEnemySettings, t, enemy);
   enemy.defaultMaterial = _look->body;
   enemy.hitMaterial = _look->hit;
   enemy.deadMaterial = _look->dead;

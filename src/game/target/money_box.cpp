@@ -20,7 +20,7 @@ void MoneyBox::OnCreate() {
   _awakeScale = GetTransform().LocalScale();
   if (meshRenderers.empty()) {
     std::vector<rs::MeshRenderer*> found;
-    Object().GetComponentsInChildren<rs::MeshRenderer>(found, true);
+    Object().GetComponentsInChildren<rs::MeshRenderer>(found, /*includeInactive=*/true);
     for (rs::MeshRenderer* r : found) meshRenderers.emplace_back(r);
   }
   ShowMaterial(meshRenderers, defaultMaterial);
@@ -43,12 +43,11 @@ void MoneyBox::TakeDamage(int damage, float damageMultiplier, rs::SceneObject* s
 void MoneyBox::OnDamageTaken(int, rs::SceneObject*, BodyPiece) {
   ShowMaterial(meshRenderers, hitMaterial);
   _hitTime = static_cast<float>(GetWorld().GetClock().GameTime());
-  if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>()) {
-    rs::Transform& t = GetTransform();
-    tweens->KillTweensOf(t);
-    t.SetLocalScale(_awakeScale);
-    tweens->PunchScale(t, glm::vec3(kPunchScale), kPunchSeconds, 0, 0.0f);
-  }
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  rs::Transform& t = GetTransform();
+  tweens.KillTweensOf(t);
+  t.SetLocalScale(_awakeScale);
+  tweens.PunchScale(t, glm::vec3(kPunchScale), kPunchSeconds, 0, 0.0f);
   if (GameSignals* signals = _gameSignals.Get()) signals->OnChestBoxTakeDamage.Raise(this);
 }
 

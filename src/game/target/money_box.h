@@ -27,8 +27,9 @@ class MoneyBox : public BaseEntity {
   rs::MaterialPtr hitMaterial;
   rs::MaterialPtr defaultMaterial;
   rs::MaterialPtr deadMaterial;
-  int moneyCountPerDamage = 1;
-  int onDieMoneyCount = 5;
+  // From targets.json through the template, or a level placement.
+  int moneyCountPerDamage = 0;
+  int onDieMoneyCount = 0;
 
   void Inject(rs::di::Resolver& resolver) override;
 

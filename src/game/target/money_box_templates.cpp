@@ -9,6 +9,7 @@
 #include "game/target/damageable_body_piece.h"
 #include "game/target/hit_surface.h"
 #include "game/target/safe_box.h"
+#include "game/target/target_settings.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/shapes.h"
@@ -67,9 +68,7 @@ Box& BoxRoot(rs::SceneObject& root, const glm::vec3& size, const BoxLook& look, 
   collider.SetSize(size);
   collider.SetCenter({0, size.y * 0.5f, 0});
   Box& box = root.AddComponent<Box>();
-  box.maxHealth = t.maxHealth;
-  box.moneyCountPerDamage = t.moneyCountPerDamage;
-  box.onDieMoneyCount = t.onDieMoneyCount;
+  ApplyTuning(kMoneyBoxSettings, t, box);
   box.defaultMaterial = look.body;
   box.hitMaterial = look.hit;
   box.deadMaterial = look.dead;

@@ -20,12 +20,12 @@ constexpr float kDoorOpenSeconds = 0.35f;
 
 void SafeBox::OnDamageTaken(int damage, rs::SceneObject* source, BodyPiece bodyPiece) {
   _handleAngularSpeed += kHandleSpinPerHit;
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (rs::Transform* door = lid.Get(); door && tweens) {
-    tweens->KillTweensOf(*door);
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  if (rs::Transform* door = lid.Get()) {
+    tweens.KillTweensOf(*door);
     const float opened =
         std::clamp(1.0f - static_cast<float>(currentHealth) / static_cast<float>(maxHealth), 0.0f, 1.0f);
-    tweens->RotateLocal(*door, glm::vec3(0.0f, kDoorAjarDegrees * opened, 0.0f), kDoorDegreesPerSecond)
+    tweens.RotateLocal(*door, glm::vec3(0.0f, kDoorAjarDegrees * opened, 0.0f), kDoorDegreesPerSecond)
         .SetSpeedBased();
   }
   MoneyBox::OnDamageTaken(damage, source, bodyPiece);
@@ -34,11 +34,11 @@ void SafeBox::OnDamageTaken(int damage, rs::SceneObject* source, BodyPiece bodyP
 void SafeBox::Die(rs::SceneObject* source, float damageMultiplier) {
   if (rs::SceneObject* money = moneyRoot.Get()) money->SetActive(false);
   MoneyBox::Die(source, damageMultiplier);
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   rs::Transform* door = lid.Get();
-  if (!door || !tweens) return;
-  tweens->KillTweensOf(*door);
-  tweens->RotateLocal(*door, glm::angleAxis(glm::radians(kDoorOpenDegrees), glm::vec3(0, 1, 0)), kDoorOpenSeconds)
+  if (!door) return;
+  tweens.KillTweensOf(*door);
+  tweens.RotateLocal(*door, glm::angleAxis(glm::radians(kDoorOpenDegrees), glm::vec3(0, 1, 0)), kDoorOpenSeconds)
       .SetEase(rs::tween::Ease::OutBounce);
 }
 

@@ -1,14 +1,13 @@
 #include "game/target/target_templates.h"
 
-#include <cmath>
 #include <memory>
 
 #include "game/shared/content_path.h"
 #include "game/target/enemy.h"
-#include "game/target/enemy_settings.h"
 #include "game/target/enemy_template.h"
 #include "game/target/money_box.h"
 #include "game/target/money_box_templates.h"
+#include "game/target/target_settings.h"
 #include "platform/core/template_registry.h"
 #include "platform/core/world.h"
 
@@ -23,16 +22,17 @@ void Register(rs::TemplateRegistry& registry, const char* name, std::shared_ptr<
   });
 }
 
-void SetHealth(BaseEntity& entity, const std::optional<float>& maxHealth) {
-  if (!maxHealth) return;
-  entity.maxHealth = static_cast<int>(std::lround(*maxHealth));
-  entity.currentHealth = entity.maxHealth;
+// A placed health is the target's full health, whether or not it has been created yet.
+template <typename Table, typename Target>
+void ApplyTargetPlacement(const Table& table, const PlacementValues& values, Target& target) {
+  ApplyPlacement(table, values, target);
+  if (values.maxHealth) target.currentHealth = target.maxHealth;
 }
 
 }  // namespace
 
 void RegisterTargetTemplates(rs::TemplateRegistry& registry) {
-  RegisterTargetTemplates(registry, ReadTargetTuning(ContentPath("templates/targets.json")));
+  RegisterTargetTemplates(registry, ReadTargetTuning(ContentPath(kTargetTuningFile)));
 }
 
 void RegisterTargetTemplates(rs::TemplateRegistry& registry, const TargetTuning& tuning) {
@@ -46,10 +46,7 @@ void RegisterTargetTemplates(rs::TemplateRegistry& registry, const TargetTuning&
 
 void ApplyPlacementValues(rs::SceneObject& target, const PlacementValues& values) {
   if (Enemy* enemy = target.GetComponent<Enemy>()) {
-    SetHealth(*enemy, values.maxHealth);
-    ForEachEnemySetting([&](const auto& setting) {
-      if (const auto& value = values.*setting.placement) enemy->*setting.enemy = *value;
-    });
+    ApplyTargetPlacement(kEnemySettings, values, *enemy);
     if (values.priorityMovementPoint) {
       // Beside the enemy, not under it: the point stays put while the enemy walks.
       rs::SceneObject& point =
@@ -58,9 +55,7 @@ void ApplyPlacementValues(rs::SceneObject& target, const PlacementValues& values
       enemy->priorityMovementPoint = rs::TransformRef(&point.GetTransform());
     }
   } else if (MoneyBox* box = target.GetComponent<MoneyBox>()) {
-    SetHealth(*box, values.maxHealth);
-    if (values.moneyCountPerDamage) box->moneyCountPerDamage = *values.moneyCountPerDamage;
-    if (values.onDieMoneyCount) box->onDieMoneyCount = *values.onDieMoneyCount;
+    ApplyTargetPlacement(kMoneyBoxSettings, values, *box);
   }
 }
 

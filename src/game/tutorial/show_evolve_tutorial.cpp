@@ -87,8 +87,8 @@ rs::Routine ShowEvolveTutorial::EvolveSlotRoutine() {
   UI::Upgrade::EvolveSlotUI* slot = panel ? panel->GetEvolveSlot() : nullptr;
   if (slot) {
     const rs::Transform& t = slot->GetTransform();
-    PointAt(*slot, t.Children().empty() ? t : *t.GetChild(0), true);
-    _holdVisibilityRoutine = StartRoutine(ShowArrowHoldVisibilityRoutine(slot->holdButton, true));
+    PointAt(*slot, t.Children().empty() ? t : *t.GetChild(0), Gesture::Hold);
+    _holdVisibilityRoutine = StartRoutine(ShowArrowHoldVisibilityRoutine(slot->holdButton, HandAtEnd::Hidden));
     co_await rs::WaitUntil([this] { return _hasWeaponUpgraded || !upgradePanel; });
   }
   StopHoldVisibility();

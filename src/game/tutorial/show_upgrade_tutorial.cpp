@@ -88,8 +88,8 @@ rs::Routine ShowUpgradeTutorial::UpgradeSlotRoutine(WeaponPartType type) {
   WeaponUpgradePanel* panel = upgradePanel.Get();
   UI::Upgrade::UpgradeSlotUI* taught = panel ? panel->GetUpgradeSlot(type) : nullptr;
   if (taught) {
-    PointAt(*taught, taught->GetTransform(), true);
-    _holdVisibilityRoutine = StartRoutine(ShowArrowHoldVisibilityRoutine(taught->holdButton, false));
+    PointAt(*taught, taught->GetTransform(), Gesture::Hold);
+    _holdVisibilityRoutine = StartRoutine(ShowArrowHoldVisibilityRoutine(taught->holdButton, HandAtEnd::AsItWas));
   }
   SetSlotsPressable(false, type);
   // A screen without the taught slot (the part is bought out) has nothing to hold.

@@ -58,22 +58,24 @@ void TutorialLesson::SetButtonInteractable(bool interactable) {
   if (auto* button = object->GetComponent<rs::ui::Button>()) button->interactable = interactable;
 }
 
-void TutorialLesson::Freeze(bool frozen) {
+void TutorialLesson::SetFrozen(bool frozen) {
   if (_frozen == frozen) return;
   _frozen = frozen;
-  GameSpeed::TutorialFreeze(GetWorld().GetClock(), frozen);
+  if (frozen) GameSpeed::TutorialFreeze(GetWorld().GetClock());
+  else GameSpeed::EndTutorialFreeze(GetWorld().GetClock());
 }
 
 void TutorialLesson::StartPulse(float punch, float seconds) {
   rs::Transform* hand = tutorialHand.Get();
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (!hand || !tweens) return;
-  tweens->KillTweensOf(*hand);
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  if (!hand) return;
+  tweens.KillTweensOf(*hand);
   hand->SetLocalScale(glm::vec3(1.0f));
-  tweens->PunchScale(*hand, glm::vec3(punch), seconds, 0, 0.0f).SetUpdate(true).SetLoops(-1, rs::tween::LoopType::Restart);
+  tweens.PunchScale(*hand, glm::vec3(punch), seconds, 0, 0.0f).SetUpdate(true).SetLoops(-1, rs::tween::LoopType::Restart);
 }
 
-void TutorialLesson::PointAt(rs::Component& target, const rs::Transform& where, bool hold) {
+void TutorialLesson::PointAt(rs::Component& target, const rs::Transform& where, Gesture gesture) {
+  const bool hold = gesture == Gesture::Hold;
   _pointedAt = &target;
   _pointedWhere = rs::TransformRef(const_cast<rs::Transform*>(&where));
   _pointsAtHold = hold;
@@ -86,7 +88,7 @@ void TutorialLesson::PointAt(rs::Component& target, const rs::Transform& where, 
 void TutorialLesson::PointAtButton() {
   rs::SceneObject* button = weaponModButton.Get();
   if (!button) return;
-  if (auto* widget = button->GetComponent<rs::ui::Button>()) PointAt(*widget, button->GetTransform(), false);
+  if (auto* widget = button->GetComponent<rs::ui::Button>()) PointAt(*widget, button->GetTransform(), Gesture::Tap);
 }
 
 rs::Routine TutorialLesson::ShowButtonSteps() {
@@ -101,7 +103,7 @@ rs::Routine TutorialLesson::OpenPanelSteps() {
     const ModeSwitchButton* button = object ? object->GetComponent<ModeSwitchButton>() : nullptr;
     return !button || !button->isReloading();
   });
-  Freeze(true);
+  SetFrozen(true);
   if (PlayerTapHit* taps = playerTapHit.Get()) {
     taps->Object().SetActive(false);
     _tapsBlocked = true;
@@ -134,10 +136,10 @@ void TutorialLesson::EndLesson() {
   _pointedAt.Reset();
   if (PlayerTapHit* taps = playerTapHit.Get(); taps && _tapsBlocked) taps->Object().SetActive(true);
   _tapsBlocked = false;
-  Freeze(false);
+  SetFrozen(false);
 }
 
-rs::Routine TutorialLesson::ShowArrowHoldVisibilityRoutine(rs::Ref<HoldButton> holdButton, bool hideOnEnd) {
+rs::Routine TutorialLesson::ShowArrowHoldVisibilityRoutine(rs::Ref<HoldButton> holdButton, HandAtEnd atEnd) {
   while (IsEnabled()) {
     const HoldButton* button = holdButton.Get();
     SetHandActive(!(button && button->isPressing()));
@@ -146,7 +148,7 @@ rs::Routine TutorialLesson::ShowArrowHoldVisibilityRoutine(rs::Ref<HoldButton> h
     if (const rs::Transform* where = _pointedWhere.Get(); hand && where) hand->SetPosition(where->Position());
     co_await rs::NextFrame();
   }
-  if (hideOnEnd) SetHandActive(false);
+  if (atEnd == HandAtEnd::Hidden) SetHandActive(false);
 }
 
 void TutorialLesson::StopHoldVisibility() {

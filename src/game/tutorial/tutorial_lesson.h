@@ -76,13 +76,17 @@ class TutorialLesson : public rs::Component {
   void EndLesson();
 
   void PointAtButton();
-  void PointAt(rs::Component& target, const rs::Transform& where, bool hold);
+  // What the hand shows at its target: a tap, or a hold with its HOLD hint.
+  enum class Gesture { Tap, Hold };
+  void PointAt(rs::Component& target, const rs::Transform& where, Gesture gesture);
   void StartPulse(float punch, float seconds);
   void SetHandActive(bool active);
   void SetButtonInteractable(bool interactable);
-  void Freeze(bool frozen);
-  // Every frame while enabled: the hand shows while `holdButton` is not held.
-  rs::Routine ShowArrowHoldVisibilityRoutine(rs::Ref<HoldButton> holdButton, bool hideOnEnd);
+  void SetFrozen(bool frozen);
+  // Every frame while enabled: the hand shows while `holdButton` is not held. Once the
+  // component is found disabled the hand stays as it was, or is hidden.
+  enum class HandAtEnd { AsItWas, Hidden };
+  rs::Routine ShowArrowHoldVisibilityRoutine(rs::Ref<HoldButton> holdButton, HandAtEnd atEnd);
   void StopHoldVisibility();
 
   bool _hasWeaponUpgraded = false;

@@ -1,5 +1,8 @@
 #include "game/ui/hud_tuning.h"
 
+#include <tuple>
+
+#include "game/level/setting_table.h"
 #include "game/shared/content_path.h"
 #include "game/shared/content_reader.h"
 #include "game/shared/shipped_content.h"
@@ -8,26 +11,31 @@ namespace game {
 
 namespace {
 
+// The panels divide by the counts and the bar's width.
+constexpr std::tuple kHudSettings{
+    TuningValue("maxCurrencyCount", &HudTuning::maxCurrencyCount, Above(0)),
+    TuningValue("ammoVerticalOffset", &HudTuning::ammoVerticalOffset),
+    TuningValue("ammoColumnHeight", &HudTuning::ammoColumnHeight, Above(0)),
+    TuningValue("ammoSpentPoolSize", &HudTuning::ammoSpentPoolSize, Above(0)),
+    TuningValue("crossHairHideDuration", &HudTuning::crossHairHideDuration),
+    TuningValue("healthBarMaxWidth", &HudTuning::healthBarMaxWidth, Above(0)),
+    TuningValue("healthBarScale", &HudTuning::healthBarScale),
+    TuningValue("healthBarHeight", &HudTuning::healthBarHeight),
+    TuningValue("healthBarBorder", &HudTuning::healthBarBorder),
+    TuningValue("healthBarOutline", &HudTuning::healthBarOutline),
+    TuningValue<Rgba>("healthBarPlateColor", &HudTuning::healthBarPlateColor),
+    TuningValue<Rgba>("healthBarOutlineColor", &HudTuning::healthBarOutlineColor),
+    TuningValue("progressMarkerSpacing", &HudTuning::progressMarkerSpacing),
+};
+
 void ReadHud(ContentFile& content, HudTuning& tuning) {
   ContentObject& root = content.Root();
-  // The panels divide by the counts and the bar's width, and index the scales by scope level.
-  root.Read("maxCurrencyCount", tuning.maxCurrencyCount, Above(0));
-  root.Read("ammoVerticalOffset", tuning.ammoVerticalOffset);
-  root.Read("ammoColumnHeight", tuning.ammoColumnHeight, Above(0));
-  root.Read("ammoSpentPoolSize", tuning.ammoSpentPoolSize, Above(0));
-  root.Read("crossHairHideDuration", tuning.crossHairHideDuration);
+  ReadSettings(root, kHudSettings, tuning);
+  // The panels index the scales by scope level.
   if (std::optional<std::vector<float>> scales = root.Get<std::vector<float>>("gunLevelScales")) {
     if (scales->empty()) content.Reader().Error("gunLevelScales", "needs an entry for every scope level");
     else tuning.gunLevelScales = std::move(*scales);
   }
-  root.Read("healthBarMaxWidth", tuning.healthBarMaxWidth, Above(0));
-  root.Read("healthBarScale", tuning.healthBarScale);
-  root.Read("healthBarHeight", tuning.healthBarHeight);
-  root.Read("healthBarBorder", tuning.healthBarBorder);
-  root.Read("healthBarOutline", tuning.healthBarOutline);
-  root.Read<Rgba>("healthBarPlateColor", tuning.healthBarPlateColor);
-  root.Read<Rgba>("healthBarOutlineColor", tuning.healthBarOutlineColor);
-  root.Read("progressMarkerSpacing", tuning.progressMarkerSpacing);
 }
 
 }  // namespace

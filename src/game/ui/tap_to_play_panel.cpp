@@ -21,7 +21,7 @@ void TapToPlayPanel::Start() { StartRoutine(ArmAfterOneFrame()); }
 
 rs::Routine TapToPlayPanel::ArmAfterOneFrame() {
   co_await rs::NextFrame();
-  if (auto* cameras = GetWorld().GetSystem<rs::VirtualCameraSystem>()) _mainCamera = cameras->ActiveCamera();
+  _mainCamera = GetWorld().System<rs::VirtualCameraSystem>().ActiveCamera();
   AimCrossHairAtFirstEnemy();
   _hasStartComplete = true;
 }
@@ -44,8 +44,7 @@ void TapToPlayPanel::AimCrossHairAtFirstEnemy() {
 
 void TapToPlayPanel::Update() {
   if (!_hasStartComplete) return;
-  auto* input = GetWorld().GetSystem<rs::input::InputSystem>();
-  if (!input || !input->PointerDown()) return;
+  if (!GetWorld().System<rs::input::InputSystem>().PointerDown()) return;
   if (GameSignals* signals = _gameSignals.Get()) signals->StartLevel.Raise();
   GetWorld().Destroy(Object());
 }

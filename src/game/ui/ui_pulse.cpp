@@ -6,16 +6,15 @@
 namespace game {
 
 void UiPulse::Start() {
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (!tweens) return;
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   rs::Transform& transform = GetTransform();
-  tweens->KillTweensOf(transform);
-  tweens->Scale(transform, transform.LocalScale() * scale, period)
+  tweens.KillTweensOf(transform);
+  tweens.Scale(transform, transform.LocalScale() * scale, period)
       .SetEase(rs::tween::Ease::InOutSine)
       .SetLoops(-1, rs::tween::LoopType::Yoyo)
       .SetUpdate(true);
   if (drift != glm::vec2(0.0f))
-    tweens->MoveLocal(transform, glm::vec3(drift, 0.0f), period)
+    tweens.MoveLocal(transform, glm::vec3(drift, 0.0f), period)
         .SetRelative()
         .SetEase(rs::tween::Ease::InOutSine)
         .SetLoops(-1, rs::tween::LoopType::Yoyo)
@@ -23,7 +22,7 @@ void UiPulse::Start() {
 }
 
 void UiPulse::OnDestroy() {
-  if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>()) tweens->KillTweensOf(GetTransform());
+  GetWorld().System<rs::tween::TweenSystem>().KillTweensOf(GetTransform());
 }
 
 }  // namespace game

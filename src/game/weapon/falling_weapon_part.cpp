@@ -27,8 +27,7 @@ void FallingWeaponPart::ActivateWithAnimation() {
 
 void FallingWeaponPart::DisablePart() {
   rs::Transform& transform = GetTransform();
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (isPartActive() && transform.ChildCount() > 0 && tweens) {
+  if (isPartActive() && transform.ChildCount() > 0) {
     if (rs::ParticleSystem* particle = disableParticle.Get()) particle->Play();
     FallOff(*transform.GetChild(0));
   } else {
@@ -38,7 +37,7 @@ void FallingWeaponPart::DisablePart() {
 }
 
 void FallingWeaponPart::FallOff(rs::Transform& source) {
-  auto& tweens = *GetWorld().GetSystem<rs::tween::TweenSystem>();
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   const glm::vec3 restPosition = source.LocalPosition();
   const glm::quat restRotation = source.LocalRotation();
   tweens.KillTweensOf(source);
@@ -52,7 +51,7 @@ void FallingWeaponPart::FallOff(rs::Transform& source) {
     FallingWeaponPart* part = self.Get();
     rs::Transform* modelTransform = model.Get();
     if (!part || !modelTransform) return;
-    part->GetWorld().GetSystem<rs::tween::TweenSystem>()->KillTweensOf(*modelTransform);
+    part->GetWorld().System<rs::tween::TweenSystem>().KillTweensOf(*modelTransform);
     modelTransform->SetLocalPose(restPosition, restRotation);
     part->Object().SetActive(false);
   };

@@ -33,11 +33,10 @@ void WeaponPart::OnDestroy() {
 void WeaponPart::SlideIn(const glm::vec3& startOffset) {
   Object().SetActive(true);  // a first activation records the rest position before the move
   rs::Transform& transform = GetTransform();
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (tweens) tweens->KillTweensOf(transform);
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  tweens.KillTweensOf(transform);
   transform.SetLocalPosition(transform.LocalPosition() + startOffset);
-  if (tweens) tweens->MoveLocal(transform, _awakePos, kSlideInSeconds).SetUpdate(true);
-  else transform.SetLocalPosition(_awakePos);
+  tweens.MoveLocal(transform, _awakePos, kSlideInSeconds).SetUpdate(true);
 }
 
 }  // namespace game

@@ -61,48 +61,74 @@ void WeaponRoot::OnTapHold(glm::vec3 point) {
 void WeaponRoot::OnTapUp(glm::vec3) {}
 
 void WeaponRoot::Fire(glm::vec3 point) {
-  rs::World& world = GetWorld();
-  const float now = static_cast<float>(world.GetClock().GameTime());
-  if (now < _nextValidFireTime || _isReloading) return;
+  const float now = static_cast<float>(GetWorld().GetClock().GameTime());
+  if (!CanFire(now)) return;
+  ShotFeedback();
+  CountShot(now);
+  SnapToRestPose();
+  Launch(point);
+  Recoil();
+  OnWeaponFired.Raise(point);
+  StartCycleAfterShot();
+}
 
-  if (rs::Haptics* haptics = world.GetSystem<rs::Haptics>()) haptics->MediumImpact();
+bool WeaponRoot::CanFire(float now) const { return now >= _nextValidFireTime && !_isReloading; }
+
+void WeaponRoot::ShotFeedback() {
+  GetWorld().System<rs::Haptics>().MediumImpact();
   CameraImpulse(1.0f);
+}
+
+void WeaponRoot::CountShot(float now) {
   _nextValidFireTime = now + weaponStats.fireCooldown;
   _weaponShotAmount += 1;
+}
 
-  rs::Transform& transform = GetTransform();
+// Every shot starts from the rest pose, so recoils never pile up.
+void WeaponRoot::SnapToRestPose() {
   KillTweens();
-  transform.SetLocalPose(_awakeLocalPosition, _awakeLocalRotation);
+  GetTransform().SetLocalPose(_awakeLocalPosition, _awakeLocalRotation);
+}
 
+// Every k-th shot after the first is a rocket.
+bool WeaponRoot::ShotIsRocket() const {
   const int32_t n = _weaponShotAmount;
   const int32_t k = weaponStats.rocketAmmoInterval();
-  const bool isRocket = k != 0 && n != 1 && (n - 1) % k == 0;
-  const glm::vec3 spawn = tempMuzzle ? tempMuzzle->Position() : transform.Position();
+  return k != 0 && n != 1 && (n - 1) % k == 0;
+}
+
+void WeaponRoot::Launch(glm::vec3 point) {
+  const bool isRocket = ShotIsRocket();
+  const glm::vec3 spawn = tempMuzzle ? tempMuzzle->Position() : GetTransform().Position();
   if (IProjectileHandler* handler = _projectileHandler.Get()) handler->FireAt(spawn, point, isRocket ? rocketArgs : projectileArgs);
-  PlaySoundAt(world, isRocket ? sound::kRocketLaunch : sound::ShotSound(weaponKey), spawn);
+  PlaySoundAt(GetWorld(), isRocket ? sound::kRocketLaunch : sound::ShotSound(weaponKey), spawn);
   if (GameSignals* signals = _gameSignals.Get()) signals->OnPlayerWeaponFired.Raise();
+}
 
-  if (auto* tweens = world.GetSystem<rs::tween::TweenSystem>()) {
-    const WeaponStats& s = weaponStats;
-    tweens->PunchLocalPosition(transform, s.directionalKnockBack, s.directionalKnockBackDuration,
-                               s.directionalKnockBackVibrato, s.directionalKnockBackElasticity)
-        .SetEase(s.directionalKnockBackEase);
-    rs::Ref<WeaponRoot> self(this);
-    tweens->RotateLocal(transform, s.rotationalKnockBack, s.rotationalKnockBackDuration)
-        .SetEase(s.rotationalKnockBackEase)
-        .OnComplete([self] {
-          WeaponRoot* weapon = self.Get();
-          if (!weapon) return;
-          weapon->GetWorld()
-              .GetSystem<rs::tween::TweenSystem>()
-              ->RotateLocal(weapon->GetTransform(), weapon->_awakeLocalRotation, weapon->weaponStats.rotationalRecoveryDuration)
-              .SetEase(weapon->weaponStats.rotationalRecoveryEase);
-        });
-  }
+// A kick back and up, then the turn eases back to rest.
+void WeaponRoot::Recoil() {
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  rs::Transform& transform = GetTransform();
+  const WeaponStats& s = weaponStats;
+  tweens.PunchLocalPosition(transform, s.directionalKnockBack, s.directionalKnockBackDuration,
+                            s.directionalKnockBackVibrato, s.directionalKnockBackElasticity)
+      .SetEase(s.directionalKnockBackEase);
+  rs::Ref<WeaponRoot> self(this);
+  tweens.RotateLocal(transform, s.rotationalKnockBack, s.rotationalKnockBackDuration)
+      .SetEase(s.rotationalKnockBackEase)
+      .OnComplete([self] {
+        WeaponRoot* weapon = self.Get();
+        if (!weapon) return;
+        weapon->GetWorld()
+            .System<rs::tween::TweenSystem>()
+            .RotateLocal(weapon->GetTransform(), weapon->_awakeLocalRotation, weapon->weaponStats.rotationalRecoveryDuration)
+            .SetEase(weapon->weaponStats.rotationalRecoveryEase);
+      });
+}
 
-  OnWeaponFired.Raise(point);
-
-  if (_weaponShotAmount >= weaponStats.magazineCapacity()) {
+// An empty magazine reloads; otherwise a bolt-action weapon cocks before the next shot.
+void WeaponRoot::StartCycleAfterShot() {
+  if (shouldReload()) {
     _isReloading = true;
     if (GameSignals* signals = _gameSignals.Get()) signals->OnPlayerWeaponReloadStart.Raise();
     StartCycle("Reload", weaponStats.reloadTime, &WeaponRoot::ReloadEnd);
@@ -114,18 +140,14 @@ void WeaponRoot::Fire(glm::vec3 point) {
 
 // Both cycles run on the real clock: a reload takes as long during a slow motion.
 void WeaponRoot::StartCycle(const char* trigger, float length, void (WeaponRoot::*end)()) {
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (!tweens) {
-    rs::log::Error("{}: no tween system, so the weapon cannot time its reload", Object().Name());
-    return;
-  }
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   rs::Ref<WeaponRoot> self(this);
   if (gunAnimator) {
-    tweens->DelayedCall(kAnimationStartDelay, [self, trigger] {
+    tweens.DelayedCall(kAnimationStartDelay, [self, trigger] {
       if (WeaponRoot* weapon = self.Get()) weapon->PlayCycleAnimation(trigger);
     }, *this, rs::tween::TweenClock::Real);
   }
-  tweens->DelayedCall(length + kCycleMargin, [self, end] {
+  tweens.DelayedCall(length + kCycleMargin, [self, end] {
     if (WeaponRoot* weapon = self.Get()) (weapon->*end)();
   }, *this, rs::tween::TweenClock::Real);
 }
@@ -163,24 +185,28 @@ void WeaponRoot::StopAnimator() {
 }
 
 void WeaponRoot::KillTweens() {
-  if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>()) tweens->KillTweensOf(GetTransform());
+  GetWorld().System<rs::tween::TweenSystem>().KillTweensOf(GetTransform());
 }
 
 void WeaponRoot::TweenToRestPose() {
   rs::Transform& transform = GetTransform();
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (!tweens) {
-    transform.SetLocalPose(_awakeLocalPosition, _awakeLocalRotation);
-    return;
-  }
-  tweens->MoveLocal(transform, _awakeLocalPosition, kReturnToRestSeconds);
-  tweens->RotateLocal(transform, _awakeLocalRotation, kReturnToRestSeconds);
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  tweens.MoveLocal(transform, _awakeLocalPosition, kReturnToRestSeconds);
+  tweens.RotateLocal(transform, _awakeLocalRotation, kReturnToRestSeconds);
 }
 
 void WeaponRoot::ActivatePart(WeaponPartType weaponPartType, int partIndex, bool activateAnimation) {
   auto it = _cachedWeaponParts.find(weaponPartType);
   if (it == _cachedWeaponParts.end()) return;
   const std::vector<rs::Ref<WeaponPart>>& parts = it->second;
+  ShowOnlyPart(parts, partIndex, activateAnimation);
+  if (partIndex < 0 || partIndex >= static_cast<int>(parts.size())) return;
+  ApplyPartOverride(weaponPartType, partIndex);
+  activatedWeaponParts[static_cast<size_t>(weaponPartType)] = partIndex;
+}
+
+// Parts already as wanted are left alone, so a shown part does not replay its entrance.
+void WeaponRoot::ShowOnlyPart(const std::vector<rs::Ref<WeaponPart>>& parts, int partIndex, bool activateAnimation) {
   for (size_t i = 0; i < parts.size(); ++i) {
     WeaponPart* part = parts[i].Get();
     if (!part) continue;
@@ -191,8 +217,11 @@ void WeaponRoot::ActivatePart(WeaponPartType weaponPartType, int partIndex, bool
       else part->ActivatePart();
     }
   }
-  if (partIndex < 0 || partIndex >= static_cast<int>(parts.size())) return;
+}
 
+// The shown part's number from the weapon configuration: projectiles per shot, spread,
+// magazine or launcher size.
+void WeaponRoot::ApplyPartOverride(WeaponPartType weaponPartType, int partIndex) {
   const WeaponConfig* config = _weaponConfig.Get();
   const WeaponPartConfig partConfig = config ? config->GetWeaponPartConfig(weaponKey, weaponPartType) : WeaponPartConfig{};
   const auto index = static_cast<size_t>(partIndex);
@@ -208,13 +237,12 @@ void WeaponRoot::ActivatePart(WeaponPartType weaponPartType, int partIndex, bool
     case WeaponPartType::LAUNCHER: apply(partConfig.overrideLauncher, weaponStats.launcherCapacity); break;
     case WeaponPartType::NONE: break;
   }
-  activatedWeaponParts[static_cast<size_t>(weaponPartType)] = partIndex;
 }
 
 void WeaponRoot::ActivateDefault() {
   for (size_t t = 0; t < kWeaponPartTypeCount; ++t) {
     const auto type = static_cast<WeaponPartType>(t);
-    ActivatePart(type, type == WeaponPartType::MUZZLE ? 0 : -1, false);
+    ActivatePart(type, type == WeaponPartType::MUZZLE ? 0 : -1, /*activateAnimation=*/false);
   }
 }
 

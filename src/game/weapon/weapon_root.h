@@ -79,6 +79,19 @@ class WeaponRoot : public rs::Component {
   void OnCreate() override;
 
  private:
+  // The steps of a shot, in order.
+  bool CanFire(float now) const;
+  void ShotFeedback();
+  void CountShot(float now);
+  void SnapToRestPose();
+  bool ShotIsRocket() const;
+  void Launch(glm::vec3 point);
+  void Recoil();
+  void StartCycleAfterShot();
+  // The steps of showing a part.
+  void ShowOnlyPart(const std::vector<rs::Ref<WeaponPart>>& parts, int partIndex, bool activateAnimation);
+  void ApplyPartOverride(WeaponPartType weaponPartType, int partIndex);
+
   void StartCycle(const char* trigger, float length, void (WeaponRoot::*end)());
   void PlayCycleAnimation(const char* trigger);
   void ReloadEnd();

@@ -10,7 +10,7 @@
 #include "game/weapon/upgrade_slot_ui_ref.h"
 #include "game/weapon/weapon_looks.h"
 #include "game/weapon/weapon_root.h"
-#include "game/weapon/weapon_tuning.h"
+#include "game/weapon/weapon_settings.h"
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"
 #include "platform/render/camera_shake_source.h"
@@ -100,14 +100,10 @@ rs::SceneObject& BuildWeapon(rs::World& world, rs::Transform* parent, WeaponKey 
   weapon.weaponStats = tuning.weaponStats;
   weapon.projectileArgs = tuning.projectileArgs;
   weapon.rocketArgs = tuning.rocketArgs;
-  weapon.weaponUpgradeStanceRotation = tuning.weaponUpgradeStanceRotation;
-  weapon.weaponUpgradeStanceOffset = tuning.weaponUpgradeStanceOffset;
+  ApplyTuning(kWeaponStanceSettings, tuning, weapon);
 
   rs::CameraShakeSource& shake = root.AddComponent<rs::CameraShakeSource>();
-  shake.amplitude = tuning.cameraShake.amplitude;
-  shake.rotationDegrees = tuning.cameraShake.rotationDegrees;
-  shake.frequency = tuning.cameraShake.frequency;
-  shake.duration = tuning.cameraShake.duration;
+  ApplyTuning(kCameraShakeSettings, tuning.cameraShake, shake);
   weapon.cameraImpulseSource = &shake;
 
   // Reloads run on the real clock, so their animation does too.

@@ -4,6 +4,7 @@
 
 #include "game/shared/content_reader.h"
 #include "game/shared/shipped_content.h"
+#include "game/weapon/weapon_settings.h"
 
 namespace game {
 
@@ -18,46 +19,12 @@ void SetKind(WeaponKey weaponKey, WeaponStats& s) {
   s.rotationalRecoveryEase = rs::tween::Ease::OutCubic;
 }
 
-void ReadStats(ContentObject o, WeaponStats& s) {
-  o.Read("fireCooldown", s.fireCooldown);
-  o.Read("baseMagazineCapacity", s.baseMagazineCapacity);
-  o.Read("launcherCapacity", s.launcherCapacity);
-  o.Read("reloadTime", s.reloadTime);
-  o.Read("boltActionCockTime", s.boltActionCockTime);
-  o.Read("directionalKnockBack", s.directionalKnockBack);
-  o.Read("directionalKnockBackDuration", s.directionalKnockBackDuration);
-  o.Read("directionalKnockBackVibrato", s.directionalKnockBackVibrato);
-  o.Read("directionalKnockBackElasticity", s.directionalKnockBackElasticity);
-  o.Read("rotationalKnockBack", s.rotationalKnockBack);
-  o.Read("rotationalKnockBackDuration", s.rotationalKnockBackDuration);
-  o.Read("rotationalRecoveryDuration", s.rotationalRecoveryDuration);
-}
-
-void ReadArgs(ContentObject o, ProjectileArgs& a) {
-  o.Read("projectileKey", a.projectileKey);
-  o.Read("baseDamage", a.baseDamage);
-  o.Read("perProjectileDamageRatio", a.perProjectileDamageRatio);
-  o.Read("splashRadius", a.splashRadius);
-  o.Read("speed", a.speed);
-  o.Read("projectileError", a.projectileError);
-  o.Read("projectileErrorMinMax", a.projectileErrorMinMax);
-  o.Read("projectileAmount", a.projectileAmount);
-}
-
-void ReadShake(ContentObject o, CameraShakeTuning& s) {
-  o.Read("amplitude", s.amplitude);
-  o.Read("rotationDegrees", s.rotationDegrees);
-  o.Read("frequency", s.frequency);
-  o.Read("duration", s.duration);
-}
-
 void ReadWeapon(ContentObject o, WeaponTuning& t) {
-  ReadStats(o.Object("weaponStats"), t.weaponStats);
-  ReadArgs(o.Object("projectileArgs"), t.projectileArgs);
-  ReadArgs(o.Object("rocketArgs"), t.rocketArgs);
-  o.Read("weaponUpgradeStanceRotation", t.weaponUpgradeStanceRotation);
-  o.Read("weaponUpgradeStanceOffset", t.weaponUpgradeStanceOffset);
-  ReadShake(o.Object("cameraShake"), t.cameraShake);
+  ReadSettings(o.Object("weaponStats"), kWeaponStatsSettings, t.weaponStats);
+  ReadSettings(o.Object("projectileArgs"), kProjectileArgsSettings, t.projectileArgs);
+  ReadSettings(o.Object("rocketArgs"), kProjectileArgsSettings, t.rocketArgs);
+  ReadSettings(o, kWeaponStanceSettings, t);
+  ReadSettings(o.Object("cameraShake"), kCameraShakeSettings, t.cameraShake);
 }
 
 void ReadWeapons(ContentFile& content, WeaponTunings& tunings) {

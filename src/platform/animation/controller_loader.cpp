@@ -257,14 +257,14 @@ class Reader {
           ok = false;
         }
       if (!ok) continue;
-      t.from = StateIndex(json["from"], Join(path, "from"), controller, true);
-      t.to = StateIndex(json["to"], Join(path, "to"), controller, false);
+      t.from = StateIndex(json["from"], Join(path, "from"), controller, /*allowAny=*/true);
+      t.to = StateIndex(json["to"], Join(path, "to"), controller, /*allowAny=*/false);
       if (const Json* when = Member(json, "when", path, Json::value_t::object)) ReadConditions(*when, Join(path, "when"), controller, t);
       t.exitTime = Number(json, "exitTime", path, 0.0f);
       t.duration = Number(json, "duration", path, 0.0f).value_or(0.0f);
       if (const Json* notFrom = Member(json, "notFrom", path, Json::value_t::array))
         for (size_t j = 0; j < notFrom->size(); ++j)
-          t.notFrom.push_back(StateIndex((*notFrom)[j], Index(Join(path, "notFrom"), j), controller, false));
+          t.notFrom.push_back(StateIndex((*notFrom)[j], Index(Join(path, "notFrom"), j), controller, /*allowAny=*/false));
       if (const Json* toSelf = Member(json, "toSelf", path, Json::value_t::boolean)) t.toSelf = toSelf->get<bool>();
       if (t.from != Transition::kAnyState && (json.contains("notFrom") || json.contains("toSelf")))
         Fail(path, "\"notFrom\" and \"toSelf\" belong to transitions from \"Any\"");

@@ -20,7 +20,7 @@ void Component::SetEnabled(bool enabled) {
   _enabled = enabled;
   if (_destroyed || !_object->ActiveInHierarchy() || _object->_inBatch) return;
   if (enabled) GetWorld().ActivateComponent(*this);
-  else GetWorld().DeactivateComponent(*this, false);
+  else GetWorld().DeactivateComponent(*this, /*stopRoutines=*/false);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

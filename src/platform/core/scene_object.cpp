@@ -33,7 +33,7 @@ void SceneObject::RefreshActiveInHierarchy(bool parentActive) {
     for (size_t i = 0; i < _components.size(); ++i) {
       Component& c = *_components[i];
       if (!_activeInHierarchy) {
-        _world->DeactivateComponent(c, true);
+        _world->DeactivateComponent(c, /*stopRoutines=*/true);
       } else {
         _world->ActivateComponent(c);
       }

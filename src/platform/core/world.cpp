@@ -1,6 +1,7 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/log/log.h"
 
@@ -110,7 +111,7 @@ void World::DestroySubtree(SceneObject& object) {
   // Hooks first, while the whole subtree is still intact.
   if (object._activeInHierarchy) {
     object._activeInHierarchy = false;
-    for (const auto& c : object._components) DeactivateComponent(*c, true);
+    for (const auto& c : object._components) DeactivateComponent(*c, /*stopRoutines=*/true);
   }
   object._destroyed = true;
   for (const auto& c : object._components) DestroyComponentNow(*c);
@@ -123,7 +124,7 @@ void World::DestroySubtree(SceneObject& object) {
 
 void World::Destroy(Component& component) {
   if (component._destroyed) return;
-  DeactivateComponent(component, true);
+  DeactivateComponent(component, /*stopRoutines=*/true);
   DestroyComponentNow(component);
 }
 
@@ -300,6 +301,11 @@ SceneObject* World::FindObject(std::string_view name) const {
   for (const auto& o : _objects)
     if (!o->IsDestroyed() && o->Name() == name) return o.get();
   return nullptr;
+}
+
+void World::MissingSystem(std::string_view typeName) {
+  log::Error("The world has no {}, which its code takes for granted; the run stops", typeName);
+  std::abort();
 }
 
 size_t World::NextIndexSlot() {

@@ -22,6 +22,7 @@
 #include "platform/core/scene_registry.h"
 #include "platform/core/screen.h"
 #include "platform/core/template_registry.h"
+#include "platform/core/type_name.h"
 #include "platform/core/world_system.h"
 
 #include <functional>
@@ -56,8 +57,23 @@ class World {
     _systems.push_back({std::type_index(typeid(T)), std::move(system)});
     return ref;
   }
+  // A system the world's code takes for granted: the world is built with it (a level world
+  // with every core system, checked once by RequireSystems as it is set up). A world without
+  // it was put together wrongly, which no content can cause: the type is logged and the run
+  // stops, rather than going on to fail somewhere less clear.
   template <typename T>
-  T* GetSystem() const {
+  T& System() const {
+    if (T* system = FindSystem<T>()) return *system;
+    MissingSystem(TypeName<T>());
+  }
+  template <typename... Ts>
+  void RequireSystems() const {
+    (System<Ts>(), ...);
+  }
+  // A system the caller can do without: null when the world has none (a runtime facility
+  // used in a world made for it alone, as its tests do).
+  template <typename T>
+  T* FindSystem() const {
     for (const auto& s : _systems)
       if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.system.get());
     return nullptr;
@@ -145,6 +161,7 @@ class World {
     void* (*cast)(Component*) = nullptr;  // null until a query builds the index
     std::vector<TypedComponent> list;
   };
+  [[noreturn]] static void MissingSystem(std::string_view typeName);
   static size_t NextIndexSlot();
   template <typename T>
   static size_t IndexSlot() {

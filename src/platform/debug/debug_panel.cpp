@@ -58,7 +58,7 @@ void DebugPanel::Prune() {
 
 void DebugPanel::BeginFrame(World& world) {
   Prune();
-  if (const Haptics* haptics = world.GetSystem<Haptics>()) _impactCount = haptics->ImpactCount();
+  if (const Haptics* haptics = world.FindSystem<Haptics>()) _impactCount = haptics->ImpactCount();
 }
 
 const DebugPanel::Option* DebugPanel::Find(std::string_view name) const {

@@ -23,7 +23,7 @@
 
 #include "platform/core/ref.h"
 #include "platform/core/world.h"
-#include "platform/di/type_name.h"
+#include "platform/core/type_name.h"
 #include "platform/log/log.h"
 
 namespace rs::di {

@@ -62,7 +62,7 @@ void Joint::OnEnable() {
 void Joint::OnDisable() {
   if (!_registered) return;
   _registered = false;
-  if (PhysicsSystem* system = Object().GetWorld().GetSystem<PhysicsSystem>()) system->Detach(*this);
+  if (PhysicsSystem* system = Object().GetWorld().FindSystem<PhysicsSystem>()) system->Detach(*this);
 }
 
 bool Joint::Uses(const PhysicsBody& body) const { return _constraint && (_bodyA == &body || _bodyB == &body); }

@@ -57,7 +57,7 @@ PhysicsSystem::~PhysicsSystem() {
 }
 
 PhysicsSystem* PhysicsSystem::Require(SceneObject& object) {
-  PhysicsSystem* system = object.GetWorld().GetSystem<PhysicsSystem>();
+  PhysicsSystem* system = object.GetWorld().FindSystem<PhysicsSystem>();
   if (!system) log::Error("'{}' has a physics component but the world has no PhysicsSystem", object.Name());
   return system;
 }
@@ -181,8 +181,8 @@ void PhysicsSystem::PhysicsStep(World&, float step) {
   // Hooks may create or destroy bodies: the events hold safe references only. They cannot
   // step the world, so the list stays put while they run.
   for (const ContactEvent& e : _events) {
-    Deliver(e, true);
-    Deliver(e, false);
+    Deliver(e, /*toFirst=*/true);
+    Deliver(e, /*toFirst=*/false);
   }
   _events.clear();
 }

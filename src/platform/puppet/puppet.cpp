@@ -86,7 +86,7 @@ void Puppet::CarryBodiesWithMovedRoot() {
 void Puppet::Drive(float dt) {
   const float pin = std::clamp(pinWeight, 0.0f, 1.0f);
   // A pinned body is held up against gravity as much as it is pinned, so it does not sag.
-  const physics::PhysicsSystem* physicsSystem = GetWorld().GetSystem<physics::PhysicsSystem>();
+  const physics::PhysicsSystem* physicsSystem = GetWorld().FindSystem<physics::PhysicsSystem>();
   const glm::vec3 gravity = physicsSystem ? physicsSystem->Gravity() : glm::vec3(0.0f);
   const float spring = std::max(0.0f, muscleSpring);
   const float jointFrequency = std::sqrt(spring * springToStiffness);

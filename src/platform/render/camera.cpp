@@ -59,8 +59,8 @@ void Camera::SetShake(const glm::vec3& offset, const glm::quat& rotation) {
   _shakeRotation = rotation;
 }
 
-void Camera::OnEnable() { render_detail::Register(this, true); }
+void Camera::OnEnable() { render_detail::Register(this, /*add=*/true); }
 
-void Camera::OnDisable() { render_detail::Register(this, false); }
+void Camera::OnDisable() { render_detail::Register(this, /*add=*/false); }
 
 }  // namespace rs

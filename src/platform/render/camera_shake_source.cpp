@@ -6,7 +6,7 @@
 namespace rs {
 
 void CameraShakeSource::GenerateImpulse(float strength) {
-  if (auto* system = GetWorld().GetSystem<VirtualCameraSystem>()) system->AddImpulse(*this, strength);
+  if (auto* system = GetWorld().FindSystem<VirtualCameraSystem>()) system->AddImpulse(*this, strength);
 }
 
 }  // namespace rs

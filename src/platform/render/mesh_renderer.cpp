@@ -4,7 +4,7 @@
 
 namespace rs {
 
-void MeshRenderer::OnEnable() { render_detail::Register(this, true); }
-void MeshRenderer::OnDisable() { render_detail::Register(this, false); }
+void MeshRenderer::OnEnable() { render_detail::Register(this, /*add=*/true); }
+void MeshRenderer::OnDisable() { render_detail::Register(this, /*add=*/false); }
 
 }  // namespace rs

@@ -30,7 +30,7 @@ void ForEachEffect(const SceneObject& object, const Call& call) {
 
 void ParticleSystem::Play(bool withChildren) {
   if (withChildren) {
-    ForEachEffect(Object(), [](ParticleSystem& p) { p.Play(false); });
+    ForEachEffect(Object(), [](ParticleSystem& p) { p.Play(/*withChildren=*/false); });
     return;
   }
   SeedIfNeeded();
@@ -48,7 +48,7 @@ void ParticleSystem::Play(bool withChildren) {
 
 void ParticleSystem::Stop(bool withChildren, bool clear) {
   if (withChildren) {
-    ForEachEffect(Object(), [clear](ParticleSystem& p) { p.Stop(false, clear); });
+    ForEachEffect(Object(), [clear](ParticleSystem& p) { p.Stop(/*withChildren=*/false, clear); });
     return;
   }
   _emitting = false;
@@ -121,14 +121,14 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::OnEnable() {
-  render_detail::Register(this, true);
+  render_detail::Register(this, /*add=*/true);
   if (playOnAwake && !_awakePlayed) {
     _awakePlayed = true;
-    Play(false);
+    Play(/*withChildren=*/false);
   }
 }
 
-void ParticleSystem::OnDisable() { render_detail::Register(this, false); }
+void ParticleSystem::OnDisable() { render_detail::Register(this, /*add=*/false); }
 
 void ParticleSystem::Update() {
   const Clock& clock = GetWorld().GetClock();

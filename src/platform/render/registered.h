@@ -7,7 +7,7 @@ namespace rs::render_detail {
 
 template <typename T>
 void Register(T* component, bool add) {
-  if (auto* system = component->GetWorld().template GetSystem<RenderSystem>()) {
+  if (auto* system = component->GetWorld().template FindSystem<RenderSystem>()) {
     if (add)
       system->Registry().Add(component);
     else

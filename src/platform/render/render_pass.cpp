@@ -69,8 +69,8 @@ void PassBuilder::Build(const Camera& camera, const RenderRegistry& registry, co
 
   CollectMeshes(camera, registry, settings, pass);
   CollectQuads(camera, registry);
-  EmitQuads(_shadows, pass, false);
-  EmitQuads(_quads, pass, true);
+  EmitQuads(_shadows, pass, /*sort=*/false);
+  EmitQuads(_quads, pass, /*sort=*/true);
 }
 
 void PassBuilder::CollectMeshes(const Camera& camera, const RenderRegistry& registry,

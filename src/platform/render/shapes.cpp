@@ -118,8 +118,8 @@ MeshPtr Sphere(float radius, int segments, int rings) {
 MeshPtr Capsule(float radius, float height, int segments, int capRings) {
   const float half = std::max(height * 0.5f - radius, 0.0f);
   std::vector<ProfilePoint> profile;
-  AddCap(profile, radius, half, true, capRings);
-  AddCap(profile, radius, -half, false, capRings);
+  AddCap(profile, radius, half, /*top=*/true, capRings);
+  AddCap(profile, radius, -half, /*top=*/false, capRings);
   profile.front().r = profile.back().r = 0.0f;
   Builder b;
   b.Lathe(profile, segments);
@@ -130,8 +130,8 @@ MeshPtr Cylinder(float radius, float height, int segments) {
   const float h = height * 0.5f;
   Builder b;
   b.Lathe({{radius, h, 1.0f, 0.0f}, {radius, -h, 1.0f, 0.0f}}, segments);
-  b.Disc(radius, h, true, segments);
-  b.Disc(radius, -h, false, segments);
+  b.Disc(radius, h, /*up=*/true, segments);
+  b.Disc(radius, -h, /*up=*/false, segments);
   return b.Build();
 }
 
@@ -141,7 +141,7 @@ MeshPtr Cone(float radius, float height, int segments) {
   const glm::vec2 n = glm::normalize(glm::vec2(height, radius));
   Builder b;
   b.Lathe({{0.0f, h, n.x, n.y}, {radius, -h, n.x, n.y}}, segments);
-  b.Disc(radius, -h, false, segments);
+  b.Disc(radius, -h, /*up=*/false, segments);
   return b.Build();
 }
 

@@ -4,7 +4,7 @@
 
 namespace rs {
 
-void SpriteRenderer::OnEnable() { render_detail::Register(this, true); }
-void SpriteRenderer::OnDisable() { render_detail::Register(this, false); }
+void SpriteRenderer::OnEnable() { render_detail::Register(this, /*add=*/true); }
+void SpriteRenderer::OnDisable() { render_detail::Register(this, /*add=*/false); }
 
 }  // namespace rs

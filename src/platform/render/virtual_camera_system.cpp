@@ -26,7 +26,7 @@ glm::vec3 Wobble(float t, float frequency) {
 Camera* VirtualCameraSystem::ActiveCamera() const {
   if (Camera* chosen = _output.Get())
     if (chosen->IsActiveAndEnabled()) return chosen;
-  const auto* render = _world.GetSystem<RenderSystem>();
+  const auto* render = _world.FindSystem<RenderSystem>();
   if (!render) return nullptr;
   Camera* best = nullptr;
   for (Camera* c : render->Registry().Cameras())

@@ -50,7 +50,7 @@ class Tween {
   // Ends the tween where it stands; with `complete` it first jumps to the end value and runs
   // OnComplete. Both run OnKill.
   void Kill(bool complete = false);
-  void Complete() { Kill(true); }
+  void Complete() { Kill(/*complete=*/true); }
   bool IsActive() const;
 
  private:

@@ -132,7 +132,7 @@ int TweenSystem::KillTweensOf(const TweenTarget& target) {
     TweenRecord& r = *_active[i];
     if (!r.live || r.property == Property::Call || !(r.target == target)) continue;
     ++killed;
-    End(r, false);
+    End(r, /*complete=*/false);
   }
   return killed;
 }
@@ -198,7 +198,7 @@ void TweenSystem::Play(TweenRecord& r) {
     if (r.duration <= 0.0f || (r.loops > 0 && r.completedLoops >= r.loops)) {
       Apply(r, r.forward ? 1.0f : 0.0f);
       Call(r, r.onUpdate);
-      if (r.live) Finish(r, true);
+      if (r.live) Finish(r, /*completed=*/true);
       return;
     }
     r.loopTime -= r.duration;
@@ -217,7 +217,7 @@ void TweenSystem::NextLoop(TweenRecord& r) {
 void TweenSystem::End(TweenRecord& r, bool complete) {
   if (!r.live) return;
   if (!r.target.IsAlive()) return Drop(r);
-  if (!complete) return Finish(r, false);
+  if (!complete) return Finish(r, /*completed=*/false);
   if (!r.started) {
     Begin(r);
     if (!r.live) return;
@@ -229,7 +229,7 @@ void TweenSystem::End(TweenRecord& r, bool complete) {
   r.completedLoops = std::max(r.completedLoops, r.loops);
   Apply(r, r.forward ? 1.0f : 0.0f);
   Call(r, r.onUpdate);
-  if (r.live) Finish(r, true);
+  if (r.live) Finish(r, /*completed=*/true);
 }
 
 void TweenSystem::Finish(TweenRecord& r, bool completed) {

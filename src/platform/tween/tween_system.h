@@ -1,6 +1,6 @@
 #pragma once
 // The one tween engine of a world. Add it once (world.AddSystem<TweenSystem>()) and reach it
-// with world.GetSystem<TweenSystem>(). It advances every tween and delayed call once per frame
+// with world.System<TweenSystem>(). It advances every tween and delayed call once per frame
 // after the routines, on the game clock (scaled) or the real clock, as each tween asks.
 //
 //  - Start values are read when a tween starts, after its delay, so a tween queued behind

@@ -15,7 +15,7 @@ namespace rs::ui {
 namespace {
 
 FontLibrary* Library(const World& world) {
-  UiSystem* ui = world.GetSystem<UiSystem>();
+  UiSystem* ui = world.FindSystem<UiSystem>();
   return ui ? &ui->Fonts() : nullptr;
 }
 

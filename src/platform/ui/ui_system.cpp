@@ -62,7 +62,7 @@ void UiSystem::Layout() {
 
 PointerState UiSystem::ReadPointer() const {
   if (_pointerSource) return _pointerSource();
-  if (const auto* input = _world.GetSystem<input::InputSystem>())
+  if (const auto* input = _world.FindSystem<input::InputSystem>())
     return {input->PointerDown(), input->PointerHeld(), input->PointerUp(), input->PointerPosition()};
   return {false, false, false, _pointer.position};
 }

@@ -32,7 +32,7 @@ class UiTraversal {
   void Run(const World& world, Visit&& visit) {
     _canvases.clear();
     CollectRootCanvases(world, _canvases);
-    for (Canvas* canvas : _canvases) Walk(canvas->Object(), 1.0f, true, nullptr, visit);
+    for (Canvas* canvas : _canvases) Walk(canvas->Object(), 1.0f, /*raycastable=*/true, nullptr, visit);
   }
 
  private:

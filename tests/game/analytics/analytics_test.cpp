@@ -74,7 +74,7 @@ TEST_F(Logged, UpgradesAndUnlocksNameTheWeaponThePartAndItsNewLevel) {
 }
 
 TEST_F(Logged, TheDebugOptionsChangeTheLevelInMemoryAndTheSwitchSavesIt) {
-  auto* panel = world.GetSystem<rs::debug::DebugPanel>();
+  auto* panel = world.FindSystem<rs::debug::DebugPanel>();
   ASSERT_TRUE(panel->HasOption("currentLevel"));
   EXPECT_TRUE(panel->SetProperty("currentLevel", 4));
   EXPECT_EQ(gameData.currentLevel, 4);
@@ -90,7 +90,7 @@ TEST_F(Logged, TheDebugOptionsChangeTheLevelInMemoryAndTheSwitchSavesIt) {
 }
 
 TEST_F(Logged, TheOptionsLeaveWithTheirContainer) {
-  auto* panel = world.GetSystem<rs::debug::DebugPanel>();
+  auto* panel = world.FindSystem<rs::debug::DebugPanel>();
   container.reset();
   EXPECT_FALSE(panel->HasOption("currentLevel"));
   EXPECT_FALSE(panel->HasOption("SwitchLevel"));

@@ -84,7 +84,7 @@ struct BotLevel {
       heldFramesInARow = std::max(heldFramesInARow, _held);
       return pointer;
     });
-    world.GetSystem<rs::input::InputSystem>()->SetSource(source);
+    world.FindSystem<rs::input::InputSystem>()->SetSource(source);
   }
 
   void Run(float seconds) {
@@ -93,7 +93,7 @@ struct BotLevel {
   double Now() const { return world.GetClock().RealTime(); }
 
   GameSignals& Signals() { return *world.FindComponent<LevelLifetimeScope>()->container()->Resolve<GameSignals>(); }
-  rs::Camera& Camera() { return *world.GetSystem<rs::VirtualCameraSystem>()->ActiveCamera(); }
+  rs::Camera& Camera() { return *world.FindSystem<rs::VirtualCameraSystem>()->ActiveCamera(); }
   WeaponRoot* Weapon() {
     auto* gun = world.FindComponent<PlayerGunController>();
     return gun ? gun->currentWeapon.Get() : nullptr;

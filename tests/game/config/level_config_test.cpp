@@ -1,4 +1,5 @@
 #include "game/config/level_config.h"
+#include "game/shared/content_path.h"
 
 #include "platform/files/files.h"
 #include "platform/files/temp_folder.h"
@@ -24,6 +25,16 @@ TEST(LevelConfig, GetLevelClampedCyclesThroughTheLastFiveOfTheFirstFifteen) {
   EXPECT_EQ(shipped.GetLevelClamped(0), "Level_01");
   EXPECT_EQ(shipped.GetLevelClamped(15), "Level_11");
   EXPECT_EQ(shipped.GetLevelClamped(2147483647), "Level_" + std::to_string(11 + (2147483647 - 15) % 5));
+}
+
+TEST(LevelConfig, StartsWithTheShippedFilesList) {
+  rs::log::Capture capture;
+  LevelConfig built;
+  LevelConfig installed;
+  EXPECT_TRUE(installed.LoadAuthored(ContentPath(std::string(LevelConfig::kAuthoredFile))));
+  EXPECT_TRUE(capture.Lines().empty());
+  EXPECT_EQ(built.levelList, installed.levelList);
+  EXPECT_GE(built.levelList.size(), LevelConfig::kMinimumLevels);
 }
 
 TEST(LevelConfig, AListTooShortForTheCycleIsCaughtOnReadAndGuardedOnLookUp) {

@@ -121,21 +121,6 @@ TEST(CoinCollection, CoinsStillInTheAirStopTheirThrowAndStayAtTheCounterOnceTher
   EXPECT_EQ(collection->done.money, 10);
 }
 
-TEST(CoinCollection, WithoutTweensEveryCoinIsCreditedAtOnceAndTheStageIsTold) {
-  CurrencyScene scene(false);
-  scene.gameData.currency = 4;
-  ThrowAndLand(scene, 3);
-  ASSERT_EQ(scene.Coins().size(), 3u);
-  std::vector<rs::Ref<rs::SceneObject>> coins = scene.Coins();
-  rs::log::Capture log;
-  auto collection = Collect(scene);
-  ASSERT_TRUE(collection->done.realTime);
-  EXPECT_EQ(collection->done.money, 7);
-  EXPECT_TRUE(log.Contains("no tween system; 3 coins are credited without their flight"));
-  EXPECT_TRUE(scene.Coins().empty());
-  for (const auto& coin : coins) EXPECT_FALSE(coin.Get());
-}
-
 TEST(CoinCollection, WithNoCoinsTheStageIsToldAfterTheFlightTimeAndNothingIsCredited) {
   CurrencyScene scene;
   scene.gameData.currency = 12;
@@ -201,7 +186,7 @@ TEST(CoinCollection, ArrivalsPlayOneHapticPerQuarterSecondOfGameTimeWhenHapticsA
   for (bool on : {true, false}) {
     SCOPED_TRACE(on);
     CurrencyScene scene;
-    rs::Haptics& haptics = *scene.world.GetSystem<rs::Haptics>();
+    rs::Haptics& haptics = *scene.world.FindSystem<rs::Haptics>();
     haptics.SetHapticsEnabled(on);
     ThrowAndLand(scene, 8);
     const uint64_t before = haptics.ImpactCount();

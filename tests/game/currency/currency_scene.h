@@ -40,11 +40,9 @@ struct CurrencyScene {
   rs::ui::UiRect* counter = nullptr;
   rs::SceneObject* shot = nullptr;  // the source of every hit
 
-  // Without tweens the world has physics alone, so coins cannot fly.
-  explicit CurrencyScene(bool withTweens = true) {
+  CurrencyScene() {
     rs::Random::Shared().Seed(11);
-    if (withTweens) AddRuntimeSystems(world);
-    else world.AddSystem<rs::physics::PhysicsSystem>();
+    AddRuntimeSystems(world);
     RegisterTargetTemplates(world.Templates(), ShippedTargetTuning());
     RegisterCurrencyTemplates(world.Templates());
     world.BeginBatch();

@@ -1,4 +1,5 @@
 #include "game/data/game_data.h"
+#include "game/shared/content_path.h"
 
 #include "platform/files/data_folder.h"
 #include "platform/files/files.h"
@@ -57,6 +58,19 @@ void ExpectSameSavedFields(const GameData& a, const GameData& b) {
   EXPECT_EQ(a.currency, b.currency);
   EXPECT_EQ(a.currentLevel, b.currentLevel);
   EXPECT_EQ(a.tempEvolvePrice, b.tempEvolvePrice);
+}
+
+// A new asset starts from the shipped file's values, the same the installed copy gives.
+TEST(GameDataStart, ANewAssetHoldsTheShippedFilesValues) {
+  rs::log::Capture capture;
+  GameData built;
+  GameData installed;
+  EXPECT_TRUE(installed.LoadAuthored(ContentPath(std::string(GameData::kAuthoredFile))));
+  EXPECT_TRUE(capture.Lines().empty()) << capture.Lines().front().text;
+  EXPECT_EQ(built.savePath, installed.savePath);
+  ExpectSameSavedFields(built, installed);
+  EXPECT_EQ(built.activatedWeaponParts.size(), kWeaponPartTypeCount);
+  EXPECT_EQ(built.purchaseProgresses.size(), kUpgradeableParts.size());
 }
 
 TEST_F(SaveFile, TheFirstSaveWritesTheSevenKeysInOrderWithTheirTypes) {

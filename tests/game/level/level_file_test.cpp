@@ -274,6 +274,28 @@ TEST(LevelFile, UnknownKeysAndUnreadValuesOnlyWarn) {
   EXPECT_FALSE(level->stages[0].moneyBoxes[0].values.canFall.has_value());
 }
 
+// The spawner reports a template it does not know; its values are still read, none held to an
+// entity's whole health.
+TEST(LevelFile, AnUnknownTemplatesValuesAreReadWithoutItsKindsBounds) {
+  Json json = Json::parse(kLevel);
+  Json& placement = json["stages"][0]["enemies"][0];
+  placement["template"] = "EnemyNinja";
+  placement["maxHealth"] = 2.5;
+  placement["onDieMoneyCount"] = 4;
+  rs::log::Capture capture;
+  std::optional<game::LevelDescription> level = Parse(json.dump());
+  ASSERT_TRUE(level.has_value());
+  EXPECT_TRUE(capture.Lines().empty()) << capture.Lines().front().text;
+  EXPECT_EQ(level->stages[0].enemies[0].values.maxHealth, 2.5f);
+  EXPECT_EQ(level->stages[0].enemies[0].values.onDieMoneyCount, 4);
+
+  placement["dropMoneyCount"] = -1;  // a coin count is a coin count whatever the template
+  std::vector<std::string> errors;
+  EXPECT_FALSE(Parse(json.dump(), &errors).has_value());
+  EXPECT_EQ(errors, std::vector<std::string>{
+                        "levels/Test.json: stages[0].enemies[0].dropMoneyCount: must be 0 to 1000, found -1"});
+}
+
 TEST(LevelFile, OneStageWithoutMovesOrEnemiesIsAValidLevel) {
   Json json = Json::parse(kLevel);
   json["stages"] = Json::array({Json{{"kind", "fight"}}});

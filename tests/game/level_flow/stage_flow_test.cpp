@@ -17,6 +17,7 @@
 #include "game/movement/player_position_controller.h"
 #include "game/player/player_camera_controller.h"
 #include "game/player/player_health_controller.h"
+#include "game/scope/runtime_systems.h"
 #include "game/signals/game_signals.h"
 #include "game/target/base_entity.h"
 #include "platform/di/container.h"
@@ -27,7 +28,6 @@
 #include "platform/publisher/ad_manager.h"
 #include "platform/publisher/analytics.h"
 #include "platform/random/random.h"
-#include "platform/tween/tween_system.h"
 
 namespace game {
 namespace {
@@ -52,8 +52,7 @@ struct Level {
   std::vector<std::string> journal;
 
   explicit Level(const std::vector<StageSpec>& specs) {
-    world.AddSystem<rs::physics::PhysicsSystem>();
-    world.AddSystem<rs::tween::TweenSystem>();
+    AddRuntimeSystems(world);
     world.BeginBatch();
     rs::SceneObject& player = world.CreateObject("Player");
     player.AddComponent<rs::physics::CharacterController>();

@@ -22,6 +22,7 @@
 #include "game/ui/upgrade/hold_button.h"
 #include "game/ui/upgrade/mode_switch_button.h"
 #include "game/ui/upgrade/weapon_upgrade_panel.h"
+#include "platform/tween/tween_system.h"
 #include "game/weapon/weapon_root.h"
 #include "platform/files/temp_folder.h"
 #include "platform/prefs/preference_store.h"
@@ -208,7 +209,10 @@ TEST_F(UpgradeFlow, ALevelLostAfterItsEvolveIsReplayedFromThePistolAndPaysForThe
   evolve("first try");
   ASSERT_FALSE(HasFatalFailure());
   hub->OnLevelFailed.Raise();
-  hub->OnTryAgainClick.Raise();
+  // Clicked in a frame, as the fail panel's button is: the new scene loads once the frame ends.
+  world.System<rs::tween::TweenSystem>().DelayedCall(0.0f, [hub] { hub->OnTryAgainClick.Raise(); }, {},
+                                                      rs::tween::TweenClock::Real);
+  world.Frame(kFrame);
   world.Frame(kFrame);
   world.Frame(kFrame);
   EXPECT_EQ(assets.gameData.currentWeapon, 0) << "back to the pistol";

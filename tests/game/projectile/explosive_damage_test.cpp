@@ -66,7 +66,7 @@ TEST_F(ExplosiveDamageTest, AnEntityWithSeveralCollidersIsDamagedOncePerBlastAsI
     }
     Step();
     std::array<rs::physics::Collider*, 64> found{};
-    const int count = world.GetSystem<rs::physics::PhysicsSystem>()->OverlapSphere(origin, 10.0f, found);
+    const int count = world.FindSystem<rs::physics::PhysicsSystem>()->OverlapSphere(origin, 10.0f, found);
     ASSERT_EQ(count, 3);
     const float first = found[0]->GetTransform().Position().x;
     (first > 5.0f ? farFoundFirst : nearFoundFirst) = true;

@@ -28,7 +28,7 @@ TEST(GameSpeed, SlowMotionKeepsFiftyStepsPerRealSecondAndEndsOnTheRealClock) {
   EXPECT_FLOAT_EQ(clock.TimeScale(), 0.2f);
   EXPECT_FLOAT_EQ(clock.PhysicsStep(), 0.004f);
   // What a head-shot kill schedules alongside it.
-  world.GetSystem<rs::tween::TweenSystem>()->DelayedCall(0.35f, [&clock] { GameSpeed::EndHeadShotSlowMo(clock); }, {},
+  world.FindSystem<rs::tween::TweenSystem>()->DelayedCall(0.35f, [&clock] { GameSpeed::EndHeadShotSlowMo(clock); }, {},
                                                              rs::tween::TweenClock::Real);
 
   const int frames = 20;  // 1/60 s each: 0.333 s of real time

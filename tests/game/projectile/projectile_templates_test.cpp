@@ -37,6 +37,20 @@ TEST_F(ProjectileTemplatesTest, EveryKeyHasATemplateWithItsParts) {
   EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
+// The values of the tuning that live on the projectile reach the one the template builds.
+TEST_F(ProjectileTemplatesTest, TheTemplatesCarryTheirTuningOntoTheProjectile) {
+  const ProjectileTuning& shipped = ProjectileTuning::Shipped();
+  rs::SceneObject* rifle = world.Spawn(*handler->GetPrefab(ProjectileKey::RIFLE));
+  ASSERT_NE(rifle, nullptr);
+  EXPECT_EQ(rifle->GetComponent<Projectile>()->tracerLength, shipped.rifle.tracerLength);
+  rs::SceneObject* rocketObject = world.Spawn(*handler->GetPrefab(ProjectileKey::ROCKET));
+  ASSERT_NE(rocketObject, nullptr);
+  const auto& rocket = *rocketObject->GetComponent<RocketProjectile>();
+  EXPECT_EQ(rocket.movementAmplitude, shipped.rocket.movementAmplitude);
+  EXPECT_EQ(rocket.damageFallOffScale, shipped.rocket.damageFallOffScale);
+  EXPECT_GT(rocket.movementAmplitude, 0.0f);
+}
+
 TEST(ProjectileTuning, TheShippedFileReadsCleanly) {
   rs::log::Capture log;
   const ProjectileTuning tuning = ProjectileTuning::Load(ContentPath("templates/projectiles.json"));

@@ -53,7 +53,7 @@ TEST_F(RocketTest, TheArcPeaksThreeUnitsUpHalfwayAndReachesTheTargetAfterDistanc
 
 TEST_F(RocketTest, MissingEverythingItBurstsInTheAirPastProgressOnePointTwoBelowTheTarget) {
   RecordingDamageable& below = Target("Below", {0, -2.5f, -20.5f}, glm::vec3(0.4f));
-  const uint64_t impacts = world.GetSystem<rs::Haptics>()->ImpactCount();
+  const uint64_t impacts = world.FindSystem<rs::Haptics>()->ImpactCount();
   RocketProjectile& rocket = Launch({0, 0, -20});
   rs::Ref<RocketProjectile> alive(&rocket);
   rs::Ref<rs::ParticleSystem> decal(rocket.decalParticle);
@@ -70,7 +70,7 @@ TEST_F(RocketTest, MissingEverythingItBurstsInTheAirPastProgressOnePointTwoBelow
   EXPECT_NEAR(burst.z, -20.0f, 1e-3f);  // the straight line stops at the target
   EXPECT_FALSE(rocket.visual->IsEnabled());
   EXPECT_TRUE(rocket.hitParticle->IsPlaying());
-  EXPECT_EQ(world.GetSystem<rs::Haptics>()->ImpactCount(), impacts + 1);
+  EXPECT_EQ(world.FindSystem<rs::Haptics>()->ImpactCount(), impacts + 1);
   // The blast is centred where the rocket burst (at the target point this would be 9).
   ASSERT_EQ(below.hits.size(), 1u);
   const float falloff = 1.0f - glm::distance(burst, below.GetTransform().Position()) / 3.0f;

@@ -26,13 +26,13 @@ TEST(LevelEnvironment, TheFloorIsSolidOnItsLayerAndTheLookIsTheLevels) {
   BuildLevelEnvironment(world, level->environment, &root.GetTransform());
   world.Frame(1.0f / 60.0f);
 
-  auto* physics = world.GetSystem<rs::physics::PhysicsSystem>();
+  auto* physics = world.FindSystem<rs::physics::PhysicsSystem>();
   rs::physics::RaycastHit hit;
   const glm::vec3 above = level->environment.floor.center + glm::vec3(0, 5, 0);
   ASSERT_TRUE(physics->Raycast(above, {0, -1, 0}, 10.0f, rs::physics::Layers::GetMask({"Floor"}), hit));
   EXPECT_NEAR(hit.point.y, level->environment.floor.center.y, 1e-3f);
 
-  const rs::RenderSettings& look = world.GetSystem<rs::RenderSystem>()->Settings();
+  const rs::RenderSettings& look = world.FindSystem<rs::RenderSystem>()->Settings();
   EXPECT_EQ(look.skyTopColor, level->environment.skyTopColor);
   EXPECT_EQ(look.fog, level->environment.fog.has_value());
 }
@@ -45,7 +45,7 @@ TEST(LevelEnvironment, AWallStandsOnTheFloorAlongItsSegment) {
   AddRuntimeSystems(world);
   BuildLevelEnvironment(world, environment, nullptr);
   world.Frame(1.0f / 60.0f);
-  auto* physics = world.GetSystem<rs::physics::PhysicsSystem>();
+  auto* physics = world.FindSystem<rs::physics::PhysicsSystem>();
   rs::physics::RaycastHit hit;
   // A shot from the player's side at chest height meets the wall; one over it does not.
   ASSERT_TRUE(physics->Raycast({4, 1.5f, 0}, {0, 0, -1}, 20.0f, hit));
@@ -84,6 +84,28 @@ TEST(EnvironmentLook, APlainLookKeepsColoursAndAFaultIsNamedByFileAndPath) {
   EXPECT_EQ(snow.detail, 1.0f) << "from the default";
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_NE(log.Lines()[0].text.find("data/environment_looks.json: themes.snow.grid"), std::string::npos) << log.Lines()[0].text;
+}
+
+// The installed file is read over the shipped one: what it lacks, or the whole of it when it
+// is missing, keeps the shipped look.
+TEST(EnvironmentLook, WhatTheInstalledFileLacksKeepsTheShippedLook) {
+  rs::testing::TempFolder folder;
+  const EnvironmentLook shipped = LoadEnvironmentLook("canyon");
+  {
+    rs::log::Capture log(rs::log::Level::Error);
+    const EnvironmentLook missing = LoadEnvironmentLook(folder / "none.json", "canyon");
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(missing.tint, shipped.tint);
+    EXPECT_EQ(missing.edge, shipped.edge);
+    EXPECT_EQ(missing.routeColor, shipped.routeColor);
+  }
+  std::ofstream(folder / "looks.json") << R"({"themes": {"canyon": {"grid": 4}}})";
+  rs::log::Capture log(rs::log::Level::Warning);
+  const EnvironmentLook partial = LoadEnvironmentLook(folder / "looks.json", "canyon");
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(partial.grid, 4.0f);
+  EXPECT_EQ(partial.saturation, shipped.saturation);
+  EXPECT_EQ(partial.detail, shipped.detail);
 }
 
 TEST(RouteMarks, DashesFollowTheRouteOnTheGroundClearOfTheSpawnAndTakeNoShots) {

@@ -114,7 +114,7 @@ TEST_F(Scope, BuildsTheContainerBeforeTheSceneIsCreatedAndWritesASaveAtOnce) {
   reread.savePath = gameData.savePath;
   reread.Load();
   EXPECT_EQ(reread.currency, 17);
-  EXPECT_FALSE(world.GetSystem<rs::input::InputSystem>()->MultiTouch());
+  EXPECT_FALSE(world.FindSystem<rs::input::InputSystem>()->MultiTouch());
   EXPECT_EQ(world.GetClock().TargetFrameRate(), 60);
 }
 
@@ -143,7 +143,7 @@ TEST_F(Scope, TheHapticsSwitchFollowsThePreferenceAndDefaultsOn) {
     if (c.stored) prefs.SetInt(LevelLifetimeScope::kHapticsKey, *c.stored);
     world.LoadScene("Level_01");
     world.Frame(1.0f / 60);
-    EXPECT_EQ(world.GetSystem<rs::Haptics>()->HapticsEnabled(), c.on);
+    EXPECT_EQ(world.FindSystem<rs::Haptics>()->HapticsEnabled(), c.on);
     EXPECT_EQ(prefs.GetInt(LevelLifetimeScope::kHapticsKey, -1), c.stored.value_or(1));
   }
 }

@@ -199,7 +199,7 @@ TEST_F(Scene, ASaveThatFailsIsShownOnceWithItsCauseAndTheLevelPlaysOn) {
 TEST_F(Scene, TheSpaceKeySwitchesTheWeaponOnlyWhereTheDebugPanelIsEnabled) {
   for (bool enabled : {false, true}) {
     SCOPED_TRACE(enabled);
-    world.GetSystem<rs::debug::DebugPanel>()->SetEnabled(enabled);
+    world.FindSystem<rs::debug::DebugPanel>()->SetEnabled(enabled);
     assets.gameData.currentWeapon = 0;
     assets.gameData.activatedWeaponParts = {-1, 2, 1, 0, 0};
     ASSERT_TRUE(assets.gameData.Save());
@@ -207,14 +207,14 @@ TEST_F(Scene, TheSpaceKeySwitchesTheWeaponOnlyWhereTheDebugPanelIsEnabled) {
     world.Frame(1.0f / 60);
     auto script = std::make_shared<rs::input::ScriptedInputSource>();
     script->KeyPress(world.GetClock().RealTime(), rs::input::Key::Space);
-    world.GetSystem<rs::input::InputSystem>()->SetSource(script);
+    world.FindSystem<rs::input::InputSystem>()->SetSource(script);
     world.Frame(1.0f / 60);
     world.Frame(1.0f / 60);
     EXPECT_EQ(assets.gameData.currentWeapon, enabled ? 1 : 0);
     const std::vector<int32_t> parts =
         enabled ? std::vector<int32_t>{-1, 0, 0, 0, 0} : std::vector<int32_t>{-1, 2, 1, 0, 0};
     EXPECT_EQ(assets.gameData.activatedWeaponParts, parts);
-    world.GetSystem<rs::input::InputSystem>()->SetSource(nullptr);
+    world.FindSystem<rs::input::InputSystem>()->SetSource(nullptr);
   }
 }
 

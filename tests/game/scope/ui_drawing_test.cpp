@@ -57,7 +57,7 @@ TEST(UiDrawing, OnlyARendererThatDrawsGetsVerticesAndBothLayOutAtRender) {
     panel.AddComponent<Grow>().panel = &panelRect;
 
     world.Frame(1.0f / 60.0f);
-    const rs::ui::UiSystem& ui = *world.GetSystem<rs::ui::UiSystem>();
+    const rs::ui::UiSystem& ui = *world.FindSystem<rs::ui::UiSystem>();
     EXPECT_EQ(uiDraws, draws ? 1 : 0) << draws;
     EXPECT_EQ(uiVertices > 0, draws) << draws;
     EXPECT_EQ(ui.GetDrawList().vertices.empty(), !draws) << draws;

@@ -34,6 +34,8 @@ TEST(TargetTuning, FaultsAreReportedWithTheirPathAndKeepTheShippedValues) {
       {R"({"Enemy": {"moveSpeed": "fast", "maxHealth": 7}})", "Enemy.moveSpeed"},
       {R"({"EnemyHeavy": {"canFall": 1}})", "EnemyHeavy.canFall"},
       {R"({"Safe": {"maxHealth": 2.5}})", "Safe.maxHealth"},
+      {R"({"Chest": {"maxHealth": 0}})", "Chest.maxHealth: must be a whole number of at least 1, found 0"},
+      {R"({"EnemyHeavy": {"maxHealth": -3}})", "EnemyHeavy.maxHealth"},
       {R"({"Enemy": {"bodyColor": [1, 0]}})", "Enemy.bodyColor"},
       {R"({"EnemyHelmet": {"size": -1}})", "EnemyHelmet.size"},
       {R"({"Enemy": {"moveSpeed": -1}})", "Enemy.moveSpeed"},
@@ -50,8 +52,41 @@ TEST(TargetTuning, FaultsAreReportedWithTheirPathAndKeepTheShippedValues) {
     EXPECT_EQ(t.enemy.moveSpeed, defaults.enemy.moveSpeed) << c.text;
     EXPECT_EQ(t.enemyHeavy.canFall, defaults.enemyHeavy.canFall) << c.text;
     EXPECT_EQ(t.safe.maxHealth, defaults.safe.maxHealth) << c.text;
+    EXPECT_EQ(t.chest.maxHealth, defaults.chest.maxHealth) << c.text;
+    EXPECT_EQ(t.enemyHeavy.maxHealth, defaults.enemyHeavy.maxHealth) << c.text;
     EXPECT_EQ(t.enemyHelmet.size, defaults.enemyHelmet.size) << c.text;
   }
+}
+
+// Every value of a target's tuning that lives on the target reaches the one its template builds.
+TEST(TargetTuning, ATemplateCarriesItsValuesOntoTheTarget) {
+  TargetTuning tuning = ShippedTargetTuning();
+  tuning.enemyHelmet = {.maxHealth = 12, .moveSpeed = 2.75f, .pinResistance = 0.5f, .dropMoneyCount = 17,
+                        .canFall = false, .canWalkDuringHit = true, .kinematicDying = true};
+  tuning.enemyHelmet.size = tuning.enemy.size;
+  tuning.enemyHelmet.mass = tuning.enemy.mass;
+  tuning.safe = {.maxHealth = 9, .moneyCountPerDamage = 6, .onDieMoneyCount = 21};
+  rs::World world;
+  AddRuntimeSystems(world);
+  RegisterTargetTemplates(world.Templates(), tuning);
+
+  rs::SceneObject* enemyObject = world.Spawn("EnemyHelmet", nullptr);
+  ASSERT_NE(enemyObject, nullptr);
+  const Enemy& enemy = *enemyObject->GetComponent<Enemy>();
+  EXPECT_EQ(enemy.maxHealth, 12);
+  EXPECT_EQ(enemy.moveSpeed, 2.75f);
+  EXPECT_EQ(enemy.pinResistance, 0.5f);
+  EXPECT_EQ(enemy.dropMoneyCount, 17);
+  EXPECT_FALSE(enemy.canFall);
+  EXPECT_TRUE(enemy.canWalkDuringHit);
+  EXPECT_TRUE(enemy.kinematicDying);
+
+  rs::SceneObject* safeObject = world.Spawn("Safe", nullptr);
+  ASSERT_NE(safeObject, nullptr);
+  const MoneyBox& safe = *safeObject->GetComponent<MoneyBox>();
+  EXPECT_EQ(safe.maxHealth, 9);
+  EXPECT_EQ(safe.moneyCountPerDamage, 6);
+  EXPECT_EQ(safe.onDieMoneyCount, 21);
 }
 
 TEST(PlacementValues, ALevelsValuesReachTheSpawnedTargetAndOthersKeepTheTemplates) {

@@ -104,7 +104,7 @@ class HudScreenshot : public ::testing::Test {
 
   rs::Image Capture(const std::string& name) {
     const std::string path = (folder / ("hud_" + name + ".png")).string();
-    world->GetSystem<rs::RenderSystem>()->CaptureScreenshot(path);
+    world->FindSystem<rs::RenderSystem>()->CaptureScreenshot(path);
     world->Frame(kFrame);
     window->Present(0);
     return LoadPng(path);

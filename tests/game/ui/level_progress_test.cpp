@@ -31,7 +31,7 @@ struct ProgressLevel : HudScene {
     for (const auto& marker : panel().progress()) shown.push_back(marker->currentObject->ActiveSelf());
     return shown;
   }
-  rs::tween::TweenSystem& tweens() { return *world.GetSystem<rs::tween::TweenSystem>(); }
+  rs::tween::TweenSystem& tweens() { return *world.FindSystem<rs::tween::TweenSystem>(); }
 
   HudPieces hud;
 };

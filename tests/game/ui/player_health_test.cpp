@@ -32,7 +32,7 @@ struct HealthLevel : HudScene {
     for (const rs::Ref<rs::ui::Image>& pip : panel().pips()) lit += pip->color.r > 0.5f;
     return lit;
   }
-  uint64_t ticks() { return world.GetSystem<rs::Haptics>()->ImpactCount(); }
+  uint64_t ticks() { return world.FindSystem<rs::Haptics>()->ImpactCount(); }
 
   HudPieces hud;
   PlayerHealthController* health = nullptr;
@@ -57,7 +57,7 @@ TEST(PlayerHealthPanel, ThePipsFollowEveryHitDownToDeathAndPastIt) {
     // Lit pips come first, left to right.
     for (int i = 0; i < 5; ++i) EXPECT_EQ(scene.panel().pips()[i]->color.r > 0.5f, i < step.shown) << i;
     // The heart keeps beating on the last point only, and greys out with the player's death.
-    auto* tweens = scene.world.GetSystem<rs::tween::TweenSystem>();
+    auto* tweens = scene.world.FindSystem<rs::tween::TweenSystem>();
     rs::Transform& heart = scene.panel().heart->GetTransform();
     EXPECT_EQ(tweens->IsTweening(heart), step.shown == 1) << step.shown;
     EXPECT_EQ(scene.panel().heart->color.r == 1.0f, step.shown > 0);
@@ -85,7 +85,7 @@ TEST(DamageFlash, AHitFlashesTheEdgeOnTheRealClockWithAHapticTick) {
                         Case{"frozen, haptics off", 0.0f, false}}) {
     SCOPED_TRACE(c.name);
     HealthLevel scene;
-    scene.world.GetSystem<rs::Haptics>()->SetHapticsEnabled(c.haptics);
+    scene.world.FindSystem<rs::Haptics>()->SetHapticsEnabled(c.haptics);
     scene.world.GetClock().SetTimeScale(c.timeScale);
     EXPECT_EQ(scene.flashAlpha(), 0.0f) << "unseen until a hit";
     const uint64_t ticks = scene.ticks();
@@ -96,7 +96,7 @@ TEST(DamageFlash, AHitFlashesTheEdgeOnTheRealClockWithAHapticTick) {
     EXPECT_NEAR(scene.flashAlpha(), scene.hud.damageFlash->peakAlpha, 0.05f);
     // The rim lets taps through to the game.
     const glm::vec2 centre(scene.world.GetScreen().width * 0.5f, scene.world.GetScreen().height * 0.5f);
-    EXPECT_FALSE(scene.world.GetSystem<rs::ui::UiSystem>()->IsPointerOverUi(centre));
+    EXPECT_FALSE(scene.world.FindSystem<rs::ui::UiSystem>()->IsPointerOverUi(centre));
     // A second hit mid-flash flashes again, with its own tick.
     scene.Run(0.2f);
     scene.health->TakeDamage(1);

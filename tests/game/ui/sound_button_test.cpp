@@ -16,7 +16,7 @@ TEST(SoundButton, ShowsTheStoredSwitchAndEachClickFlipsStoresAndAppliesIt) {
   rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
   rs::World world;
   AddRuntimeSystems(world);
-  auto& audio = *world.GetSystem<rs::audio::AudioSystem>();
+  auto& audio = *world.FindSystem<rs::audio::AudioSystem>();
   rs::SceneObject& on = world.CreateObject("On");
   rs::SceneObject& off = world.CreateObject("Off");
   rs::SceneObject& object = world.CreateObject("SoundButton");

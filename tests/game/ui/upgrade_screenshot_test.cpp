@@ -48,7 +48,7 @@ class UpgradeScreenshot : public ::testing::Test {
     options.renderer = std::move(backend);
     AddRuntimeSystems(world, std::move(options));
     window->PumpEvents(world.GetScreen());
-    world.GetSystem<rs::RenderSystem>()->SetPreparesPasses(false);
+    world.FindSystem<rs::RenderSystem>()->SetPreparesPasses(false);
     assets.Load(ContentPath(""));
     RegisterGameTemplates(world.Templates());
     world.Scenes().Add("Level_04", [this](rs::World& w) { BuildLevelScene(w, "Level_04", assets); });
@@ -71,7 +71,7 @@ class UpgradeScreenshot : public ::testing::Test {
   }
   // Frames in between draw no 3D (a software GL is slow); these draw one whole frame.
   uint32_t DrawCalls() {
-    rs::RenderSystem& render = *world.GetSystem<rs::RenderSystem>();
+    rs::RenderSystem& render = *world.FindSystem<rs::RenderSystem>();
     render.SetPreparesPasses(true);
     Run(kFrame);
     render.SetPreparesPasses(false);
@@ -79,7 +79,7 @@ class UpgradeScreenshot : public ::testing::Test {
   }
   void Capture(const std::string& name) {
     const std::string path = (folder / ("upgrade_" + name + ".png")).string();
-    world.GetSystem<rs::RenderSystem>()->CaptureScreenshot(path);
+    world.FindSystem<rs::RenderSystem>()->CaptureScreenshot(path);
     DrawCalls();
     std::printf("screenshot: %s\n", path.c_str());
   }

@@ -60,7 +60,7 @@ struct Rig {
     for (int i = 0; i < n; ++i) world.Frame(kFrame);
   }
   int FramesFor(float seconds) const { return static_cast<int>(seconds / kFrame + 0.5f); }
-  uint64_t Impacts() const { return world.GetSystem<rs::Haptics>()->ImpactCount(); }
+  uint64_t Impacts() const { return world.FindSystem<rs::Haptics>()->ImpactCount(); }
   // "B" for a bullet, "R" for a rocket, in firing order.
   std::string Kinds() const {
     std::string kinds;
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(FireModes, HeldFinger, testing::Values(FireModeCase{tru
 TEST(WeaponCooldown, AShotExactlyAtTheNextValidTimeIsAcceptedAnEarlierOneLeavesNoTrace) {
   Rig rig(Stats(30, 0));
   rig.weapon->Fire(kTarget);
-  const size_t shakes = rig.world.GetSystem<rs::VirtualCameraSystem>()->ActiveImpulseCount();
+  const size_t shakes = rig.world.FindSystem<rs::VirtualCameraSystem>()->ActiveImpulseCount();
   EXPECT_EQ(shakes, 1u);
   rig.Frames(7);  // 0.109375 s
   rig.weapon->Fire(kTarget);

@@ -20,6 +20,7 @@
 #include "platform/core/world.h"
 #include "platform/files/temp_folder.h"
 #include "platform/log/log.h"
+#include "platform/render/camera_shake_source.h"
 
 namespace game {
 namespace {
@@ -87,6 +88,23 @@ TEST_P(WeaponTemplate, HasFourHiddenPartsPerTypeTheMarkersTheMuzzleAndTheAnimato
   EXPECT_FALSE(weapon->gunAnimator->IsEnabled());
   EXPECT_TRUE(weapon->cameraImpulseSource);
   EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+TEST_P(WeaponTemplate, CarriesItsTuningsStanceAndCameraShake) {
+  const TemplateCase& c = GetParam();
+  Armoury armoury;
+  WeaponRoot* weapon = armoury.Spawn(c.name);
+  ASSERT_NE(weapon, nullptr);
+  const WeaponTuning& shipped = ShippedWeaponTunings()[static_cast<size_t>(c.key)];
+  EXPECT_EQ(weapon->weaponUpgradeStanceRotation, shipped.weaponUpgradeStanceRotation);
+  EXPECT_EQ(weapon->weaponUpgradeStanceOffset, shipped.weaponUpgradeStanceOffset);
+  ASSERT_TRUE(weapon->cameraImpulseSource);
+  const rs::CameraShakeSource& shake = *weapon->cameraImpulseSource;
+  EXPECT_EQ(shake.amplitude, shipped.cameraShake.amplitude);
+  EXPECT_EQ(shake.rotationDegrees, shipped.cameraShake.rotationDegrees);
+  EXPECT_EQ(shake.frequency, shipped.cameraShake.frequency);
+  EXPECT_EQ(shake.duration, shipped.cameraShake.duration);
+  EXPECT_GT(shake.amplitude, 0.0f);
 }
 
 TEST_P(WeaponTemplate, TheSavedLevelsTakeTheirNumbersFromTheShippedConfiguration) {

@@ -41,10 +41,10 @@ void Door::Close() {
 }
 
 void Door::Swing(rs::Transform* leaf, const glm::vec3& localEuler) {
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (!leaf || !tweens) return;
-  tweens->KillTweensOf(*leaf);
-  tweens->RotateLocal(*leaf, localEuler, animDuration).SetEase(ease);
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  if (!leaf) return;
+  tweens.KillTweensOf(*leaf);
+  tweens.RotateLocal(*leaf, localEuler, animDuration).SetEase(ease);
 }
 
 }  // namespace game

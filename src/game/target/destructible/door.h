@@ -23,8 +23,9 @@ class Door : public rs::Component {
   // Left empty, the door's first and second child.
   rs::Ref<rs::Transform> doorLeft;
   rs::Ref<rs::Transform> doorRight;
-  float animDuration = 1.0f;  // seconds a leaf takes to swing
-  rs::tween::Ease ease = rs::tween::Ease::InOutSine;
+  // From props.json through the template, or a level placement.
+  float animDuration = 0.0f;  // seconds a leaf takes to swing
+  rs::tween::Ease ease = rs::tween::Ease::Linear;
 
   bool isOpen() const { return _isOpen; }
 

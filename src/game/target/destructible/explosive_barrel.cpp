@@ -10,13 +10,13 @@ namespace game {
 void ExplosiveBarrel::OnDead(int, rs::SceneObject*) {
   rs::ParticleSystem* boom = boomParticle.Get();
   if (boom) {
-    boom->GetTransform().SetParent(nullptr, true);
+    boom->GetTransform().SetParent(nullptr, /*worldPositionStays=*/true);
     boom->Play();
   } else {
     rs::log::Error("Explosive barrel \"{}\" has no boomParticle", Object().Name());
   }
   GameUtils::ExplosiveDamage(GetTransform().Position(), damageOnExplosion, damageRadius, damageFallOffScale,
-                             Object(), true);
+                             Object(), /*ignoreSameSources=*/true);
   if (boom) GetWorld().Destroy(boom->Object(), kParticleLifeSeconds);
   GetWorld().Destroy(Object());
 }

@@ -14,9 +14,10 @@ class ExplosiveBarrel : public DestructibleObject {
  public:
   // The blast effect, a child until the barrel goes off; it outlives the barrel briefly.
   rs::Ref<rs::ParticleSystem> boomParticle;
-  float damageOnExplosion = 100.0f;
-  float damageRadius = 4.0f;
-  float damageFallOffScale = 1.0f;
+  // From props.json through the template, or a level placement.
+  float damageOnExplosion = 0.0f;
+  float damageRadius = 0.0f;
+  float damageFallOffScale = 0.0f;
 
   static constexpr float kParticleLifeSeconds = 4.0f;
 

@@ -8,7 +8,7 @@ namespace game::loose_bodies {
 void FillIfEmpty(Bodies& bodies, const rs::SceneObject& root, const rs::Transform* keep) {
   if (!bodies.empty()) return;
   std::vector<rs::physics::RigidBody*> found;
-  root.GetComponentsInChildren(found, true);
+  root.GetComponentsInChildren(found, /*includeInactive=*/true);
   for (rs::physics::RigidBody* body : found)
     if (!keep || !body->GetTransform().IsChildOf(*keep)) bodies.emplace_back(body);
 }

@@ -1,9 +1,8 @@
 #include "game/target/destructible/prop_placement.h"
 
 #include "game/level/basic_stage_root.h"
-#include "game/target/destructible/door.h"
-#include "game/target/destructible/explosive_barrel.h"
 #include "game/target/destructible/killer_collider.h"
+#include "game/target/destructible/prop_settings.h"
 #include "platform/core/scene_object.h"
 #include "platform/log/log.h"
 #include "platform/physics/box_collider.h"
@@ -45,22 +44,18 @@ void Hook(Door& door, const StageEventRef& cue, void (Door::*action)(), std::spa
 }  // namespace
 
 void ApplyPropPlacement(rs::SceneObject& prop, const PlacementValues& values, std::span<const rs::Ref<BaseStage>> stages) {
+  if (auto* barrel = prop.GetComponent<ExplosiveBarrel>()) ApplyPlacement(kBarrelSettings, values, *barrel);
+  if (auto* box = prop.GetComponent<DestructibleBox>()) ApplyPlacement(kBoxSettings, values, *box);
+  if (auto* pile = prop.GetComponent<WoodLogs>()) ApplyPlacement(kLogPileSettings, values, *pile);
   if (auto* destructible = prop.GetComponent<DestructibleObject>(); destructible && values.maxHealth) {
-    // Both, so the value holds whether or not the prop has been created yet.
-    destructible->maxHealth = *values.maxHealth;
-    destructible->currentHealth = *values.maxHealth;
-  }
-  if (auto* barrel = prop.GetComponent<ExplosiveBarrel>()) {
-    if (values.damageOnExplosion) barrel->damageOnExplosion = *values.damageOnExplosion;
-    if (values.damageRadius) barrel->damageRadius = *values.damageRadius;
-    if (values.damageFallOffScale) barrel->damageFallOffScale = *values.damageFallOffScale;
+    // The full health too, so the value holds whether or not the prop has been created yet.
+    destructible->currentHealth = destructible->maxHealth;
   }
   if (prop.GetComponent<KillerCollider>() && values.size) {
     if (auto* box = prop.GetComponent<rs::physics::BoxCollider>()) box->SetSize(*values.size);
   }
   if (auto* door = prop.GetComponent<Door>()) {
-    if (values.animDuration) door->animDuration = *values.animDuration;
-    if (values.ease) door->ease = *values.ease;
+    ApplyPlacement(kDoorSettings, values, *door);
     if (values.openOn) Hook(*door, *values.openOn, &Door::Open, stages);
     if (values.closeOn) Hook(*door, *values.closeOn, &Door::Close, stages);
   }

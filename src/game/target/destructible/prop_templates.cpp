@@ -13,6 +13,7 @@
 #include "game/target/destructible/explosive_barrel.h"
 #include "game/target/destructible/killer_collider.h"
 #include "game/target/destructible/prop_models.h"
+#include "game/target/destructible/prop_settings.h"
 #include "game/target/destructible/prop_tuning.h"
 #include "game/target/destructible/wood_logs.h"
 #include "game/target/hit_surface.h"
@@ -59,10 +60,7 @@ class BarrelFactory {
     collider.SetCenter({0, _t.height * 0.5f, 0});
     root.AddComponent<HitSurface>().sound = sound::kHitMetal;
     auto& barrel = root.AddComponent<ExplosiveBarrel>();
-    barrel.maxHealth = _t.maxHealth;
-    barrel.damageOnExplosion = _t.damageOnExplosion;
-    barrel.damageRadius = _t.damageRadius;
-    barrel.damageFallOffScale = _t.damageFallOffScale;
+    ApplyTuning(kBarrelSettings, _t, barrel);
     auto& visual = Child(world, root, "Visual", {0, 0, 0}).AddComponent<rs::MeshRenderer>(_model);
     visual.blobShadowRadius = _t.radius * 1.4f;
     barrel.boomParticle = &AddBoom(world, root);
@@ -119,7 +117,7 @@ class BoxFactory {
     AddBox(root, glm::vec3(_t.size), {0, _t.size * 0.5f, 0});
     root.AddComponent<HitSurface>().sound = sound::kHitWood;
     auto& box = root.AddComponent<DestructibleBox>();
-    box.maxHealth = _t.maxHealth;
+    ApplyTuning(kBoxSettings, _t, box);
     const glm::vec3 y(0, 1, 0);
     const glm::vec3 x(1, 0, 0);
     const glm::quat faces[] = {
@@ -167,7 +165,7 @@ class LogPileFactory {
     rs::SceneObject& root = world.CreateObject("LogPile", parent);
     root.AddComponent<HitSurface>().sound = sound::kHitWood;
     auto& pile = root.AddComponent<WoodLogs>();
-    pile.maxHealth = _t.maxHealth;
+    ApplyTuning(kLogPileSettings, _t, pile);
     AddRack(world, root);
 
     const glm::quat lying = glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 0, 1));
@@ -238,7 +236,7 @@ class DoorFactory {
     auto& blocker = AddBox(root, {_t.width, _t.height, 0.25f}, {0, _t.height * 0.5f, 0});
     root.AddComponent<HitSurface>().sound = sound::kHitWood;
     auto& door = root.AddComponent<Door>();
-    door.animDuration = _t.animDuration;
+    ApplyTuning(kDoorSettings, _t, door);
     door.doorCollider = &blocker;
 
     rs::SceneObject& left = Child(world, root, "DoorLeft", {-_t.width * 0.5f, 0, 0});
@@ -285,7 +283,10 @@ class KillerFactory {
 }  // namespace
 
 void RegisterPropTemplates(rs::TemplateRegistry& templates) {
-  const PropTuning tuning = PropTuning::Load(ContentPath("templates/props.json"));
+  RegisterPropTemplates(templates, PropTuning::Load(ContentPath(PropTuning::kFile)));
+}
+
+void RegisterPropTemplates(rs::TemplateRegistry& templates, const PropTuning& tuning) {
   templates.Register("ExplosiveBarrel", BarrelFactory(tuning.barrel));
   templates.Register("DestructibleBox", BoxFactory(tuning.box));
   templates.Register("LogPile", LogPileFactory(tuning.logPile));

@@ -10,6 +10,9 @@ class TemplateRegistry;
 
 namespace game {
 
+struct PropTuning;
+
 void RegisterPropTemplates(rs::TemplateRegistry& templates);
+void RegisterPropTemplates(rs::TemplateRegistry& templates, const PropTuning& tuning);
 
 }  // namespace game

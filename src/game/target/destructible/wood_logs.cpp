@@ -21,29 +21,28 @@ void WoodLogs::OnCreate() {
 }
 
 void WoodLogs::OnDead(int, rs::SceneObject*) {
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (rs::Transform* gate = lid.Get(); gate && tweens) {
-    tweens->KillTweensOf(*gate);
-    tweens->RotateLocal(*gate, kLidOpenEuler, kLidSeconds).SetEase(rs::tween::Ease::OutBounce);
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  if (rs::Transform* gate = lid.Get()) {
+    tweens.KillTweensOf(*gate);
+    tweens.RotateLocal(*gate, kLidOpenEuler, kLidSeconds).SetEase(rs::tween::Ease::OutBounce);
   }
   loose_bodies::Release(logs);
-  if (rs::Transform* pusher = helperCollider.Get(); pusher && tweens) {
-    tweens->KillTweensOf(*pusher);
+  if (rs::Transform* pusher = helperCollider.Get()) {
+    tweens.KillTweensOf(*pusher);
     glm::vec3 end = pusher->LocalPosition();
     end.z = kHelperZ;
-    tweens->MoveLocal(*pusher, end, kHelperSeconds).SetEase(rs::tween::Ease::Linear);
+    tweens.MoveLocal(*pusher, end, kHelperSeconds).SetEase(rs::tween::Ease::Linear);
   }
   StartRoutine(ClearAway());
 }
 
 rs::Routine WoodLogs::ClearAway() {
   co_await rs::WaitRealSeconds(kShrinkAfterRealSeconds);
-  if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>()) {
-    for (const auto& log : logs) {
-      if (rs::physics::RigidBody* body = log.Get()) {
-        tweens->KillTweensOf(body->GetTransform());
-        tweens->Scale(body->GetTransform(), glm::vec3(0.0f), kShrinkSeconds);
-      }
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  for (const auto& log : logs) {
+    if (rs::physics::RigidBody* body = log.Get()) {
+      tweens.KillTweensOf(body->GetTransform());
+      tweens.Scale(body->GetTransform(), glm::vec3(0.0f), kShrinkSeconds);
     }
   }
   co_await rs::WaitRealSeconds(kRemoveAfterShrinkRealSeconds);

@@ -33,14 +33,13 @@ void AmmoUI::ShowMatchingSprite() {
 
 // The fade is keyed to the transform too, so one kill stops the whole flight.
 void AmmoUI::KillCurrentAnimation() {
-  if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>()) tweens->KillTweensOf(GetTransform());
+  GetWorld().System<rs::tween::TweenSystem>().KillTweensOf(GetTransform());
   if (rs::ui::Image* face = image.Get()) face->color.a = 1.0f;
 }
 
 void AmmoUI::DoSpendFlipAndAutoDisable() {
   Object().SetActive(true);
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (!tweens) return;
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   rs::Random& random = rs::Random::Shared();
   const float sideways = 200.0f + random.Range(50.0f, 200.0f);
   const float rise = 100.0f + random.Range(10.0f, 50.0f);
@@ -48,18 +47,18 @@ void AmmoUI::DoSpendFlipAndAutoDisable() {
   rs::Transform& transform = GetTransform();
   rs::Ref<rs::SceneObject> self(&Object());
 
-  tweens->MoveX(transform, sideways, 1.0f).SetRelative().SetEase(rs::tween::Ease::Linear).OnComplete([self] {
+  tweens.MoveX(transform, sideways, 1.0f).SetRelative().SetEase(rs::tween::Ease::Linear).OnComplete([self] {
     if (rs::SceneObject* object = self.Get()) object->SetActive(false);
   });
-  tweens->MoveY(transform, rise, 0.5f).SetRelative().SetEase(rs::tween::Ease::OutCubic);
-  tweens->MoveY(transform, -drop, 0.5f).SetRelative().SetDelay(0.5f).SetEase(rs::tween::Ease::InCubic);
-  tweens->RotateBy(transform, {0.0f, 0.0f, 1440.0f}, 1.0f).SetEase(rs::tween::Ease::Linear);
+  tweens.MoveY(transform, rise, 0.5f).SetRelative().SetEase(rs::tween::Ease::OutCubic);
+  tweens.MoveY(transform, -drop, 0.5f).SetRelative().SetDelay(0.5f).SetEase(rs::tween::Ease::InCubic);
+  tweens.RotateBy(transform, {0.0f, 0.0f, 1440.0f}, 1.0f).SetEase(rs::tween::Ease::Linear);
   rs::ui::Image* face = image.Get();
   if (!face) return;
-  tweens->PunchScale(face->GetTransform(), glm::vec3(0.65f), 0.5f, 0, 0.0f);
+  tweens.PunchScale(face->GetTransform(), glm::vec3(0.65f), 0.5f, 0, 0.0f);
   rs::Ref<rs::ui::Image> faceRef(face);
   tweens
-      ->To(rs::tween::TweenTarget(&transform, Object()), [faceRef] { return faceRef ? faceRef->color.a : 0.0f; },
+      .To(rs::tween::TweenTarget(&transform, Object()), [faceRef] { return faceRef ? faceRef->color.a : 0.0f; },
            [faceRef](float alpha) {
              if (faceRef) faceRef->color.a = alpha;
            },

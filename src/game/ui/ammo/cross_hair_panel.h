@@ -18,7 +18,7 @@ class GameSignals;
 class CrossHairPanel : public rs::Component {
  public:
   rs::Ref<rs::ui::CanvasGroup> crossHair;
-  float crossHairHideDuration = 1.0f;
+  float crossHairHideDuration = 0.0f;  // from hud.json through the HUD; 0 never fades
   // Crosshair scale per saved SCOPE level (index = level).
   std::vector<float> gunLevelScales;
 

@@ -29,7 +29,7 @@ float HealthRatio(const BaseEntity& entity) {
 void HealthBarUI::AssignEntity(BaseEntity* baseEntity) {
   if (!baseEntity) return;
   _baseEntity = baseEntity;
-  _baseEntityPuppet = baseEntity->Object().GetComponentInChildren<rs::puppet::Puppet>(true);
+  _baseEntityPuppet = baseEntity->Object().GetComponentInChildren<rs::puppet::Puppet>(/*includeInactive=*/true);
   rs::puppet::Muscle* headMuscle = _baseEntityPuppet ? _baseEntityPuppet->FindMuscle("Head") : nullptr;
   rs::Transform* head = headMuscle ? headMuscle->transform.Get() : nullptr;
   if (!head) {
@@ -69,7 +69,7 @@ void HealthBarUI::SetFill(float ratio) {
 }
 
 void HealthBarUI::Start() {
-  if (auto* cameras = GetWorld().GetSystem<rs::VirtualCameraSystem>()) _mainCamera = cameras->ActiveCamera();
+  _mainCamera = GetWorld().System<rs::VirtualCameraSystem>().ActiveCamera();
 }
 
 // After every update, so the bar sits where the head and the camera ended the frame.

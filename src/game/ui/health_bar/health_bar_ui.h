@@ -22,8 +22,8 @@ class HealthBarUI : public rs::Component {
 
   // The coloured fill, a child of the bar.
   rs::Ref<rs::SpriteRenderer> fill;
-  // The fill's width at full health.
-  float maxWidth = 1.56f;
+  // The fill's width at full health (hud.json's healthBarMaxWidth, through the template).
+  float maxWidth = 0.0f;
 
   // Hangs the bar on the entity's head muscle and follows its health from now on.
   void AssignEntity(BaseEntity* baseEntity);

@@ -54,7 +54,7 @@ void LevelProgressPanel::BuildMarkers() {
   for (int i = 0; i < levelRoot->stageCount(); ++i) {
     rs::SceneObject* spawned = GetWorld().Spawn(pfProgress, progressRoot.Get());
     if (!spawned) return;  // the unknown template is already logged
-    ProgressUI* ui = spawned->GetComponentInChildren<ProgressUI>(true);
+    ProgressUI* ui = spawned->GetComponentInChildren<ProgressUI>(/*includeInactive=*/true);
     if (!ui) {
       rs::log::Error("Template \"{}\" has no ProgressUI for the level progress bar", pfProgress);
       GetWorld().Destroy(*spawned);

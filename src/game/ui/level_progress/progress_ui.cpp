@@ -5,20 +5,20 @@
 
 namespace game::UI::LevelProgress {
 
-void ProgressUI::SetCurrent() { Show(kCurrent, backgroundSprite, true); }
-void ProgressUI::SetDisabled() { Show(kDisabled, backgroundSprite, false); }
-void ProgressUI::SetCompleted() { Show(kCompleted, completedSprite, false); }
+void ProgressUI::SetCurrent() { Show(kCurrent, backgroundSprite); }
+void ProgressUI::SetDisabled() { Show(kDisabled, backgroundSprite); }
+void ProgressUI::SetCompleted() { Show(kCompleted, completedSprite); }
 
-void ProgressUI::Show(int32_t state, const rs::ui::Sprite& face, bool highlighted) {
+// Only the current level is highlighted.
+void ProgressUI::Show(int32_t state, const rs::ui::Sprite& face) {
   if (_lastState != state) {
-    if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>()) {
-      tweens->KillTweensOf(GetTransform());
-      tweens->PunchScale(GetTransform(), glm::vec3(0.25f), 0.35f, 0, 0.0f);
-    }
+    auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+    tweens.KillTweensOf(GetTransform());
+    tweens.PunchScale(GetTransform(), glm::vec3(0.25f), 0.35f, 0, 0.0f);
   }
   _lastState = state;
   if (rs::ui::Image* faceImage = image.Get()) faceImage->sprite = face;
-  if (rs::SceneObject* highlight = currentObject.Get()) highlight->SetActive(highlighted);
+  if (rs::SceneObject* highlight = currentObject.Get()) highlight->SetActive(state == kCurrent);
 }
 
 }  // namespace game::UI::LevelProgress

@@ -29,7 +29,7 @@ class ProgressUI : public rs::Component {
   int32_t lastState() const { return _lastState; }
 
  private:
-  void Show(int32_t state, const rs::ui::Sprite& face, bool highlighted);
+  void Show(int32_t state, const rs::ui::Sprite& face);
 
   int32_t _lastState = kDisabled;
 };

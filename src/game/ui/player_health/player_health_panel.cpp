@@ -58,43 +58,44 @@ void PlayerHealthPanel::Start() {
     _pips.emplace_back(&pip);
   }
   _shown = count;
-  Show(health->currentHealth, false);
+  Show(health->currentHealth, Cause::Start);
 }
 
 void PlayerHealthPanel::OnPlayerTakeDamage() {
-  if (PlayerHealthController* health = _playerHealth.Get()) Show(health->currentHealth, true);
+  if (PlayerHealthController* health = _playerHealth.Get()) Show(health->currentHealth, Cause::Hit);
 }
 
-void PlayerHealthPanel::Show(int health, bool hit) {
+void PlayerHealthPanel::Show(int health, Cause cause) {
+  const bool hit = cause == Cause::Hit;
   const int lit = std::clamp(health, 0, static_cast<int>(_pips.size()));
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   for (int i = 0; i < static_cast<int>(_pips.size()); ++i) {
     rs::ui::Image* pip = _pips[static_cast<size_t>(i)].Get();
     if (!pip) continue;
     pip->color = i < lit ? kLit : kSpent;
-    if (hit && tweens && i >= lit && i < _shown) {
+    if (hit && i >= lit && i < _shown) {
       rs::Transform& t = pip->GetTransform();
-      tweens->KillTweensOf(t);
+      tweens.KillTweensOf(t);
       t.SetLocalScale(glm::vec3(1.0f));
-      tweens->PunchScale(t, glm::vec3(kPipPunch), kPunchSeconds, 6, 0.5f).SetUpdate(true);
+      tweens.PunchScale(t, glm::vec3(kPipPunch), kPunchSeconds, 6, 0.5f).SetUpdate(true);
     }
   }
   _shown = lit;
 
   rs::ui::Image* image = heart.Get();
-  if (!image || !tweens) return;
+  if (!image) return;
   rs::Transform& t = image->GetTransform();
-  tweens->KillTweensOf(t);
+  tweens.KillTweensOf(t);
   t.SetLocalScale(glm::vec3(1.0f));
   image->color = lit > 0 ? hud::palette::kWhite : kHeartGone;
   if (lit == 1) {
     // The last point: a beat that goes on until the fight ends one way or the other.
-    tweens->Scale(t, glm::vec3(kBeatScale), kBeatSeconds)
+    tweens.Scale(t, glm::vec3(kBeatScale), kBeatSeconds)
         .SetEase(rs::tween::Ease::InOutSine)
         .SetLoops(-1, rs::tween::LoopType::Yoyo)
         .SetUpdate(true);
   } else if (hit) {
-    tweens->PunchScale(t, glm::vec3(kHeartPunch), kPunchSeconds, 6, 0.5f).SetUpdate(true);
+    tweens.PunchScale(t, glm::vec3(kHeartPunch), kPunchSeconds, 6, 0.5f).SetUpdate(true);
   }
 }
 

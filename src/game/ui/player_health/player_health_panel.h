@@ -36,7 +36,9 @@ class PlayerHealthPanel : public rs::Component {
 
  private:
   void OnPlayerTakeDamage();
-  void Show(int health, bool hit);
+  // A hit punches the points it took and the heart; the first showing only lays them out.
+  enum class Cause { Start, Hit };
+  void Show(int health, Cause cause);
 
   rs::Ref<PlayerHealthController> _playerHealth;
   std::vector<rs::Ref<rs::ui::Image>> _pips;

@@ -49,11 +49,11 @@ void EvolveAnim::OnDisable() {
 }
 
 void EvolveAnim::FindCameraManager() {
-  evolveRenderCameraManager = Object().GetComponentInChildren<EvolveRenderCameraManager>(true);
+  evolveRenderCameraManager = Object().GetComponentInChildren<EvolveRenderCameraManager>(/*includeInactive=*/true);
 }
 
 void EvolveAnim::AutoFind() {
-  rs::ui::Canvas* canvas = GetWorld().FindComponent<rs::ui::Canvas>(true);
+  rs::ui::Canvas* canvas = GetWorld().FindComponent<rs::ui::Canvas>(/*includeInactive=*/true);
   rs::Transform* root = canvas ? canvas->GetTransform().Find(kCanvasName) : nullptr;
   evolveCanvasRoot = root ? &root->Object() : nullptr;
   rawImage = root && root->ChildCount() > 1 ? root->GetChild(1)->Object().GetComponent<rs::ui::RawImage>() : nullptr;
@@ -85,9 +85,7 @@ void EvolveAnim::ShowSwitchAnimation(const glm::vec3& refPos, const glm::quat& r
     // next frame as after an animation (the caller is still in the middle of its hand-off).
     rs::log::Error("EvolveAnim \"{}\": the evolve goes on without its animation", Object().Name());
     if (!onComplete) return;
-    if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>())
-      tweens->DelayedCall(0.0f, std::move(onComplete), *this, rs::tween::TweenClock::Real);
-    else onComplete();
+    GetWorld().System<rs::tween::TweenSystem>().DelayedCall(0.0f, std::move(onComplete), *this, rs::tween::TweenClock::Real);
     return;
   }
 
@@ -120,23 +118,23 @@ void EvolveAnim::ShowSwitchAnimation(const glm::vec3& refPos, const glm::quat& r
     const glm::vec3 authoredPosition = t.LocalPosition();
     const glm::quat authoredRotation = t.LocalRotation();
     t.SetPositionAndRotation(refPos, refRot);
-    if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>()) {
-      tweens->KillTweensOf(t);
-      tweens->MoveLocal(t, authoredPosition, kFlightSeconds).SetUpdate(true);
-      tweens->RotateLocal(t, authoredRotation, kFlightSeconds).SetUpdate(true);
-    }
+    auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+    tweens.KillTweensOf(t);
+    tweens.MoveLocal(t, authoredPosition, kFlightSeconds).SetUpdate(true);
+    tweens.RotateLocal(t, authoredRotation, kFlightSeconds).SetUpdate(true);
   }
   StartRoutine(SwitchSequence(first, second, std::move(onComplete)));
 }
 
-void EvolveAnim::TweenMaterial(bool flash) {
+void EvolveAnim::TweenMaterial(MaterialStep step) {
+  const bool flash = step == MaterialStep::Flash;
   rs::Material* material = evolveMaterial.get();
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (!material || !tweens) return;
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  if (!material) return;
   for (const MaterialPhase& phase : kMaterialPhases) {
     rs::MaterialPtr held = evolveMaterial;
     const char* property = phase.property;
-    rs::tween::Tween tween = tweens->To(
+    rs::tween::Tween tween = tweens.To(
         rs::tween::TweenTarget(property, *material), [held, property] { return held->GetFloat(property); },
         [held, property](float v) { held->SetFloat(property, v); }, flash ? phase.flash : phase.rest, kMaterialSeconds);
     tween.SetEase(rs::tween::Ease::InOutSine).SetUpdate(true);
@@ -153,11 +151,12 @@ rs::Routine EvolveAnim::SwitchSequence(int first, int second, std::function<void
       p->Play();
     }
   if (auto* animator = Object().GetComponentInChildren<rs::anim::Animator>()) animator->SetTrigger(kEvolveTrigger);
-  if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>(); tweens && evolveMaterial)
-    for (const MaterialPhase& phase : kMaterialPhases)
-      tweens->KillTweensOf(rs::tween::TweenTarget(phase.property, *evolveMaterial));
-  TweenMaterial(true);
-  TweenMaterial(false);
+  if (evolveMaterial) {
+    auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+    for (const MaterialPhase& phase : kMaterialPhases) tweens.KillTweensOf(rs::tween::TweenTarget(phase.property, *evolveMaterial));
+  }
+  TweenMaterial(MaterialStep::Flash);
+  TweenMaterial(MaterialStep::Rest);
 
   co_await rs::WaitRealSeconds(kSwapAfterFlash);
   if (rs::SceneObject* from = guns[static_cast<size_t>(first)].Get()) from->SetActive(false);

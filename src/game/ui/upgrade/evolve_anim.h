@@ -54,7 +54,9 @@ class EvolveAnim : public rs::Component {
  private:
   rs::Routine SwitchSequence(int first, int second, std::function<void()> onComplete);
   void FindCameraManager();
-  void TweenMaterial(bool flash);
+  // The material flashes at once, then eases back to rest after a pause.
+  enum class MaterialStep { Flash, Rest };
+  void TweenMaterial(MaterialStep step);
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ void HapticButton::OnClick() {
 void HapticButton::Show(bool on) {
   if (rs::SceneObject* root = activeRoot.Get()) root->SetActive(on);
   if (rs::SceneObject* root = disabledRoot.Get()) root->SetActive(!on);
-  if (auto* haptics = GetWorld().GetSystem<rs::Haptics>()) haptics->SetHapticsEnabled(on);
+  GetWorld().System<rs::Haptics>().SetHapticsEnabled(on);
 }
 
 }  // namespace game

@@ -41,10 +41,10 @@ void ModeSwitchButton::ActivateWeaponNew() {
   icon->DoNotPlayOnce();
   icon->autoPlay = true;
   rs::Transform& t = icon->GetTransform();
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (tweens) tweens->KillTweensOf(t);
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  tweens.KillTweensOf(t);
   t.SetLocalScale(glm::vec3(kRestScale));
-  if (tweens) tweens->PunchScale(t, glm::vec3(0.1f), 1.0f, 0, 0.0f).SetLoops(-1, rs::tween::LoopType::Restart);
+  tweens.PunchScale(t, glm::vec3(0.1f), 1.0f, 0, 0.0f).SetLoops(-1, rs::tween::LoopType::Restart);
 }
 
 void ModeSwitchButton::DisableWeaponNew() {
@@ -52,7 +52,7 @@ void ModeSwitchButton::DisableWeaponNew() {
   if (!icon) return;
   icon->autoPlay = false;
   rs::Transform& t = icon->GetTransform();
-  if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>()) tweens->KillTweensOf(t);
+  GetWorld().System<rs::tween::TweenSystem>().KillTweensOf(t);
   t.SetLocalScale(glm::vec3(kRestScale));
   icon->ResetAnimation();
 }

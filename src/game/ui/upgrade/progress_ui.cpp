@@ -41,15 +41,15 @@ void ProgressUI::UpdateProgress(float progress, bool isInstant) {
   _currentProgress = progress;
   rs::ui::Image* fill = fillImage.Get();
   if (!fill) return;
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (tweens) tweens->KillTweensOf(*fill);
-  if (isInstant || !tweens) {
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  tweens.KillTweensOf(*fill);
+  if (isInstant) {
     fill->SetFillAmount(progress);
     WriteText();
     return;
   }
   rs::Ref<rs::ui::Image> image = fill;
-  tweens->To(*fill, [image] { return image ? image->fillAmount : 0.0f; },
+  tweens.To(*fill, [image] { return image ? image->fillAmount : 0.0f; },
              [image](float v) { if (image) image->SetFillAmount(v); }, progress, kFillSpeed)
       .SetSpeedBased()
       .SetUpdate(true)
@@ -61,8 +61,8 @@ void ProgressUI::UpdateProgress(float progress, bool isInstant) {
 void ProgressUI::Hide() {
   if (rs::ui::CanvasGroup* group = canvasGroup.Get()) group->alpha = 0.0f;
   rs::SceneObject* root = progressRoot.Get();
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (root && tweens) tweens->KillTweensOf(root->GetTransform());
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  if (root) tweens.KillTweensOf(root->GetTransform());
 }
 
 void ProgressUI::SetPosition(const glm::vec3& position) {
@@ -98,17 +98,17 @@ void ProgressUI::TestShow(const rs::SceneObject& refPoint) { Show(refPoint.GetTr
 // empty to the progress it was last given.
 void ProgressUI::Open(const glm::vec3& position, float openDelay, float fillDelay) {
   if (rs::ui::CanvasGroup* group = canvasGroup.Get()) group->alpha = 1.0f;
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   rs::SceneObject* root = progressRoot.Get();
   rs::ui::Image* fill = fillImage.Get();
-  if (tweens && root) tweens->KillTweensOf(root->GetTransform());
-  if (tweens && fill) tweens->KillTweensOf(*fill);
+  if (root) tweens.KillTweensOf(root->GetTransform());
+  if (fill) tweens.KillTweensOf(*fill);
   if (root) root->GetTransform().SetLocalPosition(position);
   if (fill) fill->SetFillAmount(0.0f);
   if (rs::SceneObject* arrow = pointer.Get()) arrow->SetActive(false);
-  if (!root || !tweens) return;
+  if (!root) return;
   root->GetTransform().SetLocalScale({1.0f, 0.0f, 1.0f});
-  tweens->ScaleY(root->GetTransform(), 1.0f, kOpenSeconds)
+  tweens.ScaleY(root->GetTransform(), 1.0f, kOpenSeconds)
       .SetDelay(openDelay)
       .SetUpdate(true)
       .OnStart([self = rs::Ref<ProgressUI>(this), position] {
@@ -118,7 +118,7 @@ void ProgressUI::Open(const glm::vec3& position, float openDelay, float fillDela
       });
   if (!fill) return;
   rs::Ref<rs::ui::Image> image = fill;
-  tweens->To(*fill, [image] { return image ? image->fillAmount : 0.0f; },
+  tweens.To(*fill, [image] { return image ? image->fillAmount : 0.0f; },
              [image](float v) { if (image) image->SetFillAmount(v); }, _currentProgress, kFillSeconds)
       .SetDelay(fillDelay)
       .SetUpdate(true)

@@ -8,10 +8,10 @@ void UpgradeIcon::SetIcon(const rs::ui::Sprite& sprite) {
   if (rs::ui::Image* image = icon.Get()) image->sprite = sprite;
 }
 
-void UpgradeIcon::Show(bool bought, bool paying, bool locked_) {
-  if (rs::SceneObject* o = active.Get()) o->SetActive(bought);
-  if (rs::SceneObject* o = current.Get()) o->SetActive(paying);
-  if (rs::SceneObject* o = locked.Get()) o->SetActive(locked_);
+void UpgradeIcon::Show(Look look) {
+  if (rs::SceneObject* o = active.Get()) o->SetActive(look == Look::Active);
+  if (rs::SceneObject* o = current.Get()) o->SetActive(look == Look::Current);
+  if (rs::SceneObject* o = locked.Get()) o->SetActive(look == Look::Locked);
 }
 
 }  // namespace game::UI::Upgrade

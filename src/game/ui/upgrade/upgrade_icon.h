@@ -16,12 +16,13 @@ class UpgradeIcon : public rs::Component {
   rs::Ref<rs::SceneObject> active;
 
   void SetIcon(const rs::ui::Sprite& sprite);
-  void SetVisualLocked() { Show(false, false, true); }
-  void SetVisualCurrent() { Show(false, true, false); }
-  void SetVisualActive() { Show(true, false, false); }
+  void SetVisualLocked() { Show(Look::Locked); }
+  void SetVisualCurrent() { Show(Look::Current); }
+  void SetVisualActive() { Show(Look::Active); }
 
  private:
-  void Show(bool bought, bool paying, bool locked_);
+  enum class Look { Locked, Current, Active };  // not yet affordable, being paid, bought
+  void Show(Look look);
 };
 
 }  // namespace game::UI::Upgrade

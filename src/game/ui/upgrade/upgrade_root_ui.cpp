@@ -27,14 +27,10 @@ void UpgradeRootUI::SetProgress(int progress) {
 void UpgradeRootUI::FadeTo(float alpha) {
   rs::ui::CanvasGroup* group = canvasGroup.Get();
   if (!group) return;
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (!tweens) {
-    group->alpha = alpha;
-    return;
-  }
-  tweens->KillTweensOf(*group);
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  tweens.KillTweensOf(*group);
   rs::Ref<rs::ui::CanvasGroup> target = group;
-  tweens->To(*group, [target] { return target ? target->alpha : 0.0f; },
+  tweens.To(*group, [target] { return target ? target->alpha : 0.0f; },
              [target](float v) { if (target) target->alpha = v; }, alpha, kFadeSeconds)
       .SetUpdate(true);
 }

@@ -41,8 +41,10 @@ std::vector<int> Range(int from, int to) {
   return frames;
 }
 
+enum class Shown { Yes, No };
+
 UISpritesAnimation& ModeIcon(rs::World& world, rs::Transform& parent, std::string name, std::vector<int> frames,
-                             float duration, bool active) {
+                             float duration, Shown shown) {
   rs::ui::Image& image = MakeImage(world, parent, std::move(name), At(kCentre, {640.0f, 640.0f}), "", palette::kWhite);
   image.raycastTarget = false;
   image.GetTransform().SetLocalScale(glm::vec3(ModeSwitchButton::kRestScale));
@@ -51,7 +53,7 @@ UISpritesAnimation& ModeIcon(rs::World& world, rs::Transform& parent, std::strin
   animation.duration = duration;
   animation.image = &image;
   if (!animation.sprites.empty()) image.sprite = animation.sprites.front();
-  image.Object().SetActive(active);
+  image.Object().SetActive(shown == Shown::Yes);
   return animation;
 }
 
@@ -66,10 +68,10 @@ ModeSwitchButton& BuildModeSwitch(rs::World& world, rs::Transform& canvas, Weapo
   auto& mode = disc.Object().AddComponent<ModeSwitchButton>();
   const int last = kModeIconFrames - 1;
   // The upgrade icon idles on its last frame and, when announcing, twitches towards the gun.
-  mode.mod = &ModeIcon(world, t, "Mod", {last, last, last, last - 1, last - 2, last - 1}, 0.9f, true);
-  mode.modToWeapon = &ModeIcon(world, t, "ModToWeapon", Range(last, 0), 0.25f, false);
-  mode.weaponToMod = &ModeIcon(world, t, "WeaponToMod", Range(0, last), 0.25f, false);
-  mode.weapon = &ModeIcon(world, t, "Weapon", {0}, 0.4f, false);
+  mode.mod = &ModeIcon(world, t, "Mod", {last, last, last, last - 1, last - 2, last - 1}, 0.9f, Shown::Yes);
+  mode.modToWeapon = &ModeIcon(world, t, "ModToWeapon", Range(last, 0), 0.25f, Shown::No);
+  mode.weaponToMod = &ModeIcon(world, t, "WeaponToMod", Range(0, last), 0.25f, Shown::No);
+  mode.weapon = &ModeIcon(world, t, "Weapon", {0}, 0.4f, Shown::No);
   button.onClick.Subscribe(&mode, &ModeSwitchButton::OnButtonClick);
   rs::Ref<rs::SceneObject> screen = &panel.Object();
   mode.SwitchUpgrade.Subscribe(&mode, &panel, [screen] {

@@ -99,20 +99,15 @@ void UpgradeSlotUI::Collapse() {
   _isExpanded = false;
   if (UpgradeRootUI* face = upgradeRootUI.Get()) face->Show();
   HideCurrentProgress();
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   const glm::vec3 face = FacePosition();
   for (const rs::Ref<UpgradeIcon>& ref : upgradeIcons) {
     UpgradeIcon* icon = ref.Get();
     if (!icon) continue;
     rs::Transform& t = icon->GetTransform();
-    if (!tweens) {
-      t.SetLocalPosition(face);
-      icon->Object().SetActive(false);
-      continue;
-    }
-    tweens->KillTweensOf(t);
+    tweens.KillTweensOf(t);
     rs::Ref<rs::SceneObject> object = &icon->Object();
-    tweens->MoveLocal(t, face, kSlideSeconds).SetUpdate(true).OnComplete([object] {
+    tweens.MoveLocal(t, face, kSlideSeconds).SetUpdate(true).OnComplete([object] {
       if (rs::SceneObject* o = object.Get()) o->SetActive(false);
     });
   }
@@ -123,13 +118,12 @@ void UpgradeSlotUI::Expand() {
   _nextValidInteractTime = GetWorld().GetClock().RealTime() + kExpandWaitSeconds;
   CollapseInstant();
   if (UpgradeRootUI* face = upgradeRootUI.Get()) face->Hide();
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   for (size_t i = 0; i < upgradeIcons.size(); ++i) {
     UpgradeIcon* icon = upgradeIcons[i].Get();
     if (!icon) continue;
     icon->Object().SetActive(true);
-    if (tweens) tweens->MoveLocal(icon->GetTransform(), _upgradeIconsStartPosition[i], kSlideSeconds).SetUpdate(true);
-    else icon->GetTransform().SetLocalPosition(_upgradeIconsStartPosition[i]);
+    tweens.MoveLocal(icon->GetTransform(), _upgradeIconsStartPosition[i], kSlideSeconds).SetUpdate(true);
   }
   ProgressUI* bubble = progressUI.Get();
   if (bubble && _activeOption >= 0 && _activeOption < static_cast<int>(_upgradeIconsStartPosition.size()))

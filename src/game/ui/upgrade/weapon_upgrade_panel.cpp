@@ -56,7 +56,7 @@ void WeaponUpgradePanel::OnDestroy() {
 }
 
 void WeaponUpgradePanel::Start() {
-  if (const auto* cameras = GetWorld().GetSystem<rs::VirtualCameraSystem>()) _camera = cameras->ActiveCamera();
+  _camera = GetWorld().System<rs::VirtualCameraSystem>().ActiveCamera();
 }
 
 void WeaponUpgradePanel::CloseForGood() { Object().SetActive(false); }
@@ -67,7 +67,7 @@ void WeaponUpgradePanel::OnEnable() {
 }
 
 void WeaponUpgradePanel::PlayHaptic() {
-  if (auto* haptics = GetWorld().GetSystem<rs::Haptics>()) haptics->MediumImpact();
+  GetWorld().System<rs::Haptics>().MediumImpact();
 }
 
 bool WeaponUpgradePanel::isEvolveMode() const {
@@ -76,7 +76,7 @@ bool WeaponUpgradePanel::isEvolveMode() const {
 }
 
 void WeaponUpgradePanel::ShowPanel() {
-  GameSpeed::UpgradeScreenSpeed(GetWorld().GetClock(), true);
+  GameSpeed::UpgradeScreenSpeed(GetWorld().GetClock());
   PlayHaptic();
   WeaponRenderCameraManager* renderCamera = _weaponRenderCameraManager.Get();
   const rs::RenderTexture* texture = renderCamera ? renderCamera->currentRenderTexture() : nullptr;
@@ -111,7 +111,7 @@ void WeaponUpgradePanel::ShowPanel() {
     UpgradeManager* upgrades = _upgradeManager.Get();
     WeaponRoot* weapon = _currentWeapon.Get();
     if (EvolveSlotUI* slot = evolveSlotUI.Get(); slot && upgrades && weapon)
-      slot->SetCurrentProgress(upgrades->GetEvolveProgress(weapon->weaponKey), false);
+      slot->SetCurrentProgress(upgrades->GetEvolveProgress(weapon->weaponKey), /*isInstant=*/false);
   } else if (evolve) {
     evolve->SetActive(false);
   }
@@ -182,7 +182,7 @@ void WeaponUpgradePanel::UpdateSlotProgress(UpgradeSlotUI& slot, const UpgradeSl
   if (!upgrades || !weapon) return;
   int32_t remaining = 0;
   const float progress = upgrades->GetWeaponUpgradeProgress(weapon->weaponKey, marker.upgradeSlotType, remaining);
-  slot.SetCurrentProgress(progress, remaining, true);
+  slot.SetCurrentProgress(progress, remaining, /*isInstant=*/true);
 }
 
 rs::Routine WeaponUpgradePanel::LateUiPositionSet() {
@@ -197,7 +197,7 @@ rs::Routine WeaponUpgradePanel::LateUiPositionSet() {
 // pulsing slot does not shift.
 void WeaponUpgradePanel::PlaceSlots() {
   if (!_camera) {
-    if (const auto* cameras = GetWorld().GetSystem<rs::VirtualCameraSystem>()) _camera = cameras->ActiveCamera();
+    _camera = GetWorld().System<rs::VirtualCameraSystem>().ActiveCamera();
   }
   const rs::Camera* camera = _camera.Get();
   if (!camera) return;
@@ -218,7 +218,7 @@ void WeaponUpgradePanel::PlaceSlots() {
 }
 
 void WeaponUpgradePanel::HintAllAffordableSlots() {
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   const UpgradeManager* upgrades = _upgradeManager.Get();
   const WeaponRoot* weapon = _currentWeapon.Get();
   for (size_t i = 0; i < _weaponUpgradeReferencePoints.size() && i < _currentUpgradeSlots.size(); ++i) {
@@ -226,24 +226,24 @@ void WeaponUpgradePanel::HintAllAffordableSlots() {
     const UpgradeSlotUIRef* marker = _weaponUpgradeReferencePoints[i].Get();
     if (!slot) continue;
     rs::Transform& t = slot->GetTransform();
-    if (tweens) tweens->KillTweensOf(t);
+    tweens.KillTweensOf(t);
     t.SetLocalScale(glm::vec3(kRestingSlotScale));
     const bool affordable =
         marker && upgrades && weapon && upgrades->CanAffordWeaponPart(weapon->weaponKey, marker->upgradeSlotType);
     slot->ShowAffordable(affordable);
-    if (tweens && affordable)
-      tweens->PunchScale(t, glm::vec3(kHintPunch), kPulseSeconds, 0, 0.0f)
+    if (affordable)
+      tweens.PunchScale(t, glm::vec3(kHintPunch), kPulseSeconds, 0, 0.0f)
           .SetLoops(-1, rs::tween::LoopType::Restart)
           .SetUpdate(true);
   }
 }
 
 void WeaponUpgradePanel::UnHintAllSlots() {
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   for (const rs::Ref<UpgradeSlotUI>& ref : _currentUpgradeSlots) {
     UpgradeSlotUI* slot = ref.Get();
     if (!slot) continue;
-    if (tweens) tweens->KillTweensOf(slot->GetTransform());
+    tweens.KillTweensOf(slot->GetTransform());
     slot->GetTransform().SetLocalScale(glm::vec3(kRestingSlotScale));
   }
 }
@@ -279,7 +279,7 @@ UI::Upgrade::UpgradeSlotUI* WeaponUpgradePanel::GetUpgradeSlot(WeaponPartType we
 
 void WeaponUpgradePanel::HidePanel() {
   StopAllRoutines();
-  GameSpeed::UpgradeScreenSpeed(GetWorld().GetClock(), false);
+  GameSpeed::EndUpgradeScreenSpeed(GetWorld().GetClock());
   if (PlayerGunController* gun = _playerGunController.Get()) gun->CombatStance();
   PlayHaptic();
   if (GameSignals* signals = _gameSignals.Get()) signals->OnWeaponUpgradePanelHidden.Raise();
@@ -299,12 +299,12 @@ void WeaponUpgradePanel::SetHintTextActive(bool isActive) {
   rs::ui::Text* label = hintText.Get();
   if (!label) return;
   rs::Transform& t = label->GetTransform();
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
-  if (tweens) tweens->KillTweensOf(t);
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  tweens.KillTweensOf(t);
   t.SetLocalScale(glm::vec3(1.0f));
   label->Object().SetActive(isActive);
-  if (isActive && tweens)
-    tweens->PunchScale(t, glm::vec3(kHintTextPunch), kPulseSeconds, 0, 0.0f)
+  if (isActive)
+    tweens.PunchScale(t, glm::vec3(kHintTextPunch), kPulseSeconds, 0, 0.0f)
         .SetLoops(-1, rs::tween::LoopType::Restart)
         .SetUpdate(true);
 }

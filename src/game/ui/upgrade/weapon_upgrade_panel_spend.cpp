@@ -84,14 +84,14 @@ void WeaponUpgradePanel::TryToPushUpgrade(UpgradeSlotUIRef& marker, UpgradeSlotU
   if (bought) {
     UpdateSlotProgress(slot, marker);
     slot.SetActiveOption(upgrades->GetWeaponPartLevel(type));
-    if (PlayerGunController* gun = _playerGunController.Get()) gun->UpdateGunVisualsFromData(true);
+    if (PlayerGunController* gun = _playerGunController.Get()) gun->UpdateGunVisualsFromData(/*useAnimation=*/true);
     slot.Collapse();
     HideAllSlots();
     _nextValidSpendTime = GetWorld().GetClock().RealTime() + kLockAfterPurchaseSeconds;
-    if (auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>())
-      tweens->DelayedCall(static_cast<float>(kLockAfterPurchaseSeconds), [panel = rs::Ref<WeaponUpgradePanel>(this)] {
-        if (panel) panel->UnDimAllSlots();
-      }, *this, rs::tween::TweenClock::Real);
+    GetWorld().System<rs::tween::TweenSystem>().DelayedCall(
+        static_cast<float>(kLockAfterPurchaseSeconds), [panel = rs::Ref<WeaponUpgradePanel>(this)] {
+          if (panel) panel->UnDimAllSlots();
+        }, *this, rs::tween::TweenClock::Real);
     if (GameSignals* signals = _gameSignals.Get()) signals->OnPlayerWeaponDataUpgraded.Raise(key, type);
   }
   if (hasSpendMoney) MoneyFlight(slot.progressRoot());
@@ -144,21 +144,21 @@ void WeaponUpgradePanel::TryToPushEvolve(EvolveSlotUI& slot) {
   // The flight is aimed before the hand-off closes the screen.
   if (hasSpendMoney) MoneyFlight(slot.progressRoot());
   if (evolved) Evolve(slot);
-  else slot.SetCurrentProgress(progress, false);
+  else slot.SetCurrentProgress(progress, /*isInstant=*/false);
 }
 
 // The old gun goes to the evolve animation, the new one into the player's hands, and the screen
 // closes until the animation has ended; the world is slowed again a moment later so it stays
 // slow behind the animation.
 void WeaponUpgradePanel::Evolve(EvolveSlotUI& slot) {
-  slot.SetCurrentProgress(0.0f, true);
+  slot.SetCurrentProgress(0.0f, /*isInstant=*/true);
   if (WeaponRenderCameraManager* renderCamera = _weaponRenderCameraManager.Get()) renderCamera->DisableCamera();
   PlayerGunController* gun = _playerGunController.Get();
   const WeaponRoot* old = gun ? gun->currentWeapon.Get() : nullptr;
   const glm::vec3 position = old ? old->GetTransform().Position() : glm::vec3(0.0f);
   const glm::quat rotation = old ? old->GetTransform().Rotation() : glm::quat(1, 0, 0, 0);
   const int index = gun ? gun->GetWeaponIndex() : 0;
-  auto* tweens = GetWorld().GetSystem<rs::tween::TweenSystem>();
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   rs::Ref<WeaponUpgradePanel> panel = this;
   auto onComplete = [panel] {
     if (panel) panel->OnEvolveAnimationComplete();
@@ -167,16 +167,15 @@ void WeaponUpgradePanel::Evolve(EvolveSlotUI& slot) {
     animation->ShowSwitchAnimation(position, rotation, index - 1, index, onComplete);
   } else {
     rs::log::Error("WeaponUpgradePanel \"{}\" has no evolve animation; the gun changes without it", Object().Name());
-    if (tweens) tweens->DelayedCall(0.0f, onComplete, *this, rs::tween::TweenClock::Real);
+    tweens.DelayedCall(0.0f, onComplete, *this, rs::tween::TweenClock::Real);
   }
   if (gun) gun->SwitchGunUsingData();
   slot.Collapse();
   _nextValidSpendTime = GetWorld().GetClock().RealTime() + kLockAfterPurchaseSeconds;
   Object().SetActive(false);
-  if (tweens)
-    tweens->DelayedCall(kSlowAgainAfterEvolveSeconds, [panel] {
-      if (panel) GameSpeed::UpgradeScreenSpeed(panel->GetWorld().GetClock(), true);
-    }, *this, rs::tween::TweenClock::Real);
+  tweens.DelayedCall(kSlowAgainAfterEvolveSeconds, [panel] {
+    if (panel) GameSpeed::UpgradeScreenSpeed(panel->GetWorld().GetClock());
+  }, *this, rs::tween::TweenClock::Real);
   const WeaponRoot* current = gun ? gun->currentWeapon.Get() : nullptr;
   if (GameSignals* signals = _gameSignals.Get(); signals && current)
     signals->OnPlayerWeaponEvolved.Raise(current->weaponKey);

@@ -39,7 +39,7 @@ class DoorTest : public PropScene {
   // What a shot through the middle of the doorway meets.
   std::string ThroughTheDoorway() { return Shoot({0, 1.5f, 0}, {0, 1.5f, -10}); }
   bool Swinging(const Door& door) {
-    auto* tweens = world.GetSystem<rs::tween::TweenSystem>();
+    auto* tweens = world.FindSystem<rs::tween::TweenSystem>();
     return tweens->IsTweening(*door.doorLeft) || tweens->IsTweening(*door.doorRight);
   }
 };

@@ -5,12 +5,14 @@
 #include <fstream>
 
 #include "game/level/level_file.h"
+#include "game/scope/runtime_systems.h"
 #include "game/shared/content_path.h"
 #include "game/target/destructible/destructible_box.h"
 #include "game/target/destructible/door.h"
 #include "game/target/destructible/explosive_barrel.h"
 #include "game/target/destructible/killer_collider.h"
 #include "game/target/destructible/prop_placement.h"
+#include "game/target/destructible/prop_templates.h"
 #include "game/target/destructible/prop_tuning.h"
 #include "game/target/destructible/wood_logs.h"
 #include "platform/files/temp_folder.h"
@@ -146,6 +148,40 @@ TEST_F(PropTemplates, ALevelsValuesReachThePlacedPropAndTheRestKeepTheTemplates)
   rs::SceneObject& plain = Spawn("ExplosiveBarrel");
   ApplyPropPlacement(plain, PlacementValues{}, {});
   EXPECT_EQ(plain.GetComponent<ExplosiveBarrel>()->damageRadius, PropTuning::Shipped().barrel.damageRadius);
+}
+
+// Every value of a prop's tuning that lives on the prop reaches the one its template builds.
+TEST(PropTuning, ATemplateCarriesItsValuesOntoTheProp) {
+  PropTuning tuning = PropTuning::Shipped();
+  tuning.barrel.maxHealth = 2.0f;
+  tuning.barrel.damageOnExplosion = 55.0f;
+  tuning.barrel.damageRadius = 7.0f;
+  tuning.barrel.damageFallOffScale = 0.25f;
+  tuning.box.maxHealth = 6.0f;
+  tuning.logPile.maxHealth = 8.0f;
+  tuning.door.animDuration = 2.5f;
+  tuning.door.ease = rs::tween::Ease::OutBounce;
+  tuning.killer.size = glm::vec3(3, 4, 5);
+  rs::World world;
+  AddRuntimeSystems(world);
+  RegisterPropTemplates(world.Templates(), tuning);
+  auto spawn = [&](const char* name) -> rs::SceneObject& {
+    rs::SceneObject* object = world.Spawn(name, nullptr);
+    EXPECT_NE(object, nullptr) << name;
+    return *object;
+  };
+
+  const auto& barrel = *spawn("ExplosiveBarrel").GetComponent<ExplosiveBarrel>();
+  EXPECT_EQ(barrel.maxHealth, 2.0f);
+  EXPECT_EQ(barrel.damageOnExplosion, 55.0f);
+  EXPECT_EQ(barrel.damageRadius, 7.0f);
+  EXPECT_EQ(barrel.damageFallOffScale, 0.25f);
+  EXPECT_EQ(spawn("DestructibleBox").GetComponent<DestructibleBox>()->maxHealth, 6.0f);
+  EXPECT_EQ(spawn("LogPile").GetComponent<WoodLogs>()->maxHealth, 8.0f);
+  const auto& door = *spawn("Door").GetComponent<Door>();
+  EXPECT_EQ(door.animDuration, 2.5f);
+  EXPECT_EQ(door.ease, rs::tween::Ease::OutBounce);
+  EXPECT_EQ(spawn("KillerCollider").GetComponent<rs::physics::BoxCollider>()->Size(), glm::vec3(3, 4, 5));
 }
 
 // A level file with one door and one killer collider; `doorExtra` goes into the door's placement.

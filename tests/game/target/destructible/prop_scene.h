@@ -66,7 +66,7 @@ class PropScene : public ::testing::Test {
   // The name of the object hit, "" when nothing was.
   std::string Shoot(const glm::vec3& from, const glm::vec3& to, int damage = 1) {
     rs::physics::RaycastHit hit;
-    auto* physics = world.GetSystem<rs::physics::PhysicsSystem>();
+    auto* physics = world.FindSystem<rs::physics::PhysicsSystem>();
     if (!physics->Raycast(from, glm::normalize(to - from), glm::distance(from, to) + 5.0f, hit)) return "";
     rs::SceneObject& struck = hit.collider->Object();
     rs::SceneObject& bullet = world.CreateObject("Bullet");

@@ -34,7 +34,7 @@ TEST(ModeSwitchButton, APressOpensTheScreenAndTheNextClosesItOnceTheTurnHasPlaye
 TEST(ModeSwitchButton, TheAnnouncementPulsesUntilAPressAndSurvivesAPressDuringAReload) {
   UpgradeLevel level(0);
   ModeSwitchButton& button = level.ModeSwitch();
-  auto* tweens = level.world.GetSystem<rs::tween::TweenSystem>();
+  auto* tweens = level.world.FindSystem<rs::tween::TweenSystem>();
   level.Signals().OnNewUpgradeAvailable.Raise();
   level.Signals().OnNewUpgradeAvailable.Raise();
   EXPECT_TRUE(button.isAnnouncing());

@@ -69,7 +69,7 @@ TEST(SlotArea, EveryHeldSlotOfEveryGunStaysOnScreenAndOffTheSwitches) {
       const rs::ui::Rect area = level.Panel().slotArea->WorldRect();
       const rs::ui::Rect haptics = RectOf(*level.world.FindComponent<HapticButton>());
       const rs::ui::Rect sound = RectOf(*level.world.FindComponent<SoundButton>());
-      const rs::Camera& camera = *level.world.GetSystem<rs::VirtualCameraSystem>()->ActiveCamera();
+      const rs::Camera& camera = *level.world.System<rs::VirtualCameraSystem>().ActiveCamera();
       const auto& markers = level.Panel().weaponUpgradeReferencePoints();
       ASSERT_EQ(markers.size(), kUpgradeableParts.size()) << where;
 

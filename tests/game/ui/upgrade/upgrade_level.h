@@ -79,7 +79,7 @@ struct UpgradeLevel {
   ModeSwitchButton& ModeSwitch() { return *world.FindComponent<ModeSwitchButton>(true); }
   CurrencyTransferAnimation& Flights() { return *world.FindComponent<CurrencyTransferAnimation>(true); }
   PlayerGunController& Gun() { return *world.FindComponent<PlayerGunController>(); }
-  uint64_t Haptics() const { return world.GetSystem<rs::Haptics>()->ImpactCount(); }
+  uint64_t Haptics() const { return world.FindSystem<rs::Haptics>()->ImpactCount(); }
 
   void Open() {
     Panel().Object().SetActive(true);

@@ -24,7 +24,7 @@ TEST(UpgradeScreenWindow, OpenWithASlotHeldItAddsAtMostTwentyDrawCalls) {
     level.Frame();
     window->Present(0);
   };
-  const rs::RenderSystem& render = *level.world.GetSystem<rs::RenderSystem>();
+  const rs::RenderSystem& render = *level.world.FindSystem<rs::RenderSystem>();
   for (int i = 0; i < 30; ++i) frame();
   const uint32_t closed = render.Stats().drawCalls;
 

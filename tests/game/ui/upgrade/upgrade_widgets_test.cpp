@@ -44,7 +44,7 @@ struct Widgets : ::testing::Test {
   void Run(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5f); ++i) world.Frame(kStep);
   }
-  rs::tween::TweenSystem& Tweens() { return *world.GetSystem<rs::tween::TweenSystem>(); }
+  rs::tween::TweenSystem& Tweens() { return *world.FindSystem<rs::tween::TweenSystem>(); }
 };
 
 TEST_F(Widgets, AHoldReportsItsPressEveryHeldFrameAndItsReleaseAndEndsWithItsWidget) {
@@ -116,7 +116,7 @@ TEST_F(Widgets, TheHapticsSwitchFlipsTheStoredSettingAndTheHaptics) {
   button.activeRoot = &on;
   button.disabledRoot = &off;
   world.Frame(kStep);
-  rs::Haptics& haptics = *world.GetSystem<rs::Haptics>();
+  rs::Haptics& haptics = *world.FindSystem<rs::Haptics>();
   EXPECT_FALSE(haptics.HapticsEnabled()) << "nothing stored reads as off";
   EXPECT_TRUE(off.ActiveSelf());
 

@@ -36,7 +36,7 @@ TEST(WeaponUpgradePanel, OpensSlowedWithOneSlotOverEachPartsMarkerAndClosesBackT
     EXPECT_FALSE(level.Gun().isCombatStance());
     EXPECT_EQ(LiveSlots(level.world), kUpgradeableParts.size()) << "round " << round;
     level.Run(0.5f);
-    const rs::Camera& camera = *level.world.GetSystem<rs::VirtualCameraSystem>()->ActiveCamera();
+    const rs::Camera& camera = *level.world.FindSystem<rs::VirtualCameraSystem>()->ActiveCamera();
     const auto& markers = level.Panel().weaponUpgradeReferencePoints();
     for (size_t i = 0; i < markers.size(); ++i) {
       const UpgradeSlotUI& slot = *level.Panel().currentUpgradeSlots()[i];
@@ -61,7 +61,7 @@ TEST(WeaponUpgradePanel, OpensSlowedWithOneSlotOverEachPartsMarkerAndClosesBackT
 TEST(WeaponUpgradePanel, OnlyTheSlotsThePlayerCanPayForPulse) {
   UpgradeLevel level(9);  // the pistol's magazine costs 8; every other part more
   level.Open();
-  auto* tweens = level.world.GetSystem<rs::tween::TweenSystem>();
+  auto* tweens = level.world.FindSystem<rs::tween::TweenSystem>();
   for (WeaponPartType type : kUpgradeableParts) {
     const UpgradeSlotUI& slot = level.Slot(type);
     EXPECT_EQ(tweens->IsTweening(slot.GetTransform()), type == WeaponPartType::MAGAZINE) << EnumName(type);
@@ -136,7 +136,7 @@ TEST(WeaponUpgradePanel, TheHapticTicksAtMostFiveTimesASecondWhileEveryStepFlies
   for (size_t i = 1; i < ticks.size(); ++i) EXPECT_GE(ticks[i] - ticks[i - 1], 0.2 - 1e-9);
   EXPECT_GT(steps, 3 * static_cast<int32_t>(ticks.size()));
   EXPECT_EQ(arrived, steps) << "one coin flight for every step that moved money";
-  EXPECT_EQ(level.world.GetSystem<rs::audio::AudioSystem>()->PlayCount(sound::kSpendTick), static_cast<uint64_t>(steps))
+  EXPECT_EQ(level.world.FindSystem<rs::audio::AudioSystem>()->PlayCount(sound::kSpendTick), static_cast<uint64_t>(steps))
       << "one tick heard for every step";
 }
 
@@ -202,11 +202,11 @@ TEST(WeaponUpgradePanel, ASlowMotionEndingBehindTheScreenLeavesTheWorldSlowed) {
   EXPECT_FLOAT_EQ(clock.PhysicsStep(), 0.02f);
   GameSpeed::EndHeadShotSlowMo(clock);
   EXPECT_FLOAT_EQ(clock.TimeScale(), 0.1f);
-  GameSpeed::TutorialFreeze(clock, true);
+  GameSpeed::TutorialFreeze(clock);
   EXPECT_FLOAT_EQ(clock.TimeScale(), 0.0f);
   level.Close();
   EXPECT_FLOAT_EQ(clock.TimeScale(), 0.0f) << "closing the screen does not end the freeze";
-  GameSpeed::TutorialFreeze(clock, false);
+  GameSpeed::EndTutorialFreeze(clock);
   EXPECT_FLOAT_EQ(clock.TimeScale(), 1.0f);
   EXPECT_FLOAT_EQ(clock.PhysicsStep(), 0.02f);
   // And the other way round: the screen closing during a head shot leaves the slow motion.

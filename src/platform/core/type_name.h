@@ -2,7 +2,7 @@
 // Readable C++ type names for error messages ("game::GameSignals", not a mangled symbol).
 #include <string_view>
 
-namespace rs::di {
+namespace rs {
 
 template <typename T>
 constexpr std::string_view TypeName() {
@@ -13,4 +13,4 @@ constexpr std::string_view TypeName() {
   return name.substr(start, end - start);
 }
 
-}  // namespace rs::di
+}  // namespace rs
