@@ -119,6 +119,12 @@ rs::Routine TutorialLesson::OpenPanelSteps() {
   SetButtonInteractable(false);
   SetHandActive(false);
   co_await rs::WaitRealSeconds(kPanelPauseSeconds);
+  // Right after a purchase the slots take no press for a moment: a hand saying "HOLD" then
+  // would have the player hold in vain.
+  co_await rs::WaitUntil([this] {
+    const WeaponUpgradePanel* panel = upgradePanel.Get();
+    return !panel || GetWorld().GetClock().RealTime() >= panel->nextValidSpendTime();
+  });
 }
 
 rs::Routine TutorialLesson::ClosePanelSteps() {

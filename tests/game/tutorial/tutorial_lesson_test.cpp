@@ -67,14 +67,11 @@ void WalkThroughUpgradeLesson(UpgradeLevel& level, ShowUpgradeTutorial& lesson, 
   EXPECT_FALSE(ModeButton(lesson).interactable) << "the screen cannot be closed before a purchase";
   EXPECT_FALSE(HandShown(lesson));
   EXPECT_FLOAT_EQ(level.world.GetClock().TimeScale(), 0.0f) << "frozen again over the screen's tenth";
-  level.Run(0.3f);
   UpgradeSlotUI& slot = level.Slot(taught);
-  EXPECT_EQ(lesson.pointedAt(), &slot);
+  ASSERT_TRUE(RunUntil(level, [&] { return lesson.pointedAt() == &slot; }, 2.0f, "the hand on the slot"));
+  EXPECT_GE(level.Now(), level.Panel().nextValidSpendTime()) << "never says HOLD while the lock after a purchase lasts";
   EXPECT_TRUE(HintShown(lesson));
   for (WeaponPartType type : kUpgradeableParts) EXPECT_EQ(HoldPressable(level, type), type == taught) << EnumName(type);
-
-  // Slots take presses once the lock after the last purchase is over.
-  ASSERT_TRUE(RunUntil(level, [&] { return level.Now() >= level.Panel().nextValidSpendTime(); }, 2.0f, "the lock"));
   // Held, the hand steps aside; let go too soon, it comes back.
   const int32_t before = PartLevel(level, taught);
   level.Press(slot);
