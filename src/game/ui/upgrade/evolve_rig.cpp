@@ -23,11 +23,9 @@ constexpr glm::vec3 kModelEuler{0.0f, 90.0f, 30.0f};
 constexpr WeaponKey kGunOrder[] = {WeaponKey::DESERT_EAGLE, WeaponKey::SHOTGUN, WeaponKey::ASSAULT_RIFLE};
 
 rs::MaterialPtr MakeEvolveMaterial() {
+  // Starts at the toon material's resting look, which the flash leaves and comes back to; only
+  // its rim is brighter and golden.
   rs::MaterialPtr material = rs::Material::Create("EvolveToon", rs::ShaderKind::ToonLit, {0.86f, 0.8f, 0.68f, 1.0f});
-  material->SetFloat("_RimOffset", 0.8f);
-  material->SetFloat("_ShadowOffset", 0.65f);
-  material->SetFloat("_ShadowSoftness", 0.7f);
-  material->SetFloat("_Contrast", 1.0f);
   material->SetFloat("_RimStrength", 1.0f);
   material->SetColor("_RimColor", {1.0f, 0.86f, 0.4f, 1.0f});
   return material;

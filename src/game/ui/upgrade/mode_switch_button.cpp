@@ -19,12 +19,11 @@ void ModeSwitchButton::Start() {
   signals->OnLevelFailed.Subscribe(this, &ModeSwitchButton::OnLevelOver);
   signals->OnPlayerWeaponReload.Subscribe(this, &ModeSwitchButton::OnReloadEnd);
   signals->OnPlayerWeaponReloadStart.Subscribe(this, &ModeSwitchButton::OnReloadStart);
-  _subscribed = true;
 }
 
 void ModeSwitchButton::OnDestroy() {
   GameSignals* signals = _gameSignals.Get();
-  if (!signals || !_subscribed) return;
+  if (!signals) return;
   signals->OnNewUpgradeAvailable.Unsubscribe(this, &ModeSwitchButton::ActivateWeaponNew);
   signals->OnLevelSucceed.Unsubscribe(this, &ModeSwitchButton::OnLevelOver);
   signals->OnLevelFailed.Unsubscribe(this, &ModeSwitchButton::OnLevelOver);

@@ -47,7 +47,6 @@ class ModeSwitchButton : public rs::Component {
 
   rs::Ref<GameSignals> _gameSignals;
   bool _isReloading = false;
-  bool _subscribed = false;
 };
 
 }  // namespace game

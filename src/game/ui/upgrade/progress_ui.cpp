@@ -48,10 +48,15 @@ void ProgressUI::UpdateProgress(float progress, bool isInstant) {
     WriteText();
     return;
   }
-  rs::Ref<rs::ui::Image> image = fill;
-  tweens.To(*fill, [image] { return image ? image->fillAmount : 0.0f; },
-             [image](float v) { if (image) image->SetFillAmount(v); }, progress, kFillSpeed)
-      .SetSpeedBased()
+  TweenFill(*fill, progress, kFillSpeed).SetSpeedBased();
+}
+
+rs::tween::Tween ProgressUI::TweenFill(rs::ui::Image& fill, float end, float seconds) {
+  rs::Ref<rs::ui::Image> image = &fill;
+  return GetWorld()
+      .System<rs::tween::TweenSystem>()
+      .To(fill, [image] { return image ? image->fillAmount : 0.0f; },
+          [image](float v) { if (image) image->SetFillAmount(v); }, end, seconds)
       .SetUpdate(true)
       .OnUpdate([self = rs::Ref<ProgressUI>(this)] {
         if (self) self->WriteText();
@@ -116,15 +121,7 @@ void ProgressUI::Open(const glm::vec3& position, float openDelay, float fillDela
         if (rs::SceneObject* arrow = self->pointer.Get()) arrow->SetActive(true);
         self->AimPointer(position);
       });
-  if (!fill) return;
-  rs::Ref<rs::ui::Image> image = fill;
-  tweens.To(*fill, [image] { return image ? image->fillAmount : 0.0f; },
-             [image](float v) { if (image) image->SetFillAmount(v); }, _currentProgress, kFillSeconds)
-      .SetDelay(fillDelay)
-      .SetUpdate(true)
-      .OnUpdate([self = rs::Ref<ProgressUI>(this)] {
-        if (self) self->WriteText();
-      });
+  if (fill) TweenFill(*fill, _currentProgress, kFillSeconds).SetDelay(fillDelay);
 }
 
 }  // namespace game::UI::Upgrade

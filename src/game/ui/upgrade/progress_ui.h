@@ -5,6 +5,7 @@
 // bubble, its pointer and the slot's icons share one local space (one parent).
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
@@ -27,7 +28,6 @@ class ProgressUI : public rs::Component {
 
   rs::Transform* progressVisualTransform() const;
   bool isVisible() const;
-  float currentProgress() const { return _currentProgress; }
 
   void UpdateProgress(float progress, bool isInstant);
   void SetPosition(const glm::vec3& position);
@@ -45,6 +45,8 @@ class ProgressUI : public rs::Component {
  private:
   void Open(const glm::vec3& position, float openDelay, float fillDelay);
   void AimPointer(const glm::vec3& position);
+  // The fill's tween to `end` on the real clock, rewriting the percentage as it goes.
+  rs::tween::Tween TweenFill(rs::ui::Image& fill, float end, float seconds);
   void WriteText();
 
   float _currentProgress = 0.0f;

@@ -24,7 +24,6 @@ class UISpritesAnimation : public rs::Component {
   void ResetAnimation();
   void DoNotPlayOnce() { _isPlayOnce = false; }
   void PlayOnce(std::function<void()> onComplete);
-  bool isPlayOnce() const { return _isPlayOnce; }
 
  protected:
   void OnCreate() override;

@@ -56,11 +56,7 @@ void UpgradeSlotUI::HideCurrentProgress() {
 }
 
 void UpgradeSlotUI::SetActiveOption(int index) {
-  if (index != _activeOption) {
-    _activeOption = index;
-    const ProgressUI* bubble = progressUI.Get();
-    if (bubble && bubble->isVisible()) UpdateProgressPosition();
-  }
+  _activeOption = index;
   if (UpgradeRootUI* face = upgradeRootUI.Get()) face->SetProgress(index);
   for (size_t i = 0; i < upgradeIcons.size(); ++i) {
     UpgradeIcon* icon = upgradeIcons[i].Get();

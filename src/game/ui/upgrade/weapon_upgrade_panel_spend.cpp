@@ -81,8 +81,8 @@ void WeaponUpgradePanel::TryToPushUpgrade(UpgradeSlotUIRef& marker, UpgradeSlotU
   float progress = 0.0f;
   bool hasSpendMoney = false;
   const bool bought = upgrades->SpendMoneyToWeapon(key, type, progress, hasSpendMoney) && upgrades->UpgradeWeaponPart(key, type);
+  UpdateSlotProgress(slot, marker);
   if (bought) {
-    UpdateSlotProgress(slot, marker);
     slot.SetActiveOption(upgrades->GetWeaponPartLevel(type));
     if (PlayerGunController* gun = _playerGunController.Get()) gun->UpdateGunVisualsFromData(/*useAnimation=*/true);
     slot.Collapse();
@@ -95,7 +95,6 @@ void WeaponUpgradePanel::TryToPushUpgrade(UpgradeSlotUIRef& marker, UpgradeSlotU
     if (GameSignals* signals = _gameSignals.Get()) signals->OnPlayerWeaponDataUpgraded.Raise(key, type);
   }
   if (hasSpendMoney) MoneyFlight(slot.progressRoot());
-  if (!bought) UpdateSlotProgress(slot, marker);
 }
 
 void WeaponUpgradePanel::MoneyFlight(rs::Transform* target) {
