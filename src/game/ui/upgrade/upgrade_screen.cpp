@@ -133,13 +133,15 @@ UpgradeScreenPieces BuildUpgradeScreen(rs::World& world, const HudPieces& hud) {
   rs::Transform& t = root.GetTransform();
   MakeImage(world, t, "Backdrop", Fill(), "", {palette::kDim.r, palette::kDim.g, palette::kDim.b, 0.3f});
   auto& panel = root.Object().AddComponent<WeaponUpgradePanel>();
-  for (const char* name : {"WeaponRT", "WeaponRTParticle"}) {
+  auto gunView = [&](const char* name) {
     rs::ui::UiRect& rect = MakeRect(world, t, name, Fill());
     auto& image = rect.Object().AddComponent<rs::ui::RawImage>();
     image.raycastTarget = false;
     image.SetEnabled(false);
-    (std::string_view(name) == "WeaponRT" ? panel.weaponRT : panel.weaponRTParticle) = &image;
-  }
+    return &image;
+  };
+  panel.weaponRT = gunView("WeaponRT");
+  panel.weaponRTParticle = gunView("WeaponRTParticle");
   rs::ui::UiRect& evolveRoot = MakeRect(world, t, "EvolveRoot", Fill());
   panel.evolveSlotUI = &BuildEvolveSlot(world, evolveRoot.GetTransform());
   panel.evolveRoot = &evolveRoot.Object();

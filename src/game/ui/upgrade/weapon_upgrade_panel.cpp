@@ -201,17 +201,19 @@ void WeaponUpgradePanel::PlaceSlots() {
   }
   const rs::Camera* camera = _camera.Get();
   if (!camera) return;
+  const rs::ui::UiRect* area = slotArea.Get();
+  const rs::ui::Rect freeArea = area ? area->WorldRect() : rs::ui::Rect{};
   for (size_t i = 0; i < _weaponUpgradeReferencePoints.size() && i < _currentUpgradeSlots.size(); ++i) {
     const UpgradeSlotUIRef* marker = _weaponUpgradeReferencePoints[i].Get();
     UpgradeSlotUI* slot = _currentUpgradeSlots[i].Get();
     if (!marker || !slot) continue;
     const glm::vec3 screen = camera->WorldToScreenPoint(marker->GetTransform().Position());
     glm::vec2 at(screen);
-    if (const rs::ui::UiRect* area = slotArea.Get()) {
+    if (area) {
       const rs::Transform* parent = slot->GetTransform().Parent();
       const float scale = (parent ? parent->LossyScale().x : 1.0f) * kRestingSlotScale;
       const rs::ui::Rect reach{slot->expandedReach.min * scale, slot->expandedReach.max * scale};
-      at = KeepSlotInside(area->WorldRect(), reach, at);
+      at = KeepSlotInside(freeArea, reach, at);
     }
     slot->GetTransform().SetPosition({at.x, at.y, 0.0f});
   }
