@@ -6,7 +6,6 @@
 // tenth while it plays. Its camera draws the gun models into a texture the canvas shows, and
 // sits in this object's hierarchy, so it draws only while the animation plays.
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>

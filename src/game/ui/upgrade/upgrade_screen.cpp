@@ -20,7 +20,6 @@
 #include "game/ui/upgrade/upgrade_widgets.h"
 #include "game/ui/upgrade/weapon_upgrade_panel.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/canvas_group.h"
 #include "platform/ui/raw_image.h"
 
 namespace game {

@@ -1,7 +1,5 @@
 #include "game/ui/upgrade/weapon_upgrade_panel.h"
 
-#include <string>
-
 #include "game/manager/i_currency_transfer_animation.h"
 #include "game/manager/upgrade_manager.h"
 #include "game/manager/weapon_render_camera_manager.h"

@@ -5,7 +5,7 @@
 // slots the player can afford pulse. Holding a slot pours money into that part coin by coin,
 // faster the longer the hold lasts, and buys the level once it is paid. In an evolve stage only
 // the evolve slot shows, and paying it off hands the gun over to the evolve animation.
-#include <functional>
+#include <string>
 #include <vector>
 
 #include "game/shared/weapon_part_type.h"

@@ -21,7 +21,6 @@
 #include "game/weapon/weapon_root.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
-#include "platform/haptics/haptics.h"
 #include "platform/log/log.h"
 #include "platform/tween/tween_system.h"
 
