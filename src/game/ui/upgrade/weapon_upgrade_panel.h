@@ -126,6 +126,8 @@ class WeaponUpgradePanel : public rs::Component {
   void OnDown(UpgradeSlotUIRef& marker, UpgradeSlotUI& slot);
   void OnPressing(UpgradeSlotUIRef& marker, UpgradeSlotUI& slot);
   void OnRelease(UpgradeSlotUI& slot);
+  // The evolve slot while its stage is on show; null otherwise.
+  EvolveSlotUI* ShownEvolveSlot() const;
   void OnEvolveDown();
   void OnEvolvePressing();
   void TryToPushUpgrade(UpgradeSlotUIRef& marker, UpgradeSlotUI& slot);

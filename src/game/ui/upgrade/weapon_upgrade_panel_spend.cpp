@@ -110,24 +110,24 @@ void WeaponUpgradePanel::MoneyFlight(rs::Transform* target) {
                           kMoneyFlightSeconds);
 }
 
-void WeaponUpgradePanel::OnEvolveDown() {
+UI::Upgrade::EvolveSlotUI* WeaponUpgradePanel::ShownEvolveSlot() const {
   const rs::SceneObject* root = evolveRoot.Get();
-  EvolveSlotUI* slot = evolveSlotUI.Get();
-  if (!root || !root->ActiveSelf() || !slot || GetWorld().GetClock().RealTime() < _nextValidSpendTime) return;
+  return root && root->ActiveSelf() ? evolveSlotUI.Get() : nullptr;
+}
+
+void WeaponUpgradePanel::OnEvolveDown() {
+  EvolveSlotUI* slot = ShownEvolveSlot();
+  if (!slot || GetWorld().GetClock().RealTime() < _nextValidSpendTime) return;
   if (!slot->isExpanded()) slot->Expand();
 }
 
 void WeaponUpgradePanel::OnEvolvePressing() {
-  const rs::SceneObject* root = evolveRoot.Get();
-  EvolveSlotUI* slot = evolveSlotUI.Get();
-  if (root && root->ActiveSelf() && slot && slot->isExpanded()) TryToPushEvolve(*slot);
+  if (EvolveSlotUI* slot = ShownEvolveSlot(); slot && slot->isExpanded()) TryToPushEvolve(*slot);
 }
 
 void WeaponUpgradePanel::OnEvolveRelease() {
   _spendTimeIncrease = 0.0f;
-  const rs::SceneObject* root = evolveRoot.Get();
-  EvolveSlotUI* slot = evolveSlotUI.Get();
-  if (root && root->ActiveSelf() && slot && slot->isExpanded()) slot->Collapse();
+  if (EvolveSlotUI* slot = ShownEvolveSlot(); slot && slot->isExpanded()) slot->Collapse();
 }
 
 void WeaponUpgradePanel::TryToPushEvolve(EvolveSlotUI& slot) {
