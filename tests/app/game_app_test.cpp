@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 #include "game/audio/sound_names.h"
 #include "game/audio/sound_preference.h"
 #include "game/data/data_assets.h"
@@ -18,7 +20,7 @@ namespace {
 
 // A headless run of the whole game, with its progress in a folder of its own.
 struct HeadlessApp {
-  explicit HeadlessApp(int64_t frames) : options(Prepare(folder, frames)), game(options) {
+  explicit HeadlessApp(Options run) : options(Prepare(folder, std::move(run))), game(options) {
     game::AddRuntimeSystems(world);
     game.Compose(world);
   }
@@ -26,12 +28,10 @@ struct HeadlessApp {
     return RunHeadless(world, options, [this] { return game.Done(); });
   }
   // The folders first: the game reads its save when it is made.
-  static Options Prepare(const rs::testing::TempFolder& folder, int64_t frames) {
+  static Options Prepare(const rs::testing::TempFolder& folder, Options options) {
     rs::DataFolder::Set(folder.Path());
     rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
-    Options options;
     options.headless = true;
-    options.frames = frames;
     return options;
   }
 
@@ -42,7 +42,9 @@ struct HeadlessApp {
 };
 
 TEST(GameApp, ComposesTheBootSceneAndReportsTheRun) {
-  HeadlessApp app(30);
+  Options wanted;
+  wanted.frames = 30;
+  HeadlessApp app(wanted);
   GameApp& game = app.game;
   rs::World& world = app.world;
   EXPECT_EQ(world.ActiveSceneIndex(), 0);
@@ -89,7 +91,9 @@ TEST(GameApp, AHeadlessRunCountsTheEffectsItWouldHavePlayed) {
 
 // Headless, nobody can skip a level that cannot load: the run stops there with the problems.
 TEST(GameApp, AHeadlessRunStopsOnALevelThatCannotLoadAndReportsIt) {
-  HeadlessApp app(600);
+  Options wanted;
+  wanted.frames = 600;
+  HeadlessApp app(wanted);
   GameApp& game = app.game;
   rs::World& world = app.world;
   game::DataAssets assets;
@@ -108,19 +112,13 @@ TEST(GameApp, AHeadlessRunStopsOnALevelThatCannotLoadAndReportsIt) {
 }
 
 TEST(GameApp, TheReportCountsThePlayersShots) {
-  rs::testing::TempFolder folder;
-  rs::DataFolder::Set(folder.Path());
-  rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
-  Options options;
-  options.headless = true;
-  options.autoplay = true;
-  options.seconds = 8.0;
-  options.seed = 1;
-  GameApp game(options);
-  rs::World world;
-  game::AddRuntimeSystems(world);
-  game.Compose(world);
-  const RunSummary run = RunHeadless(world, options, [&game] { return game.Done(); });
+  Options wanted;
+  wanted.autoplay = true;
+  wanted.seconds = 8.0;
+  wanted.seed = 1;
+  HeadlessApp app(wanted);
+  GameApp& game = app.game;
+  const RunSummary run = app.Run();
 
   const nlohmann::json report = nlohmann::json::parse(game.Report(run));
   EXPECT_GT(report["shotsFired"].get<int64_t>(), 0) << "the bot fights the first stage within 8 s";

@@ -3,9 +3,9 @@
 // nothing but silence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <vector>
 
 #include "app/game_app.h"
 #include "app/run.h"
@@ -72,10 +72,9 @@ Heard Play(const rs::testing::TempFolder& folder, bool soundOn) {
   unsetenv("SDL_DISKAUDIOFILE");
 
   std::ifstream in(raw, std::ios::binary);
-  std::vector<int16_t> pcm;
   int16_t sample = 0;
-  while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) pcm.push_back(sample);
-  for (int16_t s : pcm) heard.loudest = std::max(heard.loudest, std::abs(static_cast<int>(s)));
+  while (in.read(reinterpret_cast<char*>(&sample), sizeof sample))
+    heard.loudest = std::max(heard.loudest, std::abs(static_cast<int>(sample)));
   return heard;
 }
 

@@ -10,11 +10,10 @@
 
 #include "game/bot/autoplay_bot.h"
 #include "game/data/data_assets.h"
-#include "game/level/level_file.h"
 #include "game/player/player_gun_controller.h"
 #include "game/scope/game_templates.h"
 #include "game/scope/level_lifetime_scope.h"
-#include "game/scope/level_scene.h"
+#include "game/scope/level_text_scene.h"
 #include "game/scope/runtime_systems.h"
 #include "game/shared/content_path.h"
 #include "game/signals/game_signals.h"
@@ -68,9 +67,7 @@ struct BotLevel {
   }
 
   void Load(const std::string& text) {
-    std::optional<LevelDescription> level = ParseLevel(text, "levels/Test.json", "Test");
-    ASSERT_TRUE(level);
-    world.Scenes().Add("Test", [this, level](rs::World& w) { BuildLevelScene(w, *level, assets); });
+    ASSERT_TRUE(AddLevelScene(world, assets, text));
     world.LoadScene("Test");
   }
 

@@ -8,13 +8,12 @@
 #include "game/level/base_stage.h"
 #include "game/level/evolve_stage.h"
 #include "game/level/level_end_force_upgrade_manager.h"
-#include "game/level/level_file.h"
 #include "game/level/level_root.h"
 #include "game/manager/upgrade_manager.h"
 #include "game/player/player_gun_controller.h"
 #include "game/scope/game_templates.h"
 #include "game/scope/level_lifetime_scope.h"
-#include "game/scope/level_scene.h"
+#include "game/scope/level_text_scene.h"
 #include "game/scope/runtime_systems.h"
 #include "game/shared/content_path.h"
 #include "game/signals/game_signals.h"
@@ -53,9 +52,7 @@ struct UpgradeFlow : ::testing::Test {
     AddRuntimeSystems(world);
     assets.Load(ContentPath(""));
     RegisterGameTemplates(world.Templates());
-    std::optional<LevelDescription> level = ParseLevel(kLevel, "levels/Test.json", "Test");
-    ASSERT_TRUE(level);
-    world.Scenes().Add("Test", [this, level](rs::World& w) { BuildLevelScene(w, *level, assets); });
+    ASSERT_TRUE(test::AddLevelScene(world, assets, kLevel));
     world.LoadScene("Test");
     world.Frame(kFrame);
     signals = world.FindComponent<LevelLifetimeScope>()->container()->Resolve<GameSignals>();
@@ -183,10 +180,8 @@ TEST_F(UpgradeFlow, ClosingTheScreenAnnouncesANewUpgradeOnlyWhenOneIsAffordable)
 // shotgun again (not the shotgun into the rifle), fixing the price anew, and of the two
 // payments only the replay's counts.
 TEST_F(UpgradeFlow, ALevelLostAfterItsEvolveIsReplayedFromThePistolAndPaysForTheEvolveOnce) {
-  std::optional<LevelDescription> level = ParseLevel(kLevel, "levels/Test.json", "Test");
-  ASSERT_TRUE(level);
   // The try-again button loads the level list's scene for the current level.
-  world.Scenes().Add("Level_01", [this, level](rs::World& w) { BuildLevelScene(w, *level, assets); });
+  ASSERT_TRUE(test::AddLevelScene(world, assets, kLevel, "Level_01"));
   assets.gameData.currency = 40;
   ASSERT_TRUE(assets.gameData.Save());  // as the last won level left it
   std::vector<WeaponKey> unlocks;

@@ -7,7 +7,7 @@
 #include "game/data/data_assets.h"
 #include "game/level/basic_stage_root.h"
 #include "game/level/enemy_mover.h"
-#include "game/level/level_file.h"
+#include "game/scope/level_text_scene.h"
 #include "game/level/level_root.h"
 #include "game/scope/level_lifetime_scope.h"
 #include "game/scope/game_templates.h"
@@ -74,9 +74,7 @@ struct Scene : ::testing::Test {
   }
 
   void Load(const std::string& text) {
-    std::optional<LevelDescription> level = ParseLevel(text, "levels/Test.json", "Test");
-    ASSERT_TRUE(level);
-    world.Scenes().Add("Test", [this, level](rs::World& w) { BuildLevelScene(w, *level, assets); });
+    ASSERT_TRUE(test::AddLevelScene(world, assets, text));
     world.LoadScene("Test");
   }
 };
@@ -137,10 +135,8 @@ TEST_F(Scene, ALevelThatCannotBeBuiltShowsTheErrorScreenWithItsProblemsAndItsBut
     c.damage(text);
     rs::log::Capture capture;
     assets.gameData.currentLevel = 4;
-    std::optional<LevelDescription> level = ParseLevel(text, "levels/Test.json", "Test");
-    ASSERT_TRUE(level);
     const std::string scene = std::string("Test ") + c.name;
-    world.Scenes().Add(scene, [level, this](rs::World& w) { BuildLevelScene(w, *level, assets); });
+    ASSERT_TRUE(test::AddLevelScene(world, assets, text, scene));
     world.LoadScene(scene);
     world.Frame(1.0f / 60);
     EXPECT_TRUE(capture.Contains(c.problem));

@@ -42,9 +42,6 @@ const rs::ui::Button& ModeButton(const TutorialLesson& lesson) {
 bool HoldPressable(UpgradeLevel& level, WeaponPartType type) {
   return level.Panel().GetUpgradeSlot(type)->holdButton->Object().ActiveSelf();
 }
-int32_t PartLevel(UpgradeLevel& level, WeaponPartType type) {
-  return level.Data().activatedWeaponParts[static_cast<size_t>(type)];
-}
 
 // Everything a lesson takes from the player while the hand is on the mode switch button and the
 // screen is shut: the world stands still and taps do not shoot.
@@ -73,17 +70,17 @@ void WalkThroughUpgradeLesson(UpgradeLevel& level, ShowUpgradeTutorial& lesson, 
   EXPECT_TRUE(HintShown(lesson));
   for (WeaponPartType type : kUpgradeableParts) EXPECT_EQ(HoldPressable(level, type), type == taught) << EnumName(type);
   // Held, the hand steps aside; let go too soon, it comes back.
-  const int32_t before = PartLevel(level, taught);
+  const int32_t before = level.Data().GetCurrentWeaponLevel(taught);
   level.Press(slot);
   level.Frame();
   EXPECT_FALSE(HandShown(lesson)) << "hidden while held";
   level.Release(slot);
   level.Frame();
   EXPECT_TRUE(HandShown(lesson)) << "back once released";
-  ASSERT_EQ(PartLevel(level, taught), before) << "one frame of holding bought nothing";
+  ASSERT_EQ(level.Data().GetCurrentWeaponLevel(taught), before) << "one frame of holding bought nothing";
 
   level.Press(slot);
-  ASSERT_TRUE(RunUntil(level, [&] { return PartLevel(level, taught) == before + 1; }, 5.0f, "the purchase"));
+  ASSERT_TRUE(RunUntil(level, [&] { return level.Data().GetCurrentWeaponLevel(taught) == before + 1; }, 5.0f, "the purchase"));
   level.Frame();
   EXPECT_EQ(lesson.pointedAt(), &ModeButton(lesson)) << "the hand goes back to the button";
   EXPECT_FALSE(HintShown(lesson));

@@ -8,10 +8,6 @@ namespace {
 
 using UI::Upgrade::UpgradeSlotUI;
 
-int32_t LevelOf(UpgradeLevel& level, WeaponPartType type) {
-  return level.Data().activatedWeaponParts[static_cast<size_t>(type)];
-}
-
 TEST(UpgradeMoney, HoldsReleasesAndPurchasesMoveOnlyThePriceOfWhatIsBought) {
   UpgradeLevel level(50);
   level.Open();
@@ -29,7 +25,7 @@ TEST(UpgradeMoney, HoldsReleasesAndPurchasesMoveOnlyThePriceOfWhatIsBought) {
   // Hold on until it is bought, then keep holding: the slot is locked and spends nothing more.
   level.Press(scope);
   level.Run(3.0f);
-  EXPECT_EQ(LevelOf(level, WeaponPartType::SCOPE), 1);
+  EXPECT_EQ(level.Data().GetCurrentWeaponLevel(WeaponPartType::SCOPE), 1);
   EXPECT_EQ(level.MoneyHeld(), start - 10);
   level.Release(scope);
 
@@ -41,7 +37,7 @@ TEST(UpgradeMoney, HoldsReleasesAndPurchasesMoveOnlyThePriceOfWhatIsBought) {
   level.Open();
   level.Run(2.0f);
   EXPECT_EQ(level.MoneyHeld(), start - 10);
-  EXPECT_EQ(LevelOf(level, WeaponPartType::MAGAZINE), 0);
+  EXPECT_EQ(level.Data().GetCurrentWeaponLevel(WeaponPartType::MAGAZINE), 0);
 }
 
 TEST(UpgradeMoney, AHoldThatOutlivesTheScreenSpendsNothingMore) {
@@ -80,7 +76,7 @@ TEST(UpgradeMoney, ASceneReloadWithCoinsInFlightLeavesTheSavedProgressWhole) {
   level.Run(1.0f);
   EXPECT_EQ(level.Data().currency, 40);
   EXPECT_EQ(level.MoneyHeld(), 40);
-  EXPECT_EQ(LevelOf(level, WeaponPartType::MUZZLE), 0);
+  EXPECT_EQ(level.Data().GetCurrentWeaponLevel(WeaponPartType::MUZZLE), 0);
   EXPECT_FLOAT_EQ(level.world.GetClock().TimeScale(), 1.0f) << "the new scene runs at full speed";
 }
 

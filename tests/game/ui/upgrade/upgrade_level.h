@@ -9,13 +9,12 @@
 #include <vector>
 
 #include "game/data/data_assets.h"
-#include "game/level/level_file.h"
 #include "game/manager/currency_transfer_animation.h"
 #include "game/manager/upgrade_manager.h"
 #include "game/player/player_gun_controller.h"
 #include "game/scope/game_templates.h"
 #include "game/scope/level_lifetime_scope.h"
-#include "game/scope/level_scene.h"
+#include "game/scope/level_text_scene.h"
 #include "game/scope/runtime_systems.h"
 #include "game/shared/content_path.h"
 #include "game/signals/game_signals.h"
@@ -59,9 +58,7 @@ struct UpgradeLevel {
     assets.gameData.currency = money;
     RegisterGameTemplates(world.Templates());
     world.Scenes().Add("Boot", [](rs::World&) {});
-    std::optional<LevelDescription> level = ParseLevel(levelText, "levels/Test.json", "Test");
-    EXPECT_TRUE(level);
-    world.Scenes().Add("Test", [this, level](rs::World& w) { BuildLevelScene(w, *level, assets); });
+    AddLevelScene(world, assets, levelText);
     world.LoadScene("Test");
     Run(0.1f);
   }

@@ -1,5 +1,5 @@
-// The upgrade screen's widgets on their own: the hold button, the flip-book, the mode switch
-// button, the haptics switch, the progress bubble, the slots and the coin flights.
+// The upgrade screen's widgets on their own: the hold button, the flip-book, the haptics
+// switch, the progress bubble, the slots and the coin flights.
 #include <gtest/gtest.h>
 
 #include "game/manager/currency_transfer_animation.h"
@@ -8,7 +8,6 @@
 #include "game/ui/hud_icons.h"
 #include "game/ui/upgrade/haptic_button.h"
 #include "game/ui/upgrade/hold_button.h"
-#include "game/ui/upgrade/mode_switch_button.h"
 #include "game/ui/upgrade/progress_ui.h"
 #include "game/ui/upgrade/ui_sprites_animation.h"
 #include "game/ui/upgrade/upgrade_icon.h"
@@ -20,7 +19,6 @@
 #include "platform/haptics/haptics.h"
 #include "platform/log/log.h"
 #include "platform/prefs/preference_store.h"
-#include "platform/tween/tween_system.h"
 #include "platform/ui/canvas.h"
 
 namespace game::test {
@@ -44,7 +42,6 @@ struct Widgets : ::testing::Test {
   void Run(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5f); ++i) world.Frame(kStep);
   }
-  rs::tween::TweenSystem& Tweens() { return *world.FindSystem<rs::tween::TweenSystem>(); }
 };
 
 TEST_F(Widgets, AHoldReportsItsPressEveryHeldFrameAndItsReleaseAndEndsWithItsWidget) {
