@@ -5,12 +5,10 @@
 #include "game/bot/bot_prompts.h"
 #include "game/bot/bot_tutorial.h"
 #include "game/bot/bot_upgrades.h"
-#include "game/ui/upgrade/upgrade_slot_ui.h"
 #include "game/player/player_gun_controller.h"
 #include "game/weapon/weapon_root.h"
 #include "platform/core/world.h"
 #include "platform/input/input_system.h"
-#include "platform/log/log.h"
 #include "platform/render/virtual_camera_system.h"
 
 namespace game {

@@ -8,7 +8,6 @@
 #include "game/ui/upgrade/hold_button.h"
 #include "game/ui/upgrade/weapon_upgrade_panel.h"
 #include "platform/core/world.h"
-#include "platform/ui/ui_rect.h"
 
 namespace game {
 namespace {
@@ -33,9 +32,9 @@ std::optional<BotUpgradeMove> FindEvolveMove(rs::World& world) {
   if (!panel->isEvolveMode() || world.GetClock().RealTime() < panel->nextValidSpendTime()) return std::nullopt;
   UI::Upgrade::EvolveSlotUI* slot = panel->GetEvolveSlot();
   const HoldButton* button = slot ? slot->holdButton.Get() : nullptr;
-  const auto* rect = button ? button->Object().GetComponent<rs::ui::UiRect>() : nullptr;
-  if (!rect || !button->Object().ActiveInHierarchy()) return std::nullopt;
-  return BotUpgradeMove{BotUpgradeMove::Kind::Hold, rect->WorldRect().Center(), slot};
+  const std::optional<glm::vec2> at = button ? ScreenPoint(*button) : std::nullopt;
+  if (!at) return std::nullopt;
+  return BotUpgradeMove{BotUpgradeMove::Kind::Hold, *at, slot};
 }
 
 }  // namespace game

@@ -1,29 +1,23 @@
 #include "game/bot/bot_upgrades.h"
 
 #include "game/bot/bot_evolve.h"
-#include "game/ui/upgrade/evolve_slot_ui.h"
-
 #include "game/manager/upgrade_manager.h"
+#include "game/ui/upgrade/evolve_slot_ui.h"
 #include "game/ui/upgrade/mode_switch_button.h"
 #include "game/ui/upgrade/upgrade_slot_ui.h"
 #include "game/ui/upgrade/weapon_upgrade_panel.h"
 #include "game/weapon/upgrade_slot_ui_ref.h"
 #include "game/weapon/weapon_root.h"
 #include "platform/core/world.h"
-#include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_rect.h"
 
 namespace game {
-
-namespace {
 
 std::optional<glm::vec2> ScreenPoint(const rs::Component& widget) {
   const auto* rect = widget.Object().GetComponent<rs::ui::UiRect>();
   if (!rect || !widget.Object().ActiveInHierarchy()) return std::nullopt;
   return rect->WorldRect().Center();
 }
-
-}  // namespace
 
 std::optional<BotUpgradeMove> TapModeSwitch(rs::World& world) {
   auto* button = world.FindComponent<ModeSwitchButton>();
@@ -67,10 +61,10 @@ std::optional<BotUpgradeMove> FindUpgradeMove(rs::World& world) {
 }
 
 bool KeepHolding(const rs::World& world, const rs::Component* slot) {
-  if (const auto* upgrade = dynamic_cast<const UI::Upgrade::UpgradeSlotUI*>(slot))
-    return upgrade->isExpanded() && UpgradeScreenOpen(world);
-  const auto* evolve = dynamic_cast<const UI::Upgrade::EvolveSlotUI*>(slot);
-  return evolve && evolve->isExpanded() && UpgradeScreenOpen(world);
+  if (!slot || !UpgradeScreenOpen(world)) return false;
+  if (const auto* upgrade = slot->As<UI::Upgrade::UpgradeSlotUI>()) return upgrade->isExpanded();
+  const auto* evolve = slot->As<UI::Upgrade::EvolveSlotUI>();
+  return evolve && evolve->isExpanded();
 }
 
 }  // namespace game

@@ -36,6 +36,9 @@ bool KeepHolding(const rs::World& world, const rs::Component* slot);
 // A tap on the mode switch button, when it can take one.
 std::optional<BotUpgradeMove> TapModeSwitch(rs::World& world);
 
+// The centre of `widget` on the screen, while it shows.
+std::optional<glm::vec2> ScreenPoint(const rs::Component& widget);
+
 // True while the upgrade screen is open.
 bool UpgradeScreenOpen(const rs::World& world);
 

@@ -21,16 +21,16 @@ rs::Routine CheckForNewWeaponUpgrade::FirstCheck() {
   if (GameSignals* signals = _gameSignals.Get()) {
     signals->OnStageSucceed.Subscribe(this, &CheckForNewWeaponUpgrade::CheckForNew);
     signals->OnWeaponUpgradePanelHidden.Subscribe(this, &CheckForNewWeaponUpgrade::CheckForNew);
-    _subscribed = true;
   }
   CheckForNew();
 }
 
+// Destroyed before the first check, it has nothing to unsubscribe: the events ignore that.
 void CheckForNewWeaponUpgrade::OnDestroy() {
-  GameSignals* signals = _gameSignals.Get();
-  if (!signals || !_subscribed) return;
-  signals->OnStageSucceed.Unsubscribe(this, &CheckForNewWeaponUpgrade::CheckForNew);
-  signals->OnWeaponUpgradePanelHidden.Unsubscribe(this, &CheckForNewWeaponUpgrade::CheckForNew);
+  if (GameSignals* signals = _gameSignals.Get()) {
+    signals->OnStageSucceed.Unsubscribe(this, &CheckForNewWeaponUpgrade::CheckForNew);
+    signals->OnWeaponUpgradePanelHidden.Unsubscribe(this, &CheckForNewWeaponUpgrade::CheckForNew);
+  }
 }
 
 void CheckForNewWeaponUpgrade::CheckForNew() {

@@ -28,7 +28,6 @@ class CheckForNewWeaponUpgrade : public rs::Component {
   rs::Ref<GameSignals> _gameSignals;
   rs::Ref<UpgradeManager> _upgradeManager;
   rs::Ref<PlayerGunController> _playerGunController;
-  bool _subscribed = false;
 };
 
 }  // namespace game

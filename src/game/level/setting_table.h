@@ -111,22 +111,19 @@ void ApplyPlacement(const Table& table, const PlacementValues& values, Component
   });
 }
 
-// Reads the placement value `key` of `reader` through its row of `table`; false when no
-// placeable row has that key.
+// Reads the placement value `key` of `reader` through its row of `table` (a table names each
+// key once).
 template <typename Table>
-bool ReadPlacementValue(ContentObject& reader, const Table& table, std::string_view key, PlacementValues& values) {
-  bool found = false;
+void ReadPlacementValue(ContentObject& reader, const Table& table, std::string_view key, PlacementValues& values) {
   ForEachSetting(table, [&](const auto& row) {
     using Row = std::decay_t<decltype(row)>;
     if constexpr (Row::kPlaced) {
-      if (found || row.key != key) return;
-      found = true;
+      if (row.key != key) return;
       using Placed = typename std::remove_reference_t<decltype(values.*row.placement)>::value_type;
       std::optional<ValueOf<typename Row::Format>> value = reader.Get<typename Row::Format>(key, Need::Optional, row.limit);
       values.*row.placement = value ? std::optional<Placed>(setting_table::Converted<Placed>(*value)) : std::nullopt;
     }
   });
-  return found;
 }
 
 // The keys of the values a placement may set, in the table's order.

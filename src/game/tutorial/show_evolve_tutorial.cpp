@@ -39,17 +39,19 @@ void ShowEvolveTutorial::OnDestroy() {
   signals->OnStageStarted.Unsubscribe(this, &ShowEvolveTutorial::OnStageStarted);
 }
 
-bool ShowEvolveTutorial::HasEvolved() const {
+const EvolveStage* ShowEvolveTutorial::CurrentEvolveStage() const {
   const LevelRoot* root = _levelRoot.Get();
-  const BaseStage* stage = root ? root->GetStage(root->currentStageIndex) : nullptr;
-  const EvolveStage* evolve = stage ? stage->As<EvolveStage>() : nullptr;
+  BaseStage* stage = root ? root->GetStage(root->currentStageIndex) : nullptr;
+  return stage ? stage->As<EvolveStage>() : nullptr;
+}
+
+bool ShowEvolveTutorial::HasEvolved() const {
+  const EvolveStage* evolve = CurrentEvolveStage();
   return !evolve || evolve->hasPlayerWeaponChanged();
 }
 
 void ShowEvolveTutorial::OnStageStarted(const StageEntities*) {
-  const LevelRoot* root = _levelRoot.Get();
-  BaseStage* stage = root ? root->GetStage(root->currentStageIndex) : nullptr;
-  if (_started || !stage || !stage->As<EvolveStage>()) return;
+  if (_started || !CurrentEvolveStage()) return;
   _started = true;
   StartRoutine(WaitForEndOfReload());
 }
@@ -86,7 +88,7 @@ rs::Routine ShowEvolveTutorial::EvolveSlotRoutine() {
   WeaponUpgradePanel* panel = upgradePanel.Get();
   UI::Upgrade::EvolveSlotUI* slot = panel ? panel->GetEvolveSlot() : nullptr;
   if (slot) {
-    const rs::Transform& t = slot->GetTransform();
+    rs::Transform& t = slot->GetTransform();
     PointAt(*slot, t.Children().empty() ? t : *t.GetChild(0), Gesture::Hold);
     _holdVisibilityRoutine = StartRoutine(ShowArrowHoldVisibilityRoutine(slot->holdButton, HandAtEnd::Hidden));
     co_await rs::WaitUntil([this] { return _hasWeaponUpgraded || !upgradePanel; });

@@ -9,6 +9,7 @@
 
 namespace game {
 
+class EvolveStage;
 class LevelRoot;
 class PlayerGunController;
 
@@ -25,6 +26,8 @@ class ShowEvolveTutorial : public TutorialLesson {
  private:
   void OnPlayerWeaponUpgraded() { _hasWeaponUpgraded = true; }
   void OnStageStarted(const StageEntities* entities);
+  // The stage running now, when it is an evolve stage.
+  const EvolveStage* CurrentEvolveStage() const;
   // True once the stage's evolve is done (or the stage is no evolve stage any more).
   bool HasEvolved() const;
   rs::Routine WaitForEndOfReload();

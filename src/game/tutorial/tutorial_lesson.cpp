@@ -20,7 +20,10 @@ rs::Component* TutorialLesson::pointedAt() const {
   return _pointedAt.Get();
 }
 
-bool TutorialLesson::pointsAtHold() const { return pointedAt() && _pointsAtHold; }
+// The hand says to hold exactly while its hint shows.
+bool TutorialLesson::pointsAtHold() const {
+  return pointedAt() && !tutorialHand->Children().empty() && tutorialHand->GetChild(0)->Object().ActiveSelf();
+}
 
 TutorialLesson::Running::Running(TutorialLesson& lesson) : _lesson(&lesson) { ++lesson._runningLessons; }
 
@@ -65,6 +68,11 @@ void TutorialLesson::SetFrozen(bool frozen) {
   else GameSpeed::EndTutorialFreeze(GetWorld().GetClock());
 }
 
+bool TutorialLesson::ScreenOpen() const {
+  const WeaponUpgradePanel* panel = upgradePanel.Get();
+  return panel && panel->Object().ActiveInHierarchy();
+}
+
 void TutorialLesson::StartPulse(float punch, float seconds) {
   rs::Transform* hand = tutorialHand.Get();
   auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
@@ -74,15 +82,13 @@ void TutorialLesson::StartPulse(float punch, float seconds) {
   tweens.PunchScale(*hand, glm::vec3(punch), seconds, 0, 0.0f).SetUpdate(true).SetLoops(-1, rs::tween::LoopType::Restart);
 }
 
-void TutorialLesson::PointAt(rs::Component& target, const rs::Transform& where, Gesture gesture) {
-  const bool hold = gesture == Gesture::Hold;
+void TutorialLesson::PointAt(rs::Component& target, rs::Transform& where, Gesture gesture) {
   _pointedAt = &target;
-  _pointedWhere = rs::TransformRef(const_cast<rs::Transform*>(&where));
-  _pointsAtHold = hold;
+  _pointedWhere = rs::TransformRef(&where);
   rs::Transform* hand = tutorialHand.Get();
   if (!hand) return;
   hand->SetPosition(where.Position());
-  if (!hand->Children().empty()) hand->GetChild(0)->Object().SetActive(hold);
+  if (!hand->Children().empty()) hand->GetChild(0)->Object().SetActive(gesture == Gesture::Hold);
 }
 
 void TutorialLesson::PointAtButton() {
@@ -112,10 +118,7 @@ rs::Routine TutorialLesson::OpenPanelSteps() {
   _hasWeaponUpgraded = false;
   PointAtButton();
   StartPulse(kButtonPunch, kButtonPulseSeconds);
-  co_await rs::WaitUntil([this] {
-    const WeaponUpgradePanel* panel = upgradePanel.Get();
-    return !panel || panel->Object().ActiveInHierarchy();
-  });
+  co_await rs::WaitUntil([this] { return !upgradePanel || ScreenOpen(); });
   SetButtonInteractable(false);
   SetHandActive(false);
   co_await rs::WaitRealSeconds(kPanelPauseSeconds);
@@ -131,10 +134,7 @@ rs::Routine TutorialLesson::ClosePanelSteps() {
   SetButtonInteractable(true);
   PointAtButton();
   SetHandActive(true);
-  co_await rs::WaitUntil([this] {
-    const WeaponUpgradePanel* panel = upgradePanel.Get();
-    return !panel || !panel->Object().ActiveInHierarchy();
-  });
+  co_await rs::WaitUntil([this] { return !ScreenOpen(); });
 }
 
 void TutorialLesson::EndLesson() {

@@ -78,11 +78,12 @@ class TutorialLesson : public rs::Component {
   void PointAtButton();
   // What the hand shows at its target: a tap, or a hold with its HOLD hint.
   enum class Gesture { Tap, Hold };
-  void PointAt(rs::Component& target, const rs::Transform& where, Gesture gesture);
+  void PointAt(rs::Component& target, rs::Transform& where, Gesture gesture);
   void StartPulse(float punch, float seconds);
   void SetHandActive(bool active);
   void SetButtonInteractable(bool interactable);
   void SetFrozen(bool frozen);
+  bool ScreenOpen() const;
   // Every frame while enabled: the hand shows while `holdButton` is not held. Once the
   // component is found disabled the hand stays as it was, or is hidden.
   enum class HandAtEnd { AsItWas, Hidden };
@@ -97,7 +98,6 @@ class TutorialLesson : public rs::Component {
 
   rs::Ref<rs::Component> _pointedAt;
   rs::Ref<rs::Transform> _pointedWhere;
-  bool _pointsAtHold = false;
   bool _frozen = false;
   bool _tapsBlocked = false;
   int _runningLessons = 0;
