@@ -4,7 +4,6 @@
 // headless run's exit code. It lives on a kept object and hooks each new level scene's event hub
 // as the scene appears; the level's times count from then.
 #include <chrono>
-#include <cstdint>
 #include <memory>
 #include <vector>
 

@@ -31,7 +31,6 @@ struct WindowRun {
   std::unique_ptr<rs::Window> window;
   std::unique_ptr<rs::World> world;
   std::unique_ptr<rs::debug::ImGuiOverlay> overlay;
-  rs::RenderSystem* render = nullptr;
   bool screenshotAsked = false;
   int64_t screenshotFrame = -1;
   uint64_t last = 0;
@@ -52,7 +51,8 @@ struct WindowRun {
 
     if (!options.screenshotFile.empty()) {
       if (!screenshotAsked && run.realSeconds >= options.screenshotAt) {
-        render->CaptureScreenshot(options.screenshotFile);  // written at the end of the next frame
+        // Written at the end of the next frame.
+        world->System<rs::RenderSystem>().CaptureScreenshot(options.screenshotFile);
         screenshotAsked = true;
         screenshotFrame = run.frames + 1;
       } else if (screenshotAsked && run.frames >= screenshotFrame) {
@@ -109,7 +109,7 @@ void RunWindow(const Options& options, const Compose& compose, const ShouldStop&
     return;
   }
 
-  session->render = &world.System<rs::RenderSystem>();
+  rs::RenderSystem& render = world.System<rs::RenderSystem>();
   rs::debug::DebugPanel& panel = world.System<rs::debug::DebugPanel>();
   session->overlay = rs::debug::ImGuiOverlay::Create(window->NativeWindow(), window->GlContext(), panel);
   rs::debug::ImGuiOverlay* overlay = session->overlay.get();
@@ -124,8 +124,8 @@ void RunWindow(const Options& options, const Compose& compose, const ShouldStop&
     if (overlay) overlay->Handle(event);
     if (sdlInput && (!overlay || !overlay->Captures(event))) sdlInput->Handle(event);
   });
-  if (overlay) session->render->SetOverlayHook([overlay] { overlay->Draw(); });
-  AddRenderOptions(panel, *session->render);
+  if (overlay) render.SetOverlayHook([overlay] { overlay->Draw(); });
+  AddRenderOptions(panel, render);
 
   if (compose) compose(world);
 

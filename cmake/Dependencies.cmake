@@ -6,6 +6,14 @@ function(railshot_need what package)
   message(FATAL_ERROR "Railshot needs ${what}: run scripts/install-deps.sh (or apt-get install ${package})")
 endfunction()
 
+# The fonts the game shows, read where the system keeps them (the browser build packs them at
+# the same paths).
+set(RAILSHOT_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+set(RAILSHOT_FONT_BOLD /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+if(NOT EXISTS ${RAILSHOT_FONT})
+  railshot_need("the DejaVu font" fonts-dejavu-core)
+endif()
+
 if(EMSCRIPTEN)
   include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
   return()
@@ -49,12 +57,6 @@ endif()
 find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb)
 if(NOT STB_INCLUDE_DIR)
   railshot_need("stb" libstb-dev)
-endif()
-
-set(RAILSHOT_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
-set(RAILSHOT_FONT_BOLD /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
-if(NOT EXISTS ${RAILSHOT_FONT})
-  railshot_need("the DejaVu font" fonts-dejavu-core)
 endif()
 
 if(RAILSHOT_TESTS)

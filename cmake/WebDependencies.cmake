@@ -33,13 +33,6 @@ set_target_properties(PkgConfig::IMGUI PROPERTIES
 # GL comes from the browser (WebGL 2 as OpenGL ES 3.0): no loader.
 add_library(PkgConfig::EPOXY INTERFACE IMPORTED)
 
-# The fonts are packed into the page's data at the paths the desktop build reads them from.
-set(RAILSHOT_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
-set(RAILSHOT_FONT_BOLD /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
-if(NOT EXISTS ${RAILSHOT_FONT})
-  railshot_need("the DejaVu font" fonts-dejavu-core)
-endif()
-
 if(RAILSHOT_TESTS)
   # GoogleTest from Debian's sources, built with the game's compiler.
   if(NOT EXISTS /usr/src/googletest/CMakeLists.txt)

@@ -2,9 +2,6 @@
 
 namespace game {
 
-const rs::ui::IconAtlas& GameIcons() {
-  static const rs::ui::IconAtlas atlas;
-  return atlas;
-}
+const rs::ui::IconAtlas& GameIcons() { return rs::ui::IconAtlas::Shared(); }
 
 }  // namespace game

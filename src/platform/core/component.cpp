@@ -1,5 +1,7 @@
 #include "platform/core/component.h"
 
+#include <atomic>
+
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 

@@ -6,7 +6,6 @@
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
 
-#include <atomic>
 #include <cstdint>
 #include <type_traits>
 

@@ -25,6 +25,12 @@ bool SamePose(const glm::vec3& p0, const glm::quat& q0, const glm::vec3& p1, con
 
 }  // namespace
 
+PhysicsBody::ParentPose PhysicsBody::ParentPose::Of(const Transform& t) {
+  const Transform* parent = t.Parent();
+  if (!parent) return {};
+  return {parent->LocalToWorld(), parent->Rotation()};
+}
+
 PhysicsBody::PhysicsBody(PhysicsSystem& system, SceneObject& object, uint32_t id)
     : _system(&system), _object(&object), _id(id) {
   btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, &_empty);
@@ -32,15 +38,7 @@ PhysicsBody::PhysicsBody(PhysicsSystem& system, SceneObject& object, uint32_t id
   _bt->setUserPointer(this);
 }
 
-PhysicsBody::~PhysicsBody() {
-  RemoveFromWorld();
-  // Forget every pair this body was kept apart from, so no other body points at it.
-  while (_bt->getNumObjectsWithoutCollision() > 0) {
-    auto* other = const_cast<btCollisionObject*>(_bt->getObjectWithoutCollision(0));
-    other->setIgnoreCollisionCheck(_bt.get(), false);
-    _bt->setIgnoreCollisionCheck(other, false);
-  }
-}
+PhysicsBody::~PhysicsBody() { RemoveFromWorld(); }
 
 Collider* PhysicsBody::ColliderAt(int childIndex) const {
   if (_colliders.empty()) return nullptr;
@@ -247,16 +245,11 @@ void PhysicsBody::WritePose() {
   RememberLocal();
   _written = true;
   _writtenFrom = pose;
-  const Transform* parent = t.Parent();
-  _writtenUnder = parent ? parent->LocalToWorld() : glm::mat4(1.0f);
-  _writtenUnderRotation = parent ? parent->Rotation() : glm::quat(1, 0, 0, 0);
+  _writtenUnder = ParentPose::Of(t);
 }
 
 bool PhysicsBody::WrittenFromCurrent() const {
-  if (!_written || !(_bt->getWorldTransform() == _writtenFrom)) return false;
-  const Transform* parent = _object->GetTransform().Parent();
-  if (!parent) return _writtenUnder == glm::mat4(1.0f) && _writtenUnderRotation == glm::quat(1, 0, 0, 0);
-  return parent->LocalToWorld() == _writtenUnder && parent->Rotation() == _writtenUnderRotation;
+  return _written && _bt->getWorldTransform() == _writtenFrom && ParentPose::Of(_object->GetTransform()) == _writtenUnder;
 }
 
 void PhysicsBody::AfterStep() {
@@ -273,10 +266,6 @@ void PhysicsBody::KeepPose() {
   const glm::vec3 position = ToGlm(pose.getOrigin()) - rotation * _com;
   if (!SamePose(position, rotation, t.Position(), t.Rotation())) WritePose();
 }
-
-}  // namespace rs::physics
-
-namespace rs::physics {
 
 bool PhysicsBody::DrawCorrection(glm::mat4& correction) const {
   // Placed by code since the last step: drawn where it was put until the step takes it there.

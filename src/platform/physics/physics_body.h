@@ -69,6 +69,14 @@ class PhysicsBody final : public DrawnPoseSource {
   bool DrawCorrection(glm::mat4& correction) const override;
 
  private:
+  // The parent's world matrix and rotation (identity without a parent).
+  struct ParentPose {
+    glm::mat4 matrix{1.0f};
+    glm::quat rotation{1, 0, 0, 0};
+    static ParentPose Of(const Transform& t);
+    bool operator==(const ParentPose&) const = default;
+  };
+
   void ReadPose(glm::vec3& position, glm::quat& rotation) const;
   void WritePose();
   void TeleportToTransform();
@@ -90,11 +98,10 @@ class PhysicsBody final : public DrawnPoseSource {
   std::unique_ptr<btRigidBody> _bt;
   btTransform _stepStart = btTransform::getIdentity();  // the Bullet pose before the last step
   glm::vec3 _com{0.0f};
-  // What WritePose last wrote from: the Bullet pose and the parent's world matrix and rotation.
+  // What WritePose last wrote from: the Bullet pose and the parent's world pose.
   bool _written = false;
   btTransform _writtenFrom = btTransform::getIdentity();
-  glm::mat4 _writtenUnder{1.0f};
-  glm::quat _writtenUnderRotation{1, 0, 0, 0};
+  ParentPose _writtenUnder;
   glm::vec3 _lastLocalPosition{0.0f};
   glm::quat _lastLocalRotation{1, 0, 0, 0};
   glm::vec3 _lastPosition{0.0f};

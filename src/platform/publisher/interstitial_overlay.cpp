@@ -23,12 +23,6 @@ constexpr rs::ui::Color kBadge{1.0f, 0.8f, 0.2f, 1.0f};
 constexpr rs::ui::Color kInk{0.1f, 0.11f, 0.17f, 1.0f};
 constexpr rs::ui::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-// The advert's own pictures (a rounded panel, a ring, a disc), painted when first drawn.
-const rs::ui::IconAtlas& Icons() {
-  static const rs::ui::IconAtlas atlas;
-  return atlas;
-}
-
 rs::SceneObject& Part(rs::World& world, rs::Transform& parent, const char* name, glm::vec2 size, glm::vec2 position) {
   rs::SceneObject& object = world.CreateObject(name, &parent);
   auto& rect = object.AddComponent<rs::ui::UiRect>();
@@ -40,7 +34,7 @@ rs::SceneObject& Part(rs::World& world, rs::Transform& parent, const char* name,
 rs::ui::Image& Picture(rs::World& world, rs::Transform& parent, const char* name, glm::vec2 size, glm::vec2 position,
                        std::string_view icon, const rs::ui::Color& color) {
   auto& image = Part(world, parent, name, size, position).AddComponent<rs::ui::Image>();
-  image.sprite = Icons().Get(icon);
+  image.sprite = rs::ui::IconAtlas::Shared().Get(icon);
   if (icon == "panel_rounded") image.type = rs::ui::ImageType::Sliced;
   image.color = color;
   image.raycastTarget = false;
@@ -95,7 +89,7 @@ InterstitialOverlay& InterstitialOverlay::Create(rs::World& world, bool autoClos
   // The close button, top right of the card: a countdown, then a cross.
   rs::SceneObject& close = Part(world, face, "Close", {150, 150}, {340, 560});
   auto& closeFace = close.AddComponent<rs::ui::Image>();
-  closeFace.sprite = Icons().Get("circle");
+  closeFace.sprite = rs::ui::IconAtlas::Shared().Get("circle");
   closeFace.color = kInk;
   auto& button = close.AddComponent<rs::ui::Button>();
   rs::Ref<InterstitialOverlay> self(&overlay);

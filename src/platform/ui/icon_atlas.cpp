@@ -38,6 +38,11 @@ IconAtlas::IconAtlas() {
   }
 }
 
+const IconAtlas& IconAtlas::Shared() {
+  static const IconAtlas atlas;
+  return atlas;
+}
+
 Sprite IconAtlas::Get(std::string_view name) const {
   auto it = _sprites.find(name);
   if (it != _sprites.end()) return it->second;

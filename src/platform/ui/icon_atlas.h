@@ -24,6 +24,8 @@ class IconAtlas {
   static constexpr int kModeSwitchFrames = 6;
 
   IconAtlas();
+  // The run's one atlas, made on first use and shared by every screen that shows its icons.
+  static const IconAtlas& Shared();
 
   // The named sprite; an unknown name logs an error and gives an empty sprite (a plain colour).
   Sprite Get(std::string_view name) const;
