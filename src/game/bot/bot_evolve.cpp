@@ -29,7 +29,7 @@ std::optional<BotUpgradeMove> FindEvolveMove(rs::World& world) {
   const auto* panel = world.FindComponent<WeaponUpgradePanel>();
   if (!panel || !panel->IsActiveAndEnabled()) return TapModeSwitch(world);
   // A screen opened in upgrade mode before the stage is closed by the ordinary moves first.
-  if (!panel->isEvolveMode() || world.GetClock().RealTime() < panel->nextValidSpendTime()) return std::nullopt;
+  if (!panel->isEvolveMode() || panel->isSpendLocked()) return std::nullopt;
   UI::Upgrade::EvolveSlotUI* slot = panel->GetEvolveSlot();
   const HoldButton* button = slot ? slot->holdButton.Get() : nullptr;
   const std::optional<glm::vec2> at = button ? ScreenPoint(*button) : std::nullopt;

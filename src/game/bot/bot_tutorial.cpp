@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 
-std::optional<BotLessonMove> LessonMove(rs::World& world, const TutorialLesson* lesson) {
+std::optional<BotLessonMove> LessonMove(const TutorialLesson* lesson) {
   if (!lesson || !lesson->isRunning()) return std::nullopt;
   if (!lesson->isFrozen()) return BotLessonMove{};  // the hand comes in a moment
   rs::Component* target = lesson->pointedAt();
@@ -24,15 +24,15 @@ std::optional<BotLessonMove> LessonMove(rs::World& world, const TutorialLesson* 
     return BotLessonMove{BotUpgradeMove{BotUpgradeMove::Kind::Tap, at, {}}, target};
   }
   const WeaponUpgradePanel* panel = lesson->upgradePanel.Get();
-  if (panel && world.GetClock().RealTime() < panel->nextValidSpendTime()) return BotLessonMove{{}, target};
+  if (panel && panel->isSpendLocked()) return BotLessonMove{{}, target};
   return BotLessonMove{BotUpgradeMove{BotUpgradeMove::Kind::Hold, at, target}, target};
 }
 
 }  // namespace
 
 std::optional<BotLessonMove> FindLessonMove(rs::World& world) {
-  if (auto move = LessonMove(world, world.FindComponent<ShowUpgradeTutorial>())) return move;
-  return LessonMove(world, world.FindComponent<ShowEvolveTutorial>());
+  if (auto move = LessonMove(world.FindComponent<ShowUpgradeTutorial>())) return move;
+  return LessonMove(world.FindComponent<ShowEvolveTutorial>());
 }
 
 }  // namespace game

@@ -43,7 +43,7 @@ std::optional<BotUpgradeMove> FindUpgradeMove(rs::World& world) {
   }
   if (panel->isEvolveMode()) return std::nullopt;
   // Slots show again, and take presses, once the lock after a purchase is over.
-  if (world.GetClock().RealTime() < panel->nextValidSpendTime()) return std::nullopt;
+  if (panel->isSpendLocked()) return std::nullopt;
   const auto* upgrades = world.FindComponent<UpgradeManager>();
   const WeaponRoot* weapon = panel->currentWeapon();
   if (!upgrades || !weapon) return std::nullopt;

@@ -126,7 +126,7 @@ rs::Routine TutorialLesson::OpenPanelSteps() {
   // would have the player hold in vain.
   co_await rs::WaitUntil([this] {
     const WeaponUpgradePanel* panel = upgradePanel.Get();
-    return !panel || GetWorld().GetClock().RealTime() >= panel->nextValidSpendTime();
+    return !panel || !panel->isSpendLocked();
   });
 }
 

@@ -309,4 +309,6 @@ void WeaponUpgradePanel::SetHintTextActive(bool isActive) {
         .SetUpdate(true);
 }
 
+bool WeaponUpgradePanel::isSpendLocked() const { return GetWorld().GetClock().RealTime() < _nextValidSpendTime; }
+
 }  // namespace game

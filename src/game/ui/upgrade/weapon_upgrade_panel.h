@@ -95,6 +95,8 @@ class WeaponUpgradePanel : public rs::Component {
   }
   WeaponRoot* currentWeapon() const { return _currentWeapon.Get(); }
   double nextValidSpendTime() const { return _nextValidSpendTime; }
+  // True while the lock after a purchase or a spend step keeps the slots from taking a press.
+  bool isSpendLocked() const;
   float spendTimeIncrease() const { return _spendTimeIncrease; }
   bool isEvolveMode() const;
 
