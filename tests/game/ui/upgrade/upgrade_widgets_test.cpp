@@ -114,18 +114,34 @@ TEST_F(Widgets, TheHapticsSwitchFlipsTheStoredSettingAndTheHaptics) {
   button.disabledRoot = &off;
   world.Frame(kStep);
   rs::Haptics& haptics = *world.FindSystem<rs::Haptics>();
-  EXPECT_FALSE(haptics.HapticsEnabled()) << "nothing stored reads as off";
-  EXPECT_TRUE(off.ActiveSelf());
+  // A fresh game has haptics on, and the switch says so from the first frame.
+  EXPECT_TRUE(haptics.HapticsEnabled()) << "nothing stored reads as on";
+  EXPECT_TRUE(on.ActiveSelf());
+  EXPECT_FALSE(off.ActiveSelf());
+  EXPECT_EQ(preferences.GetInt(LevelLifetimeScope::kHapticsKey, -1), 1);
 
+  button.OnClick();
+  EXPECT_EQ(preferences.GetInt(LevelLifetimeScope::kHapticsKey, -1), 0);
+  EXPECT_FALSE(haptics.HapticsEnabled());
+  EXPECT_TRUE(off.ActiveSelf());
   button.OnClick();
   EXPECT_EQ(preferences.GetInt(LevelLifetimeScope::kHapticsKey, -1), 1);
   EXPECT_TRUE(haptics.HapticsEnabled());
   EXPECT_TRUE(on.ActiveSelf());
   EXPECT_FALSE(off.ActiveSelf());
-  button.OnClick();
-  EXPECT_EQ(preferences.GetInt(LevelLifetimeScope::kHapticsKey, -1), 0);
-  EXPECT_FALSE(haptics.HapticsEnabled());
-  EXPECT_TRUE(off.ActiveSelf());
+
+  // Any stored value but 0 is on, and a flip stores 0 or 1.
+  for (const int32_t stored : {5, -4, 1}) {
+    SCOPED_TRACE(stored);
+    preferences.SetInt(LevelLifetimeScope::kHapticsKey, stored);
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_TRUE(on.ActiveSelf());
+    button.OnClick();
+    EXPECT_EQ(preferences.GetInt(LevelLifetimeScope::kHapticsKey, -1), 0);
+    button.OnClick();
+    EXPECT_EQ(preferences.GetInt(LevelLifetimeScope::kHapticsKey, -1), 1);
+  }
 }
 
 TEST(ProgressBubble, ShowsTheWholePercentOfItsFill) {
