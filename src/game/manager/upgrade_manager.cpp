@@ -7,9 +7,9 @@
 namespace game {
 namespace {
 
-// A price of 0 is paid as soon as it is asked for.
+// A price of 0 is paid as soon as it is asked for; paid beyond the price is still all paid.
 float Fraction(int32_t paid, int32_t price) {
-  return price <= 0 ? 1.0f : static_cast<float>(paid) / static_cast<float>(price);
+  return price <= 0 ? 1.0f : std::min(1.0f, static_cast<float>(paid) / static_cast<float>(price));
 }
 
 }  // namespace
@@ -61,6 +61,9 @@ bool UpgradeManager::UpgradeWeaponPart(WeaponKey weaponKey, WeaponPartType weapo
   if (!price) return false;
   PurchaseProgress& paid = Paid(weaponPartType);
   if (paid.currentMoney < *price) return false;
+  // Paid beyond the price (payments stay across an evolve, and the new gun may ask less): the
+  // excess goes back to the purse rather than being lost.
+  _gameData->currency += paid.currentMoney - *price;
   paid.currentMoney = 0;
   _gameData->SetCurrentWeaponLevel(weaponPartType, GetWeaponPartLevel(weaponPartType) + 1);
   return true;
@@ -90,7 +93,7 @@ float UpgradeManager::GetWeaponUpgradeProgress(WeaponKey weaponKey, WeaponPartTy
   const std::optional<int32_t> price = NextPrice(weaponKey, weaponPartType);
   if (!price) return 0.0f;
   const int32_t paid = Paid(weaponPartType).currentMoney;
-  remainingPrice = *price - paid;
+  remainingPrice = std::max(0, *price - paid);
   return Fraction(paid, *price);
 }
 

@@ -21,7 +21,8 @@ class UpgradeManager : public rs::Component {
   bool CanWeaponPartBeUpgraded(WeaponKey weaponKey, WeaponPartType weaponPartType) const;
   bool HasPriceForLevel(WeaponKey weaponKey, WeaponPartType weaponPartType, int level) const;
   int32_t GetWeaponPartLevel(WeaponPartType weaponPartType) const;
-  // Buys the next level when it is fully paid; what was paid beyond the price is dropped.
+  // Buys the next level when it is fully paid; what was paid beyond the price goes back to the
+  // money held.
   bool UpgradeWeaponPart(WeaponKey weaponKey, WeaponPartType weaponPartType);
   // Paid / price of the evolve. The first call fixes the price at all the money held now.
   float GetEvolveProgress(WeaponKey weaponKey);
