@@ -246,6 +246,17 @@ TEST_F(Widgets, ASlotExpandsItsRowAndWaitsASecondOfRealTimeBeforeItTakesMoney) {
   EXPECT_FALSE(slot.isExpanded());
   Run(0.12f);
   for (const auto& icon : slot.upgradeIcons) EXPECT_FALSE(icon->Object().ActiveSelf()) << "each hides as it arrives";
+
+  // Pressed again while the collapse still runs: the row comes out and stays out.
+  slot.Expand();
+  Run(0.3f);
+  slot.Collapse();
+  Run(0.05f);
+  slot.Expand();
+  Run(0.3f);
+  for (size_t i = 0; i < slot.upgradeIcons.size(); ++i) EXPECT_TRUE(slot.upgradeIcons[i]->Object().ActiveSelf()) << i;
+  EXPECT_NE(slot.upgradeIcons[0]->GetTransform().LocalPosition(), slot.upgradeIcons[2]->GetTransform().LocalPosition())
+      << "spread out in a row";
 }
 
 struct CoinPool {
