@@ -14,8 +14,8 @@
 namespace game {
 
 void ShowEvolveTutorial::Inject(rs::di::Resolver& resolver) {
+  TutorialLesson::Inject(resolver);
   _gameSignals = resolver.ResolveRef<GameSignals>();
-  _levelRoot = resolver.Resolve<LevelRoot>();
   _playerGunController = resolver.Resolve<PlayerGunController>();
 }
 
@@ -58,7 +58,7 @@ bool ShowEvolveTutorial::ScreenReady() const {
 void ShowEvolveTutorial::OnStageStarted(const StageEntities*) {
   if (_started || !CurrentEvolveStage()) return;
   _started = true;
-  StartRoutine(WaitForEndOfReload());
+  StartLesson(WaitForEndOfReload());
 }
 
 rs::Routine ShowEvolveTutorial::WaitForEndOfReload() {
@@ -78,6 +78,7 @@ rs::Routine ShowEvolveTutorial::TutorialRoutine() {
     GetWorld().Destroy(Object());
     co_return;
   }
+  if (!CanStillComplete()) co_return;
   co_await OpenPanelSteps();
   co_await EvolveSlotRoutine();
   SetHandActive(false);
