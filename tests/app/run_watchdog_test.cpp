@@ -139,7 +139,8 @@ TEST(RunWatchdog, AFrozenLessonOnTheButtonWaitsForThePlayerOnlyWhileTheButtonTak
 }
 
 // On the open screen the hand says to hold the taught slot: the run waits while the hold would
-// pay, and stops a minute after the money is gone.
+// pay. With the money gone it would not (the lesson then lets go of the game by itself, so the
+// watchdog's view is read in the very frame the money goes).
 TEST(RunWatchdog, AFrozenLessonOnASlotWaitsForThePlayerOnlyWhileHoldingItWouldPay) {
   WatchedRun run(30);
   run.Run(3.0);
@@ -150,20 +151,18 @@ TEST(RunWatchdog, AFrozenLessonOnASlotWaitsForThePlayerOnlyWhileHoldingItWouldPa
   ASSERT_TRUE(lesson->pointsAtHold());
   run.Run(2.0 * kFrozenSeconds);
   EXPECT_FALSE(run.game->Stuck()) << "the hand on a slot the player can pay";
+  ASSERT_TRUE(lesson->isFrozen());
 
-  run.Data()->currency = 0;  // the money is gone: holding the slot pays nothing
-  const double drained = run.Now();
-  run.Run(kFrozenSeconds + 1.0);
-  ASSERT_TRUE(run.game->Stuck());
-  EXPECT_NEAR(run.Stuck()["realSeconds"].get<double>() - drained, kFrozenSeconds, 0.1);
-  const nlohmann::json lessons = run.Stuck()["lessons"];
-  ASSERT_EQ(lessons.size(), 1u);
-  EXPECT_EQ(lessons[0]["tutorial"], "upgrade");
-  EXPECT_EQ(lessons[0]["frozen"], true);
-  EXPECT_EQ(lessons[0]["hand"], "hold an upgrade slot");
-  EXPECT_EQ(lessons[0]["waitsOnPlayer"], false);
-  EXPECT_EQ(run.Stuck()["upgradeScreenOpen"], true);
-  EXPECT_EQ(run.Stuck()["timeScaleHeldBy"], nlohmann::json::array({"tutorial freeze", "upgrade screen"}));
+  run.Data()->currency = 0;  // holding the slot pays nothing now
+  const StuckState state = DescribeStuck(run.world, *run.Data(), "test");
+  ASSERT_EQ(state.lessons.size(), 1u);
+  EXPECT_EQ(state.lessons[0].tutorial, "upgrade");
+  EXPECT_TRUE(state.lessons[0].frozen);
+  EXPECT_EQ(state.lessons[0].hand, "hold an upgrade slot");
+  EXPECT_FALSE(state.lessons[0].waitsOnPlayer);
+  EXPECT_FALSE(LessonWaitsOnPlayer(run.world, *run.Data()));
+  EXPECT_TRUE(state.upgradeScreenOpen);
+  EXPECT_EQ(state.timeScaleHeldBy, (std::vector<std::string>{"tutorial freeze", "upgrade screen"}));
 }
 
 }  // namespace
