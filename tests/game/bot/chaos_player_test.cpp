@@ -39,8 +39,12 @@ struct ChaosLevel : BotLevel {
   bool _down = false;
 };
 
+// The bot's own draws made the same for every seed (a fixed tap pace, no scatter), so that what
+// changes with the seed is the chaos alone.
 std::vector<ChaosLevel::Held> PressesOf(uint32_t seed, float seconds) {
   ChaosLevel level;
+  level.tuning.tapIntervalMin = level.tuning.tapIntervalMax = 0.3f;
+  level.tuning.aimJitterPixels = 0.0f;
   level.Load(BotLevelText(kThreeEnemies));
   level.PlayChaos(seed);
   level.Run(seconds);
