@@ -88,6 +88,7 @@ void UiRect::SetAnchorMin(glm::vec2 anchor) { SetAnchors(anchor, _anchorMax); }
 void UiRect::SetAnchorMax(glm::vec2 anchor) { SetAnchors(_anchorMin, anchor); }
 
 void UiRect::SetAnchors(glm::vec2 min, glm::vec2 max) {
+  ++s_changes;
   Adopt();
   _anchorMin = min;
   _anchorMax = max;
@@ -95,24 +96,28 @@ void UiRect::SetAnchors(glm::vec2 min, glm::vec2 max) {
 }
 
 void UiRect::SetPivot(glm::vec2 pivot) {
+  ++s_changes;
   Adopt();
   _pivot = pivot;
   Apply();
 }
 
 void UiRect::SetSizeDelta(glm::vec2 size) {
+  ++s_changes;
   Adopt();
   _sizeDelta = size;
   Apply();
 }
 
 void UiRect::SetAnchoredPosition(glm::vec2 position) {
+  ++s_changes;
   Adopt();
   _anchoredPosition = position;
   Apply();
 }
 
 void UiRect::SetOffsets(glm::vec2 offsetMin, glm::vec2 offsetMax) {
+  ++s_changes;
   Adopt();
   // offsetMin = anchoredPosition - pivot * sizeDelta; offsetMax = offsetMin + sizeDelta.
   _sizeDelta = offsetMax - offsetMin;
