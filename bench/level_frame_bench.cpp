@@ -19,27 +19,31 @@ using rs::bench::LevelFight;
 
 // Apart from the setup, so a profiler can be pointed at the measured frames alone
 // (valgrind --tool=callgrind --toggle-collect='*MeasuredFrames*').
-[[gnu::noinline]] int MeasuredFrames(benchmark::State& state, LevelFight& fight) {
+[[gnu::noinline]] int MeasuredFrames(benchmark::State& state, LevelFight& fight, double* cpuMilliseconds) {
   const rs::input::InputSystem& input = fight.GetWorld().System<rs::input::InputSystem>();
   int taps = 0;
+  const double start = rs::bench::ThreadSeconds();
   for (auto _ : state) {
     fight.Frame();
     taps += input.PointerDown();
   }
+  *cpuMilliseconds = (rs::bench::ThreadSeconds() - start) * 1e3 / static_cast<double>(state.iterations());
   return taps;
 }
 
 void BM_LevelFrameWithBot(benchmark::State& state) {
   LevelFight fight(LevelFight::Mode::Bot);
   const uint64_t start = rs::bench::AllocationCount();
-  const int taps = MeasuredFrames(state, fight);
+  double milliseconds = 0.0;
+  const int taps = MeasuredFrames(state, fight, &milliseconds);
   const double allocations = static_cast<double>(rs::bench::AllocationCount() - start);
   std::vector<game::Enemy*> enemies;
   fight.GetWorld().FindComponents(enemies);
   state.counters["allocs/frame"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
   state.counters["taps"] = taps;
   state.counters["enemies"] = static_cast<double>(enemies.size());
-  rs::bench::ReportBudget(state, "allocs/frame", allocations / static_cast<double>(state.iterations()), 0.0);
+  const double perFrame = allocations / static_cast<double>(state.iterations());
+  rs::bench::ReportBudget(state, {{"allocs/frame", perFrame, 0.0}, {"ms", milliseconds, 2.0}});
 }
 BENCHMARK(BM_LevelFrameWithBot)->Iterations(600)->Unit(benchmark::kMillisecond);
 

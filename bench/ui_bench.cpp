@@ -86,7 +86,7 @@ void Run(benchmark::State& state, bool resize) {
   state.counters["commands"] = static_cast<double>(list.commands.size());
   state.counters["allocs/iter"] =
       benchmark::Counter(static_cast<double>(rs::bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
-  if (!resize) rs::bench::ReportBudget(state, "us", microseconds, kBudgetMicroseconds);
+  if (!resize) rs::bench::ReportBudget(state, {{"us", microseconds, kBudgetMicroseconds}});
 }
 
 void BM_BuildHudDrawList(benchmark::State& state) { Run(state, /*resize=*/false); }

@@ -3,17 +3,30 @@
 // run met it, so a figure that slips shows in the output of the run itself.
 #include <cstdio>
 #include <ctime>
+#include <initializer_list>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
 namespace rs::bench {
 
-// `what` names the measure and its unit, e.g. "allocs/frame" or "us".
-inline void ReportBudget(benchmark::State& state, const std::string& what, double value, double atMost) {
-  char figure[64];
-  std::snprintf(figure, sizeof figure, "%g", atMost);
-  state.SetLabel(std::string(value <= atMost ? "met" : "MISSED") + ": " + what + " <= " + figure);
+struct Budget {
+  const char* what;  // the measure and its unit, e.g. "allocs/frame" or "ms"
+  double value;
+  double atMost;
+};
+
+// "met" when every budget holds, else "MISSED", then each budget.
+inline void ReportBudget(benchmark::State& state, std::initializer_list<Budget> budgets) {
+  bool met = true;
+  std::string label;
+  for (const Budget& b : budgets) {
+    met = met && b.value <= b.atMost;
+    char figure[96];
+    std::snprintf(figure, sizeof figure, ", %s <= %g", b.what, b.atMost);
+    label += figure;
+  }
+  state.SetLabel((met ? "met" : "MISSED") + label);
 }
 
 // CPU time of the calling thread, for a budget in time: on a shared machine the wall clock
