@@ -2,6 +2,7 @@
 // One run of the game: the data assets (loaded once, kept for the whole run), the publisher
 // SDK, the composition of the game into the world, the record of the levels that ended, and
 // the report written at exit.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/run.h"
 #include "game/data/data_assets.h"
+#include "game/signals/feedback_kind.h"
 #include "platform/core/world.h"
 #include "platform/log/log.h"
 
@@ -37,6 +39,8 @@ struct LevelRecord {
   std::vector<EndedLevel> ended;
   std::vector<UnloadableLevel> unloadable;
   int64_t shotsFired = 0;
+  // What was shown in answer to the player, by FeedbackKind.
+  std::array<int64_t, game::EnumNames<game::FeedbackKind>::names.size()> feedback{};
 };
 
 class GameApp {

@@ -31,6 +31,8 @@ void SrOptionsContainer::MediationDebugger() { Corvale::AdManager::Instance().Sh
 void SrOptionsContainer::RegisterWith(rs::debug::DebugPanel& panel) {
   panel.AddProperty("currentLevel", "Level", [this] { return currentLevel(); },
                     [this](int level) { setCurrentLevel(level); }, this, rs::debug::IntRange{0, 999});
+  panel.AddProperty("killJolt", "Feedback", [this] { return killJolt ? 1 : 0; },
+                    [this](int on) { killJolt = on != 0; }, this, rs::debug::IntRange{0, 1});
   panel.AddAction("SwitchLevel", "", [this] { SwitchLevel(); }, this);
   panel.AddAction("AbPanel", "", [this] { AbPanel(); }, this);
   panel.AddAction("MediationDebugger", "", [this] { MediationDebugger(); }, this);

@@ -1,7 +1,8 @@
 #pragma once
 // What the in-game debug options panel offers: the current level (in memory only), a level
 // switch that saves and reloads the game at that level, the publisher's A/B test panel and the
-// ad mediation debugger. One per level container; its options leave with it.
+// ad mediation debugger, and the kill's camera jolt and hit stop (off for a still camera). One
+// per level container; its options leave with it.
 #include "platform/core/ref.h"
 
 namespace rs {
@@ -20,6 +21,8 @@ class GameData;
 
 class SrOptionsContainer : public rs::Tracked {
  public:
+  bool killJolt = true;
+
   void Inject(rs::di::Resolver& resolver);
 
   int currentLevel() const;

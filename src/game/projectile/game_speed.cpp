@@ -10,6 +10,10 @@ void GameSpeed::HeadShotSlowMo(rs::Clock& clock) {
 
 void GameSpeed::EndHeadShotSlowMo(rs::Clock& clock) { clock.ReleaseSpeed(kHeadShot); }
 
+void GameSpeed::HitStop(rs::Clock& clock) { clock.HoldSpeed(kHitStop, 0.0f, kNormalPhysicsStep); }
+
+void GameSpeed::EndHitStop(rs::Clock& clock) { clock.ReleaseSpeed(kHitStop); }
+
 void GameSpeed::UpgradeScreenSpeed(rs::Clock& clock) {
   clock.HoldSpeed(kUpgradeScreen, kUpgradeScreenTimeScale, kNormalPhysicsStep);
 }

@@ -47,6 +47,9 @@ class Projectile : public rs::Component {
   bool hasHit() const { return _hasHit; }
   const ProjectileArgs& CurrentArgs() const { return _currentArgs; }
   const glm::vec3& MovementDir() const { return _movementDir; }
+  // Where its ray met what it hurts, during the damage call of a direct hit only (null
+  // otherwise: a blast's damage has no one landing point).
+  const glm::vec3* LandingPoint() const { return _landing; }
 
   // Starts the flight towards `target` with this shot's parameters.
   virtual void Fire(const glm::vec3& target, const ProjectileArgs& projectileArgs);
@@ -86,6 +89,7 @@ class Projectile : public rs::Component {
   rs::Ref<ProjectileHandler> _handler;
   rs::Ref<rs::physics::RigidBody> _pushed;  // the loose body hit, pushed a moment later
   glm::vec3 _pushNormal{0.0f};
+  const glm::vec3* _landing = nullptr;
   glm::quat _hitParticleRotation{1.0f, 0.0f, 0.0f, 0.0f};  // the effect's own, turned by each hit
 };
 

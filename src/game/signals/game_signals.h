@@ -6,6 +6,8 @@
 // OnPlayerTakeDamage, OnPlayerDead and OnStageFinish carry no traffic: the player's health
 // component reports damage and death through its own events, and stages listen there.
 #include "game/shared/weapon_key.h"
+#include "game/signals/enemy_hit.h"
+#include "game/signals/feedback_kind.h"
 #include "game/shared/weapon_part_type.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
@@ -39,6 +41,10 @@ class GameSignals : public rs::Tracked {
   rs::Event<> OnPlayerTakeDamage;
   rs::Event<> OnPlayerDead;
   rs::Event<BaseEntity*> OnEnemyDied;
+  // Every hit a living enemy takes, after its health and death have been settled.
+  rs::Event<EnemyHit> OnEnemyHit;
+  // Something shown in answer to the player (a hit marker, a coin tick, ...).
+  rs::Event<FeedbackKind> OnFeedbackShown;
   rs::Event<BaseEntity*> OnChestBoxTakeDamage;
   rs::Event<BaseEntity*> OnChestBoxDie;
   // Pointer positions on the screen in pixels, z = 0.

@@ -5,6 +5,8 @@
 #include "game/ui/coins_earned_label.h"
 #include "game/ui/currency_panel.h"
 #include "game/ui/fail_panel.h"
+#include "game/ui/feedback/build_hit_feedback.h"
+#include "game/ui/feedback/hit_feedback_panel.h"
 #include "game/ui/hud_templates.h"
 #include "game/ui/hud_widgets.h"
 #include "game/ui/level_progress/level_progress_panel.h"
@@ -17,6 +19,7 @@
 #include "game/ui/tap_to_play_panel.h"
 #include "game/ui/ui_pulse.h"
 #include "platform/ui/canvas_group.h"
+
 
 namespace game {
 
@@ -320,6 +323,8 @@ HudPieces BuildHud(rs::World& world, rs::Transform* root, const HudTuning& tunin
   pieces.ammo = &BuildAmmo(world, t, tuning);
   pieces.sound = &BuildSoundButton(world, t);
   pieces.crossHair = &BuildCrossHair(world, t, tuning);
+  // Over the fight, under the result panels.
+  pieces.hitFeedback = &BuildHitFeedback(world, t, tuning.feedback);
   pieces.damageFlash = &BuildDamageFlash(world, t);
   pieces.tapToPlay = &BuildTapToPlay(world, t);
   pieces.success = &BuildSuccess(world, t, coinsEarned);

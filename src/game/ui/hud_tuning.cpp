@@ -28,9 +28,37 @@ constexpr std::tuple kHudSettings{
     TuningValue("progressMarkerSpacing", &HudTuning::progressMarkerSpacing),
 };
 
+// The pools hand out their pieces in turn; the lives divide the fades.
+constexpr std::tuple kFeedbackSettings{
+    TuningValue("markerPoolSize", &HitFeedbackTuning::markerPoolSize, Above(0)),
+    TuningValue("markerSize", &HitFeedbackTuning::markerSize),
+    TuningValue("markerStroke", &HitFeedbackTuning::markerStroke),
+    TuningValue("markerSeconds", &HitFeedbackTuning::markerSeconds, Above(0)),
+    TuningValue("markerPop", &HitFeedbackTuning::markerPop),
+    TuningValue<Rgba>("markerColor", &HitFeedbackTuning::markerColor),
+    TuningValue<Rgba>("headMarkerColor", &HitFeedbackTuning::headMarkerColor),
+    TuningValue("numberPoolSize", &HitFeedbackTuning::numberPoolSize, Above(0)),
+    TuningValue("numberFontSize", &HitFeedbackTuning::numberFontSize),
+    TuningValue("headNumberFontSize", &HitFeedbackTuning::headNumberFontSize),
+    TuningValue("numberSeconds", &HitFeedbackTuning::numberSeconds, Above(0)),
+    TuningValue("numberRise", &HitFeedbackTuning::numberRise),
+    TuningValue("numberPop", &HitFeedbackTuning::numberPop),
+    TuningValue("numberOffset", &HitFeedbackTuning::numberOffset),
+    TuningValue<Rgba>("numberColor", &HitFeedbackTuning::numberColor),
+    TuningValue<Rgba>("headNumberColor", &HitFeedbackTuning::headNumberColor),
+    TuningValue<Rgba>("blockedNumberColor", &HitFeedbackTuning::blockedNumberColor),
+    TuningValue("calloutFontSize", &HitFeedbackTuning::calloutFontSize),
+    TuningValue("calloutSeconds", &HitFeedbackTuning::calloutSeconds, Above(0)),
+    TuningValue("calloutPop", &HitFeedbackTuning::calloutPop),
+    TuningValue<Rgba>("calloutColor", &HitFeedbackTuning::calloutColor),
+    TuningValue("killShakeStrength", &HitFeedbackTuning::killShakeStrength),
+    TuningValue("hitStopSeconds", &HitFeedbackTuning::hitStopSeconds),
+};
+
 void ReadHud(ContentFile& content, HudTuning& tuning) {
   ContentObject& root = content.Root();
   ReadSettings(root, kHudSettings, tuning);
+  ReadSettings(root.Object("feedback"), kFeedbackSettings, tuning.feedback);
   // The panels index the scales by scope level.
   if (std::optional<std::vector<float>> scales = root.Get<std::vector<float>>("gunLevelScales")) {
     if (scales->empty()) content.Reader().Error("gunLevelScales", "needs an entry for every scope level");

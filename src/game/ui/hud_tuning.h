@@ -8,6 +8,8 @@
 
 #include <glm/vec4.hpp>
 
+#include "game/ui/feedback/hit_feedback_tuning.h"
+
 namespace game {
 
 struct HudTuning {
@@ -28,6 +30,7 @@ struct HudTuning {
   glm::vec4 healthBarPlateColor{0.0f};
   glm::vec4 healthBarOutlineColor{0.0f};
   float progressMarkerSpacing = 0.0f;
+  HitFeedbackTuning feedback;
 };
 
 // The shipped file's values.
