@@ -3,6 +3,8 @@
 // that is malformed or out of range is reported once, naming the file and the field, and its
 // effect is left out: it then plays silently (and is still counted).
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace rs::audio {
 class AudioSystem;
@@ -12,7 +14,12 @@ namespace game {
 
 inline constexpr const char* kSoundsFile = "audio/sounds.json";
 
-// Defines every effect the file's recipes make; returns how many.
+// The effect `step` rungs up the pitch ladder of `name` (a recipe's "pitchSteps"); step 0 is
+// the effect itself.
+std::string PitchStepName(std::string_view name, int step);
+
+// Defines every effect the file's recipes make, ladders included; returns how many recipes
+// made theirs.
 int LoadSounds(const std::filesystem::path& file, rs::audio::AudioSystem& audio);
 int LoadSounds(rs::audio::AudioSystem& audio);
 

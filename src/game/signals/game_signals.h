@@ -47,6 +47,8 @@ class GameSignals : public rs::Tracked {
   rs::Event<FeedbackKind> OnFeedbackShown;
   rs::Event<BaseEntity*> OnChestBoxTakeDamage;
   rs::Event<BaseEntity*> OnChestBoxDie;
+  // A collected coin reached the money counter (and was credited).
+  rs::Event<> OnCoinArrived;
   // Pointer positions on the screen in pixels, z = 0.
   rs::Event<glm::vec3> OnFireRequestDown;
   rs::Event<glm::vec3> OnFireRequestUp;

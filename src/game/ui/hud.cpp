@@ -88,6 +88,7 @@ CurrencyBuild BuildCurrency(rs::World& world, rs::Transform& canvas, const HudTu
   panel._currencyText = &amount;
   panel.fillImage = &fill;
   panel.maxCurrencyCount = tuning.maxCurrencyCount;
+  panel.tuning = tuning.coins;
   return {&panel, coin.Object().GetComponent<rs::ui::UiRect>()};
 }
 

@@ -55,10 +55,38 @@ constexpr std::tuple kFeedbackSettings{
     TuningValue("hitStopSeconds", &HitFeedbackTuning::hitStopSeconds),
 };
 
+constexpr std::tuple kCoinSettings{
+    TuningValue("bumpScale", &CoinFeedbackTuning::bumpScale),
+    TuningValue("bumpSeconds", &CoinFeedbackTuning::bumpSeconds, Above(0)),
+    TuningValue("tickResetSeconds", &CoinFeedbackTuning::tickResetSeconds),
+};
+
+constexpr std::tuple kWinSettings{
+    TuningValue("punchScale", &WinFeedbackTuning::punchScale),
+    TuningValue("punchSeconds", &WinFeedbackTuning::punchSeconds, Above(0)),
+    TuningValue("confettiCount", &WinFeedbackTuning::confettiCount),
+    TuningValue("confettiSeconds", &WinFeedbackTuning::confettiSeconds, Above(0)),
+    TuningValue("confettiSpeed", &WinFeedbackTuning::confettiSpeed),
+    TuningValue("confettiGravity", &WinFeedbackTuning::confettiGravity),
+    TuningValue("confettiSize", &WinFeedbackTuning::confettiSize),
+    TuningValue("coinFlights", &WinFeedbackTuning::coinFlights),
+    TuningValue("coinFlightSeconds", &WinFeedbackTuning::coinFlightSeconds, Above(0)),
+    TuningValue("coinLeaveInterval", &WinFeedbackTuning::coinLeaveInterval),
+    TuningValue("coinFlightDelay", &WinFeedbackTuning::coinFlightDelay),
+};
+
 void ReadHud(ContentFile& content, HudTuning& tuning) {
   ContentObject& root = content.Root();
   ReadSettings(root, kHudSettings, tuning);
   ReadSettings(root.Object("feedback"), kFeedbackSettings, tuning.feedback);
+  ReadSettings(root.Object("coins"), kCoinSettings, tuning.coins);
+  ContentObject win = root.Object("win");
+  ReadSettings(win, kWinSettings, tuning.win);
+  // The confetti picks its colours in turn.
+  if (auto colors = win.Get<std::vector<Rgba>>("confettiColors")) {
+    if (colors->empty()) content.Reader().Error("win.confettiColors", "needs at least one colour");
+    else tuning.win.confettiColors = std::move(*colors);
+  }
   // The panels index the scales by scope level.
   if (std::optional<std::vector<float>> scales = root.Get<std::vector<float>>("gunLevelScales")) {
     if (scales->empty()) content.Reader().Error("gunLevelScales", "needs an entry for every scope level");

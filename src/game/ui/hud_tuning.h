@@ -8,6 +8,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "game/ui/feedback/celebration_tuning.h"
 #include "game/ui/feedback/hit_feedback_tuning.h"
 
 namespace game {
@@ -31,6 +32,8 @@ struct HudTuning {
   glm::vec4 healthBarOutlineColor{0.0f};
   float progressMarkerSpacing = 0.0f;
   HitFeedbackTuning feedback;
+  CoinFeedbackTuning coins;
+  WinFeedbackTuning win;
 };
 
 // The shipped file's values.
