@@ -247,13 +247,15 @@ ResultCard BuildResultCard(rs::World& world, rs::Transform& canvas, std::string 
   return out;
 }
 
-SuccessPanel& BuildSuccess(rs::World& world, rs::Transform& canvas, CoinsEarnedLabel& coinsEarned) {
+SuccessPanel& BuildSuccess(rs::World& world, rs::Transform& canvas, CoinsEarnedLabel& coinsEarned,
+                           const CurrencyBuild& counter, const WinFeedbackTuning& tuning) {
   ResultCard card = BuildResultCard(world, canvas, "SuccessPanel", palette::kSuccess, palette::kSuccessDark,
                                     "COMPLETE!", "NEXT");
   rs::ui::UiRect& row = MakeRect(world, *card.card, "CoinsEarned", At(kCentre, {520.0f, 150.0f}, {0.0f, -10.0f}));
   MakePanel(world, row.GetTransform(), "Well", Fill(), palette::kSuccessDark).raycastTarget = false;
-  MakeImage(world, row.GetTransform(), "Coin", At({0.0f, 0.5f}, {124.0f, 124.0f}, {30.0f, 0.0f}), "coin", palette::kWhite)
-      .raycastTarget = false;
+  rs::ui::Image& coin = MakeImage(world, row.GetTransform(), "Coin", At({0.0f, 0.5f}, {124.0f, 124.0f}, {30.0f, 0.0f}),
+                                  "coin", palette::kWhite);
+  coin.raycastTarget = false;
   rs::ui::Text& earned = MakeLabel(world, row.GetTransform(), "Amount",
                                    {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-180.0f, 0.0f}, {70.0f, 0.0f}}, "+0", 92.0f,
                                    palette::kGold);
@@ -262,6 +264,26 @@ SuccessPanel& BuildSuccess(rs::World& world, rs::Transform& canvas, CoinsEarnedL
   auto& panel = card.root->AddComponent<SuccessPanel>();
   panel.canvasGroup = card.group;
   panel.levelText = card.ribbon;
+  panel.tuning = tuning;
+  panel.card = rs::TransformRef(card.card);
+  panel.coinSource = rs::TransformRef(&coin.GetTransform());
+  panel.coinTarget = rs::TransformRef(counter.coin ? &counter.coin->GetTransform() : nullptr);
+  panel.currency = counter.panel;
+  panel.coinsEarned = &coinsEarned;
+  // Over the card: the confetti, then the coins flying to the counter.
+  rs::Transform& root = card.root->GetTransform();
+  const float size = tuning.confettiSize;
+  for (int32_t i = 0; i < tuning.confettiCount && !tuning.confettiColors.empty(); ++i) {
+    const glm::vec4& color = tuning.confettiColors[static_cast<size_t>(i) % tuning.confettiColors.size()];
+    rs::ui::Image& bit = MakeImage(world, root, "Confetti", At(kCentre, {size, size * (i % 2 ? 0.5f : 1.6f)}), "white", color);
+    bit.raycastTarget = false;
+    panel.confetti.push_back({rs::TransformRef(&bit.GetTransform())});
+  }
+  for (int32_t i = 0; i < tuning.coinFlights; ++i) {
+    rs::ui::Image& flyer = MakeImage(world, root, "FlyingCoin", At(kCentre, {90.0f, 90.0f}), "coin", palette::kWhite);
+    flyer.raycastTarget = false;
+    panel.coins.push_back({rs::TransformRef(&flyer.GetTransform())});
+  }
   card.button->onClick.Subscribe(&panel, &SuccessPanel::OnNextButtonClick);
   return panel;
 }
@@ -328,7 +350,7 @@ HudPieces BuildHud(rs::World& world, rs::Transform* root, const HudTuning& tunin
   pieces.hitFeedback = &BuildHitFeedback(world, t, tuning.feedback);
   pieces.damageFlash = &BuildDamageFlash(world, t);
   pieces.tapToPlay = &BuildTapToPlay(world, t);
-  pieces.success = &BuildSuccess(world, t, coinsEarned);
+  pieces.success = &BuildSuccess(world, t, coinsEarned, currency, tuning.win);
   pieces.fail = &BuildFail(world, t);
   BuildSaveProblemNotice(world, t);
   return pieces;
