@@ -288,19 +288,33 @@ SuccessPanel& BuildSuccess(rs::World& world, rs::Transform& canvas, CoinsEarnedL
   return panel;
 }
 
-FailPanel& BuildFail(rs::World& world, rs::Transform& canvas) {
+// The heart over what the retry costs and what is kept, above the button.
+FailPanel& BuildFail(rs::World& world, rs::Transform& canvas, CoinsEarnedLabel& coinsEarned) {
   ResultCard card =
       BuildResultCard(world, canvas, "FailPanel", palette::kFail, palette::kFailDark, "FAILED", "TRY AGAIN");
   card.ribbon->SetText("OUCH!");
-  MakeImage(world, *card.card, "HeartWell", At(kCentre, {250.0f, 250.0f}, {0.0f, -10.0f}), "circle", palette::kFailDark)
+  MakeImage(world, *card.card, "HeartWell", At(kCentre, {190.0f, 190.0f}, {0.0f, 90.0f}), "circle", palette::kFailDark)
       .raycastTarget = false;
-  rs::ui::Image& heart = MakeImage(world, *card.card, "Heart", At(kCentre, {210.0f, 210.0f}, {0.0f, -10.0f}), "heart",
+  rs::ui::Image& heart = MakeImage(world, *card.card, "Heart", At(kCentre, {160.0f, 160.0f}, {0.0f, 90.0f}), "heart",
                                    palette::kWhite);
   heart.raycastTarget = false;
   heart.Object().AddComponent<UiPulse>().scale = 1.08f;
+  rs::ui::Text& lost = MakeLabel(world, *card.card, "LostText", At(kCentre, {740.0f, 120.0f}, {0.0f, -50.0f}),
+                                 FailPanel::kLostText, 46.0f);
+  lost.wrap = true;
+  lost.effect = rs::ui::TextEffect::Outline;
+  lost.effectColor = palette::kFailDark;
+  lost.effectDistance = {4.0f, 0.0f};
+  rs::ui::Text& kept = MakeLabel(world, *card.card, "KeptText", At(kCentre, {740.0f, 70.0f}, {0.0f, -140.0f}),
+                                 "YOU KEEP 0 COINS", 50.0f, palette::kGold);
+  kept.effect = rs::ui::TextEffect::Outline;
+  kept.effectColor = palette::kInk;
+  kept.effectDistance = {4.0f, 0.0f};
 
   auto& panel = card.root->AddComponent<FailPanel>();
   panel.canvasGroup = card.group;
+  panel.keptText = &kept;
+  panel.coinsEarned = &coinsEarned;
   card.button->onClick.Subscribe(&panel, &FailPanel::OnTryAgainButtonClick);
   return panel;
 }
@@ -351,7 +365,7 @@ HudPieces BuildHud(rs::World& world, rs::Transform* root, const HudTuning& tunin
   pieces.damageFlash = &BuildDamageFlash(world, t);
   pieces.tapToPlay = &BuildTapToPlay(world, t);
   pieces.success = &BuildSuccess(world, t, coinsEarned, currency, tuning.win);
-  pieces.fail = &BuildFail(world, t);
+  pieces.fail = &BuildFail(world, t, coinsEarned);
   BuildSaveProblemNotice(world, t);
   return pieces;
 }
