@@ -75,11 +75,18 @@ constexpr std::tuple kWinSettings{
     TuningValue("coinFlightDelay", &WinFeedbackTuning::coinFlightDelay),
 };
 
+constexpr std::tuple kEvolveCaptionSettings{
+    TuningValue("seconds", &EvolveCaptionTuning::seconds, Above(0)),
+    TuningValue("pop", &EvolveCaptionTuning::pop),
+    TuningValue("fontSize", &EvolveCaptionTuning::fontSize),
+};
+
 void ReadHud(ContentFile& content, HudTuning& tuning) {
   ContentObject& root = content.Root();
   ReadSettings(root, kHudSettings, tuning);
   ReadSettings(root.Object("feedback"), kFeedbackSettings, tuning.feedback);
   ReadSettings(root.Object("coins"), kCoinSettings, tuning.coins);
+  ReadSettings(root.Object("evolveCaption"), kEvolveCaptionSettings, tuning.evolveCaption);
   ContentObject win = root.Object("win");
   ReadSettings(win, kWinSettings, tuning.win);
   // The confetti picks its colours in turn.

@@ -34,6 +34,7 @@ struct HudTuning {
   HitFeedbackTuning feedback;
   CoinFeedbackTuning coins;
   WinFeedbackTuning win;
+  EvolveCaptionTuning evolveCaption;
 };
 
 // The shipped file's values.

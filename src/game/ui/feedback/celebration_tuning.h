@@ -32,4 +32,11 @@ struct WinFeedbackTuning {
   float coinFlightDelay = 0.0f;    // after the panel appears
 };
 
+// The caption naming the new gun once the evolve has turned the old one into it.
+struct EvolveCaptionTuning {
+  float seconds = 0.0f;
+  float pop = 0.0f;  // the scale it starts at, settling to 1
+  float fontSize = 0.0f;
+};
+
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/ui/upgrade/mode_switch_button.h"
 
+#include "game/data/game_data.h"
 #include "game/signals/game_signals.h"
 #include "game/ui/upgrade/ui_sprites_animation.h"
 #include "platform/core/scene_object.h"
@@ -9,11 +10,17 @@
 
 namespace game {
 
-void ModeSwitchButton::Inject(rs::di::Resolver& resolver) { _gameSignals = resolver.ResolveRef<GameSignals>(); }
+void ModeSwitchButton::Inject(rs::di::Resolver& resolver) {
+  _gameSignals = resolver.ResolveRef<GameSignals>();
+  _gameData = resolver.Resolve<GameData>();
+}
 
 void ModeSwitchButton::Start() {
+  // The save's weapon index counts from the pistol, the keys from NONE.
+  if (const GameData* data = _gameData.Get()) OnWeaponEvolved(static_cast<WeaponKey>(data->currentWeapon + 1));
   GameSignals* signals = _gameSignals.Get();
   if (!signals) return;
+  signals->OnPlayerWeaponEvolved.Subscribe(this, &ModeSwitchButton::OnWeaponEvolved);
   signals->OnNewUpgradeAvailable.Subscribe(this, &ModeSwitchButton::ActivateWeaponNew);
   signals->OnLevelSucceed.Subscribe(this, &ModeSwitchButton::OnLevelOver);
   signals->OnLevelFailed.Subscribe(this, &ModeSwitchButton::OnLevelOver);
@@ -24,6 +31,7 @@ void ModeSwitchButton::Start() {
 void ModeSwitchButton::OnDestroy() {
   GameSignals* signals = _gameSignals.Get();
   if (!signals) return;
+  signals->OnPlayerWeaponEvolved.Unsubscribe(this, &ModeSwitchButton::OnWeaponEvolved);
   signals->OnNewUpgradeAvailable.Unsubscribe(this, &ModeSwitchButton::ActivateWeaponNew);
   signals->OnLevelSucceed.Unsubscribe(this, &ModeSwitchButton::OnLevelOver);
   signals->OnLevelFailed.Unsubscribe(this, &ModeSwitchButton::OnLevelOver);
@@ -32,6 +40,10 @@ void ModeSwitchButton::OnDestroy() {
 }
 
 void ModeSwitchButton::OnLevelOver() { Object().SetActive(false); }
+
+void ModeSwitchButton::OnWeaponEvolved(WeaponKey gun) {
+  if (showGun) showGun(gun);
+}
 
 // The pulse runs on the game clock: it slows with the game, like the world behind it.
 void ModeSwitchButton::ActivateWeaponNew() {

@@ -1,15 +1,20 @@
 #pragma once
 // The HUD button that opens and closes the upgrade screen. It shows one of four flip-books: the
-// upgrade icon (weapon mode), the gun icon (upgrade mode) and the two turns between them. A
+// upgrade icon (weapon mode), the gun icon (upgrade mode) and the two turns between them, drawn
+// with the gun in hand (set at start and after every evolve). A
 // press while the weapon reloads is refused; a press during a turn only stops the pulse. When
 // an upgrade becomes affordable the upgrade icon loops and pulses until the next press. The
 // button hides for good when the level ends.
+#include <functional>
+
+#include "game/shared/weapon_key.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
 
 namespace game {
 
+class GameData;
 class GameSignals;
 class UISpritesAnimation;
 
@@ -23,6 +28,8 @@ class ModeSwitchButton : public rs::Component {
   rs::Ref<UISpritesAnimation> weaponToMod;
   rs::Ref<UISpritesAnimation> mod;
   rs::Ref<UISpritesAnimation> weapon;
+  // Redraws the flip-books with this gun; set by the builder.
+  std::function<void(WeaponKey)> showGun;
 
   void Inject(rs::di::Resolver& resolver) override;
 
@@ -42,10 +49,12 @@ class ModeSwitchButton : public rs::Component {
   void OnLevelOver();
   void OnReloadStart() { _isReloading = true; }
   void OnReloadEnd() { _isReloading = false; }
+  void OnWeaponEvolved(WeaponKey gun);
   static void Swap(UISpritesAnimation* from, UISpritesAnimation* turn, UISpritesAnimation* otherTurn,
                    UISpritesAnimation* to);
 
   rs::Ref<GameSignals> _gameSignals;
+  rs::Ref<GameData> _gameData;
   bool _isReloading = false;
 };
 

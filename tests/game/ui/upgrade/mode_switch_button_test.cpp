@@ -2,6 +2,7 @@
 // turns, pulses when an upgrade is announced, and refuses presses during a reload or a turn.
 #include "upgrade_level.h"
 
+#include "game/ui/hud_icons.h"
 #include "game/ui/upgrade/ui_sprites_animation.h"
 #include "platform/tween/tween_system.h"
 
@@ -29,6 +30,27 @@ TEST(ModeSwitchButton, APressOpensTheScreenAndTheNextClosesItOnceTheTurnHasPlaye
   EXPECT_FALSE(level.Panel().Object().ActiveSelf());
   level.Run(0.4f);
   EXPECT_TRUE(Shows(button.mod));
+}
+
+TEST(ModeSwitchButton, ItShowsTheGunInHandFromTheStartAndAfterEveryEvolve) {
+  UpgradeLevel level(0);
+  ModeSwitchButton& button = level.ModeSwitch();
+  const int last = rs::ui::IconAtlas::kModeSwitchFrames - 1;
+  const auto icon = [](std::string name) { return GameIcons().Get(name); };
+  EXPECT_EQ(button.weapon->sprites.front(), icon("mode_switch_0")) << "the pistol at start";
+  struct Case {
+    WeaponKey gun;
+    const char* prefix;
+  };
+  for (const Case c : {Case{WeaponKey::SHOTGUN, "mode_switch_shotgun_"}, Case{WeaponKey::ASSAULT_RIFLE, "mode_switch_rifle_"}}) {
+    level.Signals().OnPlayerWeaponEvolved.Raise(c.gun);
+    const std::string p = c.prefix;
+    EXPECT_EQ(button.weapon->sprites.front(), icon(p + "0")) << p;
+    EXPECT_EQ(button.weapon->image->sprite, icon(p + "0")) << p;
+    EXPECT_EQ(button.mod->sprites.front(), icon(p + std::to_string(last))) << p;
+    EXPECT_EQ(button.modToWeapon->sprites.back(), icon(p + "0")) << p;
+    EXPECT_EQ(button.weaponToMod->sprites.front(), icon(p + "0")) << p;
+  }
 }
 
 TEST(ModeSwitchButton, TheAnnouncementPulsesUntilAPressAndSurvivesAPressDuringAReload) {
