@@ -211,7 +211,9 @@ AmmoPanel& BuildAmmo(rs::World& world, rs::Transform& canvas, const HudTuning& t
     rs::SceneObject* round = world.Spawn(kAmmoUITemplate, &pool.GetTransform());
     if (!round) break;
     round->SetActive(false);
-    panel.ammoSpentAnimPool.emplace_back(round->GetComponent<AmmoUI>());
+    AmmoUI* flight = round->GetComponent<AmmoUI>();
+    if (flight) flight->spentFlight = tuning.spentRound;
+    panel.ammoSpentAnimPool.emplace_back(flight);
   }
   return panel;
 }
@@ -293,20 +295,20 @@ FailPanel& BuildFail(rs::World& world, rs::Transform& canvas, CoinsEarnedLabel& 
   ResultCard card =
       BuildResultCard(world, canvas, "FailPanel", palette::kFail, palette::kFailDark, "FAILED", "TRY AGAIN");
   card.ribbon->SetText("OUCH!");
-  MakeImage(world, *card.card, "HeartWell", At(kCentre, {190.0f, 190.0f}, {0.0f, 90.0f}), "circle", palette::kFailDark)
+  MakeImage(world, *card.card, "HeartWell", At(kCentre, {150.0f, 150.0f}, {0.0f, 50.0f}), "circle", palette::kFailDark)
       .raycastTarget = false;
-  rs::ui::Image& heart = MakeImage(world, *card.card, "Heart", At(kCentre, {160.0f, 160.0f}, {0.0f, 90.0f}), "heart",
+  rs::ui::Image& heart = MakeImage(world, *card.card, "Heart", At(kCentre, {128.0f, 128.0f}, {0.0f, 50.0f}), "heart",
                                    palette::kWhite);
   heart.raycastTarget = false;
   heart.Object().AddComponent<UiPulse>().scale = 1.08f;
-  rs::ui::Text& lost = MakeLabel(world, *card.card, "LostText", At(kCentre, {740.0f, 120.0f}, {0.0f, -50.0f}),
-                                 FailPanel::kLostText, 46.0f);
+  rs::ui::Text& lost = MakeLabel(world, *card.card, "LostText", At(kCentre, {740.0f, 110.0f}, {0.0f, -72.0f}),
+                                 FailPanel::kLostText, 44.0f);
   lost.wrap = true;
   lost.effect = rs::ui::TextEffect::Outline;
   lost.effectColor = palette::kFailDark;
   lost.effectDistance = {4.0f, 0.0f};
-  rs::ui::Text& kept = MakeLabel(world, *card.card, "KeptText", At(kCentre, {740.0f, 70.0f}, {0.0f, -140.0f}),
-                                 "YOU KEEP 0 COINS", 50.0f, palette::kGold);
+  rs::ui::Text& kept = MakeLabel(world, *card.card, "KeptText", At(kCentre, {740.0f, 60.0f}, {0.0f, -150.0f}),
+                                 "YOU KEEP 0 COINS", 46.0f, palette::kGold);
   kept.effect = rs::ui::TextEffect::Outline;
   kept.effectColor = palette::kInk;
   kept.effectDistance = {4.0f, 0.0f};

@@ -81,11 +81,20 @@ constexpr std::tuple kEvolveCaptionSettings{
     TuningValue("fontSize", &EvolveCaptionTuning::fontSize),
 };
 
+constexpr std::tuple kSpentRoundSettings{
+    TuningValue("scale", &SpentRoundTuning::scale, Above(0)),
+    TuningValue("sideways", &SpentRoundTuning::sideways),
+    TuningValue("rise", &SpentRoundTuning::rise),
+    TuningValue("drop", &SpentRoundTuning::drop),
+    TuningValue("seconds", &SpentRoundTuning::seconds, Above(0)),
+};
+
 void ReadHud(ContentFile& content, HudTuning& tuning) {
   ContentObject& root = content.Root();
   ReadSettings(root, kHudSettings, tuning);
   ReadSettings(root.Object("feedback"), kFeedbackSettings, tuning.feedback);
   ReadSettings(root.Object("coins"), kCoinSettings, tuning.coins);
+  ReadSettings(root.Object("spentRound"), kSpentRoundSettings, tuning.spentRound);
   ReadSettings(root.Object("evolveCaption"), kEvolveCaptionSettings, tuning.evolveCaption);
   ContentObject win = root.Object("win");
   ReadSettings(win, kWinSettings, tuning.win);

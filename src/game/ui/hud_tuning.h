@@ -9,6 +9,7 @@
 #include <glm/vec4.hpp>
 
 #include "game/ui/feedback/celebration_tuning.h"
+#include "game/ui/ammo/ammo_ui.h"
 #include "game/ui/feedback/hit_feedback_tuning.h"
 
 namespace game {
@@ -35,6 +36,7 @@ struct HudTuning {
   CoinFeedbackTuning coins;
   WinFeedbackTuning win;
   EvolveCaptionTuning evolveCaption;
+  SpentRoundTuning spentRound;
 };
 
 // The shipped file's values.
