@@ -256,6 +256,9 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
   const HudTuning hudTuning = LoadHudTuning();
   const HudPieces hud = BuildHud(world, nullptr, hudTuning);
   const UpgradeScreenPieces upgradeScreen = BuildUpgradeScreen(world, hud);
+  if (WeaponUpgradePanel* panel = upgradeScreen.panel.Get())
+    panel->spendPace = {hudTuning.spendStartRate, hudTuning.spendRateGrowth, hudTuning.spendTopRate,
+                        hudTuning.spendFullHoldSeconds};
   if (rs::ui::Canvas* canvas = hud.canvas.Get()) {
     EvolveAnim& evolve = BuildEvolveRig(world, *player.eye, canvas->GetTransform(), hudTuning.evolveCaption);
     if (WeaponUpgradePanel* panel = upgradeScreen.panel.Get()) panel->evolveAnim = &evolve;

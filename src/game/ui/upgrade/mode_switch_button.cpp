@@ -17,32 +17,39 @@ void ModeSwitchButton::Inject(rs::di::Resolver& resolver) {
 
 void ModeSwitchButton::Start() {
   // The save's weapon index counts from the pistol, the keys from NONE.
-  if (const GameData* data = _gameData.Get()) OnWeaponEvolved(static_cast<WeaponKey>(data->currentWeapon + 1));
+  if (const GameData* data = _gameData.Get()) ShowGunInHand(static_cast<WeaponKey>(data->currentWeapon + 1));
   GameSignals* signals = _gameSignals.Get();
   if (!signals) return;
-  signals->OnPlayerWeaponEvolved.Subscribe(this, &ModeSwitchButton::OnWeaponEvolved);
   signals->OnNewUpgradeAvailable.Subscribe(this, &ModeSwitchButton::ActivateWeaponNew);
   signals->OnLevelSucceed.Subscribe(this, &ModeSwitchButton::OnLevelOver);
   signals->OnLevelFailed.Subscribe(this, &ModeSwitchButton::OnLevelOver);
   signals->OnPlayerWeaponReload.Subscribe(this, &ModeSwitchButton::OnReloadEnd);
   signals->OnPlayerWeaponReloadStart.Subscribe(this, &ModeSwitchButton::OnReloadStart);
+  signals->OnPlayerWeaponEvolved.Subscribe(this, &ModeSwitchButton::OnEvolved);
+  signals->OnWeaponUpgradePanelVisibile.Subscribe(this, &ModeSwitchButton::OnScreenShown);
 }
 
 void ModeSwitchButton::OnDestroy() {
   GameSignals* signals = _gameSignals.Get();
   if (!signals) return;
-  signals->OnPlayerWeaponEvolved.Unsubscribe(this, &ModeSwitchButton::OnWeaponEvolved);
   signals->OnNewUpgradeAvailable.Unsubscribe(this, &ModeSwitchButton::ActivateWeaponNew);
   signals->OnLevelSucceed.Unsubscribe(this, &ModeSwitchButton::OnLevelOver);
   signals->OnLevelFailed.Unsubscribe(this, &ModeSwitchButton::OnLevelOver);
   signals->OnPlayerWeaponReload.Unsubscribe(this, &ModeSwitchButton::OnReloadEnd);
   signals->OnPlayerWeaponReloadStart.Unsubscribe(this, &ModeSwitchButton::OnReloadStart);
+  signals->OnPlayerWeaponEvolved.Unsubscribe(this, &ModeSwitchButton::OnEvolved);
+  signals->OnWeaponUpgradePanelVisibile.Unsubscribe(this, &ModeSwitchButton::OnScreenShown);
 }
 
 void ModeSwitchButton::OnLevelOver() { Object().SetActive(false); }
 
-void ModeSwitchButton::OnWeaponEvolved(WeaponKey gun) {
+void ModeSwitchButton::ShowGunInHand(WeaponKey gun) {
   if (showGun) showGun(gun);
+}
+
+void ModeSwitchButton::OnEvolved(WeaponKey gun) {
+  _isEvolving = true;
+  ShowGunInHand(gun);
 }
 
 // The pulse runs on the game clock: it slows with the game, like the world behind it.
@@ -74,7 +81,7 @@ bool ModeSwitchButton::isAnnouncing() const {
 }
 
 void ModeSwitchButton::OnButtonClick() {
-  if (_isReloading) return;
+  if (_isReloading || _isEvolving) return;
   DisableWeaponNew();
   UISpritesAnimation* idleUpgrade = mod.Get();
   UISpritesAnimation* idleWeapon = weapon.Get();

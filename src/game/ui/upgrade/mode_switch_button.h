@@ -49,13 +49,18 @@ class ModeSwitchButton : public rs::Component {
   void OnLevelOver();
   void OnReloadStart() { _isReloading = true; }
   void OnReloadEnd() { _isReloading = false; }
-  void OnWeaponEvolved(WeaponKey gun);
+  void ShowGunInHand(WeaponKey gun);
+  // The evolve closes the screen and opens it again when its animation ends: a press between
+  // would leave the icons showing the opposite of the screen, so there is none.
+  void OnEvolved(WeaponKey gun);
+  void OnScreenShown() { _isEvolving = false; }
   static void Swap(UISpritesAnimation* from, UISpritesAnimation* turn, UISpritesAnimation* otherTurn,
                    UISpritesAnimation* to);
 
   rs::Ref<GameSignals> _gameSignals;
   rs::Ref<GameData> _gameData;
   bool _isReloading = false;
+  bool _isEvolving = false;
 };
 
 }  // namespace game
