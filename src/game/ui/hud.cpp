@@ -7,6 +7,7 @@
 #include "game/ui/fail_panel.h"
 #include "game/ui/feedback/build_hit_feedback.h"
 #include "game/ui/feedback/hit_feedback_panel.h"
+#include "game/ui/first_time_hint.h"
 #include "game/ui/hud_templates.h"
 #include "game/ui/hud_widgets.h"
 #include "game/ui/level_progress/level_progress_panel.h"
@@ -321,6 +322,22 @@ FailPanel& BuildFail(rs::World& world, rs::Transform& canvas, CoinsEarnedLabel& 
   return panel;
 }
 
+// Under the top bar, in the HUD's style: a glass pill with the hint. Presses pass through.
+FirstTimeHint& BuildFirstTimeHint(rs::World& world, rs::Transform& canvas, float seconds) {
+  rs::SceneObject& holder = MakeRect(world, canvas, "FirstTimeHint", Fill()).Object();
+  auto& hint = holder.AddComponent<FirstTimeHint>();
+  rs::ui::Image& pill = MakePanel(world, holder.GetTransform(), "Banner", At(kTop, {980.0f, 150.0f}, {0.0f, -300.0f}),
+                                  palette::kGlass);
+  pill.raycastTarget = false;
+  rs::ui::Text& message = MakeLabel(world, pill.GetTransform(), "Message", At(kCentre, {940.0f, 130.0f}), "", 50.0f,
+                                    palette::kGold);
+  message.wrap = true;
+  hint.banner = &pill.Object();
+  hint.message = &message;
+  hint.seconds = seconds;
+  return hint;
+}
+
 // Over everything, under the top bar, and never in the way of a tap.
 SaveProblemNotice& BuildSaveProblemNotice(rs::World& world, rs::Transform& canvas) {
   rs::SceneObject& holder = MakeRect(world, canvas, "SaveProblemNotice", Fill()).Object();
@@ -365,6 +382,7 @@ HudPieces BuildHud(rs::World& world, rs::Transform* root, const HudTuning& tunin
   // Over the fight, under the result panels.
   pieces.hitFeedback = &BuildHitFeedback(world, t, tuning.feedback);
   pieces.damageFlash = &BuildDamageFlash(world, t);
+  BuildFirstTimeHint(world, t, tuning.hintSeconds);
   pieces.tapToPlay = &BuildTapToPlay(world, t);
   pieces.success = &BuildSuccess(world, t, coinsEarned, currency, tuning.win);
   pieces.fail = &BuildFail(world, t, coinsEarned);

@@ -26,6 +26,7 @@ constexpr std::tuple kHudSettings{
     TuningValue<Rgba>("healthBarPlateColor", &HudTuning::healthBarPlateColor),
     TuningValue<Rgba>("healthBarOutlineColor", &HudTuning::healthBarOutlineColor),
     TuningValue("progressMarkerSpacing", &HudTuning::progressMarkerSpacing),
+    TuningValue("hintSeconds", &HudTuning::hintSeconds),
     TuningValue("spendStartRate", &HudTuning::spendStartRate, Above(0)),
     TuningValue("spendRateGrowth", &HudTuning::spendRateGrowth),
     TuningValue("spendTopRate", &HudTuning::spendTopRate, Above(0)),

@@ -37,6 +37,7 @@ struct HudTuning {
   float spendRateGrowth = 0.0f;
   float spendTopRate = 0.0f;
   float spendFullHoldSeconds = 0.0f;
+  float hintSeconds = 0.0f;  // a first-time hint's time on show
   HitFeedbackTuning feedback;
   CoinFeedbackTuning coins;
   WinFeedbackTuning win;
