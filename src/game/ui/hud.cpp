@@ -269,6 +269,8 @@ SuccessPanel& BuildSuccess(rs::World& world, rs::Transform& canvas, CoinsEarnedL
   panel.levelText = card.ribbon;
   panel.tuning = tuning;
   panel.card = rs::TransformRef(card.card);
+  // The card's drop shadow, its sibling, punches with it.
+  panel.cardShadow = rs::TransformRef(card.root->GetTransform().Find("CardShadow"));
   panel.coinSource = rs::TransformRef(&coin.GetTransform());
   panel.coinTarget = rs::TransformRef(counter.coin ? &counter.coin->GetTransform() : nullptr);
   panel.currency = counter.panel;

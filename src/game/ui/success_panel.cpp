@@ -94,7 +94,8 @@ void SuccessPanel::Update() {
     const float t = std::min(_punchAge / tuning.punchSeconds, 1.0f);
     // Overshoots a little below 1 on the way down, then settles.
     const float scale = 1.0f + (tuning.punchScale - 1.0f) * (1.0f - t) * std::cos(t * 4.0f);
-    if (rs::Transform* c = card.Get()) c->SetLocalScale(glm::vec3(scale, scale, 1.0f));
+    for (rs::Transform* c : {card.Get(), cardShadow.Get()})
+      if (c) c->SetLocalScale(glm::vec3(scale, scale, 1.0f));
     if (t >= 1.0f) _punchAge = -1.0f;
   }
   MoveConfetti(dt);

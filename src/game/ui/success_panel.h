@@ -36,6 +36,7 @@ class SuccessPanel : public rs::Component {
   // The celebration's parts.
   WinFeedbackTuning tuning;
   rs::Ref<rs::Transform> card;
+  rs::Ref<rs::Transform> cardShadow;  // optional
   rs::Ref<rs::Transform> coinSource;  // the "+N" row's coin
   rs::Ref<rs::Transform> coinTarget;  // the money counter's coin
   rs::Ref<CurrencyPanel> currency;

@@ -48,6 +48,8 @@ TEST(WinCelebration, TheEarnedMoneyFliesIntoTheCounterCoinByCoin) {
     EXPECT_EQ(s.celebrations, 1) << c.earned;
     EXPECT_EQ(s.Visible(panel.confetti), static_cast<int>(panel.confetti.size())) << c.earned;
     EXPECT_GT(panel.card->LocalScale().x, 1.0f) << "the card punches in";
+    ASSERT_TRUE(panel.cardShadow);
+    EXPECT_EQ(panel.cardShadow->LocalScale(), panel.card->LocalScale()) << "its shadow with it";
     EXPECT_EQ(s.Counter(), "40") << "the counter waits for the coins (" << c.earned << ")";
 
     s.Run(panel.tuning.coinFlightDelay + 0.5f * panel.tuning.coinFlightSeconds);
