@@ -223,7 +223,10 @@ std::vector<IconDesign> IconDesigns(int partLevels, int modeSwitchFrames) {
   // "mode_switch_rifle_<frame>"), so the button shows the gun in hand.
   using GunShape = float (*)(vec2);
   const std::pair<const char*, GunShape> guns[] = {{"", Pistol}, {"shotgun_", Shotgun}, {"rifle_", Rifle}};
-  for (const auto& [prefix, gun] : guns) {
+  for (const auto& entry : guns) {
+    // Plain locals: the browser build's clang cannot capture structured bindings in a lambda.
+    const char* prefix = entry.first;
+    const GunShape gun = entry.second;
     for (int frame = 0; frame < modeSwitchFrames; ++frame) {
       const float t = modeSwitchFrames > 1 ? static_cast<float>(frame) / static_cast<float>(modeSwitchFrames - 1) : 0.0f;
       const float blend = t * t * (3.0f - 2.0f * t);
