@@ -328,10 +328,10 @@ FailPanel& BuildFail(rs::World& world, rs::Transform& canvas, CoinsEarnedLabel& 
 FirstTimeHint& BuildFirstTimeHint(rs::World& world, rs::Transform& canvas, float seconds) {
   rs::SceneObject& holder = MakeRect(world, canvas, "FirstTimeHint", Fill()).Object();
   auto& hint = holder.AddComponent<FirstTimeHint>();
-  rs::ui::Image& pill = MakePanel(world, holder.GetTransform(), "Banner", At(kTop, {980.0f, 150.0f}, {0.0f, -300.0f}),
+  rs::ui::Image& pill = MakePanel(world, holder.GetTransform(), "Banner", At(kTop, {920.0f, 140.0f}, {0.0f, -340.0f}),
                                   palette::kGlass);
   pill.raycastTarget = false;
-  rs::ui::Text& message = MakeLabel(world, pill.GetTransform(), "Message", At(kCentre, {940.0f, 130.0f}), "", 50.0f,
+  rs::ui::Text& message = MakeLabel(world, pill.GetTransform(), "Message", At(kCentre, {880.0f, 120.0f}), "", 48.0f,
                                     palette::kGold);
   message.wrap = true;
   hint.banner = &pill.Object();
