@@ -19,7 +19,7 @@ class FirstTimeHint : public rs::Component {
  public:
   static constexpr std::string_view kReloadKey = "hintReload";
   static constexpr std::string_view kRocketsKey = "hintRockets";
-  static constexpr const char* kReloadText = "OUT OF AMMO: RELOADING!";
+  static constexpr const char* kReloadText = "EMPTY! YOUR GUN RELOADS BY ITSELF";
   static constexpr const char* kRocketsText = "ROCKETS! THE LAST SHOTS OF EVERY MAGAZINE";
 
   rs::Ref<rs::SceneObject> banner;

@@ -30,7 +30,7 @@ TEST(FirstTimeHint, EachHintShowsOnceForItsSecondsAndNeverAgain) {
 
   s.signals->OnPlayerWeaponReloadStart.Raise();
   EXPECT_TRUE(s.Shown());
-  EXPECT_EQ(s.Text(), "OUT OF AMMO: RELOADING!");
+  EXPECT_EQ(s.Text(), "EMPTY! YOUR GUN RELOADS BY ITSELF");
   s.Run(s.hint->seconds + 0.1f);
   EXPECT_FALSE(s.Shown()) << "gone after its seconds";
   s.signals->OnPlayerWeaponReloadStart.Raise();
