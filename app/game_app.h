@@ -8,7 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/run.h"
-#include "game/data/data_assets.h"
+#include "game/content/progress/data_assets.h"
 #include "platform/core/world.h"
 #include "platform/log/log.h"
 

@@ -2,7 +2,6 @@
 // in nested groups, as the heads-up display and the upgrade screen put them on screen.
 #include <benchmark/benchmark.h>
 
-#include "support/alloc_counter.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_system.h"
+#include "support/alloc_counter.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "game/bot/autoplay_tuning.h"
-#include "game/bot/bot_upgrades.h"
 #include "game/bot/bot_sight.h"
+#include "game/bot/bot_upgrades.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/input/bot_input_source.h"
