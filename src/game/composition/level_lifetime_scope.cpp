@@ -6,6 +6,7 @@
 #include "game/content/config/level_config.h"
 #include "game/content/config/weapon_config.h"
 #include "game/content/config/weapon_upgrade_price_config.h"
+#include "game/content/preferences/haptic_preference.h"
 #include "game/content/preferences/sound_preference.h"
 #include "game/content/progress/game_data.h"
 #include "game/content/signals/game_signals.h"
@@ -23,9 +24,7 @@
 #include "game/world/player_health/player_health_controller.h"
 #include "game/world/projectile/projectile_handler.h"
 #include "platform/core/world.h"
-#include "platform/haptics/haptics.h"
 #include "platform/input/input_system.h"
-#include "platform/prefs/preference_store.h"
 
 namespace game {
 
@@ -69,16 +68,9 @@ void LevelLifetimeScope::OnCreate() {
 }
 
 void LevelLifetimeScope::Start() {
-  ApplyHapticsPreference();
+  ApplyHapticPreference(GetWorld());
   ApplySoundPreference(GetWorld());
   _container->StartEntryPoints();
-}
-
-void LevelLifetimeScope::ApplyHapticsPreference() {
-  rs::PreferenceStore& preferences = rs::PreferenceStore::Shared();
-  if (!preferences.HasKey(kHapticsKey)) preferences.SetInt(kHapticsKey, 1);
-  const bool on = preferences.GetInt(kHapticsKey, 0) != 0;
-  GetWorld().System<rs::Haptics>().SetHapticsEnabled(on);
 }
 
 void LevelLifetimeScope::OnDestroy() { _container.reset(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The composition root of a level scene: builds the level's container before any other
 // component of the scene is created, injects the scene, reads and re-saves the progress, and
-// applies the player's haptics setting at start.
+// applies the player's haptics and sound settings at start.
 #include <memory>
 
 #include "platform/core/scene_object.h"
@@ -16,9 +16,6 @@ class WeaponUpgradePriceConfig;
 
 class LevelLifetimeScope : public rs::Component {
  public:
-  // The player's haptics switch in the preferences: 1 on, 0 off.
-  static constexpr const char* kHapticsKey = "mmvibratrion";
-
   rs::Ref<WeaponConfig> weaponConfig;
   rs::Ref<WeaponUpgradePriceConfig> weaponUpgradePriceConfig;
   rs::Ref<LevelConfig> levelConfig;
@@ -34,7 +31,6 @@ class LevelLifetimeScope : public rs::Component {
 
  private:
   void Configure(rs::di::ContainerBuilder& builder);
-  void ApplyHapticsPreference();
 
   std::unique_ptr<rs::di::Container> _container;
 };

@@ -1,4 +1,5 @@
 #include "game/composition/level_lifetime_scope.h"
+#include "game/content/preferences/haptic_preference.h"
 #include "game/upgrade/screen/mode_switch_button.h"
 #include "game/upgrade/screen/weapon_upgrade_panel.h"
 #include "game/world/currency/currency_transfer_animation.h"
@@ -139,12 +140,12 @@ TEST_F(Scope, TheHapticsSwitchFollowsThePreferenceAndDefaultsOn) {
   };
   for (const Case& c : {Case{std::nullopt, true}, Case{0, false}, Case{1, true}}) {
     rs::PreferenceStore& prefs = rs::PreferenceStore::Shared();
-    prefs.DeleteKey(LevelLifetimeScope::kHapticsKey);
-    if (c.stored) prefs.SetInt(LevelLifetimeScope::kHapticsKey, *c.stored);
+    prefs.DeleteKey(kHapticsKey);
+    if (c.stored) prefs.SetInt(kHapticsKey, *c.stored);
     world.LoadScene("Level_01");
     world.Frame(1.0f / 60);
     EXPECT_EQ(world.FindSystem<rs::Haptics>()->HapticsEnabled(), c.on);
-    EXPECT_EQ(prefs.GetInt(LevelLifetimeScope::kHapticsKey, -1), c.stored.value_or(1));
+    EXPECT_EQ(prefs.GetInt(kHapticsKey, -1), c.stored.value_or(1));
   }
 }
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "game/content/reading/content_reader.h"
-#include "game/flow/levels/level_description.h"
+#include "game/content/tables/placement_values.h"
 
 namespace game {
 

@@ -1,22 +1,18 @@
 #include "game/upgrade/screen/haptic_button.h"
 
-#include "game/composition/level_lifetime_scope.h"
+#include "game/content/preferences/haptic_preference.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/haptics/haptics.h"
-#include "platform/prefs/preference_store.h"
 
 namespace game {
 
 void HapticButton::OnEnable() {
-  Show(rs::PreferenceStore::Shared().GetInt(LevelLifetimeScope::kHapticsKey, 0) != 0);
+  Show(HapticPreference());
 }
 
 void HapticButton::OnClick() {
-  rs::PreferenceStore& preferences = rs::PreferenceStore::Shared();
-  const int32_t value = 1 - preferences.GetInt(LevelLifetimeScope::kHapticsKey, 0);
-  preferences.SetInt(LevelLifetimeScope::kHapticsKey, value);
-  Show(value != 0);
+  Show(ToggleHapticPreference());
 }
 
 void HapticButton::Show(bool on) {

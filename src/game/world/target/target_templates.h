@@ -6,7 +6,7 @@
 //   "Chest"        a wooden chest of coins
 //   "Safe"         a steel safe full of banknotes
 // Their numbers come from content/templates/targets.json.
-#include "game/flow/levels/level_description.h"
+#include "game/content/tables/placement_values.h"
 #include "game/world/target/target_tuning.h"
 
 namespace rs {

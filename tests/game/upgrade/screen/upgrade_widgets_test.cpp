@@ -2,8 +2,8 @@
 // switch, the progress bubble, the slots and the coin flights.
 #include <gtest/gtest.h>
 
-#include "game/composition/level_lifetime_scope.h"
 #include "game/composition/runtime_systems.h"
+#include "game/content/preferences/haptic_preference.h"
 #include "game/upgrade/screen/haptic_button.h"
 #include "game/upgrade/screen/hold_button.h"
 #include "game/upgrade/screen/progress_ui.h"
@@ -118,12 +118,12 @@ TEST_F(Widgets, TheHapticsSwitchFlipsTheStoredSettingAndTheHaptics) {
   EXPECT_TRUE(off.ActiveSelf());
 
   button.OnClick();
-  EXPECT_EQ(preferences.GetInt(LevelLifetimeScope::kHapticsKey, -1), 1);
+  EXPECT_EQ(preferences.GetInt(kHapticsKey, -1), 1);
   EXPECT_TRUE(haptics.HapticsEnabled());
   EXPECT_TRUE(on.ActiveSelf());
   EXPECT_FALSE(off.ActiveSelf());
   button.OnClick();
-  EXPECT_EQ(preferences.GetInt(LevelLifetimeScope::kHapticsKey, -1), 0);
+  EXPECT_EQ(preferences.GetInt(kHapticsKey, -1), 0);
   EXPECT_FALSE(haptics.HapticsEnabled());
   EXPECT_TRUE(off.ActiveSelf());
 }

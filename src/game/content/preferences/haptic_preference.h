@@ -1,0 +1,19 @@
+#pragma once
+// The player's haptics switch, stored as its own preference beside the sound one:
+// "mmvibratrion", 1 = on (the default the level sets on its first start), 0 = off.
+namespace rs {
+class World;
+}
+
+namespace game {
+
+inline constexpr const char* kHapticsKey = "mmvibratrion";
+
+// Off while nothing is stored yet.
+bool HapticPreference();
+// Flips the stored switch (1 - the stored number) and returns whether it is now on.
+bool ToggleHapticPreference();
+// Stores the default (on) when nothing is stored, then applies the switch to the world's haptics.
+void ApplyHapticPreference(rs::World& world);
+
+}  // namespace game
