@@ -6,11 +6,18 @@
 
 namespace game {
 
-void EvolveStage::Inject(rs::di::Resolver& resolver) { _gameSignals = resolver.ResolveRef<GameSignals>(); }
+void EvolveStage::Inject(rs::di::Resolver& resolver) {
+  _gameSignals = resolver.ResolveRef<GameSignals>();
+  if (resolver.IsRegistered<WeaponUpgradePanel>()) _upgradePanel = resolver.ResolveRef<WeaponUpgradePanel>();
+}
+
+void EvolveStage::SetScreenMode(UpgradeScreenMode mode) {
+  if (WeaponUpgradePanel* panel = _upgradePanel.Get()) panel->SetOpeningMode(mode);
+}
 
 void EvolveStage::StageActivated() {
   BaseStage::StageActivated();
-  WeaponUpgradePanel::TEMP_FORCE_EVOLVE_FLAG = true;
+  SetScreenMode(UpgradeScreenMode::EvolveOnly);
   _hasPlayerWeaponChanged = false;
   _isWeaponUpgradePanelVisible = false;
   GameSignals* signals = _gameSignals.Get();
@@ -25,13 +32,12 @@ void EvolveStage::StageActivated() {
 
 void EvolveStage::StageDisabled() {
   BaseStage::StageDisabled();
-  WeaponUpgradePanel::TEMP_FORCE_EVOLVE_FLAG = false;
+  SetScreenMode(UpgradeScreenMode::Parts);
   Unsubscribe();
 }
 
 void EvolveStage::OnDestroy() {
-  // A scene thrown away mid-stage must not leave the next one's screen in evolve mode.
-  if (hasStageActivated) WeaponUpgradePanel::TEMP_FORCE_EVOLVE_FLAG = false;
+  if (hasStageActivated) SetScreenMode(UpgradeScreenMode::Parts);
   Unsubscribe();
 }
 
@@ -45,7 +51,7 @@ void EvolveStage::Unsubscribe() {
 
 void EvolveStage::OnPlayerWeaponChanged() {
   _hasPlayerWeaponChanged = true;
-  WeaponUpgradePanel::TEMP_FORCE_EVOLVE_FLAG = false;
+  SetScreenMode(UpgradeScreenMode::Parts);
 }
 
 void EvolveStage::OnWeaponUpgradePanelVisibile() { _isWeaponUpgradePanelVisible = true; }

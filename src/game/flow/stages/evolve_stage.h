@@ -8,6 +8,8 @@
 namespace game {
 
 class GameSignals;
+class WeaponUpgradePanel;
+enum class UpgradeScreenMode;
 
 class EvolveStage : public BaseStage {
  public:
@@ -28,11 +30,14 @@ class EvolveStage : public BaseStage {
  private:
   rs::Routine SuccessCheck();
   void Unsubscribe();
+  // The mode the level's upgrade screen opens in (none in a scene without the screen).
+  void SetScreenMode(UpgradeScreenMode mode);
   void OnPlayerWeaponChanged();
   void OnWeaponUpgradePanelVisibile();
   void OnWeaponUpgradePanelHidden();
 
   rs::Ref<GameSignals> _gameSignals;
+  rs::Ref<WeaponUpgradePanel> _upgradePanel;
   bool _hasPlayerWeaponChanged = false;
   bool _isWeaponUpgradePanelVisible = false;
 };

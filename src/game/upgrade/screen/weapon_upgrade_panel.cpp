@@ -60,7 +60,7 @@ void WeaponUpgradePanel::Start() {
 void WeaponUpgradePanel::CloseForGood() { Object().SetActive(false); }
 
 void WeaponUpgradePanel::OnEnable() {
-  ShowPanel();
+  ShowPanel(_openingMode);
   StartRoutine(LateUiPositionSet());
 }
 
@@ -73,7 +73,7 @@ bool WeaponUpgradePanel::isEvolveMode() const {
   return root && root->ActiveSelf() && Object().ActiveInHierarchy();
 }
 
-void WeaponUpgradePanel::ShowPanel() {
+void WeaponUpgradePanel::ShowPanel(UpgradeScreenMode mode) {
   GameSpeed::UpgradeScreenSpeed(GetWorld().GetClock());
   PlayHaptic();
   WeaponRenderCameraManager* renderCamera = _weaponRenderCameraManager.Get();
@@ -103,7 +103,7 @@ void WeaponUpgradePanel::ShowPanel() {
   InitUpgradeSlots();
 
   rs::SceneObject* evolve = evolveRoot.Get();
-  if (TEMP_FORCE_EVOLVE_FLAG) {
+  if (mode == UpgradeScreenMode::EvolveOnly) {
     DisableAllSlots();
     if (evolve) evolve->SetActive(true);
     UpgradeManager* upgrades = _upgradeManager.Get();

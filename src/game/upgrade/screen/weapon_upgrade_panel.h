@@ -42,6 +42,10 @@ struct WeaponPartIcons {
   std::vector<rs::ui::Sprite> icons;
 };
 
+// How the screen opens: with a slot for each part, or, while an evolve stage runs, with only the
+// evolve slot (the design documents' TEMP_FORCE_EVOLVE_FLAG).
+enum class UpgradeScreenMode { Parts, EvolveOnly };
+
 class WeaponUpgradePanel : public rs::Component {
  public:
   using UpgradeSlotUI = UI::Upgrade::UpgradeSlotUI;
@@ -60,9 +64,6 @@ class WeaponUpgradePanel : public rs::Component {
   static constexpr float kMoneyFlightRise = 25.0f;
   static constexpr float kSlowAgainAfterEvolveSeconds = 0.1f;
 
-  // Set while an evolve stage runs: the screen then opens with only the evolve slot.
-  static inline bool TEMP_FORCE_EVOLVE_FLAG = false;
-
   std::string pfUpgradeSlot;
   rs::Ref<rs::SceneObject> evolveRoot;
   rs::Ref<EvolveSlotUI> evolveSlotUI;
@@ -79,7 +80,11 @@ class WeaponUpgradePanel : public rs::Component {
 
   void Inject(rs::di::Resolver& resolver) override;
 
-  void ShowPanel();
+  // The mode the screen opens in from now on, each time it is shown; the evolve stage sets it
+  // for as long as it runs.
+  void SetOpeningMode(UpgradeScreenMode mode) { _openingMode = mode; }
+  UpgradeScreenMode openingMode() const { return _openingMode; }
+  void ShowPanel(UpgradeScreenMode mode);
   void HidePanel();
   void SetHintTextActive(bool isActive);
   EvolveSlotUI* GetEvolveSlot() const { return evolveSlotUI.Get(); }
@@ -145,6 +150,7 @@ class WeaponUpgradePanel : public rs::Component {
   rs::Ref<UpgradeManager> _upgradeManager;
   rs::Ref<WeaponRenderCameraManager> _weaponRenderCameraManager;
   rs::Ref<ICurrencyTransferAnimation> _currencyTransferAnimation;
+  UpgradeScreenMode _openingMode = UpgradeScreenMode::Parts;
   rs::Ref<GameSignals> _gameSignals;
   std::vector<rs::Ref<UpgradeSlotUIRef>> _weaponUpgradeReferencePoints;
   std::vector<rs::Ref<UpgradeSlotUI>> _currentUpgradeSlots;

@@ -61,7 +61,6 @@ struct UpgradeFlow : ::testing::Test {
     ASSERT_TRUE(signals && panel && upgrades);
     signals->OnNewUpgradeAvailable.Subscribe(this, this, [this] { ++announcements; });
   }
-  void TearDown() override { WeaponUpgradePanel::TEMP_FORCE_EVOLVE_FLAG = false; }
 
   void Run(float realSeconds) {
     for (int i = 0, n = static_cast<int>(realSeconds / kFrame + 0.5f); i < n; ++i) world.Frame(kFrame);
@@ -144,13 +143,13 @@ TEST_F(UpgradeFlow, AnEvolveStageWhoseScreenClosesDuringTheAnimationPauseSucceed
   signals->OnStageSucceed.Subscribe(this, this, [&] { journal.push_back("stage succeed"); });
   signals->StartLevel.Raise();
   EXPECT_EQ(journal, std::vector<std::string>{"stage without a list"});
-  EXPECT_TRUE(WeaponUpgradePanel::TEMP_FORCE_EVOLVE_FLAG);
+  EXPECT_EQ(panel->openingMode(), UpgradeScreenMode::EvolveOnly);
 
   panel->Object().SetActive(true);
   EXPECT_TRUE(panel->isEvolveMode());
   Run(2.0f);
   world.FindComponent<PlayerGunController>()->SwitchGunUsingData();  // the evolve's weapon change
-  EXPECT_FALSE(WeaponUpgradePanel::TEMP_FORCE_EVOLVE_FLAG);
+  EXPECT_EQ(panel->openingMode(), UpgradeScreenMode::Parts);
   Run(1.0f);
   panel->Object().SetActive(false);
   Run(5.9f);

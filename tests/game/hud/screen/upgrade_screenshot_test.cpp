@@ -61,8 +61,6 @@ class UpgradeScreenshot : public ::testing::Test {
     panel = world.FindComponent<WeaponUpgradePanel>(true);
     ASSERT_NE(panel, nullptr);
   }
-  void TearDown() override { WeaponUpgradePanel::TEMP_FORCE_EVOLVE_FLAG = false; }
-
   void Run(float realSeconds) {
     for (int i = 0, n = static_cast<int>(realSeconds / kFrame + 0.5f); i < n; ++i) {
       world.Frame(kFrame);

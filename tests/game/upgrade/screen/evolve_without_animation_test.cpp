@@ -12,7 +12,7 @@ TEST(EvolveWithoutAnimation, ChangesTheGunAndOpensTheScreenAgain) {
   EvolveAnim* anim = level.Panel().evolveAnim.Get();
   ASSERT_NE(anim, nullptr);
   anim->rawImage.Reset();
-  WeaponUpgradePanel::TEMP_FORCE_EVOLVE_FLAG = true;
+  level.Panel().SetOpeningMode(UpgradeScreenMode::EvolveOnly);
   level.Open();
   rs::log::Capture capture;
   HoldButton& button = *level.Panel().GetEvolveSlot()->holdButton;

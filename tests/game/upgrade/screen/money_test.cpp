@@ -83,7 +83,7 @@ TEST(UpgradeMoney, ASceneReloadWithCoinsInFlightLeavesTheSavedProgressWhole) {
 TEST(UpgradeMoney, AnEvolveTakesExactlyItsPriceEvenWithMoneyToSpare) {
   UpgradeLevel level(26);
   level.Data().tempEvolvePrice = 12;  // fixed earlier; the player has earned more since
-  WeaponUpgradePanel::TEMP_FORCE_EVOLVE_FLAG = true;
+  level.Panel().SetOpeningMode(UpgradeScreenMode::EvolveOnly);
   int evolved = 0;
   WeaponKey to = WeaponKey::NONE;
   level.Signals().OnPlayerWeaponEvolved.Subscribe(&level, &evolved, [&](WeaponKey key) {

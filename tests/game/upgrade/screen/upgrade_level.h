@@ -50,7 +50,6 @@ struct UpgradeLevel {
     rs::Random::Shared().Seed(7);
     rs::DataFolder::Set(folder.Path());
     rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
-    WeaponUpgradePanel::TEMP_FORCE_EVOLVE_FLAG = false;
     RuntimeSystemsOptions options;
     options.renderer = std::move(renderer);
     AddRuntimeSystems(world, std::move(options));
@@ -62,8 +61,6 @@ struct UpgradeLevel {
     world.LoadScene("Test");
     Run(0.1f);
   }
-  ~UpgradeLevel() { WeaponUpgradePanel::TEMP_FORCE_EVOLVE_FLAG = false; }
-
   void Frame() { world.Frame(kFrame); }
   void Run(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) Frame();

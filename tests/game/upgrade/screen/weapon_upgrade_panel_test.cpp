@@ -244,7 +244,7 @@ TEST(WeaponUpgradePanel, InEvolveModeOnlyTheEvolveSlotShowsAndItsBubbleHeadsForT
   UpgradeLevel level(40);
   level.Data().tempEvolvePrice = 80;
   level.Data().purchaseEvolveProgress = 20;
-  WeaponUpgradePanel::TEMP_FORCE_EVOLVE_FLAG = true;
+  level.Panel().SetOpeningMode(UpgradeScreenMode::EvolveOnly);
   level.Open();
   EXPECT_TRUE(level.Panel().isEvolveMode());
   for (const auto& slot : level.Panel().currentUpgradeSlots()) EXPECT_FALSE(slot->Object().ActiveSelf());
