@@ -11,6 +11,7 @@
 #include "game/content/reading/enum_names.h"
 #include "game/content/sound/sound_library.h"
 #include "game/hud/panels/pause_card.h"
+#include "game/widgets/hud_icons.h"
 #include "platform/audio/audio_system.h"
 #include "platform/debug/debug_panel.h"
 #include "platform/files/data_folder.h"
@@ -36,6 +37,7 @@ GameApp::~GameApp() {
 
 void GameApp::Compose(rs::World& world) {
   game::RequireRuntimeSystems(world);
+  game::RegisterGameIcons();
   game::RegisterGameTemplates(world.Templates());
   game::RegisterGameScenes(world, _assets);
   game::LoadSounds(world.System<rs::audio::AudioSystem>());

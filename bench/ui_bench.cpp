@@ -2,6 +2,7 @@
 // in nested groups, as the heads-up display and the upgrade screen put them on screen.
 #include <benchmark/benchmark.h>
 
+#include "game/widgets/icon_designs.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -60,7 +61,7 @@ void BuildHud(World& world, const IconAtlas& atlas) {
 void BM_BuildHudDrawList(benchmark::State& state) {
   World world;
   UiSystem& ui = world.AddSystem<UiSystem>(world);
-  static const IconAtlas atlas;
+  static const IconAtlas atlas(game::GameIconDesigns());
   BuildHud(world, atlas);
   ui.Fonts();
   ui.BuildDrawList();

@@ -17,6 +17,7 @@
 #include "game/upgrade/screen/weapon_upgrade_panel.h"
 #include "game/widgets/hud_icons.h"
 #include "game/widgets/hud_widgets.h"
+#include "game/widgets/icon_designs.h"
 #include "game/widgets/ui_pulse.h"
 #include "game/world/currency/currency_transfer_animation.h"
 #include "platform/ui/canvas.h"
@@ -29,7 +30,7 @@ namespace {
 using namespace hud;
 
 constexpr int kCoinFlights = 24;  // a fifth of a second of flights at one a frame, with room to spare
-constexpr int kModeIconFrames = rs::ui::IconAtlas::kModeSwitchFrames;
+constexpr int kModeIconFrames = kModeSwitchFrames;
 
 std::vector<int> Range(int from, int to) {
   std::vector<int> frames;

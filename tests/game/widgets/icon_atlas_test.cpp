@@ -1,21 +1,19 @@
 #include <gtest/gtest.h>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBIW_WINDOWS_UTF8
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
-
+#include "game/widgets/icon_designs.h"
 #include "platform/log/log.h"
+#include "platform/render/png_file.h"
 #include "platform/ui/icon_atlas.h"
 
-namespace rs::ui::test {
+namespace game::test {
 namespace {
+
+using rs::ui::IconAtlas;
+using rs::ui::Sprite;
 
 // Building the atlas takes a moment; every test shares one.
 const IconAtlas& Atlas() {
-  static const IconAtlas atlas;
+  static const IconAtlas atlas(GameIconDesigns());
   return atlas;
 }
 
@@ -40,8 +38,8 @@ std::vector<std::string> ExpectedNames() {
                                  "crosshair", "sound_on", "sound_off", "evolve", "vibrate", "vibrate_off", "heart",
                                  "panel_rounded", "circle", "ring", "white", "edge_glow"};
   for (const char* part : {"muzzle_", "scope_", "magazine_", "launcher_"})
-    for (int level = 0; level < IconAtlas::kPartLevels; ++level) names.push_back(part + std::to_string(level));
-  for (int frame = 0; frame < IconAtlas::kModeSwitchFrames; ++frame) names.push_back("mode_switch_" + std::to_string(frame));
+    for (int level = 0; level < kPartLevels; ++level) names.push_back(part + std::to_string(level));
+  for (int frame = 0; frame < kModeSwitchFrames; ++frame) names.push_back("mode_switch_" + std::to_string(frame));
   return names;
 }
 
@@ -49,7 +47,7 @@ TEST(IconAtlas, EveryIconIsDrawnInsideItsOwnCell) {
   const IconAtlas& atlas = Atlas();
   // Written beside the test binary so the atlas can be looked at.
   const rs::Image& image = *atlas.Texture();
-  stbi_write_png("icon_atlas.png", image.Width(), image.Height(), 4, image.Pixels().data(), image.Width() * 4);
+  rs::WritePng(image, "icon_atlas.png");
 
   const std::vector<std::string> names = ExpectedNames();
   EXPECT_EQ(atlas.Names().size(), names.size());
@@ -80,18 +78,18 @@ TEST(IconAtlas, ModeSwitchFramesAndPartLevelsDiffer) {
         out.push_back(s.texture->At(static_cast<int>(s.rect.x) + x, static_cast<int>(s.rect.y) + y));
     return out;
   };
-  for (int frame = 1; frame < IconAtlas::kModeSwitchFrames; ++frame)
+  for (int frame = 1; frame < kModeSwitchFrames; ++frame)
     EXPECT_NE(pixels("mode_switch_" + std::to_string(frame)), pixels("mode_switch_" + std::to_string(frame - 1))) << frame;
   for (const char* part : {"muzzle_", "scope_", "magazine_", "launcher_"})
-    for (int level = 1; level < IconAtlas::kPartLevels; ++level)
+    for (int level = 1; level < kPartLevels; ++level)
       EXPECT_NE(pixels(part + std::to_string(level)), pixels(part + std::to_string(level - 1))) << part << level;
 }
 
 TEST(IconAtlas, UnknownNamesAreReported) {
-  log::Capture capture;
+  rs::log::Capture capture;
   EXPECT_FALSE(Atlas().Get("bazooka"));
   EXPECT_TRUE(capture.Contains("bazooka"));
 }
 
 }  // namespace
-}  // namespace rs::ui::test
+}  // namespace game::test
