@@ -2,7 +2,6 @@
 
 #include "game/widgets/icon_designs.h"
 #include "platform/log/log.h"
-#include "platform/render/png_file.h"
 #include "platform/ui/icon_atlas.h"
 
 namespace game::test {
@@ -45,9 +44,7 @@ std::vector<std::string> ExpectedNames() {
 
 TEST(IconAtlas, EveryIconIsDrawnInsideItsOwnCell) {
   const IconAtlas& atlas = Atlas();
-  // Written beside the test binary so the atlas can be looked at.
   const rs::Image& image = *atlas.Texture();
-  rs::WritePng(image, "icon_atlas.png");
 
   const std::vector<std::string> names = ExpectedNames();
   EXPECT_EQ(atlas.Names().size(), names.size());
