@@ -8,6 +8,14 @@
 
 namespace game {
 
+namespace {
+
+void ApplyHaptics(rs::World& world, bool on) { world.System<rs::Haptics>().SetHapticsEnabled(on); }
+
+}  // namespace
+
+const PreferenceSwitch kHapticsSwitch{&HapticPreference, &ToggleHapticPreference, &ApplyHaptics, {}};
+
 bool HapticPreference() { return rs::PreferenceStore::Shared().GetInt(kHapticsKey, 0) != 0; }
 
 bool ToggleHapticPreference() {
@@ -20,7 +28,7 @@ bool ToggleHapticPreference() {
 void ApplyHapticPreference(rs::World& world) {
   rs::PreferenceStore& preferences = rs::PreferenceStore::Shared();
   if (!preferences.HasKey(kHapticsKey)) preferences.SetInt(kHapticsKey, 1);
-  world.System<rs::Haptics>().SetHapticsEnabled(HapticPreference());
+  ApplyHaptics(world, HapticPreference());
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 // The player's haptics switch, stored as its own preference beside the sound one:
 // "mmvibratrion", 1 = on (the default the level sets on its first start), 0 = off.
+#include "game/content/preferences/preference_switch.h"
+
 namespace rs {
 class World;
 }
@@ -8,6 +10,8 @@ class World;
 namespace game {
 
 inline constexpr const char* kHapticsKey = "mmvibratrion";
+// The upgrade screen's haptics switch.
+extern const PreferenceSwitch kHapticsSwitch;
 
 // Off while nothing is stored yet.
 bool HapticPreference();

@@ -1,6 +1,8 @@
 #pragma once
 // The player's sound switch, stored as its own preference beside the haptics one: "sound",
 // 1 = on (the default), 0 = off.
+#include "game/content/preferences/preference_switch.h"
+
 namespace rs {
 class World;
 }
@@ -8,10 +10,10 @@ class World;
 namespace game {
 
 inline constexpr const char* kSoundKey = "sound";
+// The HUD's sound switch; a press that turns the sound on is heard.
+extern const PreferenceSwitch kSoundSwitch;
 
 bool SoundPreference();
-// Stores the switch and applies it to the world's sound.
-void SetSoundPreference(rs::World& world, bool on);
 // Applies the stored switch (on when none is stored); writes nothing.
 void ApplySoundPreference(rs::World& world);
 

@@ -1,5 +1,6 @@
 #include "game/hud/screen/hud.h"
 
+#include "game/content/preferences/sound_preference.h"
 #include "game/hud/ammo/ammo_panel.h"
 #include "game/hud/ammo/cross_hair_panel.h"
 #include "game/hud/level_progress/level_progress_panel.h"
@@ -7,13 +8,13 @@
 #include "game/hud/panels/currency_panel.h"
 #include "game/hud/panels/fail_panel.h"
 #include "game/hud/panels/save_problem_notice.h"
-#include "game/hud/panels/sound_button.h"
 #include "game/hud/panels/success_panel.h"
 #include "game/hud/panels/tap_to_play_panel.h"
 #include "game/hud/player_health/damage_flash.h"
 #include "game/hud/player_health/player_health_panel.h"
 #include "game/hud/screen/hud_templates.h"
 #include "game/widgets/hud_widgets.h"
+#include "game/widgets/preference_toggle.h"
 #include "game/widgets/row_layout.h"
 #include "game/widgets/ui_pulse.h"
 #include "platform/ui/canvas_group.h"
@@ -89,16 +90,16 @@ CurrencyBuild BuildCurrency(rs::World& world, rs::Transform& canvas, const HudTu
 }
 
 // Top left: the sound switch, a glass button showing a speaker or a crossed-out one.
-SoundButton& BuildSoundButton(rs::World& world, rs::Transform& canvas) {
+PreferenceToggle& BuildSoundButton(rs::World& world, rs::Transform& canvas) {
   rs::ui::Image& face = MakePanel(world, canvas, "SoundButton", At(kTopLeft, {112.0f, 112.0f}, {84.0f, -226.0f}), palette::kGlass);
   auto& button = face.Object().AddComponent<rs::ui::Button>();
   rs::ui::Image& on = MakeImage(world, face.GetTransform(), "On", At(kCentre, {76.0f, 76.0f}), "sound_on", palette::kWhite);
   rs::ui::Image& off = MakeImage(world, face.GetTransform(), "Off", At(kCentre, {76.0f, 76.0f}), "sound_off", palette::kWhite);
   on.raycastTarget = off.raycastTarget = false;
-  auto& toggle = face.Object().AddComponent<SoundButton>();
+  auto& toggle = face.Object().AddComponent<PreferenceToggle>(kSoundSwitch);
   toggle.activeRoot = &on.Object();
   toggle.disabledRoot = &off.Object();
-  button.onClick.Subscribe(&toggle, &SoundButton::OnClick);
+  button.onClick.Subscribe(&toggle, &PreferenceToggle::OnClick);
   return toggle;
 }
 

@@ -22,7 +22,7 @@ class DamageFlash;
 class FailPanel;
 class LevelProgressPanel;
 class PlayerHealthPanel;
-class SoundButton;
+class PreferenceToggle;
 class SuccessPanel;
 class TapToPlayPanel;
 
@@ -39,7 +39,7 @@ struct HudPieces {
   rs::Ref<AmmoPanel> ammo;
   rs::Ref<CrossHairPanel> crossHair;
   rs::Ref<CoinsEarnedLabel> coinsEarned;
-  rs::Ref<SoundButton> sound;
+  rs::Ref<PreferenceToggle> sound;
   rs::Ref<PlayerHealthPanel> playerHealth;
   rs::Ref<DamageFlash> damageFlash;
 };

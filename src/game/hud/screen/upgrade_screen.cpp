@@ -3,12 +3,12 @@
 #include <cctype>
 #include <string>
 
+#include "game/content/preferences/haptic_preference.h"
 #include "game/hud/panels/currency_panel.h"
 #include "game/hud/panels/fail_panel.h"
 #include "game/hud/panels/success_panel.h"
 #include "game/hud/panels/tap_to_play_panel.h"
 #include "game/upgrade/screen/evolve_slot_ui.h"
-#include "game/upgrade/screen/haptic_button.h"
 #include "game/upgrade/screen/hold_button.h"
 #include "game/upgrade/screen/mode_switch_button.h"
 #include "game/upgrade/screen/progress_ui.h"
@@ -18,6 +18,7 @@
 #include "game/widgets/hud_icons.h"
 #include "game/widgets/hud_widgets.h"
 #include "game/widgets/icon_designs.h"
+#include "game/widgets/preference_toggle.h"
 #include "game/widgets/ui_pulse.h"
 #include "game/world/currency/currency_transfer_animation.h"
 #include "platform/ui/canvas.h"
@@ -83,18 +84,18 @@ ModeSwitchButton& BuildModeSwitch(rs::World& world, rs::Transform& canvas, Weapo
   return mode;
 }
 
-HapticButton& BuildHapticSwitch(rs::World& world, rs::Transform& canvas) {
+PreferenceToggle& BuildHapticSwitch(rs::World& world, rs::Transform& canvas) {
   rs::ui::Image& disc = MakeImage(world, canvas, "HapticButton", At(kTopLeft, {112.0f, 112.0f}, {84.0f, -96.0f}), "circle",
                                   palette::kGlass);
   rs::Transform& t = disc.GetTransform();
   auto& button = disc.Object().AddComponent<rs::ui::Button>();
-  auto& haptics = disc.Object().AddComponent<HapticButton>();
+  auto& haptics = disc.Object().AddComponent<PreferenceToggle>(kHapticsSwitch);
   rs::ui::Image& on = MakeImage(world, t, "On", At(kCentre, {84.0f, 84.0f}), "vibrate", palette::kWhite);
   rs::ui::Image& off = MakeImage(world, t, "Off", At(kCentre, {84.0f, 84.0f}), "vibrate_off", palette::kWhite);
   on.raycastTarget = off.raycastTarget = false;
   haptics.activeRoot = &on.Object();
   haptics.disabledRoot = &off.Object();
-  button.onClick.Subscribe(&haptics, &HapticButton::OnClick);
+  button.onClick.Subscribe(&haptics, &PreferenceToggle::OnClick);
   return haptics;
 }
 

@@ -11,14 +11,14 @@
 namespace game {
 
 class CurrencyTransferAnimation;
-class HapticButton;
 class ModeSwitchButton;
+class PreferenceToggle;
 class WeaponUpgradePanel;
 
 struct UpgradeScreenPieces {
   rs::Ref<WeaponUpgradePanel> panel;
   rs::Ref<ModeSwitchButton> modeSwitch;
-  rs::Ref<HapticButton> haptics;
+  rs::Ref<PreferenceToggle> haptics;
   rs::Ref<CurrencyTransferAnimation> coinFlights;
 };
 

@@ -3,8 +3,6 @@
 // bar, the vibration and sound switches at the top left included.
 #include "game/upgrade/screen/slot_area.h"
 
-#include "game/hud/panels/sound_button.h"
-#include "game/upgrade/screen/haptic_button.h"
 #include "game/upgrade/screen/progress_ui.h"
 #include "game/upgrade/screen/upgrade_icon.h"
 #include "game/world/weapon/upgrade_slot_ui_ref.h"
@@ -67,8 +65,8 @@ TEST(SlotArea, EveryHeldSlotOfEveryGunStaysOnScreenAndOffTheSwitches) {
       const std::string where = std::to_string(screen.x) + "x" + std::to_string(screen.y) + " gun " + std::to_string(gun);
       const rs::ui::Rect screenRect{{0.0f, 0.0f}, glm::vec2(screen)};
       const rs::ui::Rect area = level.Panel().slotArea->WorldRect();
-      const rs::ui::Rect haptics = RectOf(*level.world.FindComponent<HapticButton>());
-      const rs::ui::Rect sound = RectOf(*level.world.FindComponent<SoundButton>());
+      const rs::ui::Rect haptics = RectOf(*level.world.FindObject("HapticButton")->GetComponent<rs::ui::UiRect>());
+      const rs::ui::Rect sound = RectOf(*level.world.FindObject("SoundButton")->GetComponent<rs::ui::UiRect>());
       const rs::Camera& camera = *level.world.System<rs::VirtualCameraSystem>().ActiveCamera();
       const auto& markers = level.Panel().weaponUpgradeReferencePoints();
       ASSERT_EQ(markers.size(), kUpgradeableParts.size()) << where;

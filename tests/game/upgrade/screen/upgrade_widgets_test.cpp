@@ -4,7 +4,6 @@
 
 #include "game/composition/runtime_systems.h"
 #include "game/content/preferences/haptic_preference.h"
-#include "game/upgrade/screen/haptic_button.h"
 #include "game/upgrade/screen/hold_button.h"
 #include "game/upgrade/screen/progress_ui.h"
 #include "game/upgrade/screen/ui_sprites_animation.h"
@@ -13,6 +12,7 @@
 #include "game/upgrade/screen/upgrade_slot_ui.h"
 #include "game/upgrade/screen/upgrade_widgets.h"
 #include "game/widgets/hud_icons.h"
+#include "game/widgets/preference_toggle.h"
 #include "game/world/currency/currency_transfer_animation.h"
 #include "platform/core/world.h"
 #include "platform/files/temp_folder.h"
@@ -107,7 +107,7 @@ TEST_F(Widgets, TheHapticsSwitchFlipsTheStoredSettingAndTheHaptics) {
   rs::testing::TempFolder folder;
   rs::PreferenceStore& preferences = rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
   rs::SceneObject& object = world.CreateObject("HapticButton", canvas);
-  auto& button = object.AddComponent<HapticButton>();
+  auto& button = object.AddComponent<PreferenceToggle>(kHapticsSwitch);
   rs::SceneObject& on = world.CreateObject("On", &object.GetTransform());
   rs::SceneObject& off = world.CreateObject("Off", &object.GetTransform());
   button.activeRoot = &on;

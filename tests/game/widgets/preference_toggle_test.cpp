@@ -1,4 +1,4 @@
-#include "game/hud/panels/sound_button.h"
+#include "game/widgets/preference_toggle.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ TEST(SoundButton, ShowsTheStoredSwitchAndEachClickFlipsStoresAndAppliesIt) {
   rs::SceneObject& off = world.CreateObject("Off");
   rs::SceneObject& object = world.CreateObject("SoundButton");
   object.SetActive(false);
-  auto& button = object.AddComponent<SoundButton>();
+  auto& button = object.AddComponent<PreferenceToggle>(kSoundSwitch);
   button.activeRoot = &on;
   button.disabledRoot = &off;
   object.SetActive(true);
