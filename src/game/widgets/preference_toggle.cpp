@@ -10,6 +10,8 @@ void PreferenceToggle::OnEnable() {
   Show(on);
 }
 
+void PreferenceToggle::Start() { Show(_preference.isOn()); }
+
 void PreferenceToggle::OnClick() {
   const bool on = _preference.flip();
   _preference.apply(GetWorld(), on);

@@ -20,6 +20,8 @@ class PreferenceToggle : public rs::Component {
  protected:
   // Applies the stored state, so the switch and the game agree from the start.
   void OnEnable() override;
+  // Shows it again once the switch has its icons (it may be enabled before they are set).
+  void Start() override;
 
  private:
   void Show(bool on);

@@ -1,6 +1,6 @@
 #pragma once
 // The player's haptics switch, stored as its own preference beside the sound one:
-// "mmvibratrion", 1 = on (the default the level sets on its first start), 0 = off.
+// "mmvibratrion", any value but 0 = on, 0 = off; a game with none stored has it on.
 #include "game/content/preferences/preference_switch.h"
 
 namespace rs {
@@ -10,14 +10,12 @@ class World;
 namespace game {
 
 inline constexpr const char* kHapticsKey = "mmvibratrion";
-// The upgrade screen's haptics switch.
+// The upgrade screen's haptics switch; a flip stores 0 or 1.
 extern const PreferenceSwitch kHapticsSwitch;
 
-// Off while nothing is stored yet.
+// Stores the default (on) when nothing is stored yet, whoever asks first.
 bool HapticPreference();
-// Flips the stored switch (1 - the stored number) and returns whether it is now on.
-bool ToggleHapticPreference();
-// Stores the default (on) when nothing is stored, then applies the switch to the world's haptics.
+// Applies the stored switch to the world's haptics.
 void ApplyHapticPreference(rs::World& world);
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/hud/panels/tap_to_play_panel.h"
 #include "game/hud/screen/hud.h"
 #include "game/hud/screen/hud_fixture.h"
+#include "game/widgets/preference_toggle.h"
 #include "platform/ui/button.h"
 
 namespace game::test {
@@ -53,6 +54,20 @@ TEST(StartAndResultPanels, APressBeforeThePanelIsArmedDoesNotStartTheLevel) {
   scene.TapNextFrame({540, 900});
   scene.Step(2);
   EXPECT_EQ(scene.starts, 1) << "StartLevel is raised once";
+}
+
+TEST(StartAndResultPanels, ATapOnASwitchIsTheSwitchsAloneAndDoesNotStartTheLevel) {
+  HudLevel scene;
+  scene.AddStage();
+  scene.BuildWithHud();
+  scene.Step(2);
+  ASSERT_TRUE(scene.hud.sound);
+  scene.TapButtonOf(*scene.hud.sound);
+  EXPECT_EQ(scene.starts, 0) << "the sound switch took the tap";
+  ASSERT_TRUE(scene.hud.tapToPlay);
+  scene.TapNextFrame({540, 900});
+  scene.Step(2);
+  EXPECT_EQ(scene.starts, 1) << "a tap elsewhere starts the level";
 }
 
 TEST(StartAndResultPanels, TheStartCrossHairMarksTheFirstEnemyOfAFightingFirstStage) {
