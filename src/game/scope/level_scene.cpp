@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/analytics/analytic_logger.h"
+#include "game/audio/music_cues.h"
 #include "game/audio/sound_cues.h"
 #include "game/analytics/tweakpanel_options.h"
 #include "game/data/data_assets.h"
@@ -273,6 +274,7 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
   managers.AddComponent<LevelManager>();
   managers.AddComponent<AnalyticLogger>();
   managers.AddComponent<SoundCues>();
+  managers.AddComponent<MusicCues>();
   managers.AddComponent<TweakpanelOptions>();
   world.EndBatch();
 }
