@@ -16,7 +16,7 @@ PeakLimiter::PeakLimiter(int sampleRate, float ceiling)
 
 void PeakLimiter::Process(std::span<float> stereo) {
   const size_t frames = stereo.size() / 2;
-  const auto at = [this](int i) { return static_cast<size_t>(i); };
+  const auto at = [](int i) { return static_cast<size_t>(i); };
   for (size_t f = 0; f < frames; ++f) {
     const float left = stereo[2 * f], right = stereo[2 * f + 1];
     const float peak = std::max(std::abs(left), std::abs(right));
