@@ -31,6 +31,7 @@
 #include "game/projectile/projectile_handler.h"
 #include "game/projectile/projectile_templates.h"
 #include "game/scope/game_templates.h"
+#include "game/scope/environment_dressing.h"
 #include "game/scope/level_environment.h"
 #include "game/scope/level_lifetime_scope.h"
 #include "game/shared/content_path.h"
@@ -236,6 +237,7 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
   const EnvironmentLook look = LoadEnvironmentLook(level.environment.theme);
   BuildLevelEnvironment(world, level.environment, &environment.GetTransform(), look);
   BuildRouteMarks(world, level, &environment.GetTransform(), look);
+  BuildEnvironmentDressing(world, level, &environment.GetTransform(), look);
   const PlayerRig player = BuildPlayer(world, level.spawn);
 
   rs::SceneObject& spawn = world.CreateObject("SpawnPoint");
