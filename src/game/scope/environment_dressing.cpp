@@ -138,7 +138,7 @@ class Dresser {
     if (_d.windowWidth > 0.0f && _d.windowHeight > 0.0f && _d.storey > 0.0f) {
       const int columns = static_cast<int>((face.width - _d.windowGap) / (_d.windowWidth + _d.windowGap));
       const float row = static_cast<float>(columns) * _d.windowWidth + static_cast<float>(columns - 1) * _d.windowGap;
-      const rs::MaterialPtr glass = Material(_d.windowColor);
+      const rs::MaterialPtr glass = Material(_d.windowColor, _d.windowGlow);
       const rs::MaterialPtr sill = _d.ledgeHeight > 0.0f ? Material(_d.ledgeColor) : nullptr;
       for (float floor = 0.0f; floor + _d.windowSill + _d.windowHeight <= top; floor += _d.storey) {
         const float middle = floor + _d.windowSill + _d.windowHeight * 0.5f;

@@ -39,6 +39,7 @@ constexpr std::tuple kDressingSettings{
     TuningValue("windowSill", &EnvironmentDressing::windowSill, AtLeast(0)),
     TuningValue("windowDepth", &EnvironmentDressing::windowDepth, AtLeast(0)),
     TuningValue<HexRgb>("windowColor", &EnvironmentDressing::windowColor),
+    TuningValue("windowGlow", &EnvironmentDressing::windowGlow, AtLeast(0)),
     TuningValue("ledgeHeight", &EnvironmentDressing::ledgeHeight, AtLeast(0)),
     TuningValue("ledgeDepth", &EnvironmentDressing::ledgeDepth, AtLeast(0)),
     TuningValue<HexRgb>("ledgeColor", &EnvironmentDressing::ledgeColor),

@@ -28,6 +28,7 @@ struct EnvironmentDressing {
   float windowSill = 0.0f;    // the window's bottom above its storey's floor
   float windowDepth = 0.0f;   // how far the glass stands out of the wall
   glm::vec3 windowColor{0.0f};
+  float windowGlow = 0.0f;    // 0 dark glass; towards 1 lit from within (a night's windows)
   float ledgeHeight = 0.0f;   // 0: no ledges or sills
   float ledgeDepth = 0.0f;    // how far a ledge stands out of the wall
   glm::vec3 ledgeColor{0.0f};
