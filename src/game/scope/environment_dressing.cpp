@@ -16,10 +16,6 @@ namespace game {
 namespace {
 
 constexpr glm::vec3 kUp{0, 1, 0};
-// Faces further than this from the route are never seen close enough to be worth dressing.
-constexpr float kFarthestFace = 40.0f;
-// A face is dressed when it looks at the route at least this squarely (cosine of the angle).
-constexpr float kFacing = 0.5f;
 
 // A building's face: its centre on the ground, its outward normal and along-face direction.
 struct Face {
@@ -123,9 +119,9 @@ class Dresser {
     };
     for (const Face& face : faces) {
       const auto [route, distance] = NearestRoute(face.centre);
-      if (distance < 1e-3f || distance > kFarthestFace) continue;
+      if (distance < 1e-3f || distance > _d.faceReach) continue;
       const glm::vec3 toRoute = glm::normalize(glm::vec3(route.x - face.centre.x, 0.0f, route.z - face.centre.z));
-      if (glm::dot(face.normal, toRoute) < kFacing) continue;
+      if (glm::dot(face.normal, toRoute) < _d.faceFacing) continue;
       // A face against a neighbour's wall is not seen.
       if (InsideShape(face.centre + face.normal * 0.3f + kUp * 1.0f, &shape, 0.0f)) continue;
       DressFace(face, distance, &shape);
@@ -177,9 +173,10 @@ class Dresser {
     if (crates && _d.crateSize > 0.0f) {
       const float s = _d.crateSize;
       const rs::MaterialPtr wood = Material(_d.crateColor);
-      Piece(at - face.along * (s * 0.55f) + kUp * (s * 0.5f), facing * Yaw(8.0f), glm::vec3(s), wood);
-      Piece(at + face.along * (s * 0.55f) + kUp * (s * 0.5f), facing * Yaw(-5.0f), glm::vec3(s), wood);
-      Piece(at + kUp * (s * 1.5f), facing * Yaw(20.0f), glm::vec3(s * 0.9f), wood);
+      // Two side by side, a little apart, and a smaller one turned on top of them.
+      Piece(at - face.along * (s * 0.55f) + kUp * (s * 0.5f), facing, glm::vec3(s), wood);
+      Piece(at + face.along * (s * 0.55f) + kUp * (s * 0.5f), facing, glm::vec3(s), wood);
+      Piece(at + kUp * (s * 1.5f), facing * Yaw(_d.crateTurn), glm::vec3(s * 0.9f), wood);
     } else if (!crates && _d.barrierLength > 0.0f && _d.barrierHeight > 0.0f) {
       // Two legs, a bar across them, and two stripes on the bar's street side.
       const float length = _d.barrierLength, height = _d.barrierHeight;

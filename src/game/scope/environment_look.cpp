@@ -32,6 +32,8 @@ constexpr std::tuple kLookSettings{
 
 constexpr std::tuple kDressingSettings{
     TuningValue("buildingHeight", &EnvironmentDressing::buildingHeight, AtLeast(0)),
+    TuningValue("faceReach", &EnvironmentDressing::faceReach, AtLeast(0)),
+    TuningValue("faceFacing", &EnvironmentDressing::faceFacing, AtLeast(0)),
     TuningValue("storey", &EnvironmentDressing::storey, Above(0)),
     TuningValue("windowWidth", &EnvironmentDressing::windowWidth, AtLeast(0)),
     TuningValue("windowHeight", &EnvironmentDressing::windowHeight, AtLeast(0)),
@@ -54,6 +56,7 @@ constexpr std::tuple kDressingSettings{
     TuningValue<HexRgb>("lampColor", &EnvironmentDressing::lampColor),
     TuningValue("propEvery", &EnvironmentDressing::propEvery, AtLeast(0)),
     TuningValue("crateSize", &EnvironmentDressing::crateSize, AtLeast(0)),
+    TuningValue("crateTurn", &EnvironmentDressing::crateTurn),
     TuningValue("barrierLength", &EnvironmentDressing::barrierLength, AtLeast(0)),
     TuningValue("barrierHeight", &EnvironmentDressing::barrierHeight, AtLeast(0)),
     TuningValue<HexRgb>("crateColor", &EnvironmentDressing::crateColor),

@@ -21,6 +21,8 @@ struct EnvironmentDressing {
   // Boxes at least this tall are buildings: their faces towards the route get rows of windows,
   // one a storey, and a ledge at each storey line above the ground floor.
   float buildingHeight = 0.0f;
+  float faceReach = 0.0f;     // faces further from the route than this are left bare (never seen close)
+  float faceFacing = 0.0f;    // how squarely a face must look at the route: the cosine of the angle
   float storey = 0.0f;        // metres a storey
   float windowWidth = 0.0f;
   float windowHeight = 0.0f;
@@ -47,6 +49,7 @@ struct EnvironmentDressing {
   // On the pavement before every `propEvery`-th building front, crates or a barrier in turn.
   float propEvery = 0.0f;
   float crateSize = 0.0f;
+  float crateTurn = 0.0f;     // degrees the top crate is turned on the two below
   float barrierLength = 0.0f;
   float barrierHeight = 0.0f;
   glm::vec3 crateColor{0.0f};

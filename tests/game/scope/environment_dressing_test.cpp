@@ -33,6 +33,8 @@ EnvironmentLook Dressed() {
   EnvironmentLook look;
   EnvironmentDressing& d = look.dressing;
   d.buildingHeight = 3.0f;
+  d.faceReach = 40.0f;
+  d.faceFacing = 0.5f;
   d.storey = 3.0f;
   d.windowWidth = 1.0f;
   d.windowHeight = 1.2f;
