@@ -32,6 +32,10 @@ inline constexpr std::tuple kEnemySettings{
     TuningValue<Rgb>("bodyColor", &EnemyKindTuning::bodyColor),
     TuningValue<Rgb>("skinColor", &EnemyKindTuning::skinColor),
     TuningValue<Rgb>("gearColor", &EnemyKindTuning::gearColor),
+    TuningValue<Rgb>("accentColor", &EnemyKindTuning::accentColor),
+    TuningValue("tintSpread", &EnemyKindTuning::tintSpread, AtLeast(0)),
+    TuningValue("hueSpread", &EnemyKindTuning::hueSpread, AtLeast(0)),
+    TuningValue("skinSpread", &EnemyKindTuning::skinSpread, AtLeast(0)),
 };
 
 inline constexpr std::tuple kMoneyBoxSettings{
