@@ -11,20 +11,20 @@
 
 #include <glm/glm.hpp>
 
-#include "game/analytics/sr_options_container.h"
-#include "game/currency/currency_templates.h"
-#include "game/data/game_data.h"
-#include "game/manager/currency_manager.h"
-#include "game/player/player_health_controller.h"
-#include "game/projectile/projectile.h"
-#include "game/projectile/projectile_handler.h"
-#include "game/projectile/projectile_templates.h"
-#include "game/scope/game_templates.h"
-#include "game/scope/runtime_systems.h"
-#include "game/signals/game_signals.h"
-#include "game/target/enemy.h"
-#include "game/ui/feedback/build_hit_feedback.h"
-#include "game/ui/hud_tuning.h"
+#include "game/composition/game_templates.h"
+#include "game/composition/runtime_systems.h"
+#include "game/content/progress/game_data.h"
+#include "game/content/signals/game_signals.h"
+#include "game/world/currency/currency_manager.h"
+#include "game/world/currency/currency_templates.h"
+#include "game/world/player_health/player_health_controller.h"
+#include "game/world/projectile/projectile.h"
+#include "game/world/projectile/projectile_handler.h"
+#include "game/world/projectile/projectile_templates.h"
+#include "game/hud/feedback/build_hit_feedback.h"
+#include "game/hud/feedback/feedback_options.h"
+#include "game/hud/screen/hud_tuning.h"
+#include "game/world/target/enemy.h"
 #include "platform/core/world.h"
 #include "platform/di/container.h"
 #include "platform/physics/box_collider.h"
@@ -92,7 +92,7 @@ class Fight {
 
     rs::di::ContainerBuilder builder(_world, _world.ActiveSceneId());
     builder.RegisterScoped<game::GameSignals>();
-    builder.RegisterScoped<game::SrOptionsContainer>();
+    builder.RegisterScoped<game::FeedbackOptions>();
     builder.RegisterComponentInHierarchy<game::PlayerHealthController>();
     builder.RegisterComponentInHierarchy<game::CurrencyManager>();
     builder.RegisterInstance(&_gameData);
