@@ -51,7 +51,7 @@ HitFeedbackPanel& BuildHitFeedback(rs::World& world, rs::Transform& canvas, cons
     piece.label = &label;
     panel.numbers.push_back(std::move(piece));
   }
-  rs::ui::Text& callout = MakeLabel(world, t, "HeadShotCallout", At(kCentre, {1000.0f, 220.0f}, {0.0f, 420.0f}),
+  rs::ui::Text& callout = MakeLabel(world, t, "HeadShotCallout", At(kCentre, {1000.0f, 220.0f}, {0.0f, 300.0f}),
                                     HitFeedbackPanel::kHeadShotText, tuning.calloutFontSize, tuning.calloutColor);
   callout.effect = rs::ui::TextEffect::Outline;
   callout.effectColor = palette::kInk;

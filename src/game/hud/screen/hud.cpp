@@ -332,7 +332,7 @@ FirstTimeHint& BuildFirstTimeHint(rs::World& world, rs::Transform& canvas, float
   rs::ui::Image& pill = MakePanel(world, holder.GetTransform(), "Banner", At(kTop, {920.0f, 140.0f}, {0.0f, -340.0f}),
                                   palette::kGlass);
   pill.raycastTarget = false;
-  rs::ui::Text& message = MakeLabel(world, pill.GetTransform(), "Message", At(kCentre, {880.0f, 120.0f}), "", 48.0f,
+  rs::ui::Text& message = MakeLabel(world, pill.GetTransform(), "Message", At(kCentre, {880.0f, 120.0f}), "", 42.0f,
                                     palette::kGold);
   message.wrap = true;
   hint.banner = &pill.Object();
