@@ -283,7 +283,8 @@ TEST_F(SaveFile, AFailedSaveKeepsTheProgressForTheNextLoadAndSaysWhyOnce) {
 TEST_F(SaveFile, AnUnparsableFileKeepsTheValuesInMemoryAndIsKeptAsideBeforeTheNextSave) {
   const std::vector<std::string> texts = {"{\"currency\": {\"type\": \"int\", \"value\": 5}", "", "[1, 2]",
                                           std::string("\x00\xff\xfe garbage", 11),
-                                          "{\"currency\": {\"type\": \"int\", \"value\": 1e400}}"};
+                                          "{\"currency\": {\"type\": \"int\", \"value\": 1e400}}",
+                                          "{\"currency\": " + std::string(100000, '[') + std::string(100000, ']') + "}"};
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
     Write(text);
