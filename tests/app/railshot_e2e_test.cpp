@@ -21,7 +21,7 @@ TEST(Railshot, HeadlessTheBotWinsTheFirstLevelReportsItAndSavesTheProgress) {
       folder.Path());
   ASSERT_EQ(exit.code, 0) << exit.errors;
 
-  const std::optional<std::string> text = rs::files::ReadAll(reportFile);
+  const std::optional<std::string> text = rs::files::ReadAll(reportFile, rs::files::kMaxContentBytes);
   ASSERT_TRUE(text) << "no report";
   const nlohmann::json report = nlohmann::json::parse(*text);
   ASSERT_EQ(report["levels"].size(), 1u) << report["levels"].dump();

@@ -35,7 +35,7 @@ inline Exit RunRailshot(const std::vector<std::string>& args, const std::filesys
   const int status = std::system(command.c_str());
   Exit exit;
   if (status != -1 && WIFEXITED(status)) exit.code = WEXITSTATUS(status);
-  exit.errors = rs::files::ReadAll(errors).value_or("");
+  exit.errors = rs::files::ReadAll(errors, rs::files::kMaxContentBytes).value_or("");
   return exit;
 }
 

@@ -19,7 +19,7 @@ void AutoSaveDataAsset::Load() {
     Read(*_unsaved, file + " (kept in memory, not saved)");
     return;
   }
-  std::optional<std::string> text = rs::files::ReadAll(file);
+  std::optional<std::string> text = rs::files::ReadAll(file, rs::files::kMaxSaveBytes);
   if (!text) return;  // no save yet, or unreadable (logged): the values in memory stay
   if (!Read(*text, file)) _moveAsideBeforeSave = true;  // the damaged file is evidence
 }

@@ -215,7 +215,7 @@ ContentFile ContentFile::FromText(std::string_view text, std::string source) {
 }
 
 std::optional<ContentReader::Json> ContentFile::Load(const std::filesystem::path& file) {
-  std::optional<std::string> text = rs::files::ReadAll(file);
+  std::optional<std::string> text = rs::files::ReadAll(file, rs::files::kMaxContentBytes);
   if (!text) {
     // ReadAll logs failures other than a missing file; say plainly what is not there.
     _reader.Error("", std::filesystem::exists(file) ? "could not be read" : "file not found");

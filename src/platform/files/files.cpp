@@ -6,6 +6,7 @@
 #include <emscripten.h>
 #endif
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -59,10 +60,17 @@ std::string TimeStamp() {
 
 }  // namespace
 
-std::optional<std::string> ReadAll(const std::filesystem::path& file) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::string> ReadAll(const std::filesystem::path& file, size_t maxBytes) {
+  // O_NONBLOCK: opening a pipe with no writer would otherwise wait forever.
+  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno != ENOENT) log::Error("Could not open {}: {}", file.string(), Cause());
+    return std::nullopt;
+  }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    log::Error("Could not read {}: not a regular file", file.string());
+    ::close(fd);
     return std::nullopt;
   }
   std::string bytes;
@@ -70,6 +78,12 @@ std::optional<std::string> ReadAll(const std::filesystem::path& file) {
   for (;;) {
     ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got == 0) break;
+    if (got > 0 && bytes.size() + static_cast<size_t>(got) > maxBytes) {
+      // Checked while reading, not from the size at open: the file may still be growing.
+      log::Error("Could not read {}: larger than {} bytes", file.string(), maxBytes);
+      ::close(fd);
+      return std::nullopt;
+    }
     if (got < 0) {
       if (errno == EINTR) continue;
       log::Error("Could not read {}: {}", file.string(), Cause());

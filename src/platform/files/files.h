@@ -8,9 +8,17 @@
 
 namespace rs::files {
 
+// How large each kind of file may be: many times the largest the game ships or writes, so only a
+// file that is not what it claims (a link to /dev/zero, a runaway replay) is refused.
+inline constexpr size_t kMaxContentBytes = 1 << 20;      // content JSON; the largest level is 22 KB
+inline constexpr size_t kMaxSaveBytes = 1 << 20;         // the save file is about 2 KB
+inline constexpr size_t kMaxPreferencesBytes = 1 << 16;  // a few dozen keys
+inline constexpr size_t kMaxReplayBytes = 16 << 20;      // an input replay of hours of taps
+
 // The whole file, or nullopt. A missing file is not an error (first run: no save yet) and is
-// not logged; any other failure is.
-std::optional<std::string> ReadAll(const std::filesystem::path& file);
+// not logged; any other failure is, and so is anything but a regular file (a folder, a device, a
+// pipe, which is never waited on) and a file larger than `maxBytes`. Links are followed.
+std::optional<std::string> ReadAll(const std::filesystem::path& file, size_t maxBytes);
 
 // Writes `bytes` to "<file>.tmp" beside the target, flushes it to disk and renames it over the
 // target, so a crash leaves either the old file or the new one, never half of one. On failure

@@ -60,7 +60,7 @@ bool PreferenceStore::Save() const {
 }
 
 bool PreferenceStore::Load() {
-  std::optional<std::string> text = files::ReadAll(_file);
+  std::optional<std::string> text = files::ReadAll(_file, files::kMaxPreferencesBytes);
   if (!text) {
     // A file that exists but cannot be read has been logged; the values in memory stay.
     std::error_code ignored;

@@ -8,6 +8,9 @@
 #include "platform/serialize/serialize.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -81,7 +84,7 @@ TEST_F(SaveFile, TheFirstSaveWritesTheSevenKeysInOrderWithTheirTypes) {
   ASSERT_TRUE(data.Save());
   EXPECT_TRUE(capture.Errors().empty());
 
-  rs::serial::ReadResult read = rs::serial::FromJson(*rs::files::ReadAll(file), "save");
+  rs::serial::ReadResult read = rs::serial::FromJson(*rs::files::ReadAll(file, rs::files::kMaxSaveBytes), "save");
   ASSERT_TRUE(read.Ok());
   std::vector<std::pair<std::string, std::string>> keys;
   for (const auto& [key, value] : read.document) keys.emplace_back(key, value.Describe());
@@ -194,7 +197,7 @@ TEST_F(SaveFile, BadKeysAndBadValuesAreLoggedByKeyAndEveryOtherKeyIsRead) {
     ASSERT_TRUE(data.Save());
     const std::vector<fs::path> copies = CorruptCopies();
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(rs::files::ReadAll(copies[0]), c.text);
+    EXPECT_EQ(rs::files::ReadAll(copies[0], rs::files::kMaxSaveBytes), c.text);
     fs::remove(copies[0]);
   }
 }
@@ -304,7 +307,7 @@ TEST_F(SaveFile, AnUnparsableFileKeepsTheValuesInMemoryAndIsKeptAsideBeforeTheNe
     // "<file>.corrupt-yyyymmdd-hhmmss", holding the damaged bytes.
     const std::string suffix = copies[0].filename().string().substr(file.filename().string().size());
     EXPECT_EQ(suffix.size(), std::string(".corrupt-20260101-120000").size()) << suffix;
-    EXPECT_EQ(rs::files::ReadAll(copies[0]), text);
+    EXPECT_EQ(rs::files::ReadAll(copies[0], rs::files::kMaxSaveBytes), text);
     GameData reread;
     reread.Load();
     ExpectSameSavedFields(reread, data);
@@ -312,6 +315,24 @@ TEST_F(SaveFile, AnUnparsableFileKeepsTheValuesInMemoryAndIsKeptAsideBeforeTheNe
     ASSERT_TRUE(data.Save());  // a later save does not move the good file aside
     EXPECT_EQ(CorruptCopies().size(), 1u);
     fs::remove(copies[0]);
+  }
+}
+
+// A save that is a pipe hung the start; one that links to /dev/zero aborted it.
+TEST_F(SaveFile, ASaveThatIsNotARegularFileIsLoggedAndTheValuesInMemoryStay) {
+  const std::vector<std::function<void()>> plants = {
+      [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+      [&] { fs::create_symlink("/dev/zero", file); },
+  };
+  for (const auto& plant : plants) {
+    fs::remove(file);
+    plant();
+    GameData data;
+    Scramble(data);
+    rs::log::Capture capture;
+    data.Load();
+    EXPECT_EQ(capture.Errors(), std::vector<std::string>{"Could not read " + file.string() + ": not a regular file"});
+    EXPECT_EQ(data.currency, 12);
   }
 }
 
@@ -329,16 +350,16 @@ TEST_F(SaveFile, ADamagedFileThatCannotBeKeptAsideIsNotWrittenOver) {
   rs::log::Capture capture;
   EXPECT_FALSE(data.Save());
   EXPECT_TRUE(capture.Contains(damaged.string() + ": not saved, the damaged file could not be kept aside"));
-  EXPECT_EQ(rs::files::ReadAll(damaged), text);
+  EXPECT_EQ(rs::files::ReadAll(damaged, rs::files::kMaxSaveBytes), text);
   EXPECT_FALSE(data.Save());  // nor by a later save
-  EXPECT_EQ(rs::files::ReadAll(damaged), text);
+  EXPECT_EQ(rs::files::ReadAll(damaged, rs::files::kMaxSaveBytes), text);
 }
 
 TEST_F(SaveFile, AFailedWriteIsLoggedAndLeavesThePreviousFileWhole) {
   GameData data;
   data.currency = 10;
   ASSERT_TRUE(data.Save());
-  const std::optional<std::string> before = rs::files::ReadAll(file);
+  const std::optional<std::string> before = rs::files::ReadAll(file, rs::files::kMaxSaveBytes);
 
   fs::create_directory(file.string() + ".tmp");  // the temporary file cannot be created
   data.currency = 20;
@@ -346,7 +367,7 @@ TEST_F(SaveFile, AFailedWriteIsLoggedAndLeavesThePreviousFileWhole) {
   EXPECT_FALSE(data.Save());
   ASSERT_EQ(capture.Errors().size(), 1u);
   EXPECT_TRUE(capture.Errors()[0].starts_with("Could not write " + file.string())) << capture.Errors()[0];
-  EXPECT_EQ(rs::files::ReadAll(file), before);
+  EXPECT_EQ(rs::files::ReadAll(file, rs::files::kMaxSaveBytes), before);
   GameData reread;
   reread.Load();
   EXPECT_EQ(reread.currency, 10);

@@ -5,6 +5,7 @@
 #include "platform/log/log.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -46,28 +47,48 @@ TEST(Files, WriteThenReadGivesTheSameBytesAndReplacesTheOldFile) {
   fs::path file = temp / "save.json";
   std::string bytes("first\0with a zero byte\n", 23);
   ASSERT_TRUE(rs::files::WriteAtomic(file, bytes));
-  EXPECT_EQ(rs::files::ReadAll(file), bytes);
+  EXPECT_EQ(rs::files::ReadAll(file, rs::files::kMaxContentBytes), bytes);
 
   ASSERT_TRUE(rs::files::WriteAtomic(file, "second"));
-  EXPECT_EQ(rs::files::ReadAll(file), "second");
+  EXPECT_EQ(rs::files::ReadAll(file, rs::files::kMaxContentBytes), "second");
   ASSERT_TRUE(rs::files::WriteAtomic(file, ""));
-  EXPECT_EQ(rs::files::ReadAll(file), "");
+  EXPECT_EQ(rs::files::ReadAll(file, rs::files::kMaxContentBytes), "");
   EXPECT_EQ(Names(temp.Path()), std::vector<std::string>{"save.json"});  // no temporary left behind
 }
 
 TEST(Files, AMissingFileReadsAsNothingWithoutAnError) {
   TempFolder temp;
   rs::log::Capture capture;
-  EXPECT_EQ(rs::files::ReadAll(temp / "absent.json"), std::nullopt);
+  EXPECT_EQ(rs::files::ReadAll(temp / "absent.json", rs::files::kMaxContentBytes), std::nullopt);
   EXPECT_TRUE(capture.Errors().empty());
 }
 
-TEST(Files, ReadingAFolderIsLogged) {
+// Only regular files are read, and only up to the limit: a link to /dev/zero grew without end,
+// a pipe with no writer hung the start.
+TEST(Files, WhatIsNotARegularFileOrIsTooLargeIsLoggedAndReadsAsNothing) {
   TempFolder temp;
-  rs::log::Capture capture;
-  EXPECT_EQ(rs::files::ReadAll(temp.Path()), std::nullopt);
-  ASSERT_EQ(capture.Errors().size(), 1u);
-  EXPECT_TRUE(capture.Contains(temp.Path().string()));
+  const size_t limit = 100;
+  std::ofstream(temp / "at_limit") << std::string(limit, 'x');
+  std::ofstream(temp / "over_limit") << std::string(limit + 1, 'x');
+  ASSERT_EQ(::mkfifo((temp / "pipe").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", temp / "zero_link");
+  fs::create_symlink("over_limit", temp / "long_link");
+  struct Case {
+    fs::path file;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {temp.Path(), "not a regular file"},       {temp / "pipe", "not a regular file"},
+      {"/dev/zero", "not a regular file"},       {temp / "zero_link", "not a regular file"},
+      {temp / "over_limit", "larger than 100 bytes"}, {temp / "long_link", "larger than 100 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    rs::log::Capture capture;
+    EXPECT_EQ(rs::files::ReadAll(c.file, limit), std::nullopt);
+    EXPECT_EQ(capture.Errors(), std::vector<std::string>{"Could not read " + c.file.string() + ": " + c.cause});
+  }
+  EXPECT_EQ(rs::files::ReadAll(temp / "at_limit", limit), std::string(limit, 'x'));
 }
 
 // Each case makes a different step of the write fail; none may touch what was there before or
@@ -103,7 +124,7 @@ TEST(Files, AFailedWriteReturnsFalseLogsAndLeavesThePreviousFile) {
     EXPECT_TRUE(capture.Contains(file.string()));
     EXPECT_TRUE(capture.Contains(c.cause));
     if (previous) {
-      EXPECT_EQ(rs::files::ReadAll(file), "previous");
+      EXPECT_EQ(rs::files::ReadAll(file, rs::files::kMaxContentBytes), "previous");
     }
     EXPECT_EQ(Names(temp.Path()), before);
   }
@@ -121,8 +142,8 @@ TEST(Files, MoveAsideKeepsTheDamagedFileUnderATimeStampedName) {
 
   EXPECT_FALSE(fs::exists(file));
   EXPECT_NE(*first, *second);  // two moves in the same second must not overwrite each other
-  EXPECT_EQ(rs::files::ReadAll(*first), "damaged one");
-  EXPECT_EQ(rs::files::ReadAll(*second), "damaged two");
+  EXPECT_EQ(rs::files::ReadAll(*first, rs::files::kMaxContentBytes), "damaged one");
+  EXPECT_EQ(rs::files::ReadAll(*second, rs::files::kMaxContentBytes), "damaged two");
   std::string name = first->filename().string();
   ASSERT_EQ(name.size(), std::string("save.json.corrupt-yyyymmdd-hhmmss").size());
   EXPECT_EQ(name.substr(0, 18), "save.json.corrupt-");
