@@ -252,7 +252,7 @@ TEST_F(SaveFile, AFailedSaveKeepsTheProgressForTheNextLoadAndSaysWhyOnce) {
   EXPECT_EQ(data.SaveProblem(), "");
   EXPECT_FALSE(data.TakeSaveProblemNotice());
 
-  const fs::path blocker = file.string() + ".tmp";
+  const fs::path blocker = rs::files::TemporaryFor(file);
   fs::create_directory(blocker);  // the temporary file cannot be created
   data.currency = 60;
   data.AdvanceLevel();
@@ -260,7 +260,7 @@ TEST_F(SaveFile, AFailedSaveKeepsTheProgressForTheNextLoadAndSaysWhyOnce) {
     rs::log::Capture capture;
     EXPECT_FALSE(data.Save());
   }
-  EXPECT_EQ(data.SaveProblem(), "Is a directory");
+  EXPECT_EQ(data.SaveProblem(), "File exists");
   EXPECT_TRUE(data.TakeSaveProblemNotice());
   EXPECT_FALSE(data.TakeSaveProblemNotice());
 
@@ -361,7 +361,7 @@ TEST_F(SaveFile, AFailedWriteIsLoggedAndLeavesThePreviousFileWhole) {
   ASSERT_TRUE(data.Save());
   const std::optional<std::string> before = rs::files::ReadAll(file, rs::files::kMaxSaveBytes);
 
-  fs::create_directory(file.string() + ".tmp");  // the temporary file cannot be created
+  fs::create_directory(rs::files::TemporaryFor(file));  // the temporary file cannot be created
   data.currency = 20;
   rs::log::Capture capture;
   EXPECT_FALSE(data.Save());

@@ -105,7 +105,7 @@ TEST(Files, AFailedWriteReturnsFalseLogsAndLeavesThePreviousFile) {
   };
   const std::vector<Case> cases = {
       {"missing folder", "no/such/folder/save.json", Before::Nothing, "No such file or directory"},
-      {"temporary cannot be created", "save.json", Before::FileAndFolderForTemporary, "Is a directory"},
+      {"temporary cannot be created", "save.json", Before::FileAndFolderForTemporary, "File exists"},
       {"target is a folder", "save.json", Before::Folder, "rename failed"},
   };
   for (const Case& c : cases) {
@@ -115,7 +115,7 @@ TEST(Files, AFailedWriteReturnsFalseLogsAndLeavesThePreviousFile) {
     const bool previous = c.before == Before::FileAndFolderForTemporary;
     if (previous) std::ofstream(file) << "previous";
     if (c.before == Before::Folder) fs::create_directory(file);
-    if (c.before == Before::FileAndFolderForTemporary) fs::create_directory(fs::path(file) += ".tmp");
+    if (c.before == Before::FileAndFolderForTemporary) fs::create_directory(rs::files::TemporaryFor(file));
     std::vector<std::string> before = Names(temp.Path());
 
     rs::log::Capture capture;
@@ -128,6 +128,55 @@ TEST(Files, AFailedWriteReturnsFalseLogsAndLeavesThePreviousFile) {
     }
     EXPECT_EQ(Names(temp.Path()), before);
   }
+}
+
+// Links planted in the data folder must not let a write reach the file they point to.
+TEST(Files, AWriteNeverGoesThroughALink) {
+  enum class Plant { AtTheTemporary, AtTheTarget, AtTheLog };
+  for (Plant plant : {Plant::AtTheTemporary, Plant::AtTheTarget, Plant::AtTheLog}) {
+    SCOPED_TRACE(static_cast<int>(plant));
+    TempFolder temp;
+    const fs::path outside = temp / "outside.txt";
+    std::ofstream(outside) << "not the game's";
+    const fs::path file = temp / (plant == Plant::AtTheLog ? "events.jsonl" : "save.json");
+    fs::create_symlink(outside, plant == Plant::AtTheTemporary ? rs::files::TemporaryFor(file) : file);
+
+    rs::log::Capture capture(rs::log::Level::Warning);
+    for (int time = 0; time < 2; ++time) {
+      if (plant == Plant::AtTheLog) {
+        EXPECT_FALSE(rs::files::AppendRotating(file, "{}\n", 1000));
+      } else {
+        EXPECT_TRUE(rs::files::WriteAtomic(file, "new"));
+        EXPECT_FALSE(fs::is_symlink(file));
+        EXPECT_EQ(rs::files::ReadAll(file, 100), "new");
+      }
+    }
+    EXPECT_EQ(rs::files::ReadAll(outside, 100), "not the game's");
+    // Said once, however often it is met; a planted temporary is simply replaced.
+    const std::string said = file.string() + (plant == Plant::AtTheTarget
+                                                  ? " is a link; it is replaced by a plain file, and what it points "
+                                                    "to is left alone"
+                                                  : " is a link; nothing is written through it");
+    EXPECT_EQ(capture.Lines().size(), plant == Plant::AtTheTemporary ? 0u : 1u);
+    if (plant != Plant::AtTheTemporary) {
+      EXPECT_EQ(capture.Count(said), 1u);
+    }
+    std::vector<std::string> left = {"outside.txt", file.filename().string()};
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(Names(temp.Path()), left);
+  }
+}
+
+TEST(Files, AppendRotatingKeepsTheFileAndOneOlderCopyUnderTheLimit) {
+  TempFolder temp;
+  const fs::path file = temp / "events.jsonl";
+  for (const char* line : {"one\n", "two\n", "three\n"}) ASSERT_TRUE(rs::files::AppendRotating(file, line, 10));
+  EXPECT_EQ(rs::files::ReadAll(file, 100), "three\n");
+  EXPECT_EQ(rs::files::ReadAll(fs::path(file) += ".1", 100), "one\ntwo\n");
+  ASSERT_EQ(::mkfifo((temp / "pipe").c_str(), 0600), 0);
+  rs::log::Capture capture;
+  EXPECT_FALSE(rs::files::AppendRotating(temp / "pipe", "x", 10));  // fails at once, never waits
+  EXPECT_EQ(capture.Errors().size(), 1u);
 }
 
 TEST(Files, MoveAsideKeepsTheDamagedFileUnderATimeStampedName) {
