@@ -55,6 +55,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.autoplay = true;
     } else if (arg == "--debug") {
       o.debug = true;
+    } else if (arg == "--no-save") {
+      o.noSave = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (auto it = valued.find(arg); it != valued.end()) {
@@ -77,7 +79,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 std::string Usage() {
   return "usage: railshot [--headless] [--data-dir DIR] [--seed N] [--screen WxH]\n"
          "                [--seconds S | --frames N | --levels N] [--autoplay] [--input FILE]\n"
-         "                [--report FILE] [--screenshot FILE --at S] [--debug]\n"
+         "                [--report FILE] [--screenshot FILE --at S] [--debug] [--no-save]\n"
          "  --headless      no window; the loop runs at a fixed 1/60 s frame as fast as it can\n"
          "  --seconds S     stop after S seconds (of simulated real time when headless)\n"
          "  --frames N      stop after N frames\n"
@@ -86,6 +88,7 @@ std::string Usage() {
          "  --input FILE    replays timed pointer and key events from a JSON file\n"
          "  --report FILE   writes a JSON summary of the run at exit\n"
          "  --data-dir DIR  keeps the save file and preferences in DIR\n"
+         "  --no-save       reads the data folder but writes nothing there (no lock on it either)\n"
          "  --seed N        seeds the game's randomness\n"
          "  --screen WxH    screen size in pixels (headless default 1080x1920)\n"
          "  --screenshot FILE --at S   writes a PNG of the window after S seconds\n"

@@ -23,6 +23,7 @@ struct Options {
   std::string screenshotFile;
   double screenshotAt = 0.0;
   bool debug = false;              // the debug panel and keys, in any build
+  bool noSave = false;             // write nothing into the data folder
   bool help = false;
 };
 

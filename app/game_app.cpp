@@ -25,8 +25,10 @@ namespace app {
 
 GameApp::GameApp(const Options& options) : _options(options) {
   _assets.Load(game::ContentPath(""));
-  Corvale::Analytics::Initialize(rs::PreferenceStore::Shared(),
-                                 rs::DataFolder::File(Corvale::Analytics::kEventsFileName), rs::Random::Shared());
+  Corvale::Analytics::Initialize(
+      rs::PreferenceStore::Shared(),
+      rs::DataFolder::SavingEnabled() ? rs::DataFolder::File(Corvale::Analytics::kEventsFileName) : "",
+      rs::Random::Shared());
 }
 
 GameApp::~GameApp() {

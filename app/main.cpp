@@ -11,12 +11,16 @@
 #include "app/run.h"
 #include "game/scope/runtime_systems.h"
 #include "platform/files/data_folder.h"
+#include "platform/files/data_folder_lock.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/log/log.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/random/random.h"
 
 namespace {
+
+// The exit code when another process holds the data folder.
+constexpr int kDataFolderInUse = 5;
 
 std::filesystem::path PersistentDataFolder(const app::Options& options) {
   if (!options.dataDir.empty()) return options.dataDir;
@@ -59,6 +63,14 @@ int main(int argc, char** argv) {
   }
 
   rs::DataFolder::Set(PersistentDataFolder(options));
+  rs::DataFolderLock lock;  // held until the process ends
+  if (options.noSave) {
+    rs::DataFolder::SetSavingEnabled(false);
+  } else if (lock.Take(rs::DataFolder::Path()) == rs::DataFolderLock::Result::InUse) {
+    std::fprintf(stderr, "railshot: another Railshot is using the data folder %s; close it first%s\n",
+                 rs::DataFolder::Path().c_str(), options.headless ? ", or pass --no-save to run without saving" : "");
+    return kDataFolderInUse;
+  }
   rs::Random::Shared().Seed(options.seed.value_or(rs::Random::kDefaultSeed));
 
   rs::PreferenceStore::UseSharedFile(rs::DataFolder::File(rs::PreferenceStore::kDefaultFileName));

@@ -12,7 +12,7 @@ namespace {
 TEST(CommandLine, ReadsEveryFlag) {
   const ParseResult r = ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--seed", "42", "--screen",
                                           "720x1280", "--levels", "3", "--autoplay", "--input", "in.json",
-                                          "--report", "out.json"});
+                                          "--report", "out.json", "--no-save"});
   ASSERT_TRUE(r.errors.empty()) << r.errors.front();
   const Options& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -24,6 +24,7 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(o.levels, 3);
   EXPECT_EQ(o.inputFile, "in.json");
   EXPECT_EQ(o.reportFile, "out.json");
+  EXPECT_TRUE(o.noSave);
 }
 
 TEST(CommandLine, AcceptsTheEdgesOfEveryBound) {

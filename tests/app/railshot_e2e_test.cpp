@@ -4,6 +4,7 @@
 
 #include "game/data/game_data.h"
 #include "platform/files/data_folder.h"
+#include "platform/files/data_folder_lock.h"
 #include "platform/files/files.h"
 #include "platform/files/temp_folder.h"
 #include "railshot_process.h"
@@ -38,6 +39,35 @@ TEST(Railshot, HeadlessTheBotWinsTheFirstLevelReportsItAndSavesTheProgress) {
   saved.Load();
   EXPECT_EQ(saved.currentLevel, 1);
   EXPECT_EQ(saved.currency, report["gameData"]["currency"]);
+}
+
+// A second game on one data folder would reload the first one's save at every level and lose
+// coins to whichever writes last: it says so and exits with 5, or with --no-save plays without
+// writing anything there.
+TEST(Railshot, ASecondProcessOnTheDataFolderStopsOrRunsWithoutSaving) {
+  if (!test::CanRunRailshot()) GTEST_SKIP() << "no shell to start the game from";
+  rs::testing::TempFolder folder;
+  const std::filesystem::path data = folder / "data";
+  std::filesystem::create_directories(data);
+  rs::DataFolderLock first;
+  ASSERT_EQ(first.Take(data), rs::DataFolderLock::Result::Held);
+
+  const test::Exit refused = test::RunRailshot({"--headless", "--frames", "1", "--data-dir", data.string()}, folder.Path());
+  EXPECT_EQ(refused.code, 5);
+  EXPECT_EQ(refused.errors, "railshot: another Railshot is using the data folder " + data.string() +
+                                "; close it first, or pass --no-save to run without saving\n");
+
+  const std::filesystem::path reportFile = folder / "report.json";
+  const test::Exit unsaved = test::RunRailshot({"--headless", "--autoplay", "--levels", "2", "--no-save", "--data-dir",
+                                                data.string(), "--report", reportFile.string()},
+                                               folder.Path());
+  ASSERT_EQ(unsaved.code, 0) << unsaved.errors;
+  const nlohmann::json report = nlohmann::json::parse(*rs::files::ReadAll(reportFile, rs::files::kMaxContentBytes));
+  EXPECT_EQ(report["gameData"]["currentLevel"], 2);  // the progress carried from level to level in memory
+  EXPECT_EQ(report["errors"], nlohmann::json::array());
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(data)) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"railshot.lock"});  // nothing saved
 }
 
 }  // namespace

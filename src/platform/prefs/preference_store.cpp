@@ -1,5 +1,6 @@
 #include "platform/prefs/preference_store.h"
 
+#include "platform/files/data_folder.h"
 #include "platform/files/files.h"
 #include "platform/files/json_text.h"
 #include "platform/log/log.h"
@@ -54,6 +55,7 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 }
 
 bool PreferenceStore::Save() const {
+  if (!DataFolder::SavingEnabled()) return true;  // the values stay in memory
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   for (const auto& [key, value] : _values) json[key] = value;
   return files::WriteAtomic(_file, json.dump(2) + "\n");
@@ -95,7 +97,7 @@ bool PreferenceStore::Load() {
 
 // Saving over a file that could not be moved aside would lose it, so then nothing is written.
 void PreferenceStore::KeepDamagedFile() {
-  if (files::MoveAside(_file, "corrupt")) Save();
+  if (DataFolder::SavingEnabled() && files::MoveAside(_file, "corrupt")) Save();
 }
 
 }  // namespace rs

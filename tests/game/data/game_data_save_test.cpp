@@ -336,6 +336,27 @@ TEST_F(SaveFile, ASaveThatIsNotARegularFileIsLoggedAndTheValuesInMemoryStay) {
   }
 }
 
+// With saving off (a second game on the folder, --no-save) nothing reaches the folder, and the
+// level's reload still reads back what the run saved.
+TEST_F(SaveFile, WithSavingOffNothingIsWrittenAndTheProgressIsKeptInMemory) {
+  Write("{\"currency\": 5");  // damaged: with saving on it would be moved aside
+  rs::DataFolder::SetSavingEnabled(false);
+  GameData data;
+  {
+    rs::log::Capture capture;
+    data.Load();
+  }
+  data.currency = 40;
+  EXPECT_TRUE(data.Save());
+  data.currency = 99;
+  data.Load();
+  rs::DataFolder::SetSavingEnabled(true);
+  EXPECT_EQ(data.currency, 40);
+  EXPECT_EQ(data.SaveProblem(), "");
+  EXPECT_EQ(rs::files::ReadAll(file, rs::files::kMaxSaveBytes), "{\"currency\": 5");
+  EXPECT_TRUE(CorruptCopies().empty());
+}
+
 TEST_F(SaveFile, ADamagedFileThatCannotBeKeptAsideIsNotWrittenOver) {
   // A name so long that the kept-aside name (".corrupt-yyyymmdd-hhmmss" more) is not allowed,
   // while the file and its ".tmp" sibling still are.

@@ -1,6 +1,7 @@
 #include "platform/files/files.h"
 
 #include "platform/files/data_folder.h"
+#include "platform/files/data_folder_lock.h"
 #include "platform/files/temp_folder.h"
 #include "platform/log/log.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,27 @@ TEST(DataFolder, AFolderThatCannotBeCreatedIsLogged) {
   EXPECT_FALSE(rs::DataFolder::Set(temp / "blocker/data"));
   ASSERT_EQ(capture.Errors().size(), 1u);
   EXPECT_TRUE(capture.Contains("blocker/data"));
+}
+
+// flock locks belong to an open file, so a second lock in this process stands for a second game.
+TEST(DataFolderLock, TheFirstHoldsTheFolderUntilItLetsGo) {
+  TempFolder temp;
+  auto first = std::make_unique<rs::DataFolderLock>();
+  EXPECT_EQ(first->Take(temp.Path()), rs::DataFolderLock::Result::Held);
+  rs::DataFolderLock second;
+  EXPECT_EQ(second.Take(temp.Path()), rs::DataFolderLock::Result::InUse);
+  first.reset();
+  EXPECT_EQ(second.Take(temp.Path()), rs::DataFolderLock::Result::Held);
+}
+
+TEST(DataFolderLock, ALinkInPlaceOfTheLockFileIsNotFollowed) {
+  TempFolder temp;
+  fs::create_symlink(temp / "elsewhere", temp / std::string(rs::DataFolderLock::kFileName));
+  rs::log::Capture capture;
+  rs::DataFolderLock lock;
+  EXPECT_EQ(lock.Take(temp.Path()), rs::DataFolderLock::Result::Unknown);
+  EXPECT_EQ(capture.Errors().size(), 1u);
+  EXPECT_FALSE(fs::exists(temp / "elsewhere"));
 }
 
 TEST(Files, WriteThenReadGivesTheSameBytesAndReplacesTheOldFile) {
