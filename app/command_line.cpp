@@ -21,6 +21,13 @@ bool ParseNumber(const std::string& text, T& out) {
   }
 }
 
+// Time limits past this (11 days) are mistakes, as are inf and nan: the run would never stop.
+constexpr double kMaxSeconds = 1e6;
+
+bool ParseSeconds(const std::string& text, double& out) {
+  return ParseNumber(text, out) && out >= 0 && out <= kMaxSeconds;
+}
+
 bool ParseScreen(const std::string& text, int& width, int& height) {
   const size_t x = text.find('x');
   if (x == std::string::npos) return false;
@@ -36,7 +43,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   using Setter = std::function<bool(const std::string&)>;
   // Flags that take a value, and how each reads it.
   const std::map<std::string, Setter> valued = {
-      {"--seconds", [&](const std::string& v) { double s; return ParseNumber(v, s) && s >= 0 && (o.seconds = s, true); }},
+      {"--seconds", [&](const std::string& v) { double s; return ParseSeconds(v, s) && (o.seconds = s, true); }},
       {"--frames", [&](const std::string& v) { int64_t n; return ParseNumber(v, n) && n >= 0 && (o.frames = n, true); }},
       {"--levels", [&](const std::string& v) { int n; return ParseNumber(v, n) && n > 0 && (o.levels = n, true); }},
       {"--seed", [&](const std::string& v) { uint32_t n; return ParseNumber(v, n) && (o.seed = n, true); }},
@@ -45,7 +52,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       {"--report", [&](const std::string& v) { return !v.empty() && (o.reportFile = v, true); }},
       {"--data-dir", [&](const std::string& v) { return !v.empty() && (o.dataDir = v, true); }},
       {"--screenshot", [&](const std::string& v) { return !v.empty() && (o.screenshotFile = v, true); }},
-      {"--at", [&](const std::string& v) { return ParseNumber(v, o.screenshotAt) && o.screenshotAt >= 0; }},
+      {"--at", [&](const std::string& v) { return ParseSeconds(v, o.screenshotAt); }},
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -81,7 +88,7 @@ std::string Usage() {
          "                [--seconds S | --frames N | --levels N] [--autoplay] [--input FILE]\n"
          "                [--report FILE] [--screenshot FILE --at S] [--debug] [--no-save]\n"
          "  --headless      no window; the loop runs at a fixed 1/60 s frame as fast as it can\n"
-         "  --seconds S     stop after S seconds (of simulated real time when headless)\n"
+         "  --seconds S     stop after S seconds (of simulated real time when headless), up to 1000000\n"
          "  --frames N      stop after N frames\n"
          "  --levels N      stop once N levels have ended, won or failed\n"
          "  --autoplay      a bot plays: taps to start, shoots what it sees, presses the result buttons\n"

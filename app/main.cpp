@@ -1,6 +1,7 @@
 // Railshot: parses the command line, sets up the data folder and randomness, and runs the loop.
 #include <SDL2/SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -50,6 +51,11 @@ int Report(app::GameApp& game, const app::RunSummary& run) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifndef __EMSCRIPTEN__
+  // Over the file size limit (ulimit -f) a write then fails with EFBIG like any other failed
+  // write (the save's banner, nothing lost) instead of the signal killing the game.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   const app::ParseResult parsed = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.errors.empty()) {
     for (const auto& e : parsed.errors) std::fprintf(stderr, "railshot: %s\n", e.c_str());

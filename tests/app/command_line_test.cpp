@@ -30,7 +30,7 @@ TEST(CommandLine, ReadsEveryFlag) {
 TEST(CommandLine, AcceptsTheEdgesOfEveryBound) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--levels", "1"}, {"--screen", "16384x16384"}, {"--screen", "1x1"},
-        {"--seed", "4294967295"}, {"--seconds", "0"}, {"--frames", "0"}, {"--at", "0"}}) {
+        {"--seed", "4294967295"}, {"--seconds", "0"}, {"--seconds", "1000000"}, {"--frames", "0"}, {"--at", "0"}}) {
     const ParseResult r = ParseCommandLine(args);
     EXPECT_TRUE(r.errors.empty()) << args[0] << " " << args[1] << ": " << r.errors.front();
   }
@@ -48,6 +48,11 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
       {{"--seconds", "soon"}, "bad value for --seconds: 'soon'"},
       {{"--seconds", "1e999"}, "bad value for --seconds: '1e999'"},
       {{"--seconds", "-0.5"}, "bad value for --seconds: '-0.5'"},
+      {{"--seconds", "nan"}, "bad value for --seconds: 'nan'"},
+      {{"--seconds", "inf"}, "bad value for --seconds: 'inf'"},
+      {{"--seconds", "1e308"}, "bad value for --seconds: '1e308'"},
+      {{"--seconds", "1000000.5"}, "bad value for --seconds: '1000000.5'"},
+      {{"--at", "inf"}, "bad value for --at: 'inf'"},
       {{"--frames", "-3"}, "bad value for --frames: '-3'"},
       {{"--levels", "0"}, "bad value for --levels: '0'"},
       {{"--levels", "1.5"}, "bad value for --levels: '1.5'"},

@@ -41,6 +41,20 @@ TEST(Railshot, HeadlessTheBotWinsTheFirstLevelReportsItAndSavesTheProgress) {
   EXPECT_EQ(saved.currency, report["gameData"]["currency"]);
 }
 
+// Past the file size limit every write fails; the game must not be killed by SIGXFSZ, and the
+// save it could not write is not left half-written.
+TEST(Railshot, AFileSizeLimitFailsTheWritesWithoutKillingTheGame) {
+  if (!test::CanRunRailshot()) GTEST_SKIP() << "no shell to start the game from";
+  rs::testing::TempFolder folder;
+  const std::filesystem::path data = folder / "data";
+  const test::Exit exit = test::RunRailshot({"--headless", "--autoplay", "--levels", "1", "--data-dir", data.string()},
+                                            folder.Path(), "ulimit -f 1; ");
+  EXPECT_EQ(exit.code, 0);
+  EXPECT_FALSE(std::filesystem::exists(data / std::string(game::GameData::kDefaultSavePath)));
+  for (const auto& entry : std::filesystem::directory_iterator(data))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
 // A second game on one data folder would reload the first one's save at every level and lose
 // coins to whichever writes last: it says so and exits with 5, or with --no-save plays without
 // writing anything there.

@@ -27,8 +27,10 @@ inline bool CanRunRailshot() {
 #endif
 }
 
-inline Exit RunRailshot(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
-  std::string command = "'" RAILSHOT_EXECUTABLE "'";
+// `shell` runs first in the same shell (e.g. "ulimit -f 1; ").
+inline Exit RunRailshot(const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                        const std::string& shell = "") {
+  std::string command = shell + "'" RAILSHOT_EXECUTABLE "'";
   for (const std::string& arg : args) command += " '" + arg + "'";
   const std::filesystem::path errors = scratch / "stderr.txt";
   command += " > /dev/null 2> '" + errors.string() + "'";
