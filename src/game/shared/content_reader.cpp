@@ -145,10 +145,17 @@ void ContentReader::UnknownName(std::string_view path, std::string_view type, co
   Error(path, message);
 }
 
-bool ContentReader::Passes(double value, Minimum limit, const Json& json, std::string_view path, bool component) {
-  if (limit.inclusive ? value >= limit.value : value > limit.value) return true;
-  Error(path, fmt::format("{} be {} {}, found {}", component ? "each component must" : "must",
-                          limit.inclusive ? "at least" : "above", limit.value, rs::files::ShortText(json)));
+bool ContentReader::Passes(double value, Range limit, const Json& json, std::string_view path, bool component) {
+  if ((limit.lowInclusive ? value >= limit.low : value > limit.low) && value <= limit.high) return true;
+  const bool hasLow = limit.low != -std::numeric_limits<double>::infinity();
+  const bool hasHigh = limit.high != std::numeric_limits<double>::infinity();
+  std::string range;
+  if (hasLow && hasHigh && limit.lowInclusive) range = fmt::format("from {} to {}", limit.low, limit.high);
+  else if (hasLow) range = fmt::format("{} {}", limit.lowInclusive ? "at least" : "above", limit.low);
+  if (hasHigh && !(hasLow && limit.lowInclusive))
+    range += fmt::format("{}at most {}", hasLow ? " and " : "", limit.high);
+  Error(path, fmt::format("{} be {}, found {}", component ? "each component must" : "must", range,
+                          rs::files::ShortText(json)));
   return false;
 }
 
