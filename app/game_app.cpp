@@ -11,6 +11,7 @@
 #include "game/shared/content_path.h"
 #include "game/shared/enum_names.h"
 #include "game/ui/pause_card.h"
+#include "platform/animation/controller_loader.h"
 #include "platform/audio/audio_system.h"
 #include "platform/debug/debug_panel.h"
 #include "platform/files/data_folder.h"
@@ -24,6 +25,8 @@
 namespace app {
 
 GameApp::GameApp(const Options& options) : _options(options) {
+  // The installed content, like every other content file (not the source tree built from).
+  rs::anim::ControllerLibrary::Default().SetFolder(game::ContentPath("animation"));
   _assets.Load(game::ContentPath(""));
   Corvale::Analytics::Initialize(
       rs::PreferenceStore::Shared(),

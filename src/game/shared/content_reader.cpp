@@ -54,6 +54,10 @@ void ContentReader::Expected(std::string_view path, std::string_view what, const
   Error(path, fmt::format("expected {}, found {}", what, rs::files::ShortText(found)));
 }
 
+void ContentReader::NotAName(std::string_view path, const std::string& found) {
+  Error(path, "must be a name (letters, digits, '_', '-', '.'; no '..'), found " + rs::files::ShortText(found));
+}
+
 std::optional<float> ContentReader::ReadNumber(const Json& json, std::string_view path) {
   std::optional<float> number = AsFloat(json);
   if (!number) Expected(path, "a number", json);

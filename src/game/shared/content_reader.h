@@ -118,6 +118,8 @@ class ContentReader {
   void Warning(std::string_view path, std::string_view what);
   // Reports that `json` is not `what` ("expected [x, y, z], found [1,2]").
   void Expected(std::string_view path, std::string_view what, const Json& found);
+  // Reports a name that is not a plain name (rs::files::IsPlainName), so cannot name a file.
+  void NotAName(std::string_view path, const std::string& found);
   bool HadErrors() const { return !_errors.empty(); }
   const std::vector<std::string>& Errors() const { return _errors; }
   const std::string& Source() const { return _source; }

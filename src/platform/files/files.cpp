@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -147,6 +148,14 @@ bool WriteAtomic(const std::filesystem::path& file, std::string_view bytes, std:
   }
   SyncFolder(file);
   return true;
+}
+
+bool IsPlainName(std::string_view name) {
+  if (name.empty() || name.size() > 100 || name.find("..") != std::string_view::npos || name == ".") return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           c == '.';
+  });
 }
 
 bool AppendRotating(const std::filesystem::path& file, std::string_view bytes, size_t maxBytes) {

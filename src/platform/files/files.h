@@ -38,6 +38,11 @@ std::filesystem::path TemporaryFor(const std::filesystem::path& file);
 // and that is logged once. Other failures are logged each time. Returns whether all was written.
 bool AppendRotating(const std::filesystem::path& file, std::string_view bytes, size_t maxBytes);
 
+// Whether a name read from content or a file may become part of a path: 1 to 100 letters,
+// digits, '_', '-' and '.', not "." and with no ".." (so no separator, no climbing out, nothing
+// absolute).
+bool IsPlainName(std::string_view name);
+
 // Renames a damaged file to "<file>.<tag>-<UTC yyyymmdd-hhmmss>" (plus "-2", "-3"... when that
 // name is taken) so it is kept as evidence and the game can start over. Returns the new path,
 // or nullopt (logged) when the file could not be moved.

@@ -202,6 +202,16 @@ TEST(Files, AppendRotatingKeepsTheFileAndOneOlderCopyUnderTheLimit) {
   EXPECT_EQ(capture.Errors().size(), 1u);
 }
 
+// Names from content become parts of paths: nothing that could climb out or point elsewhere.
+TEST(Files, APlainNameHasNoSeparatorNoClimbAndOnlyNameCharacters) {
+  for (const char* name : {"Level_01", "Data.GameData", "gun", "a-b.c.json", "x"})
+    EXPECT_TRUE(rs::files::IsPlainName(name)) << name;
+  const std::string tooLong(101, 'a');
+  for (const std::string& name : std::vector<std::string>{"", ".", "..", "../escaped_save", "a/b", "/abs", "a\\b", "a..b", "x y", "caf\xc3\xa9",
+                                                          std::string("a\0b", 3), tooLong})
+    EXPECT_FALSE(rs::files::IsPlainName(name)) << name;
+}
+
 TEST(Files, MoveAsideKeepsTheDamagedFileUnderATimeStampedName) {
   TempFolder temp;
   fs::path file = temp / "save.json";
