@@ -3,6 +3,7 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <set>
 #include <type_traits>
 
 #include "platform/core/number_text.h"
@@ -80,6 +81,26 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (limits > 1) result.errors.push_back("give at most one of --seconds, --frames and --levels");
   if (!o.screenshotFile.empty() && o.headless)
     result.errors.push_back("--screenshot needs the window; leave out --headless");
+  return result;
+}
+
+PageArguments FilterPageArguments(const std::vector<std::string>& args) {
+  static const std::set<std::string, std::less<>> kAllowed = {"--seed", "--screen", "--autoplay", "--levels",
+                                                              "--seconds", "--frames"};
+  PageArguments result;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    const bool hasValue = i + 1 < args.size() && !args[i + 1].starts_with("--");
+    const bool report = flag == "--report" && hasValue && args[i + 1] == kPageReportFile;
+    if (kAllowed.count(flag) || report) {
+      result.args.push_back(flag);
+      if (hasValue) result.args.push_back(args[++i]);
+      continue;
+    }
+    result.refused.push_back("the page address may not give '" + flag + "'" +
+                             (hasValue ? " '" + args[i + 1] + "'" : std::string()) + "; ignored");
+    if (hasValue) ++i;
+  }
   return result;
 }
 

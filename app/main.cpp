@@ -56,7 +56,13 @@ int main(int argc, char** argv) {
   // write (the save's banner, nothing lost) instead of the signal killing the game.
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
-  const app::ParseResult parsed = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  std::vector<std::string> args(argv + 1, argv + argc);
+#ifdef __EMSCRIPTEN__
+  app::PageArguments page = app::FilterPageArguments(args);
+  for (const std::string& refused : page.refused) std::fprintf(stderr, "railshot: %s\n", refused.c_str());
+  args = std::move(page.args);
+#endif
+  const app::ParseResult parsed = app::ParseCommandLine(args);
   if (!parsed.errors.empty()) {
     for (const auto& e : parsed.errors) std::fprintf(stderr, "railshot: %s\n", e.c_str());
     std::fputs(app::Usage().c_str(), stderr);

@@ -100,5 +100,44 @@ TEST(Headless, RunsAFixedFrameTimeUntilTheLimit) {
   EXPECT_EQ(RunHeadless(other, frames).frames, 7);
 }
 
+// What a link to the browser build may say: every dangerous flag is dropped with its value and
+// a line for the console, the rest passes in order.
+TEST(CommandLine, ThePageAddressPassesOnlyWhatAPlayerOrATesterNeeds) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> kept;
+    std::vector<std::string> refused;
+  };
+  const std::vector<Case> cases = {
+      {{"--seed", "3", "--screen", "540x960", "--autoplay", "--levels", "1", "--report", "/report.json"},
+       {"--seed", "3", "--screen", "540x960", "--autoplay", "--levels", "1", "--report", "/report.json"},
+       {}},
+      {{"--seconds", "30"}, {"--seconds", "30"}, {}},
+      {{"--frames", "9"}, {"--frames", "9"}, {}},
+      {{"--report", "/libsdl/Corvale/Railshot/Data.GameData", "--seed", "1"},
+       {"--seed", "1"},
+       {"the page address may not give '--report' '/libsdl/Corvale/Railshot/Data.GameData'; ignored"}},
+      {{"--debug", "--autoplay"}, {"--autoplay"}, {"the page address may not give '--debug'; ignored"}},
+      {{"--data-dir", "/tmp"}, {}, {"the page address may not give '--data-dir' '/tmp'; ignored"}},
+      {{"--headless"}, {}, {"the page address may not give '--headless'; ignored"}},
+      {{"--input", "/libsdl/x.json", "--screenshot", "a.png", "--at", "1"},
+       {},
+       {"the page address may not give '--input' '/libsdl/x.json'; ignored",
+        "the page address may not give '--screenshot' 'a.png'; ignored",
+        "the page address may not give '--at' '1'; ignored"}},
+      {{"--no-save", "--help", "--report"},
+       {},
+       {"the page address may not give '--no-save'; ignored", "the page address may not give '--help'; ignored",
+        "the page address may not give '--report'; ignored"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    const PageArguments page = FilterPageArguments(c.args);
+    EXPECT_EQ(page.args, c.kept);
+    EXPECT_EQ(page.refused, c.refused);
+    EXPECT_TRUE(ParseCommandLine(page.args).errors.empty());
+  }
+}
+
 }  // namespace
 }  // namespace app
