@@ -4,6 +4,7 @@
 // where each lands. The firing stats and the shots' records are copied whole.
 #include <tuple>
 
+#include "game/config/weapon_stat_ranges.h"
 #include "game/level/setting_table.h"
 #include "game/shared/enum_names.h"
 #include "game/weapon/weapon_root.h"
@@ -14,8 +15,8 @@ namespace game {
 
 inline constexpr std::tuple kWeaponStatsSettings{
     TuningValue("fireCooldown", &WeaponStats::fireCooldown, Between(0, 60)),
-    TuningValue("baseMagazineCapacity", &WeaponStats::baseMagazineCapacity, Between(1, 1000)),
-    TuningValue("launcherCapacity", &WeaponStats::launcherCapacity, Between(0, 1000)),
+    TuningValue("baseMagazineCapacity", &WeaponStats::baseMagazineCapacity, kMagazineCapacityRange),
+    TuningValue("launcherCapacity", &WeaponStats::launcherCapacity, kLauncherCapacityRange),
     TuningValue("reloadTime", &WeaponStats::reloadTime, Between(0, 60)),
     TuningValue("boltActionCockTime", &WeaponStats::boltActionCockTime, Between(0, 60)),
     TuningValue("directionalKnockBack", &WeaponStats::directionalKnockBack, Between(-10, 10)),
@@ -34,8 +35,8 @@ inline constexpr std::tuple kProjectileArgsSettings{
     TuningValue("splashRadius", &ProjectileArgs::splashRadius, Between(0, 1000)),
     TuningValue("speed", &ProjectileArgs::speed, Above(0).AtMost(1e4)),
     TuningValue("projectileError", &ProjectileArgs::projectileError, Between(0, 10)),
-    TuningValue("projectileErrorMinMax", &ProjectileArgs::projectileErrorMinMax, Between(0, 100)),
-    TuningValue("projectileAmount", &ProjectileArgs::projectileAmount, Between(1, 100)),
+    TuningValue("projectileErrorMinMax", &ProjectileArgs::projectileErrorMinMax, kProjectileErrorRange),
+    TuningValue("projectileAmount", &ProjectileArgs::projectileAmount, kProjectileCountRange),
 };
 
 inline constexpr std::tuple kWeaponStanceSettings{
