@@ -320,10 +320,10 @@ TEST_F(SaveFile, AnUnparsableFileKeepsTheValuesInMemoryAndIsKeptAsideBeforeTheNe
 
 // A save that is a pipe hung the start; one that links to /dev/zero aborted it.
 TEST_F(SaveFile, ASaveThatIsNotARegularFileIsLoggedAndTheValuesInMemoryStay) {
-  const std::vector<std::function<void()>> plants = {
-      [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
-      [&] { fs::create_symlink("/dev/zero", file); },
-  };
+  std::vector<std::function<void()>> plants = {[&] { fs::create_symlink("/dev/zero", file); }};
+#ifndef __EMSCRIPTEN__  // the browser's in-memory files have no working pipes
+  plants.push_back([&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); });
+#endif
   for (const auto& plant : plants) {
     fs::remove(file);
     plant();

@@ -19,6 +19,14 @@ namespace {
 using rs::testing::TempFolder;
 namespace fs = std::filesystem;
 
+// The browser's in-memory files have no working pipes, and nothing outside the page makes files
+// there; the browser build takes no lock on its data folder either.
+#ifdef __EMSCRIPTEN__
+constexpr bool kNative = false;
+#else
+constexpr bool kNative = true;
+#endif
+
 std::vector<std::string> Names(const fs::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
@@ -46,6 +54,7 @@ TEST(DataFolder, AFolderThatCannotBeCreatedIsLogged) {
 
 // flock locks belong to an open file, so a second lock in this process stands for a second game.
 TEST(DataFolderLock, TheFirstHoldsTheFolderUntilItLetsGo) {
+  if (!kNative) GTEST_SKIP() << "no lock in the browser build";
   TempFolder temp;
   auto first = std::make_unique<rs::DataFolderLock>();
   EXPECT_EQ(first->Take(temp.Path()), rs::DataFolderLock::Result::Held);
@@ -56,6 +65,7 @@ TEST(DataFolderLock, TheFirstHoldsTheFolderUntilItLetsGo) {
 }
 
 TEST(DataFolderLock, ALinkInPlaceOfTheLockFileIsNotFollowed) {
+  if (!kNative) GTEST_SKIP() << "no lock in the browser build";
   TempFolder temp;
   fs::create_symlink(temp / "elsewhere", temp / std::string(rs::DataFolderLock::kFileName));
   rs::log::Capture capture;
@@ -93,18 +103,21 @@ TEST(Files, WhatIsNotARegularFileOrIsTooLargeIsLoggedAndReadsAsNothing) {
   const size_t limit = 100;
   std::ofstream(temp / "at_limit") << std::string(limit, 'x');
   std::ofstream(temp / "over_limit") << std::string(limit + 1, 'x');
-  ASSERT_EQ(::mkfifo((temp / "pipe").c_str(), 0600), 0);
   fs::create_symlink("/dev/zero", temp / "zero_link");
   fs::create_symlink("over_limit", temp / "long_link");
   struct Case {
     fs::path file;
     const char* cause;
   };
-  const Case cases[] = {
-      {temp.Path(), "not a regular file"},       {temp / "pipe", "not a regular file"},
-      {"/dev/zero", "not a regular file"},       {temp / "zero_link", "not a regular file"},
-      {temp / "over_limit", "larger than 100 bytes"}, {temp / "long_link", "larger than 100 bytes"},
+  std::vector<Case> cases = {
+      {temp.Path(), "not a regular file"},           {"/dev/zero", "not a regular file"},
+      {temp / "zero_link", "not a regular file"},    {temp / "over_limit", "larger than 100 bytes"},
+      {temp / "long_link", "larger than 100 bytes"},
   };
+  if (kNative) {
+    ASSERT_EQ(::mkfifo((temp / "pipe").c_str(), 0600), 0);
+    cases.push_back({temp / "pipe", "not a regular file"});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.string());
     rs::log::Capture capture;
@@ -196,6 +209,7 @@ TEST(Files, AppendRotatingKeepsTheFileAndOneOlderCopyUnderTheLimit) {
   for (const char* line : {"one\n", "two\n", "three\n"}) ASSERT_TRUE(rs::files::AppendRotating(file, line, 10));
   EXPECT_EQ(rs::files::ReadAll(file, 100), "three\n");
   EXPECT_EQ(rs::files::ReadAll(fs::path(file) += ".1", 100), "one\ntwo\n");
+  if (!kNative) return;
   ASSERT_EQ(::mkfifo((temp / "pipe").c_str(), 0600), 0);
   rs::log::Capture capture;
   EXPECT_FALSE(rs::files::AppendRotating(temp / "pipe", "x", 10));  // fails at once, never waits
