@@ -15,6 +15,7 @@ struct Options {
   std::optional<int64_t> frames;  // stop after this many frames
   std::optional<int> levels;      // stop once this many levels have ended
   bool autoplay = false;
+  bool chaos = false;             // the autoplay bot plays as a careless player
   std::string inputFile;
   std::string reportFile;
   std::string dataDir;            // empty: the platform's persistent data folder
@@ -25,6 +26,9 @@ struct Options {
   double screenshotAt = 0.0;
   bool debug = false;              // the debug panel and keys, in any build
   bool noSave = false;             // write nothing into the data folder
+  // The watchdog's bounds on a headless run (no flags: only tests shorten them).
+  double stuckLevelSeconds = 20.0 * 60.0;  // a level not ended within this real time
+  double stuckFrozenSeconds = 60.0;        // the game clock at 0 this long, no lesson to answer
   bool help = false;
 };
 
@@ -38,7 +42,7 @@ std::string Usage();
 
 // The browser build takes its command line from the page address (?arg=...), which anyone can
 // put in a link. Only what a player or a tester needs passes: --seed, --screen, --autoplay,
-// --levels, --seconds, --frames, and --report to kPageReportFile alone (outside the saved
+// --chaos, --levels, --seconds, --frames, and --report to kPageReportFile alone (outside the saved
 // folder, where the page's test reads it), so no address chooses a file, turns on the debug
 // keys or moves the data folder. Every other flag is dropped with the value after it (an
 // argument not starting with "--"), each with a line in `refused`.

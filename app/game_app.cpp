@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/level_end_watcher.h"
+#include "app/run_watchdog.h"
 #include "game/audio/sound_library.h"
 #include "game/bot/autoplay_bot.h"
+#include "game/bot/chaos_player.h"
 #include "game/scope/game_scenes.h"
 #include "game/scope/game_templates.h"
 #include "game/scope/runtime_systems.h"
@@ -52,12 +54,15 @@ void GameApp::Compose(rs::World& world) {
   rs::SceneObject& watcher = world.CreateObject("LevelEndWatcher");
   world.DontDestroyOnLoad(watcher);
   watcher.AddComponent<LevelEndWatcher>(_levels);
-  if (_options.autoplay) game::InstallAutoplayBot(world, _options.seed.value_or(rs::Random::kDefaultSeed));
+  if (_options.headless) watcher.AddComponent<RunWatchdog>(_levels, _assets.gameData, _options);
+  const uint32_t seed = _options.seed.value_or(rs::Random::kDefaultSeed);
+  if (_options.autoplay && _options.chaos) game::InstallChaosPlayer(world, seed);
+  else if (_options.autoplay) game::InstallAutoplayBot(world, seed);
   world.LoadScene(0);
 }
 
 bool GameApp::Done() const {
-  if (_options.headless && !_levels->unloadable.empty()) return true;
+  if (_options.headless && (!_levels->unloadable.empty() || _levels->stuck)) return true;
   return _options.levels && static_cast<int>(_levels->ended.size()) >= *_options.levels;
 }
 
@@ -81,6 +86,7 @@ std::string GameApp::Report(const RunSummary& run) const {
     unloadable.push_back({{"scene", level.scene}, {"problems", level.problems}});
   report["unloadableLevels"] = unloadable;
   report["shotsFired"] = _levels->shotsFired;
+  if (_levels->stuck) report["stuck"] = ToJson(*_levels->stuck);
 
   const game::GameData& data = _assets.gameData;
   Json progresses = Json::array();

@@ -35,6 +35,11 @@ class AutoplayBot {
   // Shots taken so far (presses aimed at a target).
   int shotCount() const { return _shotCount; }
 
+  // For a player that sometimes does something else (the chaos player): true while the bot's
+  // finger is up, and a way to make it lift the finger off a hold it has not finished.
+  bool isIdle() const { return !_pointer.held && !_holding; }
+  void LetGo();
+
  private:
   rs::input::BotPointer Press(glm::vec2 screen, double now);
   // A tap, or the start of a hold on a slot.

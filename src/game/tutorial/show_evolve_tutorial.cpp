@@ -14,8 +14,8 @@
 namespace game {
 
 void ShowEvolveTutorial::Inject(rs::di::Resolver& resolver) {
+  TutorialLesson::Inject(resolver);
   _gameSignals = resolver.ResolveRef<GameSignals>();
-  _levelRoot = resolver.Resolve<LevelRoot>();
   _playerGunController = resolver.Resolve<PlayerGunController>();
 }
 
@@ -50,10 +50,15 @@ bool ShowEvolveTutorial::HasEvolved() const {
   return !evolve || evolve->hasPlayerWeaponChanged();
 }
 
+bool ShowEvolveTutorial::ScreenReady() const {
+  const WeaponUpgradePanel* panel = upgradePanel.Get();
+  return ScreenOpen() && (HasEvolved() || (panel && panel->isEvolveMode()));
+}
+
 void ShowEvolveTutorial::OnStageStarted(const StageEntities*) {
   if (_started || !CurrentEvolveStage()) return;
   _started = true;
-  StartRoutine(WaitForEndOfReload());
+  StartLesson(WaitForEndOfReload());
 }
 
 rs::Routine ShowEvolveTutorial::WaitForEndOfReload() {
@@ -73,6 +78,7 @@ rs::Routine ShowEvolveTutorial::TutorialRoutine() {
     GetWorld().Destroy(Object());
     co_return;
   }
+  if (!CanStillComplete()) co_return;
   co_await OpenPanelSteps();
   co_await EvolveSlotRoutine();
   SetHandActive(false);

@@ -26,6 +26,10 @@ constexpr std::tuple kHudSettings{
     TuningValue<Rgba>("healthBarPlateColor", &HudTuning::healthBarPlateColor),
     TuningValue<Rgba>("healthBarOutlineColor", &HudTuning::healthBarOutlineColor),
     TuningValue("progressMarkerSpacing", &HudTuning::progressMarkerSpacing, Between(0, 1e4)),
+    TuningValue("spendStartRate", &HudTuning::spendStartRate, Above(0).AtMost(1e4)),
+    TuningValue("spendRateGrowth", &HudTuning::spendRateGrowth, Between(0, 1e4)),
+    TuningValue("spendTopRate", &HudTuning::spendTopRate, Above(0).AtMost(1e4)),
+    TuningValue("spendFullHoldSeconds", &HudTuning::spendFullHoldSeconds, Above(0).AtMost(600)),
 };
 
 void ReadHud(ContentFile& content, HudTuning& tuning) {
