@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -24,6 +25,7 @@ struct Options {
   std::string screenshotFile;
   double screenshotAt = 0.0;
   bool debug = false;              // the debug panel and keys, in any build
+  bool noSave = false;             // write nothing into the data folder
   // The watchdog's bounds on a headless run (no flags: only tests shorten them).
   double stuckLevelSeconds = 20.0 * 60.0;  // a level not ended within this real time
   double stuckFrozenSeconds = 60.0;        // the game clock at 0 this long, no lesson to answer
@@ -37,5 +39,18 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string Usage();
+
+// The browser build takes its command line from the page address (?arg=...), which anyone can
+// put in a link. Only what a player or a tester needs passes: --seed, --screen, --autoplay,
+// --chaos, --levels, --seconds, --frames, and --report to kPageReportFile alone (outside the saved
+// folder, where the page's test reads it), so no address chooses a file, turns on the debug
+// keys or moves the data folder. Every other flag is dropped with the value after it (an
+// argument not starting with "--"), each with a line in `refused`.
+inline constexpr std::string_view kPageReportFile = "/report.json";
+struct PageArguments {
+  std::vector<std::string> args;
+  std::vector<std::string> refused;
+};
+PageArguments FilterPageArguments(const std::vector<std::string>& args);
 
 }  // namespace app

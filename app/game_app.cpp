@@ -14,6 +14,7 @@
 #include "game/content/sound/sound_library.h"
 #include "game/hud/panels/pause_card.h"
 #include "game/widgets/hud_icons.h"
+#include "platform/animation/controller_loader.h"
 #include "platform/audio/audio_system.h"
 #include "platform/debug/debug_panel.h"
 #include "platform/files/data_folder.h"
@@ -27,9 +28,13 @@
 namespace app {
 
 GameApp::GameApp(const Options& options) : _options(options) {
+  // The installed content, like every other content file (not the source tree built from).
+  rs::anim::ControllerLibrary::Default().SetFolder(game::ContentPath("animation"));
   _assets.Load(game::ContentPath(""));
-  Corvale::Analytics::Initialize(rs::PreferenceStore::Shared(),
-                                 rs::DataFolder::File(Corvale::Analytics::kEventsFileName), rs::Random::Shared());
+  Corvale::Analytics::Initialize(
+      rs::PreferenceStore::Shared(),
+      rs::DataFolder::SavingEnabled() ? rs::DataFolder::File(Corvale::Analytics::kEventsFileName) : "",
+      rs::Random::Shared());
 }
 
 GameApp::~GameApp() {

@@ -2,6 +2,7 @@
 
 #include "game/content/reading/content_reader.h"
 #include "game/content/reading/shipped_content.h"
+#include "platform/files/files.h"
 #include "platform/log/log.h"
 
 namespace game {
@@ -21,8 +22,10 @@ bool LevelConfig::Read(ContentFile&& content) {
   ContentObject& root = content.Root();
   std::vector<std::string> names;
   if (root.Read("levelList", names, Need::Required)) {
+    // A scene name becomes the path of its level file.
     for (size_t i = 0; i < names.size(); ++i)
-      if (names[i].empty()) reader.Error(root.ItemPath("levelList", i), "empty scene name");
+      if (!rs::files::IsPlainName(names[i]))
+        reader.NotAName(root.ItemPath("levelList", i), names[i]);
     if (names.size() < kMinimumLevels)
       reader.Error("levelList", fmt::format("needs at least {} level names, found {}", kMinimumLevels, names.size()));
   }

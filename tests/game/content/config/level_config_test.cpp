@@ -57,11 +57,20 @@ TEST(LevelConfig, AFaultyAuthoredListIsLoggedAndTheBuiltInListKept) {
     std::string text;
     std::string error;  // after "<file>: "; empty when clean
   };
+  const auto notAName = [](const std::string& found) {
+    return "levelList[15]: must be a name (letters, digits, '_', '-', '.'; no '..'), found " + found;
+  };
   const std::vector<Case> cases = {
       {"{\"levelList\": [" + fifteen + "]}", ""},
       {"{\"levelList\": [\"A\", \"B\"]}", "levelList: needs at least 15 level names, found 2"},
       {"{\"levelList\": [" + fifteen + ", 7]}", "levelList[15]: expected a string, found 7"},
-      {"{\"levelList\": [" + fifteen + ", \"\"]}", "levelList[15]: empty scene name"},
+      {"{\"levelList\": [" + fifteen + ", \"\"]}", notAName("\"\"")},
+      // A scene name is the stem of its level file: a path would open a file anywhere.
+      {"{\"levelList\": [" + fifteen + ", \"../../../../outside/evil\"]}", notAName("\"../../../../outside/evil\"")},
+      {"{\"levelList\": [" + fifteen + ", \"/etc/passwd\"]}", notAName("\"/etc/passwd\"")},
+      {"{\"levelList\": [" + fifteen + ", \"levels\\\\x\"]}", notAName("\"levels\\\\x\"")},
+      {"{\"levelList\": [" + fifteen + ", \"..\"]}", notAName("\"..\"")},
+      {"{\"levelList\": [" + fifteen + ", \"Level 16\"]}", notAName("\"Level 16\"")},
       {"{\"levels\": []}", "levelList: missing"},
       {"{\"levelList\": [", "invalid JSON at line 1"},
       {"[]", "expected an object, found []"},

@@ -107,7 +107,7 @@ TEST(LevelContent, EveryLevelFileLoadsWithoutErrorsOrWarnings) {
 }
 
 TEST(LevelContent, TheDocumentedExampleIsAValidLevel) {
-  std::optional<std::string> doc = rs::files::ReadAll(kContent.parent_path() / "docs" / "content-format.md");
+  std::optional<std::string> doc = rs::files::ReadAll(kContent.parent_path() / "docs" / "content-format.md", rs::files::kMaxContentBytes);
   ASSERT_TRUE(doc.has_value());
   size_t begin = doc->find("```json\n");
   ASSERT_NE(begin, std::string::npos);
@@ -121,7 +121,7 @@ TEST(LevelContent, TheDocumentedExampleIsAValidLevel) {
 TEST(LevelContent, EveryListedLevelHasAFile) {
   fs::path config = kContent / "data" / "level_config.json";
   ASSERT_TRUE(fs::exists(config)) << config << " is missing: the game ships its level list";
-  std::optional<std::string> text = rs::files::ReadAll(config);
+  std::optional<std::string> text = rs::files::ReadAll(config, rs::files::kMaxContentBytes);
   ASSERT_TRUE(text.has_value());
   nlohmann::json list = nlohmann::json::parse(*text).at("levelList");
   EXPECT_GE(list.size(), 15u);
