@@ -39,6 +39,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       {"--seconds", [&](const std::string& v) { double s; return ParseNumber(v, s) && s >= 0 && (o.seconds = s, true); }},
       {"--frames", [&](const std::string& v) { int64_t n; return ParseNumber(v, n) && n >= 0 && (o.frames = n, true); }},
       {"--levels", [&](const std::string& v) { int n; return ParseNumber(v, n) && n > 0 && (o.levels = n, true); }},
+      {"--wins", [&](const std::string& v) { int n; return ParseNumber(v, n) && n > 0 && (o.wins = n, true); }},
+      {"--skill", [&](const std::string& v) { return (v == "novice" || v == "casual" || v == "expert") && (o.skill = v, true); }},
       {"--seed", [&](const std::string& v) { uint32_t n; return ParseNumber(v, n) && (o.seed = n, true); }},
       {"--screen", [&](const std::string& v) { return ParseScreen(v, o.screenWidth, o.screenHeight); }},
       {"--input", [&](const std::string& v) { return !v.empty() && (o.inputFile = v, true); }},
@@ -69,6 +71,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   }
   const int limits = o.seconds.has_value() + o.frames.has_value() + o.levels.has_value();
   if (limits > 1) result.errors.push_back("give at most one of --seconds, --frames and --levels");
+  if (!o.skill.empty() && !o.autoplay) result.errors.push_back("--skill needs --autoplay");
   if (!o.screenshotFile.empty() && o.headless)
     result.errors.push_back("--screenshot needs the window; leave out --headless");
   return result;
@@ -76,13 +79,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string Usage() {
   return "usage: railshot [--headless] [--data-dir DIR] [--seed N] [--screen WxH]\n"
-         "                [--seconds S | --frames N | --levels N] [--autoplay] [--input FILE]\n"
+         "                [--seconds S | --frames N | --levels N] [--wins N]\n"
+         "                [--autoplay [--skill novice|casual|expert]] [--input FILE]\n"
          "                [--report FILE] [--screenshot FILE --at S] [--debug]\n"
          "  --headless      no window; the loop runs at a fixed 1/60 s frame as fast as it can\n"
          "  --seconds S     stop after S seconds (of simulated real time when headless)\n"
          "  --frames N      stop after N frames\n"
          "  --levels N      stop once N levels have ended, won or failed\n"
+         "  --wins N        also stop once N levels have been won\n"
          "  --autoplay      a bot plays: taps to start, shoots what it sees, presses the result buttons\n"
+         "  --skill S       how well the bot plays (data/bot_skills.json); default expert\n"
          "  --input FILE    replays timed pointer and key events from a JSON file\n"
          "  --report FILE   writes a JSON summary of the run at exit\n"
          "  --data-dir DIR  keeps the save file and preferences in DIR\n"

@@ -14,6 +14,8 @@ struct Options {
   std::optional<int64_t> frames;  // stop after this many frames
   std::optional<int> levels;      // stop once this many levels have ended
   bool autoplay = false;
+  std::string skill;              // the bot's skill row; empty: the bot at its best (expert)
+  std::optional<int> wins;        // also stop once this many levels have been won
   std::string inputFile;
   std::string reportFile;
   std::string dataDir;            // empty: the platform's persistent data folder

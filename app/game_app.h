@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/level_meter.h"
 #include "app/run.h"
 #include "game/data/data_assets.h"
 #include "platform/core/world.h"
@@ -14,6 +15,10 @@
 
 namespace Corvale {
 class DebugPages;
+}
+
+namespace game {
+class AutoplayBot;
 }
 
 namespace app {
@@ -24,6 +29,7 @@ struct EndedLevel {
   double gameSeconds = 0.0;  // on the game clock (slow motion stretches it), from the scene's start
   double realSeconds = 0.0;  // on the game's real clock: the frames it ran, at 1/60 s headless
   double wallSeconds = 0.0;  // what the machine took to run it
+  LevelStats stats;
 };
 
 // A level whose scene could not be built: its error screen's problems.
@@ -54,7 +60,7 @@ class GameApp {
   const std::vector<UnloadableLevel>& UnloadableLevels() const { return _levels->unloadable; }
   // The player's shots over the whole run.
   int64_t ShotsFired() const { return _levels->shotsFired; }
-  // True once --levels levels have ended, or, headless, once a level could not be loaded: no
+  // True once --levels levels have ended or --wins levels have been won, or, headless, once a level could not be loaded: no
   // one is there to skip it, and a run that goes on without it would not be the run asked for.
   bool Done() const;
 
@@ -64,6 +70,9 @@ class GameApp {
   const game::DataAssets& Assets() const { return _assets; }
 
  private:
+  // The autoplay bot at the skill the options ask for.
+  std::shared_ptr<const game::AutoplayBot> InstallBot(rs::World& world) const;
+
   Options _options;
   rs::log::Capture _errors{rs::log::Level::Error};
   game::DataAssets _assets;

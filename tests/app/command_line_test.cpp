@@ -12,7 +12,7 @@ namespace {
 TEST(CommandLine, ReadsEveryFlag) {
   const ParseResult r = ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--seed", "42", "--screen",
                                           "720x1280", "--levels", "3", "--autoplay", "--input", "in.json",
-                                          "--report", "out.json"});
+                                          "--report", "out.json", "--skill", "novice", "--wins", "15"});
   ASSERT_TRUE(r.errors.empty()) << r.errors.front();
   const Options& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -24,6 +24,8 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(o.levels, 3);
   EXPECT_EQ(o.inputFile, "in.json");
   EXPECT_EQ(o.reportFile, "out.json");
+  EXPECT_EQ(o.skill, "novice");
+  EXPECT_EQ(o.wins, 15) << "--wins goes with --levels: whichever comes first ends the run";
 }
 
 TEST(CommandLine, AcceptsTheEdgesOfEveryBound) {
@@ -59,6 +61,9 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
       {{"--screen", "1080x16385"}, "bad value for --screen: '1080x16385'"},
       {{"--input", ""}, "bad value for --input: ''"},
       {{"--fast"}, "unknown flag '--fast'"},
+      {{"--wins", "0"}, "bad value for --wins: '0'"},
+      {{"--autoplay", "--skill", "pro"}, "bad value for --skill: 'pro'"},
+      {{"--skill", "casual"}, "--skill needs --autoplay"},
       {{"--seconds", "1", "--frames", "2"}, "give at most one of --seconds, --frames and --levels"},
       {{"--levels", "1", "--seconds", "2"}, "give at most one of --seconds, --frames and --levels"},
       {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window; leave out --headless"},
