@@ -57,6 +57,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.autoplay = true;
     } else if (arg == "--debug") {
       o.debug = true;
+    } else if (arg == "--check-content") {
+      o.checkContent = true;
+      // The folder is optional: a following word that is not a flag names it.
+      if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.checkContentDir = args[++i];
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (auto it = valued.find(arg); it != valued.end()) {
@@ -82,6 +86,7 @@ std::string Usage() {
          "                [--seconds S | --frames N | --levels N] [--wins N]\n"
          "                [--autoplay [--skill novice|casual|expert]] [--input FILE]\n"
          "                [--report FILE] [--screenshot FILE --at S] [--debug]\n"
+         "       railshot --check-content [DIR]\n"
          "  --headless      no window; the loop runs at a fixed 1/60 s frame as fast as it can\n"
          "  --seconds S     stop after S seconds (of simulated real time when headless)\n"
          "  --frames N      stop after N frames\n"
@@ -95,7 +100,9 @@ std::string Usage() {
          "  --seed N        seeds the game's randomness\n"
          "  --screen WxH    screen size in pixels (headless default 1080x1920)\n"
          "  --screenshot FILE --at S   writes a PNG of the window after S seconds\n"
-         "  --debug         the debug panel (F1) and the debug keys, also in a release build\n";
+         "  --debug         the debug panel (F1) and the debug keys, also in a release build\n"
+         "  --check-content [DIR]  checks every level, template and data file (the shipped ones, or\n"
+         "                  DIR's) without playing; prints each problem, exits 1 if there are any\n";
 }
 
 }  // namespace app

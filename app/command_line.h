@@ -25,6 +25,8 @@ struct Options {
   std::string screenshotFile;
   double screenshotAt = 0.0;
   bool debug = false;              // the debug panel and keys, in any build
+  bool checkContent = false;       // check the content folder and exit
+  std::string checkContentDir;     // empty: the shipped content
   bool help = false;
 };
 

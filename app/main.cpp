@@ -9,7 +9,9 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "app/run.h"
+#include "game/level/content_check.h"
 #include "game/scope/runtime_systems.h"
+#include "game/shared/content_path.h"
 #include "platform/files/data_folder.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/log/log.h"
@@ -43,6 +45,16 @@ int Report(app::GameApp& game, const app::RunSummary& run) {
   return 0;
 }
 
+// Checks a content folder without playing: every problem on a line, exit 1 when there are any.
+int CheckContent(const app::Options& options) {
+  const std::filesystem::path folder = options.checkContentDir.empty() ? game::ContentPath("") : std::filesystem::path(options.checkContentDir);
+  rs::log::SetConsoleEnabled(false);  // each problem is printed once, below
+  const std::vector<std::string> problems = game::CheckContent(folder);
+  for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
+  std::printf("railshot: %s: %zu problem%s\n", folder.string().c_str(), problems.size(), problems.size() == 1 ? "" : "s");
+  return problems.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,6 +69,7 @@ int main(int argc, char** argv) {
     std::fputs(app::Usage().c_str(), stdout);
     return 0;
   }
+  if (options.checkContent) return CheckContent(options);
 
   rs::DataFolder::Set(PersistentDataFolder(options));
   rs::Random::Shared().Seed(options.seed.value_or(rs::Random::kDefaultSeed));
