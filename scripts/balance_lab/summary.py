@@ -64,6 +64,8 @@ def level_figures(reports, levels):
                 if s.get("failedStage") is not None and s["failedStage"] < stage_count:
                     losses[s["failedStage"]] += 1
         all_tries = [t for tr in level_tries for t in tr]
+        # A stage is won by every try that reaches it and goes on; reached by those that start it.
+        reached = [sum(1 for _, st in all_tries if len(st.get("stageSeconds", [])) > i) for i in range(stage_count)]
         shots = sum(s.get("shots", 0) for _, s in all_tries)
         hits = sum(s.get("hits", 0) for _, s in all_tries)
         heads = sum(s.get("headHits", 0) for _, s in all_tries)
@@ -89,6 +91,7 @@ def level_figures(reports, levels):
             "moneyAtStart": _mean([s.get("moneyAtStart", 0) for _, s in first]),
             "moneyAtEnd": _mean([t[-1][1].get("moneyAtEnd", 0) for t in won_tries]),
             "lossesByStage": losses,
+            "stageWinRate": [(reached[i] - losses[i]) / reached[i] if reached[i] else None for i in range(stage_count)],
             "purchases": [dict(p, level=k + 1, partLevel=p.get("level")) for _, s in all_tries for p in s.get("purchases", [])],
             "affordShare": _mean([1.0 if any(_affords(tr) for tr in nxt if tr) else 0.0 for nxt in later]),
         })

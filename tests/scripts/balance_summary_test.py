@@ -47,6 +47,7 @@ class LevelFigures(unittest.TestCase):
         self.assertEqual(a["firstTryWinRate"], 0.5)
         self.assertEqual(a["triesToWin"], 1.5)
         self.assertEqual(a["lossesByStage"], [0, 1])
+        self.assertEqual(a["stageWinRate"], [1.0, 2 / 3], "three tries reached the second stage, one lost there")
         self.assertEqual(a["accuracy"], 0.8)
         self.assertEqual(a["headShotShare"], 0.5)
         self.assertEqual(a["coinsEarned"], 30, "a level's coins sum over its tries")

@@ -75,7 +75,7 @@ TEST(LevelContent, EveryListedLevelHasAFile) {
 }
 
 // Two evolves, pistol to shotgun and shotgun to rifle, both before the levels that repeat once
-// the list is played through (Level_11 to Level_15): a third would wrap the rifle back to the
+// the list is played through (its last five, Level_16 to Level_20): a third would wrap the rifle back to the
 // pistol.
 TEST(LevelContent, LevelsHaveTwoToFiveStagesAndEvolveTwiceBeforeTheRepeatedLevels) {
   int evolving = 0;
@@ -91,7 +91,7 @@ TEST(LevelContent, LevelsHaveTwoToFiveStagesAndEvolveTwiceBeforeTheRepeatedLevel
       }
     }
     evolving += evolves;
-    EXPECT_FALSE(evolves && level.name >= "Level_11") << level.name << " is repeated after the list";
+    EXPECT_FALSE(evolves && level.name >= "Level_16") << level.name << " is repeated after the list";
   }
   EXPECT_EQ(evolving, 2);
 }

@@ -130,7 +130,9 @@ TEST(WeaponUpgradePanel, TheHapticTicksAtMostFiveTimesASecondWhileEveryStepFlies
     if (level.Haptics() != haptics) ticks.push_back(level.Now());
     haptics = level.Haptics();
   }
-  level.Run(0.3f);  // the last flights land
+  // The dearest level outlasts the hold: let go, and the last flights land.
+  level.Release(level.Slot(WeaponPartType::MUZZLE));
+  level.Run(0.3f);
   const int32_t steps = before - level.Data().currency;
   ASSERT_GE(ticks.size(), 10u);
   for (size_t i = 1; i < ticks.size(); ++i) EXPECT_GE(ticks[i] - ticks[i - 1], 0.2 - 1e-9);
