@@ -57,6 +57,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.autoplay = true;
     } else if (arg == "--debug") {
       o.debug = true;
+    } else if (arg == "--watch") {
+      o.watch = true;
     } else if (arg == "--check-content") {
       o.checkContent = true;
       // The folder is optional: a following word that is not a flag names it.
@@ -76,6 +78,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   const int limits = o.seconds.has_value() + o.frames.has_value() + o.levels.has_value();
   if (limits > 1) result.errors.push_back("give at most one of --seconds, --frames and --levels");
   if (!o.skill.empty() && !o.autoplay) result.errors.push_back("--skill needs --autoplay");
+  if (o.watch && o.headless) result.errors.push_back("--watch needs the window; leave out --headless");
   if (!o.screenshotFile.empty() && o.headless)
     result.errors.push_back("--screenshot needs the window; leave out --headless");
   return result;
@@ -85,7 +88,7 @@ std::string Usage() {
   return "usage: railshot [--headless] [--data-dir DIR] [--seed N] [--screen WxH]\n"
          "                [--seconds S | --frames N | --levels N] [--wins N]\n"
          "                [--autoplay [--skill novice|casual|expert]] [--input FILE]\n"
-         "                [--report FILE] [--screenshot FILE --at S] [--debug]\n"
+         "                [--report FILE] [--screenshot FILE --at S] [--debug] [--watch]\n"
          "       railshot --check-content [DIR]\n"
          "  --headless      no window; the loop runs at a fixed 1/60 s frame as fast as it can\n"
          "  --seconds S     stop after S seconds (of simulated real time when headless)\n"
@@ -101,6 +104,7 @@ std::string Usage() {
          "  --screen WxH    screen size in pixels (headless default 1080x1920)\n"
          "  --screenshot FILE --at S   writes a PNG of the window after S seconds\n"
          "  --debug         the debug panel (F1) and the debug keys, also in a release build\n"
+         "  --watch         reloads the level when its file or a template changes (window only)\n"
          "  --check-content [DIR]  checks every level, template and data file (the shipped ones, or\n"
          "                  DIR's) without playing; prints each problem, exits 1 if there are any\n";
 }

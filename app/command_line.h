@@ -27,6 +27,7 @@ struct Options {
   bool debug = false;              // the debug panel and keys, in any build
   bool checkContent = false;       // check the content folder and exit
   std::string checkContentDir;     // empty: the shipped content
+  bool watch = false;              // reload the level when its file or a template changes
   bool help = false;
 };
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/level_end_watcher.h"
+#include "app/level_file_watch.h"
 #include "game/audio/sound_library.h"
 #include "game/bot/autoplay_bot.h"
 #include "game/bot/bot_skill.h"
@@ -79,6 +80,7 @@ void GameApp::Compose(rs::World& world) {
   rs::SceneObject& watcher = world.CreateObject("LevelEndWatcher");
   world.DontDestroyOnLoad(watcher);
   watcher.AddComponent<LevelEndWatcher>(_levels, std::make_unique<LevelMeter>(_assets, bot));
+  if (_options.watch) watcher.AddComponent<LevelFileWatch>(game::ContentPath(""));
   world.LoadScene(0);
 }
 

@@ -28,6 +28,21 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(o.wins, 15) << "--wins goes with --levels: whichever comes first ends the run";
 }
 
+TEST(CommandLine, CheckContentTakesAnOptionalFolder) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string dir;
+  };
+  for (const Case& c : {Case{{"--check-content"}, ""}, Case{{"--check-content", "/tmp/mine"}, "/tmp/mine"},
+                        Case{{"--check-content", "--debug"}, ""}}) {
+    const ParseResult r = ParseCommandLine(c.args);
+    ASSERT_TRUE(r.errors.empty()) << r.errors.front();
+    EXPECT_TRUE(r.options.checkContent);
+    EXPECT_EQ(r.options.checkContentDir, c.dir);
+  }
+  EXPECT_TRUE(ParseCommandLine({"--check-content", "--debug"}).options.debug) << "a flag after it is a flag";
+}
+
 TEST(CommandLine, AcceptsTheEdgesOfEveryBound) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--levels", "1"}, {"--screen", "16384x16384"}, {"--screen", "1x1"},
@@ -64,6 +79,7 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
       {{"--wins", "0"}, "bad value for --wins: '0'"},
       {{"--autoplay", "--skill", "pro"}, "bad value for --skill: 'pro'"},
       {{"--skill", "casual"}, "--skill needs --autoplay"},
+      {{"--headless", "--watch"}, "--watch needs the window; leave out --headless"},
       {{"--seconds", "1", "--frames", "2"}, "give at most one of --seconds, --frames and --levels"},
       {{"--levels", "1", "--seconds", "2"}, "give at most one of --seconds, --frames and --levels"},
       {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window; leave out --headless"},
