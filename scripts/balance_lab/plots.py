@@ -7,6 +7,7 @@ import matplotlib
 
 matplotlib.use("Agg")  # files only, no window
 import matplotlib.pyplot as plt  # noqa: E402
+from matplotlib.ticker import MaxNLocator  # noqa: E402
 
 COLOURS = {"novice": "#d9534f", "casual": "#f0ad4e", "expert": "#5cb85c"}
 PART_MARKERS = {"MUZZLE": "o", "SCOPE": "s", "MAGAZINE": "^", "LAUNCHER": "D"}
@@ -17,6 +18,8 @@ def _levels(figures):
 
 
 def _save(fig, out, name):
+    for ax in fig.axes:
+        ax.xaxis.set_major_locator(MaxNLocator(integer=True))
     fig.tight_layout()
     fig.savefig(os.path.join(out, name), dpi=90)
     plt.close(fig)
