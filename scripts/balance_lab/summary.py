@@ -123,7 +123,8 @@ def out_of_bounds(figures):
             problems.append("%s: first-try win rate %.0f%%, not within %.0f-%.0f%%"
                             % (name, rate * 100, WIN_RATE_MIN * 100, WIN_RATE_MAX * 100))
         if rates:
-            step = rate - rates[-1]
+            # In whole points: 0.85 - 0.70 is a rise of 15, not of 15.000000000000002.
+            step = round(rate - rates[-1], 6)
             if step > WIN_RATE_MAX_RISE:
                 problems.append("%s: first-try win rate rises %.0f points over the level before" % (name, step * 100))
             if -step > WIN_RATE_MAX_DROP:

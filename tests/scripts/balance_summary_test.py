@@ -67,7 +67,7 @@ class LevelFigures(unittest.TestCase):
 
 class Bounds(unittest.TestCase):
     def test_a_gently_falling_game_inside_the_bounds_passes(self):
-        rates = [0.95, 0.9, 0.95, 0.85, 0.8, 0.8, 0.75, 0.7, 0.6]
+        rates = [0.95, 0.9, 0.95, 0.85, 0.8, 0.8, 0.75, 0.6, 0.75, 0.6]  # 0.6 to 0.75: a rise of 15, allowed
         self.assertEqual(summary.out_of_bounds([figure(i + 1, r) for i, r in enumerate(rates)]), [])
 
     def test_each_bound_names_its_level(self):
