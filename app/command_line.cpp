@@ -55,6 +55,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (arg == "--autoplay") {
       o.autoplay = true;
+    } else if (arg == "--chaos") {
+      o.chaos = true;
     } else if (arg == "--debug") {
       o.debug = true;
     } else if (arg == "--watch") {
@@ -79,6 +81,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (limits > 1) result.errors.push_back("give at most one of --seconds, --frames and --levels");
   if (!o.skill.empty() && !o.autoplay) result.errors.push_back("--skill needs --autoplay");
   if (o.watch && o.headless) result.errors.push_back("--watch needs the window; leave out --headless");
+  if (o.chaos && !o.autoplay) result.errors.push_back("--chaos needs --autoplay");
+  if (o.chaos && !o.skill.empty()) result.errors.push_back("give --chaos or --skill, not both");
   if (!o.screenshotFile.empty() && o.headless)
     result.errors.push_back("--screenshot needs the window; leave out --headless");
   return result;
@@ -87,7 +91,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 std::string Usage() {
   return "usage: railshot [--headless] [--data-dir DIR] [--seed N] [--screen WxH]\n"
          "                [--seconds S | --frames N | --levels N] [--wins N]\n"
-         "                [--autoplay [--skill novice|casual|expert]] [--input FILE]\n"
+         "                [--autoplay [--chaos | --skill novice|casual|expert]] [--input FILE]\n"
          "                [--report FILE] [--screenshot FILE --at S] [--debug] [--watch]\n"
          "       railshot --check-content [DIR]\n"
          "  --headless      no window; the loop runs at a fixed 1/60 s frame as fast as it can\n"
@@ -97,6 +101,7 @@ std::string Usage() {
          "  --wins N        also stop once N levels have been won\n"
          "  --autoplay      a bot plays: taps to start, shoots what it sees, presses the result buttons\n"
          "  --skill S       how well the bot plays (data/bot_skills.json); default expert\n"
+         "  --chaos         with --autoplay: the bot plays as a careless player (random taps, holds, the screen)\n"
          "  --input FILE    replays timed pointer and key events from a JSON file\n"
          "  --report FILE   writes a JSON summary of the run at exit\n"
          "  --data-dir DIR  keeps the save file and preferences in DIR\n"

@@ -16,6 +16,7 @@ struct Options {
   bool autoplay = false;
   std::string skill;              // the bot's skill row; empty: the bot at its best (expert)
   std::optional<int> wins;        // also stop once this many levels have been won
+  bool chaos = false;             // the autoplay bot plays as a careless player
   std::string inputFile;
   std::string reportFile;
   std::string dataDir;            // empty: the platform's persistent data folder
@@ -28,6 +29,9 @@ struct Options {
   bool checkContent = false;       // check the content folder and exit
   std::string checkContentDir;     // empty: the shipped content
   bool watch = false;              // reload the level when its file or a template changes
+  // The watchdog's bounds on a headless run (no flags: only tests shorten them).
+  double stuckLevelSeconds = 20.0 * 60.0;  // a level not ended within this real time
+  double stuckFrozenSeconds = 60.0;        // the game clock at 0 this long, no lesson to answer
   bool help = false;
 };
 

@@ -6,9 +6,11 @@
 
 #include "app/level_end_watcher.h"
 #include "app/level_file_watch.h"
+#include "app/run_watchdog.h"
 #include "game/audio/sound_library.h"
 #include "game/bot/autoplay_bot.h"
 #include "game/bot/bot_skill.h"
+#include "game/bot/chaos_player.h"
 #include "game/scope/game_scenes.h"
 #include "game/scope/game_templates.h"
 #include "game/scope/runtime_systems.h"
@@ -76,10 +78,12 @@ void GameApp::Compose(rs::World& world) {
   if (_options.debug) panel.SetEnabled(true);
   _debugPages = std::make_unique<Corvale::DebugPages>(panel);
   std::shared_ptr<const game::AutoplayBot> bot;
-  if (_options.autoplay) bot = InstallBot(world);
+  if (_options.autoplay && _options.chaos) game::InstallChaosPlayer(world, _options.seed.value_or(rs::Random::kDefaultSeed));
+  else if (_options.autoplay) bot = InstallBot(world);
   rs::SceneObject& watcher = world.CreateObject("LevelEndWatcher");
   world.DontDestroyOnLoad(watcher);
   watcher.AddComponent<LevelEndWatcher>(_levels, std::make_unique<LevelMeter>(_assets, bot));
+  if (_options.headless) watcher.AddComponent<RunWatchdog>(_levels, _assets.gameData, _options);
   if (_options.watch) watcher.AddComponent<LevelFileWatch>(game::ContentPath(""));
   world.LoadScene(0);
 }
@@ -94,7 +98,7 @@ std::shared_ptr<const game::AutoplayBot> GameApp::InstallBot(rs::World& world) c
 }
 
 bool GameApp::Done() const {
-  if (_options.headless && !_levels->unloadable.empty()) return true;
+  if (_options.headless && (!_levels->unloadable.empty() || _levels->stuck)) return true;
   const auto won = std::count_if(_levels->ended.begin(), _levels->ended.end(), [](const EndedLevel& l) { return l.won; });
   if (_options.wins && won >= *_options.wins) return true;
   return _options.levels && static_cast<int>(_levels->ended.size()) >= *_options.levels;
@@ -123,6 +127,7 @@ std::string GameApp::Report(const RunSummary& run) const {
     unloadable.push_back({{"scene", level.scene}, {"problems", level.problems}});
   report["unloadableLevels"] = unloadable;
   report["shotsFired"] = _levels->shotsFired;
+  if (_levels->stuck) report["stuck"] = ToJson(*_levels->stuck);
 
   const game::GameData& data = _assets.gameData;
   Json progresses = Json::array();

@@ -42,6 +42,8 @@ int Report(app::GameApp& game, const app::RunSummary& run) {
     }
     return 3;
   }
+  // The watchdog stopped a run that got nowhere; it has logged what the game was doing.
+  if (game.Stuck()) return 4;
   return 0;
 }
 

@@ -79,6 +79,7 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
       {{"--wins", "0"}, "bad value for --wins: '0'"},
       {{"--autoplay", "--skill", "pro"}, "bad value for --skill: 'pro'"},
       {{"--skill", "casual"}, "--skill needs --autoplay"},
+      {{"--autoplay", "--chaos", "--skill", "casual"}, "give --chaos or --skill, not both"},
       {{"--headless", "--watch"}, "--watch needs the window; leave out --headless"},
       {{"--seconds", "1", "--frames", "2"}, "give at most one of --seconds, --frames and --levels"},
       {{"--levels", "1", "--seconds", "2"}, "give at most one of --seconds, --frames and --levels"},

@@ -70,6 +70,11 @@ rs::input::BotPointer AutoplayBot::Act(const BotUpgradeMove& move, double now) {
   return _pointer;
 }
 
+void AutoplayBot::LetGo() {
+  _holding.Reset();
+  _pointer.held = false;
+}
+
 bool AutoplayBot::Reacted(rs::Tracked* what, double now) {
   if (!(_seen == what)) {
     _seen = what;

@@ -40,6 +40,11 @@ class AutoplayBot {
   int hitCount() const { return _hitCount; }
   int headHitCount() const { return _headHitCount; }
 
+  // For a player that sometimes does something else (the chaos player): true while the bot's
+  // finger is up, and a way to make it lift the finger off a hold it has not finished.
+  bool isIdle() const { return !_pointer.held && !_holding; }
+  void LetGo();
+
  private:
   rs::input::BotPointer Press(glm::vec2 screen, double now);
   // A tap, or the start of a hold on a slot.

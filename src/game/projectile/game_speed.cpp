@@ -20,4 +20,12 @@ void GameSpeed::TutorialFreeze(rs::Clock& clock) { clock.HoldSpeed(kTutorialFree
 
 void GameSpeed::EndTutorialFreeze(rs::Clock& clock) { clock.ReleaseSpeed(kTutorialFreeze); }
 
+std::vector<std::string> GameSpeed::HeldBy(const rs::Clock& clock) {
+  static constexpr const char* kNames[] = {"head shot", "upgrade screen", "tutorial freeze"};
+  std::vector<std::string> holders;
+  for (int layer = kTutorialFreeze; layer >= kHeadShot; --layer)
+    if (clock.HoldsSpeed(layer)) holders.emplace_back(kNames[layer]);
+  return holders;
+}
+
 }  // namespace game

@@ -9,6 +9,9 @@
 //  - upgrade screen: a tenth of the speed with the normal 0.02 s step;
 //  - tutorial freeze: the game clock stands still.
 // With nothing held the game runs at scale 1 with a 0.02 s step.
+#include <string>
+#include <vector>
+
 namespace rs {
 class Clock;
 }
@@ -28,6 +31,10 @@ class GameSpeed {
   static void EndUpgradeScreenSpeed(rs::Clock& clock);
   static void TutorialFreeze(rs::Clock& clock);
   static void EndTutorialFreeze(rs::Clock& clock);
+
+  // Who holds the game's speed now, winner first ("tutorial freeze", "upgrade screen", "head
+  // shot"); empty at full speed. For the reports of a stuck run.
+  static std::vector<std::string> HeldBy(const rs::Clock& clock);
 
  private:
   // Lowest to highest: a higher layer wins while it is held.

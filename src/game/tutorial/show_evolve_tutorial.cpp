@@ -50,6 +50,11 @@ bool ShowEvolveTutorial::HasEvolved() const {
   return !evolve || evolve->hasPlayerWeaponChanged();
 }
 
+bool ShowEvolveTutorial::ScreenReady() const {
+  const WeaponUpgradePanel* panel = upgradePanel.Get();
+  return ScreenOpen() && (HasEvolved() || (panel && panel->isEvolveMode()));
+}
+
 void ShowEvolveTutorial::OnStageStarted(const StageEntities*) {
   if (_started || !CurrentEvolveStage()) return;
   _started = true;

@@ -22,6 +22,9 @@ class ShowEvolveTutorial : public TutorialLesson {
  protected:
   void Start() override;
   void OnDestroy() override;
+  // Open with the evolve slot: a screen the player opened on the upgrade slots before the stage
+  // began has none, and is closed and opened again first.
+  bool ScreenReady() const override;
 
  private:
   void OnPlayerWeaponUpgraded() { _hasWeaponUpgraded = true; }

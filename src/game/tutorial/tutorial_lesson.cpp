@@ -145,7 +145,7 @@ rs::Routine TutorialLesson::OpenPanelSteps() {
   SetHandActive(true);
   PointAtButton();
   StartPulse(kButtonPunch, kButtonPulseSeconds);
-  co_await rs::WaitUntil([this] { return !upgradePanel || ScreenOpen(); });
+  co_await rs::WaitUntil([this] { return !upgradePanel || ScreenReady(); });
   SetButtonInteractable(false);
   SetHandActive(false);
   co_await rs::WaitRealSeconds(kPanelPauseSeconds);
