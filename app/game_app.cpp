@@ -7,16 +7,17 @@
 #include "app/level_end_watcher.h"
 #include "app/level_file_watch.h"
 #include "app/run_watchdog.h"
-#include "game/audio/sound_library.h"
 #include "game/bot/autoplay_bot.h"
 #include "game/bot/bot_skill.h"
 #include "game/bot/chaos_player.h"
-#include "game/scope/game_scenes.h"
-#include "game/scope/game_templates.h"
-#include "game/scope/runtime_systems.h"
-#include "game/shared/content_path.h"
-#include "game/shared/enum_names.h"
-#include "game/ui/pause_card.h"
+#include "game/composition/game_scenes.h"
+#include "game/composition/game_templates.h"
+#include "game/composition/runtime_systems.h"
+#include "game/content/reading/content_path.h"
+#include "game/content/reading/enum_names.h"
+#include "game/content/sound/sound_library.h"
+#include "game/hud/panels/pause_card.h"
+#include "game/widgets/hud_icons.h"
 #include "platform/audio/audio_system.h"
 #include "platform/debug/debug_panel.h"
 #include "platform/files/data_folder.h"
@@ -69,6 +70,7 @@ GameApp::~GameApp() {
 
 void GameApp::Compose(rs::World& world) {
   game::RequireRuntimeSystems(world);
+  game::RegisterGameIcons();
   game::RegisterGameTemplates(world.Templates());
   game::RegisterGameScenes(world, _assets);
   game::LoadSounds(world.System<rs::audio::AudioSystem>());

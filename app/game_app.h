@@ -11,7 +11,7 @@
 #include "app/level_meter.h"
 #include "app/run.h"
 #include "app/stuck_state.h"
-#include "game/data/data_assets.h"
+#include "game/content/progress/data_assets.h"
 #include "platform/core/world.h"
 #include "platform/log/log.h"
 

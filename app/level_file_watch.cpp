@@ -4,10 +4,10 @@
 #include <system_error>
 #include <vector>
 
-#include "game/level/level_file.h"
-#include "game/scope/game_templates.h"
-#include "game/scope/level_scene.h"
-#include "game/ui/error_screen.h"
+#include "game/flow/levels/level_file.h"
+#include "game/composition/game_templates.h"
+#include "game/composition/level_scene.h"
+#include "game/hud/panels/error_screen.h"
 #include "platform/core/world.h"
 #include "platform/log/log.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/bot/autoplay_bot.h"
-#include "game/player/player_gun_controller.h"
-#include "game/player/player_health_controller.h"
-#include "game/signals/game_signals.h"
-#include "game/weapon/weapon_root.h"
+#include "game/world/player/player_gun_controller.h"
+#include "game/world/player_health/player_health_controller.h"
+#include "game/content/signals/game_signals.h"
+#include "game/world/weapon/weapon_root.h"
 #include "platform/core/world.h"
 
 namespace app {

@@ -9,9 +9,9 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "app/run.h"
-#include "game/level/content_check.h"
-#include "game/scope/runtime_systems.h"
-#include "game/shared/content_path.h"
+#include "game/composition/runtime_systems.h"
+#include "game/content/reading/content_path.h"
+#include "app/content_check.h"
 #include "platform/files/data_folder.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/log/log.h"
@@ -51,7 +51,7 @@ int Report(app::GameApp& game, const app::RunSummary& run) {
 int CheckContent(const app::Options& options) {
   const std::filesystem::path folder = options.checkContentDir.empty() ? game::ContentPath("") : std::filesystem::path(options.checkContentDir);
   rs::log::SetConsoleEnabled(false);  // each problem is printed once, below
-  const std::vector<std::string> problems = game::CheckContent(folder);
+  const std::vector<std::string> problems = app::CheckContent(folder);
   for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
   std::printf("railshot: %s: %zu problem%s\n", folder.string().c_str(), problems.size(), problems.size() == 1 ? "" : "s");
   return problems.empty() ? 0 : 1;

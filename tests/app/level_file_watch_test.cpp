@@ -7,8 +7,8 @@
 #include <chrono>
 #include <filesystem>
 
-#include "game/scope/runtime_systems.h"
-#include "game/ui/error_screen.h"
+#include "game/composition/runtime_systems.h"
+#include "game/hud/panels/error_screen.h"
 #include "platform/core/world.h"
 #include "platform/files/files.h"
 #include "platform/files/temp_folder.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/data/game_data.h"
+#include "game/content/progress/game_data.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/files.h"
 #include "platform/files/temp_folder.h"

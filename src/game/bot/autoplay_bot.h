@@ -12,8 +12,8 @@
 
 #include "game/bot/autoplay_tuning.h"
 #include "game/bot/bot_handicap.h"
-#include "game/bot/bot_upgrades.h"
 #include "game/bot/bot_sight.h"
+#include "game/bot/bot_upgrades.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/input/bot_input_source.h"

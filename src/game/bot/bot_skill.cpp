@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/shared/content_reader.h"
+#include "game/content/reading/content_reader.h"
 #include "platform/log/log.h"
 
 namespace game {

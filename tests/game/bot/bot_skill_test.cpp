@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/bot/bot_handicap.h"
-#include "game/shared/content_path.h"
+#include "game/content/reading/content_path.h"
 #include "platform/files/files.h"
 #include "platform/files/temp_folder.h"
 #include "platform/log/log.h"
