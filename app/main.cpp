@@ -11,6 +11,8 @@
 #include "app/game_app.h"
 #include "app/run.h"
 #include "game/composition/runtime_systems.h"
+#include "game/content/reading/content_path.h"
+#include "app/content_check.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/data_folder_lock.h"
 #include "platform/input/scripted_input_source.h"
@@ -50,6 +52,16 @@ int Report(app::GameApp& game, const app::RunSummary& run) {
   return 0;
 }
 
+// Checks a content folder without playing: every problem on a line, exit 1 when there are any.
+int CheckContent(const app::Options& options) {
+  const std::filesystem::path folder = options.checkContentDir.empty() ? game::ContentPath("") : std::filesystem::path(options.checkContentDir);
+  rs::log::SetConsoleEnabled(false);  // each problem is printed once, below
+  const std::vector<std::string> problems = app::CheckContent(folder);
+  for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
+  std::printf("railshot: %s: %zu problem%s\n", folder.string().c_str(), problems.size(), problems.size() == 1 ? "" : "s");
+  return problems.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,6 +87,7 @@ int main(int argc, char** argv) {
     std::fputs(app::Usage().c_str(), stdout);
     return 0;
   }
+  if (options.checkContent) return CheckContent(options);
 
   rs::DataFolder::Set(PersistentDataFolder(options));
   rs::DataFolderLock lock;  // held until the process ends

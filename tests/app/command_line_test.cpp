@@ -12,7 +12,8 @@ namespace {
 TEST(CommandLine, ReadsEveryFlag) {
   const ParseResult r = ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--seed", "42", "--screen",
                                           "720x1280", "--levels", "3", "--autoplay", "--input", "in.json",
-                                          "--report", "out.json", "--no-save"});
+                                          "--report", "out.json", "--skill", "novice", "--wins", "15",
+                                          "--no-save"});
   ASSERT_TRUE(r.errors.empty()) << r.errors.front();
   const Options& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -25,6 +26,23 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(o.inputFile, "in.json");
   EXPECT_EQ(o.reportFile, "out.json");
   EXPECT_TRUE(o.noSave);
+  EXPECT_EQ(o.skill, "novice");
+  EXPECT_EQ(o.wins, 15) << "--wins goes with --levels: whichever comes first ends the run";
+}
+
+TEST(CommandLine, CheckContentTakesAnOptionalFolder) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string dir;
+  };
+  for (const Case& c : {Case{{"--check-content"}, ""}, Case{{"--check-content", "/tmp/mine"}, "/tmp/mine"},
+                        Case{{"--check-content", "--debug"}, ""}}) {
+    const ParseResult r = ParseCommandLine(c.args);
+    ASSERT_TRUE(r.errors.empty()) << r.errors.front();
+    EXPECT_TRUE(r.options.checkContent);
+    EXPECT_EQ(r.options.checkContentDir, c.dir);
+  }
+  EXPECT_TRUE(ParseCommandLine({"--check-content", "--debug"}).options.debug) << "a flag after it is a flag";
 }
 
 TEST(CommandLine, AcceptsTheEdgesOfEveryBound) {
@@ -65,6 +83,11 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
       {{"--screen", "1080x16385"}, "bad value for --screen: '1080x16385'"},
       {{"--input", ""}, "bad value for --input: ''"},
       {{"--fast"}, "unknown flag '--fast'"},
+      {{"--wins", "0"}, "bad value for --wins: '0'"},
+      {{"--autoplay", "--skill", "pro"}, "bad value for --skill: 'pro'"},
+      {{"--skill", "casual"}, "--skill needs --autoplay"},
+      {{"--autoplay", "--chaos", "--skill", "casual"}, "give --chaos or --skill, not both"},
+      {{"--headless", "--watch"}, "--watch needs the window; leave out --headless"},
       {{"--seconds", "1", "--frames", "2"}, "give at most one of --seconds, --frames and --levels"},
       {{"--levels", "1", "--seconds", "2"}, "give at most one of --seconds, --frames and --levels"},
       {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window; leave out --headless"},

@@ -1,5 +1,7 @@
 #include "game/content/config/level_config.h"
 
+#include <algorithm>
+
 #include "game/content/reading/content_reader.h"
 #include "game/content/reading/shipped_content.h"
 #include "platform/files/files.h"
@@ -8,7 +10,6 @@
 namespace game {
 namespace {
 
-constexpr size_t kCycleStart = 10;
 constexpr int kCycleLength = 5;
 
 }  // namespace
@@ -40,8 +41,9 @@ bool LevelConfig::Read(ContentFile&& content) {
 std::string LevelConfig::GetLevelClamped(int index) const {
   const int count = static_cast<int>(levelList.size());
   size_t element = 0;
+  // The last five repeat: with the shipped twenty, Level_16 to Level_20.
   if (index >= count)
-    element = static_cast<size_t>((index - count) % kCycleLength) + kCycleStart;
+    element = static_cast<size_t>((index - count) % kCycleLength + std::max(count - kCycleLength, 0));
   else if (index > 0)
     element = static_cast<size_t>(index);
   if (element >= levelList.size()) {

@@ -13,18 +13,19 @@
 namespace game {
 namespace {
 
-TEST(LevelConfig, GetLevelClampedCyclesThroughTheLastFiveOfTheFirstFifteen) {
+TEST(LevelConfig, GetLevelClampedCyclesThroughTheLastFive) {
   LevelConfig config;
   config.levelList.clear();
   for (int i = 0; i < 20; ++i) config.levelList.push_back("L" + std::to_string(i));
-  const std::vector<std::pair<int, std::string>> cases = {{0, "L0"},   {19, "L19"}, {20, "L10"}, {24, "L14"},
-                                                          {25, "L10"}, {31, "L11"}, {-3, "L0"},  {-2147483647, "L0"}};
+  const std::vector<std::pair<int, std::string>> cases = {{0, "L0"},   {19, "L19"}, {20, "L15"}, {24, "L19"},
+                                                          {25, "L15"}, {31, "L16"}, {-3, "L0"},  {-2147483647, "L0"}};
   for (const auto& [index, scene] : cases) EXPECT_EQ(config.GetLevelClamped(index), scene) << index;
 
-  LevelConfig shipped;  // the built-in fifteen
+  LevelConfig shipped;  // the built-in twenty
   EXPECT_EQ(shipped.GetLevelClamped(0), "Level_01");
-  EXPECT_EQ(shipped.GetLevelClamped(15), "Level_11");
-  EXPECT_EQ(shipped.GetLevelClamped(2147483647), "Level_" + std::to_string(11 + (2147483647 - 15) % 5));
+  EXPECT_EQ(shipped.GetLevelClamped(19), "Level_20");
+  EXPECT_EQ(shipped.GetLevelClamped(20), "Level_16");
+  EXPECT_EQ(shipped.GetLevelClamped(2147483647), "Level_" + std::to_string(16 + (2147483647 - 20) % 5));
 }
 
 TEST(LevelConfig, StartsWithTheShippedFilesList) {
@@ -42,7 +43,9 @@ TEST(LevelConfig, AListTooShortForTheCycleIsCaughtOnReadAndGuardedOnLookUp) {
   config.levelList = {"A", "B", "C"};
   rs::log::Capture capture;
   EXPECT_EQ(config.GetLevelClamped(1), "B");
-  EXPECT_EQ(config.GetLevelClamped(3), "C");
+  EXPECT_EQ(config.GetLevelClamped(3), "A");
+  EXPECT_TRUE(capture.Errors().empty());
+  EXPECT_EQ(config.GetLevelClamped(6), "C") << "past a short list's end the cycle runs off it";
   EXPECT_EQ(capture.Errors().size(), 1u);
   config.levelList.clear();
   EXPECT_EQ(config.GetLevelClamped(0), "");
@@ -90,7 +93,7 @@ TEST(LevelConfig, AFaultyAuthoredListIsLoggedAndTheBuiltInListKept) {
     ASSERT_FALSE(capture.Errors().empty());
     EXPECT_TRUE(capture.Errors()[0].starts_with(file.string() + ": " + c.error)) << capture.Errors()[0];
     EXPECT_TRUE(capture.Contains("keeping the level list as it was"));
-    EXPECT_EQ(config.levelList.size(), 15u);
+    EXPECT_EQ(config.levelList.size(), 20u) << "the built-in list";
     EXPECT_EQ(config.levelList[3], "Level_04");
   }
 
