@@ -56,7 +56,7 @@ constexpr std::tuple kDressingSettings{
     TuningValue<HexRgb>("lampColor", &EnvironmentDressing::lampColor),
     TuningValue("propEvery", &EnvironmentDressing::propEvery, AtLeast(0)),
     TuningValue("crateSize", &EnvironmentDressing::crateSize, AtLeast(0)),
-    TuningValue("crateTurn", &EnvironmentDressing::crateTurn),
+    TuningValue("crateTurn", &EnvironmentDressing::crateTurn, Between(-180, 180)),
     TuningValue("barrierLength", &EnvironmentDressing::barrierLength, AtLeast(0)),
     TuningValue("barrierHeight", &EnvironmentDressing::barrierHeight, AtLeast(0)),
     TuningValue<HexRgb>("crateColor", &EnvironmentDressing::crateColor),
