@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/stuck_state.h"
-#include "game/level/level_root.h"
+#include "game/flow/levels/level_root.h"
 #include "platform/core/world.h"
 #include "platform/log/log.h"
 

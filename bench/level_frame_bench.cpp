@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "game/target/enemy.h"
+#include "game/world/target/enemy.h"
 #include "platform/input/input_system.h"
 #include "support/alloc_counter.h"
 #include "support/budget.h"

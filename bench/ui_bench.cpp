@@ -4,8 +4,7 @@
 // with one panel resized before each build, so the whole tree is laid out again every time.
 #include <benchmark/benchmark.h>
 
-#include "support/alloc_counter.h"
-#include "support/budget.h"
+#include "game/widgets/icon_designs.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -14,6 +13,8 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_system.h"
+#include "support/alloc_counter.h"
+#include "support/budget.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ UiRect& BuildHud(World& world, const IconAtlas& atlas) {
 void Run(benchmark::State& state, bool resize) {
   World world;
   UiSystem& ui = world.AddSystem<UiSystem>(world);
-  static const IconAtlas atlas;
+  static const IconAtlas atlas(game::GameIconDesigns());
   UiRect& panel = BuildHud(world, atlas);
   ui.Fonts();
   ui.BuildDrawList();

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "game/data/data_assets.h"
+#include "game/content/progress/data_assets.h"
 #include "platform/core/world.h"
 
 namespace game {

@@ -5,11 +5,11 @@
 
 #include <utility>
 
-#include "game/audio/sound_names.h"
-#include "game/audio/sound_preference.h"
-#include "game/data/data_assets.h"
-#include "game/scope/level_scene.h"
-#include "game/scope/runtime_systems.h"
+#include "game/content/sound/sound_names.h"
+#include "game/content/preferences/sound_preference.h"
+#include "game/content/progress/data_assets.h"
+#include "game/composition/level_scene.h"
+#include "game/composition/runtime_systems.h"
 #include "platform/audio/audio_system.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/temp_folder.h"
@@ -123,6 +123,23 @@ TEST(GameApp, TheReportCountsThePlayersShots) {
   const nlohmann::json report = nlohmann::json::parse(game.Report(run));
   EXPECT_GT(report["shotsFired"].get<int64_t>(), 0) << "the bot fights the first stage within 8 s";
   EXPECT_EQ(report["shotsFired"], game.ShotsFired());
+}
+
+TEST(GameApp, TheReportCountsWhatAnsweredThePlayer) {
+  Options wanted;
+  wanted.autoplay = true;
+  wanted.seconds = 8.0;
+  wanted.seed = 1;
+  HeadlessApp app(wanted);
+  const RunSummary run = app.Run();
+
+  const nlohmann::json feedback = nlohmann::json::parse(app.game.Report(run))["feedback"];
+  for (const char* key : {"hitMarkers", "damageNumbers", "headShotCallouts", "impactBursts", "killShakes", "coinTicks",
+                          "winCelebrations"})
+    EXPECT_TRUE(feedback.contains(key)) << key;
+  EXPECT_GT(feedback["hitMarkers"].get<int64_t>(), 0) << "the bot hits enemies within 8 s";
+  EXPECT_EQ(feedback["damageNumbers"], feedback["hitMarkers"]) << "every hit shows its number";
+  EXPECT_GT(feedback["killShakes"].get<int64_t>(), 0);
 }
 
 }  // namespace

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/data/game_data.h"
-#include "game/projectile/game_speed.h"
-#include "game/scope/level_lifetime_scope.h"
-#include "game/scope/runtime_systems.h"
+#include "game/content/progress/game_data.h"
+#include "game/world/time/game_speed.h"
+#include "game/composition/level_lifetime_scope.h"
+#include "game/composition/runtime_systems.h"
 #include "game/tutorial/show_upgrade_tutorial.h"
-#include "game/ui/upgrade/mode_switch_button.h"
-#include "game/ui/upgrade/upgrade_slot_ui.h"
+#include "game/upgrade/screen/mode_switch_button.h"
+#include "game/upgrade/screen/upgrade_slot_ui.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/temp_folder.h"
 #include "platform/prefs/preference_store.h"

@@ -1,13 +1,13 @@
 #include "game/bot/bot_upgrades.h"
 
 #include "game/bot/bot_evolve.h"
-#include "game/manager/upgrade_manager.h"
-#include "game/ui/upgrade/evolve_slot_ui.h"
-#include "game/ui/upgrade/mode_switch_button.h"
-#include "game/ui/upgrade/upgrade_slot_ui.h"
-#include "game/ui/upgrade/weapon_upgrade_panel.h"
-#include "game/weapon/upgrade_slot_ui_ref.h"
-#include "game/weapon/weapon_root.h"
+#include "game/upgrade/purchases/upgrade_manager.h"
+#include "game/upgrade/screen/evolve_slot_ui.h"
+#include "game/upgrade/screen/mode_switch_button.h"
+#include "game/upgrade/screen/upgrade_slot_ui.h"
+#include "game/upgrade/screen/weapon_upgrade_panel.h"
+#include "game/world/weapon/upgrade_slot_ui_ref.h"
+#include "game/world/weapon/weapon_root.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui_rect.h"
 
@@ -32,13 +32,13 @@ bool UpgradeScreenOpen(const rs::World& world) {
   return panel && panel->IsActiveAndEnabled();
 }
 
-std::optional<BotUpgradeMove> FindUpgradeMove(rs::World& world) {
+std::optional<BotUpgradeMove> FindUpgradeMove(rs::World& world, bool opensAlone) {
   if (EvolveAnimationPlaying(world)) return std::nullopt;
   if (std::optional<BotUpgradeMove> evolve = FindEvolveMove(world)) return evolve;
   auto* panel = world.FindComponent<WeaponUpgradePanel>();
   if (!panel || !panel->IsActiveAndEnabled()) {
     const auto* button = world.FindComponent<ModeSwitchButton>();
-    if (button && button->isAnnouncing()) return TapModeSwitch(world);
+    if (opensAlone && button && button->isAnnouncing()) return TapModeSwitch(world);
     return std::nullopt;
   }
   if (panel->isEvolveMode()) return std::nullopt;

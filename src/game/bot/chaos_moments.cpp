@@ -2,14 +2,14 @@
 
 #include "game/bot/bot_evolve.h"
 #include "game/bot/bot_upgrades.h"
-#include "game/level/base_stage.h"
-#include "game/level/level_root.h"
-#include "game/player/player_gun_controller.h"
+#include "game/flow/levels/level_root.h"
+#include "game/flow/stages/base_stage.h"
+#include "game/hud/panels/fail_panel.h"
+#include "game/hud/panels/success_panel.h"
 #include "game/tutorial/show_evolve_tutorial.h"
 #include "game/tutorial/show_upgrade_tutorial.h"
-#include "game/ui/fail_panel.h"
-#include "game/ui/success_panel.h"
-#include "game/weapon/weapon_root.h"
+#include "game/world/player/player_gun_controller.h"
+#include "game/world/weapon/weapon_root.h"
 #include "platform/core/world.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 // screen opens, then at the evolve slot until the weapon evolves, hides it through the evolve
 // animation, and points at the button again until the screen closes; then its object is
 // destroyed.
-#include "game/signals/game_signals.h"
+#include "game/content/signals/game_signals.h"
 #include "game/tutorial/tutorial_lesson.h"
 #include "platform/core/world.h"
 

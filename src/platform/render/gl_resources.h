@@ -2,7 +2,7 @@
 // GPU copies kept by the OpenGL backend: meshes (by mesh, dropped once the mesh is gone),
 // textures of CPU images (re-uploaded when the image's version changes, dropped when unused
 // for a while) and render targets (dropped once their render texture is released).
-#include "platform/render/gl.h"
+#include "platform/gl/gl.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -39,8 +39,9 @@ class Resources {
   Resources(const Resources&) = delete;
   Resources& operator=(const Resources&) = delete;
 
-  // The VAO of a mesh; per-instance attributes 2..5 come from `instanceBuffer`.
-  const GpuMesh& MeshFor(const Mesh& mesh, GLuint instanceBuffer);
+  // The VAO of a mesh; per-instance attributes 2..5 (the model matrix) and 6 (the tint) are
+  // pointed at their buffers by each draw.
+  const GpuMesh& MeshFor(const Mesh& mesh);
   GLuint TextureFor(const Image* image);  // null: plain white
   const GpuTarget& TargetFor(const RenderTexture& texture);
   // The colour texture of a render texture that has been drawn into, or 0.

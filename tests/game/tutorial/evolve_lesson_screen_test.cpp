@@ -2,7 +2,7 @@
 // stage began: the screen shows the upgrade slots, not the evolve slot, so the lesson must let
 // the player close it and open it again in its evolve mode instead of pointing at a slot that
 // is not there while the game stands frozen. (Found by the chaos player, seed 25.)
-#include "../ui/upgrade/upgrade_level.h"
+#include "game/upgrade/screen/upgrade_level.h"
 
 #include "game/tutorial/show_evolve_tutorial.h"
 #include "platform/ui/button.h"
