@@ -51,10 +51,11 @@ class UiRect : public Component {
   // for the parent's current rectangle. The UI system calls it when a tree's inputs changed.
   void Layout();
 
-  // Counts every change of a rectangle's anchors, pivot, size or place made through its
-  // setters, and every rectangle enabled or destroyed: while it and the hierarchy stay the same
-  // (and the canvas keeps its size) a laid-out tree stays laid out. A direct move of a
-  // transform needs no layout: it is adopted whenever the rectangle is next set or laid out.
+  // Counts every change of a rectangle's anchors, pivot or size (what its children are laid
+  // out in), and every rectangle enabled or destroyed: while it and the hierarchy stay the same
+  // (and the canvas keeps its size) a laid-out tree stays laid out. A new anchored position is
+  // applied by its setter, and a direct move of a transform is adopted whenever the rectangle
+  // is next set or laid out, so neither needs a layout.
   static uint64_t Changes() { return s_changes; }
   ~UiRect() override { ++s_changes; }
 
