@@ -139,6 +139,7 @@ async function screenshot(session, name) {
   const colours = distinctColours(png);
   console.log(`phone test: ${name}: ${colours} colours`);
   if (colours < 16) fail(name + " is blank (" + colours + " colours)");
+  return png;
 }
 
 // A tap at CSS pixels (x, y from the top left), as a finger would give it.
@@ -238,6 +239,7 @@ async function main() {
     if (round === 0) await screenshot(page, "fight.png");
   }
 
+
   // The run ends with the first level, won or lost, and writes its report.
   await waitForConsole(/^railshot: \d+ frames/, 600, "the end of the first level");
   const read = await page.send("Runtime.evaluate", {
@@ -276,6 +278,22 @@ async function main() {
   // The whole level is on screen from its start, the first group stepping out.
   printFrames(`level ${busiestLevel}`, await measureFrames(page));
   await screenshot(page, "busiest.png");
+
+  // The browser takes the GPU context away (as phones do to a page in the background) and gives
+  // it back: the game waits under its pause card and a tap plays on, drawn again.
+  await evaluate(page, "window.railshotLoseContext = Module.canvas.getContext('webgl2').getExtension('WEBGL_lose_context'); railshotLoseContext.loseContext()");
+  await waitForConsole(/took the WebGL context away/, 10, "the game hearing of the lost context");
+  await sleep(500);
+  await evaluate(page, "railshotLoseContext.restoreContext()");
+  await waitForConsole(/rebuilt its GPU objects/, 10, "the renderer rebuilding after the context came back");
+  await sleep(1000);
+  const restored = await screenshot(page, "context-restored.png");
+  await tap(page, phone.width / 2, phone.height * 0.6);
+  await sleep(1000);
+  for (const [fx, fy] of targets) await tap(page, phone.width * fx, phone.height * fy);
+  const resumed = await screenshot(page, "context-resumed.png");
+  if (resumed.equals(restored)) fail("after the tap the picture did not change: the game does not draw again");
+  console.log("phone test: the context was lost and restored, and the game drew again after a tap");
 
   // Storage refused: the page says so, the game still starts, and what was saved before is
   // still there afterwards.
