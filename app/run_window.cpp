@@ -32,6 +32,9 @@ struct WindowRun {
   std::unique_ptr<rs::World> world;
   std::unique_ptr<rs::debug::ImGuiOverlay> overlay;
   bool screenshotAsked = false;
+#ifdef __EMSCRIPTEN__
+  bool sideways = false;  // the screen was wider than tall last frame
+#endif
   int64_t screenshotFrame = -1;
   uint64_t last = 0;
 
@@ -40,6 +43,15 @@ struct WindowRun {
     if (window->ShouldClose() || LimitReached(options, run) || (stop && stop())) return false;
     window->PumpEvents(world->GetScreen());
     const uint64_t now = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+    // A phone turned sideways: the page shows a card asking to turn it back, and the game waits.
+    const bool wide = world->GetScreen().width > world->GetScreen().height;
+    if (wide && !sideways) {
+      rs::log::Info("The screen is wider than tall: the game waits for the phone to be upright");
+      world->SetPaused(true);
+    }
+    sideways = wide;
+#endif
     if (window->DeviceLost()) {
       // Nothing can be drawn: the game waits, paused and silent, for the context to come back.
       world->SetPaused(true);
