@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Turns the browser build's output into the folder a web host serves.
 
-    site.py <built page folder> <site folder> [<icon folder>]
+    site.py <built page folder> <site folder> <icon folder>
 
 Every file but index.html and sw.js is named by a hash of its content (railshot.3f2a9c01d4e5.wasm),
 so a host may let browsers keep it for a year; index.html, never cached without asking, names
@@ -45,9 +45,8 @@ def manifest(names):
     # Installed, the game opens upright and full screen, in its own colours.
     icons = []
     for size in (192, 512):
-        name = names.get(f"icon-{size}.png")
-        if name:
-            icons.append({"src": name, "sizes": f"{size}x{size}", "type": "image/png", "purpose": "any maskable"})
+        icons.append({"src": names[f"icon-{size}.png"], "sizes": f"{size}x{size}", "type": "image/png",
+                      "purpose": "any maskable"})
     return json.dumps({
         "name": "Railshot",
         "short_name": "Railshot",
@@ -74,10 +73,9 @@ def compress(path):
 
 
 def main():
-    if len(sys.argv) not in (3, 4):
-        fail("usage: site.py <built page folder> <site folder> [<icon folder>]")
-    built, site = Path(sys.argv[1]), Path(sys.argv[2])
-    icons = Path(sys.argv[3]) if len(sys.argv) == 4 else None
+    if len(sys.argv) != 4:
+        fail("usage: site.py <built page folder> <site folder> <icon folder>")
+    built, site, icons = Path(sys.argv[1]), Path(sys.argv[2]), Path(sys.argv[3])
 
     contents = {}
     for name in GAME_FILES:
@@ -85,12 +83,11 @@ def main():
         if not path.is_file() or path.stat().st_size == 0:
             fail(f"the build made no {path}")
         contents[name] = path.read_bytes()
-    if icons:
-        for name in ICONS:
-            path = icons / name
-            if not path.is_file():
-                fail(f"no icon {path}")
-            contents[name] = path.read_bytes()
+    for name in ICONS:
+        path = icons / name
+        if not path.is_file():
+            fail(f"no icon {path} (railshot_icons draws them)")
+        contents[name] = path.read_bytes()
     names = {name: hashed_name(name, content) for name, content in contents.items()}
     contents["railshot.webmanifest"] = manifest(names)
     names["railshot.webmanifest"] = hashed_name("railshot.webmanifest", contents["railshot.webmanifest"])
@@ -98,8 +95,7 @@ def main():
     page = (built / "railshot.html").read_text()
     page = replace_once(page, "/*railshot-files*/{}", json.dumps(names, sort_keys=True), "the page")
     for name in ("railshot.webmanifest", "favicon.png", "icon-192.png"):
-        if name in names:
-            page = page.replace(f'href="{name}"', f'href="{names[name]}"')
+        page = replace_once(page, f'href="{name}"', f'href="{names[name]}"', "the page")
 
     precache = ["./"] + sorted(names.values())
     worker = (HERE / "sw.js").read_text()

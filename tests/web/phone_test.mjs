@@ -210,7 +210,11 @@ async function main() {
     } else if (message.method === "Runtime.consoleAPICalled") {
       const line = message.params.args.map((a) => a.value ?? a.description ?? "").join(" ");
       consoleLines.push(line);
+      if (message.params.type === "error") consoleLines.push("console error: " + line);
       for (const listener of listeners) listener(line);
+    } else if (message.method === "Log.entryAdded") {
+      const { level, text, url } = message.params.entry;
+      if (level === "error") consoleLines.push(`browser error: ${text} ${url || ""}`);
     } else if (message.method === "Network.loadingFinished") {
       transfer.bytes += message.params.encodedDataLength;
     } else if (message.method === "Network.responseReceived") {
@@ -227,6 +231,7 @@ async function main() {
   const { sessionId } = await send(socket, "Target.attachToTarget", { targetId: target.targetId, flatten: true });
   const page = new Session(socket, sessionId);
   await page.send("Runtime.enable");
+  await page.send("Log.enable");
   await page.send("Page.enable");
   await page.send("Emulation.setDeviceMetricsOverride",
                   { width: phone.width, height: phone.height, deviceScaleFactor: phone.ratio, mobile: true });
@@ -248,6 +253,25 @@ async function main() {
   if (firstFrameMs > limits.firstFrameMs) fail(`the first frame came after ${firstFrameMs} ms, over ${limits.firstFrameMs}`);
   await page.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
   await page.send("Network.disable");
+  const errors = consoleLines.filter((line) => /^(console|browser) error:/.test(line));
+  if (errors.length) fail("the first visit logged errors: " + errors.join(" | "));
+
+  // Installable: the manifest names the game, upright and standalone, with its icons at 192 and
+  // 512 pixels, maskable, which load as PNGs of those sizes.
+  const { url: manifestUrl, errors: manifestErrors, data: manifestText } = await page.send("Page.getAppManifest");
+  if (!manifestText) fail("the page has no manifest");
+  if (manifestErrors.length) fail("the manifest has errors: " + JSON.stringify(manifestErrors));
+  const manifest = JSON.parse(manifestText);
+  if (manifest.name !== "Railshot" || manifest.orientation !== "portrait" || manifest.display !== "standalone")
+    fail("the manifest does not say Railshot, portrait, standalone: " + manifestText);
+  for (const size of [192, 512]) {
+    const icon = manifest.icons.find((i) => i.sizes === `${size}x${size}`);
+    if (!icon || !/maskable/.test(icon.purpose)) fail(`the manifest has no maskable ${size}px icon`);
+    const got = await evaluate(page, `fetch(new URL(${JSON.stringify(icon.src)}, ${JSON.stringify(manifestUrl)}))
+      .then((r) => r.arrayBuffer()).then((b) => { const v = new DataView(b); return [v.getUint32(16), v.getUint32(20)]; })`);
+    if (got[0] !== size || got[1] !== size) fail(`the ${size}px icon is ${got.join("x")}`);
+  }
+  console.log("phone test: the manifest and its 192 and 512 px icons are in place");
   await sleep(3000);
   await screenshot(page, "start.png");
 
