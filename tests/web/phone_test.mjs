@@ -175,6 +175,7 @@ function printFrames(what, times) {
   const median = times[Math.floor(times.length / 2)], p95 = times[Math.floor(times.length * 0.95)];
   console.log(`phone test: ${what}: frame time over ${times.length} frames of the fight: ` +
               `median ${median.toFixed(1)} ms, 95th percentile ${p95.toFixed(1)} ms`);
+  return median;
 }
 async function evaluate(session, expression) {
   const answer = await session.send("Runtime.evaluate", { expression, returnByValue: true, awaitPromise: true });
@@ -323,8 +324,17 @@ async function main() {
   await tap(page, phone.width / 2, phone.height * 0.6);
   await waitForConsole(new RegExp(`"event":"level_started","levelID":${busiestLevel}\\d{3}\\b`), 30, `level ${busiestLevel} started`);
   // The whole level is on screen from its start, the first group stepping out.
-  printFrames(`level ${busiestLevel}`, await measureFrames(page));
+  const dense = printFrames(`level ${busiestLevel} at pixel ratio ${phone.ratio}`, await measureFrames(page));
   await screenshot(page, "busiest.png");
+  // The canvas is drawn at no more than twice the CSS pixels.
+  const drawn = await evaluate(page, "[Module.canvas.width, Module.canvas.height]");
+  if (drawn[0] !== phone.width * 2 || drawn[1] !== phone.height * 2)
+    fail(`at pixel ratio ${phone.ratio} the canvas is ${drawn.join("x")}, not capped at twice ${phone.width}x${phone.height}`);
+  await page.send("Emulation.setDeviceMetricsOverride", { width: phone.width, height: phone.height, deviceScaleFactor: 1, mobile: true });
+  await sleep(500);
+  const plain = printFrames(`level ${busiestLevel} at pixel ratio 1`, await measureFrames(page));
+  await page.send("Emulation.setDeviceMetricsOverride", { width: phone.width, height: phone.height, deviceScaleFactor: phone.ratio, mobile: true });
+  console.log(`phone test: frame time at pixel ratio ${phone.ratio} over ratio 1: ${(dense / plain).toFixed(2)}`);
 
   // The browser takes the GPU context away (as phones do to a page in the background) and gives
   // it back: the game waits under its pause card and a tap plays on, drawn again.
