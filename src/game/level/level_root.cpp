@@ -78,12 +78,15 @@ void LevelRoot::OnStageFailed(BaseStage* stage) {
     UnsubscribeStage(*current);
     current->StageDisabled();
   }
+  _levelEndBegun = true;
   if (GameSignals* signals = _gameSignals.Get()) signals->OnLevelFailed.Raise();
 }
 
 void LevelRoot::OnStageSucceeded(BaseStage* stage) {
   if (!stage->hasStageActivated) rs::log::Error("Somethings wrong here");
   RetireCurrentStage();
+  // Known before the raise: the new-upgrade check answers it, and no lesson may start then.
+  if (currentStageIndex + 1 >= stageCount()) _levelEndBegun = true;
   // Raised while the index still names the stage that succeeded.
   if (GameSignals* signals = _gameSignals.Get()) signals->OnStageSucceed.Raise();
   if (currentStageIndex + 1 < stageCount()) {

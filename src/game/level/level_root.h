@@ -22,6 +22,9 @@ class LevelRoot : public rs::Component {
 
   int stageCount() const { return static_cast<int>(stages.size()); }
   int currentStage() const { return currentStageIndex; }
+  // From the moment the last stage succeeds or a stage fails: the level's end is under way and
+  // nothing may start that the player would have to finish first.
+  bool hasLevelEndBegun() const { return _levelEndBegun; }
   BaseStage* GetStage(int index) const;
 
   void StartLevel();
@@ -51,6 +54,7 @@ class LevelRoot : public rs::Component {
   rs::Ref<LevelEndForceUpgradeManager> _levelEndForceUpgradeManager;
   rs::Ref<GameData> _gameData;
   rs::Ref<GameSignals> _gameSignals;
+  bool _levelEndBegun = false;
 };
 
 }  // namespace game

@@ -7,9 +7,9 @@
 namespace game {
 namespace {
 
-// A price of 0 is paid as soon as it is asked for.
+// A price of 0 is paid as soon as it is asked for; paid beyond the price is still all paid.
 float Fraction(int32_t paid, int32_t price) {
-  return price <= 0 ? 1.0f : static_cast<float>(paid) / static_cast<float>(price);
+  return price <= 0 ? 1.0f : std::min(1.0f, static_cast<float>(paid) / static_cast<float>(price));
 }
 
 }  // namespace
@@ -61,6 +61,9 @@ bool UpgradeManager::UpgradeWeaponPart(WeaponKey weaponKey, WeaponPartType weapo
   if (!price) return false;
   PurchaseProgress& paid = Paid(weaponPartType);
   if (paid.currentMoney < *price) return false;
+  // Paid beyond the price (payments stay across an evolve, and the new gun may ask less): the
+  // excess goes back to the purse rather than being lost.
+  _gameData->currency += paid.currentMoney - *price;
   paid.currentMoney = 0;
   _gameData->SetCurrentWeaponLevel(weaponPartType, GetWeaponPartLevel(weaponPartType) + 1);
   return true;
@@ -80,23 +83,27 @@ bool UpgradeManager::EvolveNextWeapon(WeaponKey weaponKey) {
   return true;
 }
 
+int32_t UpgradeManager::GetEvolveRemainingPrice(WeaponKey weaponKey) const {
+  return std::max(0, _gameData->GetEvolvePrice(weaponKey) - _gameData->GetPurchaseEvolveProgress());
+}
+
 float UpgradeManager::GetWeaponUpgradeProgress(WeaponKey weaponKey, WeaponPartType weaponPartType,
                                                int32_t& remainingPrice) {
   remainingPrice = 0;
   const std::optional<int32_t> price = NextPrice(weaponKey, weaponPartType);
   if (!price) return 0.0f;
   const int32_t paid = Paid(weaponPartType).currentMoney;
-  remainingPrice = *price - paid;
+  remainingPrice = std::max(0, *price - paid);
   return Fraction(paid, *price);
 }
 
-bool UpgradeManager::SpendMoneyToEvolve(WeaponKey weaponKey, float& progress, bool& hasSpendMoney) {
+bool UpgradeManager::SpendMoneyToEvolve(WeaponKey weaponKey, float& progress, bool& hasSpendMoney, int32_t coins) {
   hasSpendMoney = false;
   progress = 0.0f;
   const int32_t before = _gameData->GetPurchaseEvolveProgress();
   const int32_t price = _gameData->GetEvolvePrice(weaponKey);
   // Never beyond the price: the evolve drops what was paid, so coins over it would be lost.
-  const int32_t step = std::min({_gameData->currency, kEvolveStep, std::max(0, price - before)});
+  const int32_t step = std::min({_gameData->currency, std::max(0, coins), std::max(0, price - before)});
   if (step > 0) {
     _gameData->SetPurchaseEvolveProgress(before + step);
     _gameData->SpendCurrency(step);
@@ -107,15 +114,17 @@ bool UpgradeManager::SpendMoneyToEvolve(WeaponKey weaponKey, float& progress, bo
 }
 
 bool UpgradeManager::SpendMoneyToWeapon(WeaponKey weaponKey, WeaponPartType weaponPartType, float& progress,
-                                        bool& hasSpendMoney) {
+                                        bool& hasSpendMoney, int32_t coins) {
   progress = 0.0f;
   hasSpendMoney = false;
   const std::optional<int32_t> price = NextPrice(weaponKey, weaponPartType);
   if (!price) return false;
   PurchaseProgress& paid = Paid(weaponPartType);
-  if (_gameData->currency > 0) {
-    _gameData->SpendCurrency(1);
-    ++paid.currentMoney;
+  // Never beyond the price, so no coin is paid in only to be dropped by the purchase.
+  const int32_t step = std::min({_gameData->currency, std::max(1, coins), std::max(0, *price - paid.currentMoney)});
+  if (step > 0) {
+    _gameData->SpendCurrency(step);
+    paid.currentMoney += step;
     hasSpendMoney = true;
   }
   progress = Fraction(paid.currentMoney, *price);

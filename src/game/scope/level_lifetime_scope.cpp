@@ -74,11 +74,14 @@ void LevelLifetimeScope::Start() {
   _container->StartEntryPoints();
 }
 
-void LevelLifetimeScope::ApplyHapticsPreference() {
+bool LevelLifetimeScope::HapticsPreference() {
   rs::PreferenceStore& preferences = rs::PreferenceStore::Shared();
   if (!preferences.HasKey(kHapticsKey)) preferences.SetInt(kHapticsKey, 1);
-  const bool on = preferences.GetInt(kHapticsKey, 0) != 0;
-  GetWorld().System<rs::Haptics>().SetHapticsEnabled(on);
+  return preferences.GetInt(kHapticsKey, 0) != 0;
+}
+
+void LevelLifetimeScope::ApplyHapticsPreference() {
+  GetWorld().System<rs::Haptics>().SetHapticsEnabled(HapticsPreference());
 }
 
 void LevelLifetimeScope::OnDestroy() { _container.reset(); }

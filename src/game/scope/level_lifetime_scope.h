@@ -18,6 +18,9 @@ class LevelLifetimeScope : public rs::Component {
  public:
   // The player's haptics switch in the preferences: 1 on, 0 off.
   static constexpr const char* kHapticsKey = "mmvibratrion";
+  // The switch as stored: any value but 0 is on, and a game with none stored has it on (and
+  // stores so), whoever asks first.
+  static bool HapticsPreference();
 
   rs::Ref<WeaponConfig> weaponConfig;
   rs::Ref<WeaponUpgradePriceConfig> weaponUpgradePriceConfig;

@@ -253,8 +253,12 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
 
   // Before the level manager: the success panel names the level just won before the manager
   // moves on to the next.
-  const HudPieces hud = BuildHud(world, nullptr, LoadHudTuning());
+  const HudTuning hudTuning = LoadHudTuning();
+  const HudPieces hud = BuildHud(world, nullptr, hudTuning);
   const UpgradeScreenPieces upgradeScreen = BuildUpgradeScreen(world, hud);
+  if (WeaponUpgradePanel* panel = upgradeScreen.panel.Get())
+    panel->spendPace = {hudTuning.spendStartRate, hudTuning.spendRateGrowth, hudTuning.spendTopRate,
+                        hudTuning.spendFullHoldSeconds};
   if (rs::ui::Canvas* canvas = hud.canvas.Get()) {
     EvolveAnim& evolve = BuildEvolveRig(world, *player.eye, canvas->GetTransform());
     if (WeaponUpgradePanel* panel = upgradeScreen.panel.Get()) panel->evolveAnim = &evolve;

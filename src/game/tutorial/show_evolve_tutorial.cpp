@@ -14,8 +14,8 @@
 namespace game {
 
 void ShowEvolveTutorial::Inject(rs::di::Resolver& resolver) {
+  TutorialLesson::Inject(resolver);
   _gameSignals = resolver.ResolveRef<GameSignals>();
-  _levelRoot = resolver.Resolve<LevelRoot>();
   _playerGunController = resolver.Resolve<PlayerGunController>();
 }
 
@@ -53,7 +53,7 @@ bool ShowEvolveTutorial::HasEvolved() const {
 void ShowEvolveTutorial::OnStageStarted(const StageEntities*) {
   if (_started || !CurrentEvolveStage()) return;
   _started = true;
-  StartRoutine(WaitForEndOfReload());
+  StartLesson(WaitForEndOfReload());
 }
 
 rs::Routine ShowEvolveTutorial::WaitForEndOfReload() {
@@ -73,6 +73,7 @@ rs::Routine ShowEvolveTutorial::TutorialRoutine() {
     GetWorld().Destroy(Object());
     co_return;
   }
+  if (!CanStillComplete()) co_return;
   co_await OpenPanelSteps();
   co_await EvolveSlotRoutine();
   SetHandActive(false);

@@ -6,11 +6,11 @@
 // destroyed.
 #include "game/signals/game_signals.h"
 #include "game/tutorial/tutorial_lesson.h"
+#include "platform/core/world.h"
 
 namespace game {
 
 class EvolveStage;
-class LevelRoot;
 class PlayerGunController;
 
 class ShowEvolveTutorial : public TutorialLesson {
@@ -33,9 +33,10 @@ class ShowEvolveTutorial : public TutorialLesson {
   rs::Routine WaitForEndOfReload();
   rs::Routine TutorialRoutine();
   rs::Routine EvolveSlotRoutine();
+  // Taught once or not at all: a lesson given up leaves the scene too.
+  void OnGivenUp() override { GetWorld().Destroy(Object()); }
 
   rs::Ref<GameSignals> _gameSignals;
-  rs::Ref<LevelRoot> _levelRoot;
   rs::Ref<PlayerGunController> _playerGunController;
   bool _subscribed = false;
   bool _started = false;

@@ -18,6 +18,7 @@
 namespace game {
 
 void ShowUpgradeTutorial::Inject(rs::di::Resolver& resolver) {
+  TutorialLesson::Inject(resolver);
   _gameSignals = resolver.ResolveRef<GameSignals>();
   _upgradeManager = resolver.Resolve<UpgradeManager>();
   _playerGunController = resolver.Resolve<PlayerGunController>();
@@ -31,6 +32,12 @@ bool ShowUpgradeTutorial::CanAffordTaughtPart() const {
   return upgrades && weapon &&
          upgrades->CanAffordWeaponPart(weapon->weaponKey, upgradeList[static_cast<size_t>(_nextUpgradeIndex)]);
 }
+
+bool ShowUpgradeTutorial::CanStillComplete() const {
+  return TutorialLesson::CanStillComplete() && (_hasWeaponUpgraded || CanAffordTaughtPart());
+}
+
+void ShowUpgradeTutorial::OnGivenUp() { SetSlotsPressable(true, WeaponPartType::NONE); }
 
 bool ShowUpgradeTutorial::CheckUpgradeList() {
   if (!PiecesPresent("upgradeTutorial")) return false;
@@ -68,12 +75,14 @@ void ShowUpgradeTutorial::OnDestroy() {
   signals->OnPlayerWeaponUpgraded.Unsubscribe(this, &ShowUpgradeTutorial::OnPlayerWeaponUpgraded);
 }
 
-void ShowUpgradeTutorial::OnNewUpgradeAvailable() { StartRoutine(TutorialRoutine()); }
+void ShowUpgradeTutorial::OnNewUpgradeAvailable() {
+  if (!LevelEndBegun()) StartLesson(TutorialRoutine());
+}
 
 rs::Routine ShowUpgradeTutorial::TutorialRoutine() {
   const Running running(*this);
   co_await ShowButtonSteps();
-  if (!CanAffordTaughtPart()) co_return;
+  if (!CanStillComplete()) co_return;
   co_await OpenPanelSteps();
   if (_nextUpgradeIndex < static_cast<int>(upgradeList.size()))
     co_await UpgradeSlotRoutine(upgradeList[static_cast<size_t>(_nextUpgradeIndex)]);

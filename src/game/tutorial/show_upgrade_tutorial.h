@@ -39,6 +39,9 @@ class ShowUpgradeTutorial : public TutorialLesson {
   // A lesson only starts when the part it teaches can be bought now (a replayed level may have
   // it bought out or too dear); it waits for a later announcement otherwise.
   bool CanAffordTaughtPart() const;
+  // Until the taught level is bought the money for it must still be there.
+  bool CanStillComplete() const override;
+  void OnGivenUp() override;
   rs::Routine TutorialRoutine();
   rs::Routine UpgradeSlotRoutine(WeaponPartType type);
   void SetSlotsPressable(bool pressable, WeaponPartType except);

@@ -2,12 +2,14 @@
 
 #include <glm/vec3.hpp>
 
+#include "game/level/level_root.h"
 #include "game/player/player_tap_hit.h"
 #include "game/projectile/game_speed.h"
 #include "game/ui/upgrade/hold_button.h"
 #include "game/ui/upgrade/mode_switch_button.h"
 #include "game/ui/upgrade/weapon_upgrade_panel.h"
 #include "platform/core/world.h"
+#include "platform/di/container.h"
 #include "platform/log/log.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/button.h"
@@ -23,6 +25,27 @@ rs::Component* TutorialLesson::pointedAt() const {
 // The hand says to hold exactly while its hint shows.
 bool TutorialLesson::pointsAtHold() const {
   return pointedAt() && !tutorialHand->Children().empty() && tutorialHand->GetChild(0)->Object().ActiveSelf();
+}
+
+void TutorialLesson::Inject(rs::di::Resolver& resolver) { _levelRoot = resolver.Resolve<LevelRoot>(); }
+
+bool TutorialLesson::LevelEndBegun() const {
+  const LevelRoot* root = _levelRoot.Get();
+  return root && root->hasLevelEndBegun();
+}
+
+bool TutorialLesson::CanStillComplete() const { return !LevelEndBegun(); }
+
+void TutorialLesson::StartLesson(rs::Routine lesson) { _lesson = StartRoutine(std::move(lesson)); }
+
+rs::Routine TutorialLesson::WatchFrozenLesson(rs::RoutineHandle lesson) {
+  co_await rs::WaitUntil([this] { return !_frozen || !CanStillComplete(); });
+  if (!_frozen) co_return;
+  rs::log::Info("Level \"{}\": the lesson can no longer be completed; the game goes on without it", levelName);
+  StopRoutine(lesson);
+  StopHoldVisibility();
+  OnGivenUp();
+  Restore();
 }
 
 TutorialLesson::Running::Running(TutorialLesson& lesson) : _lesson(&lesson) { ++lesson._runningLessons; }
@@ -64,8 +87,13 @@ void TutorialLesson::SetButtonInteractable(bool interactable) {
 void TutorialLesson::SetFrozen(bool frozen) {
   if (_frozen == frozen) return;
   _frozen = frozen;
-  if (frozen) GameSpeed::TutorialFreeze(GetWorld().GetClock());
-  else GameSpeed::EndTutorialFreeze(GetWorld().GetClock());
+  if (!frozen) {
+    GameSpeed::EndTutorialFreeze(GetWorld().GetClock());
+    return;
+  }
+  GameSpeed::TutorialFreeze(GetWorld().GetClock());
+  StopRoutine(_watch);
+  _watch = StartRoutine(WatchFrozenLesson(_lesson));
 }
 
 bool TutorialLesson::ScreenOpen() const {
@@ -100,22 +128,21 @@ void TutorialLesson::PointAtButton() {
 rs::Routine TutorialLesson::ShowButtonSteps() {
   if (rs::SceneObject* button = weaponModButton.Get()) button->SetActive(true);
   co_await rs::WaitSeconds(kOpenAfterSeconds);
-}
-
-rs::Routine TutorialLesson::OpenPanelSteps() {
-  // The button refuses presses while the gun reloads, and a frozen gun never ends its reload.
   co_await rs::WaitUntil([this] {
     const rs::SceneObject* object = weaponModButton.Get();
     const ModeSwitchButton* button = object ? object->GetComponent<ModeSwitchButton>() : nullptr;
     return !button || !button->isReloading();
   });
+}
+
+rs::Routine TutorialLesson::OpenPanelSteps() {
+  _hasWeaponUpgraded = false;
   SetFrozen(true);
   if (PlayerTapHit* taps = playerTapHit.Get()) {
     taps->Object().SetActive(false);
     _tapsBlocked = true;
   }
   SetHandActive(true);
-  _hasWeaponUpgraded = false;
   PointAtButton();
   StartPulse(kButtonPunch, kButtonPulseSeconds);
   co_await rs::WaitUntil([this] { return !upgradePanel || ScreenOpen(); });

@@ -7,6 +7,10 @@
 // its hint) logs one error naming the level and the field and never starts, so the player is
 // never left frozen; a lesson cut short (the scene unloads, the tutorial is destroyed) lets go
 // of the freeze and of the blocked taps.
+//
+// No lesson starts or freezes once the level's end has begun, and a frozen lesson that can no
+// longer be completed (the level ends, the money for the taught part is gone) gives the game
+// back at once: its routine stops and everything it took returns, whatever the player does.
 #include <string>
 
 #include "platform/core/component.h"
@@ -16,6 +20,7 @@
 namespace game {
 
 class HoldButton;
+class LevelRoot;
 class PlayerTapHit;
 class WeaponUpgradePanel;
 
@@ -44,6 +49,8 @@ class TutorialLesson : public rs::Component {
   // upgrade screen meanwhile).
   bool isRunning() const { return _runningLessons > 0; }
 
+  void Inject(rs::di::Resolver& resolver) override;
+
  protected:
   void OnDisable() override;
   void OnDestroy() override;
@@ -65,10 +72,20 @@ class TutorialLesson : public rs::Component {
     rs::Ref<TutorialLesson> _lesson;
   };
 
-  // Step 1: the button shows; 0.3 s of game time.
+  // Starts a lesson's routine; the one started last is the one a freeze watches.
+  void StartLesson(rs::Routine lesson);
+  // Whether the lesson under way can still be completed; never once the level's end has begun.
+  virtual bool CanStillComplete() const;
+  // What a lesson given up hands back beyond the freeze, the taps and the button.
+  virtual void OnGivenUp() {}
+  bool LevelEndBegun() const;
+
+  // Step 1: the button shows; 0.3 s of game time, then until the button takes presses (it
+  // refuses them while the gun reloads, and a frozen gun never ends its reload).
   rs::Routine ShowButtonSteps();
   // Steps 2 and 3: the game freezes, the hand points at the button until the screen opens;
-  // then the button can no longer close it.
+  // then the button can no longer close it. The freeze and the forgetting of earlier
+  // purchases happen at once, in the frame of the caller's last check.
   rs::Routine OpenPanelSteps();
   // The hand back on the button, which can close the screen again; waits for the close.
   rs::Routine ClosePanelSteps();
@@ -92,15 +109,20 @@ class TutorialLesson : public rs::Component {
 
   bool _hasWeaponUpgraded = false;
   rs::RoutineHandle _holdVisibilityRoutine;
+  rs::Ref<LevelRoot> _levelRoot;
 
  private:
   void Restore();
+  // Runs while the game is frozen: gives the lesson up once it can no longer be completed.
+  rs::Routine WatchFrozenLesson(rs::RoutineHandle lesson);
 
   rs::Ref<rs::Component> _pointedAt;
   rs::Ref<rs::Transform> _pointedWhere;
   bool _frozen = false;
   bool _tapsBlocked = false;
   int _runningLessons = 0;
+  rs::RoutineHandle _lesson;
+  rs::RoutineHandle _watch;
 };
 
 }  // namespace game

@@ -26,6 +26,10 @@ constexpr std::tuple kHudSettings{
     TuningValue<Rgba>("healthBarPlateColor", &HudTuning::healthBarPlateColor),
     TuningValue<Rgba>("healthBarOutlineColor", &HudTuning::healthBarOutlineColor),
     TuningValue("progressMarkerSpacing", &HudTuning::progressMarkerSpacing),
+    TuningValue("spendStartRate", &HudTuning::spendStartRate, Above(0)),
+    TuningValue("spendRateGrowth", &HudTuning::spendRateGrowth),
+    TuningValue("spendTopRate", &HudTuning::spendTopRate, Above(0)),
+    TuningValue("spendFullHoldSeconds", &HudTuning::spendFullHoldSeconds, Above(0)),
 };
 
 void ReadHud(ContentFile& content, HudTuning& tuning) {

@@ -28,6 +28,11 @@ struct HudTuning {
   glm::vec4 healthBarPlateColor{0.0f};
   glm::vec4 healthBarOutlineColor{0.0f};
   float progressMarkerSpacing = 0.0f;
+  // The upgrade screen's hold-to-spend pace (spend_pace.h).
+  float spendStartRate = 0.0f;
+  float spendRateGrowth = 0.0f;
+  float spendTopRate = 0.0f;
+  float spendFullHoldSeconds = 0.0f;
 };
 
 // The shipped file's values.

@@ -8,6 +8,8 @@
 #include "platform/core/world.h"
 #include "platform/di/container.h"
 #include "platform/input/input_system.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui_system.h"
 #include "platform/render/virtual_camera_system.h"
 
 namespace game {
@@ -42,9 +44,21 @@ void TapToPlayPanel::AimCrossHairAtFirstEnemy() {
   target->SetPosition({screen.x, screen.y, 0.0f});
 }
 
+// A press on a button (the sound or vibration switch, the mode switch) is that button's alone.
+bool TapToPlayPanel::OnAButton(glm::vec2 pointer) const {
+  auto* ui = GetWorld().FindSystem<rs::ui::UiSystem>();
+  if (!ui) return false;
+  std::vector<rs::ui::RaycastResult> hits;
+  ui->RaycastAll(pointer, hits);
+  for (const rs::ui::RaycastResult& hit : hits)
+    if (hit.object && hit.object->GetComponentInParent<rs::ui::Button>()) return true;
+  return false;
+}
+
 void TapToPlayPanel::Update() {
   if (!_hasStartComplete) return;
-  if (!GetWorld().System<rs::input::InputSystem>().PointerDown()) return;
+  const rs::input::InputSystem& input = GetWorld().System<rs::input::InputSystem>();
+  if (!input.PointerDown() || OnAButton(input.PointerPosition())) return;
   if (GameSignals* signals = _gameSignals.Get()) signals->StartLevel.Raise();
   GetWorld().Destroy(Object());
 }

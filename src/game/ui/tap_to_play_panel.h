@@ -2,6 +2,8 @@
 // The panel that waits for the player's first touch. It arms itself one frame after the level
 // scene starts (so the touch that opened the app does not count), points the crosshair at the
 // first enemy, and the first press after that starts the level and removes the panel for good.
+#include <glm/vec2.hpp>
+
 #include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
 
@@ -27,6 +29,7 @@ class TapToPlayPanel : public rs::Component {
   void Update() override;
 
  private:
+  bool OnAButton(glm::vec2 pointer) const;
   rs::Routine ArmAfterOneFrame();
   void AimCrossHairAtFirstEnemy();
 

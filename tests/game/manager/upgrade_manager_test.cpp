@@ -70,11 +70,19 @@ TEST_F(Upgrades, APartLevelIsPaidCoinByCoinThenBought) {
   EXPECT_FALSE(manager->UpgradeWeaponPart(kPistol, WeaponPartType::MUZZLE));
   EXPECT_EQ(manager->GetWeaponPartLevel(WeaponPartType::MUZZLE), 1);
 
-  // Overpaid (a record carried over from an evolve): the excess is dropped on buying.
+  // Overpaid (a record carried over from an evolve to a gun with a lower price): no negative
+  // price, the next step takes no coin, and buying puts the excess back in the purse.
   Paid(WeaponPartType::MUZZLE) = 9;
+  const int32_t purse = data.currency;
+  EXPECT_FLOAT_EQ(manager->GetWeaponUpgradeProgress(kPistol, WeaponPartType::MUZZLE, remaining), 1.0f);
+  EXPECT_EQ(remaining, 0) << "no negative price";
+  s.paid = manager->SpendMoneyToWeapon(kPistol, WeaponPartType::MUZZLE, s.progress, s.hasSpendMoney);
+  EXPECT_EQ(s, (Step{true, 1.0f, false})) << "paid already: the step takes nothing";
+  EXPECT_EQ(data.currency, purse);
   EXPECT_TRUE(manager->UpgradeWeaponPart(kPistol, WeaponPartType::MUZZLE));
   EXPECT_EQ(Paid(WeaponPartType::MUZZLE), 0);
   EXPECT_EQ(manager->GetWeaponPartLevel(WeaponPartType::MUZZLE), 2);
+  EXPECT_EQ(data.currency, purse + 4) << "the 4 coins over the price of 5 stay the player's";
 }
 
 TEST_F(Upgrades, WithNoMoneyAStepPaysNothingButReportsTheProgress) {

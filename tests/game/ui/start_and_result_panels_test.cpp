@@ -7,6 +7,7 @@
 #include "game/ui/currency_panel.h"
 #include "game/ui/fail_panel.h"
 #include "game/ui/hud.h"
+#include "game/ui/sound_button.h"
 #include "game/ui/success_panel.h"
 #include "game/ui/tap_to_play_panel.h"
 #include "hud_fixture.h"
@@ -53,6 +54,20 @@ TEST(StartAndResultPanels, APressBeforeThePanelIsArmedDoesNotStartTheLevel) {
   scene.TapNextFrame({540, 900});
   scene.Step(2);
   EXPECT_EQ(scene.starts, 1) << "StartLevel is raised once";
+}
+
+TEST(StartAndResultPanels, ATapOnASwitchIsTheSwitchsAloneAndDoesNotStartTheLevel) {
+  HudLevel scene;
+  scene.AddStage();
+  scene.BuildWithHud();
+  scene.Step(2);
+  ASSERT_TRUE(scene.hud.sound);
+  scene.TapButtonOf(*scene.hud.sound);
+  EXPECT_EQ(scene.starts, 0) << "the sound switch took the tap";
+  ASSERT_TRUE(scene.hud.tapToPlay);
+  scene.TapNextFrame({540, 900});
+  scene.Step(2);
+  EXPECT_EQ(scene.starts, 1) << "a tap elsewhere starts the level";
 }
 
 TEST(StartAndResultPanels, TheStartCrossHairMarksTheFirstEnemyOfAFightingFirstStage) {

@@ -1,12 +1,5 @@
 #include <gtest/gtest.h>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBIW_WINDOWS_UTF8
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
-
 #include "platform/log/log.h"
 #include "platform/ui/icon_atlas.h"
 
@@ -47,9 +40,7 @@ std::vector<std::string> ExpectedNames() {
 
 TEST(IconAtlas, EveryIconIsDrawnInsideItsOwnCell) {
   const IconAtlas& atlas = Atlas();
-  // Written beside the test binary so the atlas can be looked at.
   const rs::Image& image = *atlas.Texture();
-  stbi_write_png("icon_atlas.png", image.Width(), image.Height(), 4, image.Pixels().data(), image.Width() * 4);
 
   const std::vector<std::string> names = ExpectedNames();
   EXPECT_EQ(atlas.Names().size(), names.size());

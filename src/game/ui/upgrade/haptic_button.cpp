@@ -8,15 +8,14 @@
 
 namespace game {
 
-void HapticButton::OnEnable() {
-  Show(rs::PreferenceStore::Shared().GetInt(LevelLifetimeScope::kHapticsKey, 0) != 0);
-}
+void HapticButton::Start() { Show(LevelLifetimeScope::HapticsPreference()); }
+void HapticButton::OnEnable() { Show(LevelLifetimeScope::HapticsPreference()); }
 
+// Stored as 0 or 1 whatever was there before.
 void HapticButton::OnClick() {
-  rs::PreferenceStore& preferences = rs::PreferenceStore::Shared();
-  const int32_t value = 1 - preferences.GetInt(LevelLifetimeScope::kHapticsKey, 0);
-  preferences.SetInt(LevelLifetimeScope::kHapticsKey, value);
-  Show(value != 0);
+  const bool on = !LevelLifetimeScope::HapticsPreference();
+  rs::PreferenceStore::Shared().SetInt(LevelLifetimeScope::kHapticsKey, on ? 1 : 0);
+  Show(on);
 }
 
 void HapticButton::Show(bool on) {

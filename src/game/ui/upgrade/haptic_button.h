@@ -14,6 +14,8 @@ class HapticButton : public rs::Component {
   void OnClick();
 
  protected:
+  // Again at the start: the scene gives the button its roots after it was first enabled.
+  void Start() override;
   void OnEnable() override;
 
  private:

@@ -19,6 +19,8 @@ void ModeSwitchButton::Start() {
   signals->OnLevelFailed.Subscribe(this, &ModeSwitchButton::OnLevelOver);
   signals->OnPlayerWeaponReload.Subscribe(this, &ModeSwitchButton::OnReloadEnd);
   signals->OnPlayerWeaponReloadStart.Subscribe(this, &ModeSwitchButton::OnReloadStart);
+  signals->OnPlayerWeaponEvolved.Subscribe(this, &ModeSwitchButton::OnEvolved);
+  signals->OnWeaponUpgradePanelVisibile.Subscribe(this, &ModeSwitchButton::OnScreenShown);
 }
 
 void ModeSwitchButton::OnDestroy() {
@@ -29,6 +31,8 @@ void ModeSwitchButton::OnDestroy() {
   signals->OnLevelFailed.Unsubscribe(this, &ModeSwitchButton::OnLevelOver);
   signals->OnPlayerWeaponReload.Unsubscribe(this, &ModeSwitchButton::OnReloadEnd);
   signals->OnPlayerWeaponReloadStart.Unsubscribe(this, &ModeSwitchButton::OnReloadStart);
+  signals->OnPlayerWeaponEvolved.Unsubscribe(this, &ModeSwitchButton::OnEvolved);
+  signals->OnWeaponUpgradePanelVisibile.Unsubscribe(this, &ModeSwitchButton::OnScreenShown);
 }
 
 void ModeSwitchButton::OnLevelOver() { Object().SetActive(false); }
@@ -62,7 +66,7 @@ bool ModeSwitchButton::isAnnouncing() const {
 }
 
 void ModeSwitchButton::OnButtonClick() {
-  if (_isReloading) return;
+  if (_isReloading || _isEvolving) return;
   DisableWeaponNew();
   UISpritesAnimation* idleUpgrade = mod.Get();
   UISpritesAnimation* idleWeapon = weapon.Get();

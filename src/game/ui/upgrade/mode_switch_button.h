@@ -4,6 +4,7 @@
 // press while the weapon reloads is refused; a press during a turn only stops the pulse. When
 // an upgrade becomes affordable the upgrade icon loops and pulses until the next press. The
 // button hides for good when the level ends.
+#include "game/shared/weapon_key.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
@@ -42,11 +43,16 @@ class ModeSwitchButton : public rs::Component {
   void OnLevelOver();
   void OnReloadStart() { _isReloading = true; }
   void OnReloadEnd() { _isReloading = false; }
+  // The evolve closes the screen and opens it again when its animation ends: a press between
+  // would leave the icons showing the opposite of the screen, so there is none.
+  void OnEvolved(WeaponKey) { _isEvolving = true; }
+  void OnScreenShown() { _isEvolving = false; }
   static void Swap(UISpritesAnimation* from, UISpritesAnimation* turn, UISpritesAnimation* otherTurn,
                    UISpritesAnimation* to);
 
   rs::Ref<GameSignals> _gameSignals;
   bool _isReloading = false;
+  bool _isEvolving = false;
 };
 
 }  // namespace game

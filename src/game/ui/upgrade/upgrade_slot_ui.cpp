@@ -84,8 +84,11 @@ void UpgradeSlotUI::CollapseInstant() {
   if (UpgradeRootUI* face = upgradeRootUI.Get()) face->Show();
   HideCurrentProgress();
   const glm::vec3 face = FacePosition();
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   for (const rs::Ref<UpgradeIcon>& icon : upgradeIcons) {
     if (!icon) continue;
+    // A collapse still sliding would hide the icon when it ends, under a new expansion.
+    tweens.KillTweensOf(icon->GetTransform());
     icon->GetTransform().SetLocalPosition(face);
     icon->Object().SetActive(false);
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/shared/weapon_part_type.h"
+#include "game/ui/upgrade/spend_pace.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/ui/raw_image.h"
@@ -60,6 +61,8 @@ class WeaponUpgradePanel : public rs::Component {
   static constexpr float kMoneyFlightRise = 25.0f;
   static constexpr float kSlowAgainAfterEvolveSeconds = 0.1f;
 
+  SpendPace spendPace;  // from templates/hud.json
+
   // Set while an evolve stage runs: the screen then opens with only the evolve slot.
   static inline bool TEMP_FORCE_EVOLVE_FLAG = false;
 
@@ -98,6 +101,8 @@ class WeaponUpgradePanel : public rs::Component {
   // True while the lock after a purchase or a spend step keeps the slots from taking a press.
   bool isSpendLocked() const;
   float spendTimeIncrease() const { return _spendTimeIncrease; }
+  // The coins the hold under way has poured; 0 once released.
+  int64_t holdPaid() const { return _holdPaid; }
   bool isEvolveMode() const;
 
   void HintAllAffordableSlots();
@@ -136,6 +141,10 @@ class WeaponUpgradePanel : public rs::Component {
   void TryToPushEvolve(EvolveSlotUI& slot);
   // The three tests of a spend step, in order; takes the step when all pass.
   bool SpendGateOpens(double nextValidInteractTime, const UpgradeSlotUIRef* marker);
+  // The coins of the step the gate has just let through: at least `scale`, and enough to keep
+  // up with the pace for the price that was left when the hold began to pay (`remaining`).
+  int32_t StepCoins(int64_t remaining, int32_t scale);
+  void EndHold();
   void MoneyFlight(rs::Transform* target);
   void Evolve(EvolveSlotUI& slot);
   void OnEvolveAnimationComplete();
@@ -152,6 +161,9 @@ class WeaponUpgradePanel : public rs::Component {
   rs::Ref<WeaponRoot> _currentWeapon;
   double _nextValidSpendTime = 0.0;
   float _spendTimeIncrease = 0.0f;
+  double _holdSpendStart = -1.0;  // real time of the hold's first step; below 0 before it
+  int64_t _holdPrice = 0;
+  int64_t _holdPaid = 0;
   double _nextValidHapticTime = 0.0;
 };
 

@@ -1,10 +1,13 @@
 // Hold-to-spend: while a slot is held, money moves from the counter into the part in steps
-// that come faster the longer the hold lasts; each step that moves money flies a coin to the
+// that come faster the longer the hold lasts, at most one a frame; each step pays what the
+// spend pace owes by then (at least one coin, five for an evolve), so a slow phone pours as much
+// as a fast one and no price takes longer than the pace's full hold to pay; each step that moves money flies a coin to the
 // slot and, at most five times a second, ticks the haptics. A paid level is bought at once; a
 // paid evolve hands the gun over to the evolve animation.
 #include "game/ui/upgrade/weapon_upgrade_panel.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/audio/play_sound.h"
 #include "game/audio/sound_names.h"
@@ -43,6 +46,23 @@ bool WeaponUpgradePanel::SpendGateOpens(double nextValidInteractTime, const Upgr
   return true;
 }
 
+int32_t WeaponUpgradePanel::StepCoins(int64_t remaining, int32_t scale) {
+  const double now = GetWorld().GetClock().RealTime();
+  if (_holdSpendStart < 0.0) {
+    _holdSpendStart = now;
+    _holdPrice = remaining;
+  }
+  const int64_t owed = spendPace.CoinsOwed(now - _holdSpendStart, _holdPrice, scale);
+  return static_cast<int32_t>(std::clamp<int64_t>(owed - _holdPaid, scale, INT32_MAX));
+}
+
+void WeaponUpgradePanel::EndHold() {
+  _spendTimeIncrease = 0.0f;
+  _holdSpendStart = -1.0;
+  _holdPrice = 0;
+  _holdPaid = 0;
+}
+
 void WeaponUpgradePanel::OnDown(UpgradeSlotUIRef& marker, UpgradeSlotUI& slot) {
   if (GetWorld().GetClock().RealTime() < _nextValidSpendTime || slot.isExpanded()) return;
   UnHintAllSlots();
@@ -61,7 +81,7 @@ void WeaponUpgradePanel::OnPressing(UpgradeSlotUIRef& marker, UpgradeSlotUI& slo
 // Also reached when a held slot goes away with the closing screen: the acceleration still
 // starts over, but there is nothing left to hint or collapse.
 void WeaponUpgradePanel::OnRelease(UpgradeSlotUI& slot) {
-  _spendTimeIncrease = 0.0f;
+  EndHold();
   if (!IsActiveAndEnabled()) return;
   HintAllAffordableSlots();
   if (slot.isExpanded()) {
@@ -79,7 +99,12 @@ void WeaponUpgradePanel::TryToPushUpgrade(UpgradeSlotUIRef& marker, UpgradeSlotU
   const WeaponPartType type = marker.upgradeSlotType;
   float progress = 0.0f;
   bool hasSpendMoney = false;
-  const bool bought = upgrades->SpendMoneyToWeapon(key, type, progress, hasSpendMoney) && upgrades->UpgradeWeaponPart(key, type);
+  int32_t remaining = 0;
+  upgrades->GetWeaponUpgradeProgress(key, type, remaining);
+  const int32_t coins = StepCoins(remaining, 1);
+  const bool bought =
+      upgrades->SpendMoneyToWeapon(key, type, progress, hasSpendMoney, coins) && upgrades->UpgradeWeaponPart(key, type);
+  if (hasSpendMoney) _holdPaid += coins;
   UpdateSlotProgress(slot, marker);
   if (bought) {
     slot.SetActiveOption(upgrades->GetWeaponPartLevel(type));
@@ -126,7 +151,7 @@ void WeaponUpgradePanel::OnEvolvePressing() {
 }
 
 void WeaponUpgradePanel::OnEvolveRelease() {
-  _spendTimeIncrease = 0.0f;
+  EndHold();
   if (EvolveSlotUI* slot = ShownEvolveSlot(); slot && slot->isExpanded()) slot->Collapse();
 }
 
@@ -138,7 +163,10 @@ void WeaponUpgradePanel::TryToPushEvolve(EvolveSlotUI& slot) {
   const WeaponKey key = weapon->weaponKey;
   float progress = 0.0f;
   bool hasSpendMoney = false;
-  const bool evolved = upgrades->SpendMoneyToEvolve(key, progress, hasSpendMoney) && upgrades->EvolveNextWeapon(key);
+  const int32_t coins = StepCoins(upgrades->GetEvolveRemainingPrice(key), UpgradeManager::kEvolveStep);
+  const bool evolved =
+      upgrades->SpendMoneyToEvolve(key, progress, hasSpendMoney, coins) && upgrades->EvolveNextWeapon(key);
+  if (hasSpendMoney) _holdPaid += coins;
   // The flight is aimed before the hand-off closes the screen.
   if (hasSpendMoney) MoneyFlight(slot.progressRoot());
   if (evolved) Evolve(slot);

@@ -1,5 +1,5 @@
 // The HUD's mode switch button in a level: it opens and closes the upgrade screen with its
-// turns, pulses when an upgrade is announced, and refuses presses during a reload or a turn.
+// turns, pulses when an upgrade is announced, and refuses presses during a reload, a turn or the evolve animation.
 #include "upgrade_level.h"
 
 #include "game/ui/upgrade/ui_sprites_animation.h"
@@ -29,6 +29,35 @@ TEST(ModeSwitchButton, APressOpensTheScreenAndTheNextClosesItOnceTheTurnHasPlaye
   EXPECT_FALSE(level.Panel().Object().ActiveSelf());
   level.Run(0.4f);
   EXPECT_TRUE(Shows(button.mod));
+}
+
+// The evolve closes the screen for its animation and opens it again: a press meanwhile is
+// refused, and one press closes the screen once it is back.
+TEST(ModeSwitchButton, APressDuringTheEvolveAnimationIsRefusedAndOnePressClosesTheScreenAfter) {
+  UpgradeLevel level(40, nullptr, R"({"environment": {"floor": {"center": [0, 0, -20], "size": [40, 60], "color": "#808080"}},
+    "spawn": {"position": [0, 0, 0], "yaw": 0},
+    "stages": [{"kind": "evolve"},
+               {"kind": "fight", "enemies": [{"template": "Enemy", "position": [0, 0, -40], "yaw": 180}]}]})");
+  ModeSwitchButton& button = level.ModeSwitch();
+  level.Signals().StartLevel.Raise();
+  button.OnButtonClick();
+  level.Run(0.4f);
+  ASSERT_TRUE(level.Panel().isEvolveMode());
+  HoldButton& hold = *level.Panel().GetEvolveSlot()->holdButton;
+  UpgradeLevel::Press(hold);
+  for (int f = 0; f < 600 && level.Data().currentWeapon == 0; ++f) level.Frame();
+  ASSERT_EQ(level.Data().currentWeapon, 1);
+  UpgradeLevel::Release(hold);
+  ASSERT_FALSE(level.Panel().Object().ActiveSelf()) << "closed for the animation";
+  level.Run(1.0f);
+  button.OnButtonClick();
+  level.Run(0.4f);
+  EXPECT_FALSE(level.Panel().Object().ActiveSelf());
+  EXPECT_TRUE(Shows(button.weapon)) << "still showing the open screen it will come back to";
+  level.Run(6.0f);
+  ASSERT_TRUE(level.Panel().Object().ActiveSelf()) << "back after the animation";
+  button.OnButtonClick();
+  EXPECT_FALSE(level.Panel().Object().ActiveSelf()) << "one press closes it";
 }
 
 TEST(ModeSwitchButton, TheAnnouncementPulsesUntilAPressAndSurvivesAPressDuringAReload) {

@@ -30,7 +30,7 @@ TEST(UpgradeScreenWindow, OpenWithASlotHeldItAddsAtMostTwentyDrawCalls) {
 
   level.Open();
   level.Press(level.Slot(WeaponPartType::LAUNCHER));
-  for (int i = 0; i < 100; ++i) frame();
+  for (int i = 0; i < 80; ++i) frame();  // a third of a second of spending: not yet bought
   ASSERT_GT(level.Flights().activeCount(), 0u) << "coins in the air";
   ASSERT_TRUE(level.Slot(WeaponPartType::LAUNCHER).isExpanded());
   const uint32_t open = render.Stats().drawCalls;

@@ -114,18 +114,34 @@ TEST_F(Widgets, TheHapticsSwitchFlipsTheStoredSettingAndTheHaptics) {
   button.disabledRoot = &off;
   world.Frame(kStep);
   rs::Haptics& haptics = *world.FindSystem<rs::Haptics>();
-  EXPECT_FALSE(haptics.HapticsEnabled()) << "nothing stored reads as off";
-  EXPECT_TRUE(off.ActiveSelf());
+  // A fresh game has haptics on, and the switch says so from the first frame.
+  EXPECT_TRUE(haptics.HapticsEnabled()) << "nothing stored reads as on";
+  EXPECT_TRUE(on.ActiveSelf());
+  EXPECT_FALSE(off.ActiveSelf());
+  EXPECT_EQ(preferences.GetInt(LevelLifetimeScope::kHapticsKey, -1), 1);
 
+  button.OnClick();
+  EXPECT_EQ(preferences.GetInt(LevelLifetimeScope::kHapticsKey, -1), 0);
+  EXPECT_FALSE(haptics.HapticsEnabled());
+  EXPECT_TRUE(off.ActiveSelf());
   button.OnClick();
   EXPECT_EQ(preferences.GetInt(LevelLifetimeScope::kHapticsKey, -1), 1);
   EXPECT_TRUE(haptics.HapticsEnabled());
   EXPECT_TRUE(on.ActiveSelf());
   EXPECT_FALSE(off.ActiveSelf());
-  button.OnClick();
-  EXPECT_EQ(preferences.GetInt(LevelLifetimeScope::kHapticsKey, -1), 0);
-  EXPECT_FALSE(haptics.HapticsEnabled());
-  EXPECT_TRUE(off.ActiveSelf());
+
+  // Any stored value but 0 is on, and a flip stores 0 or 1.
+  for (const int32_t stored : {5, -4, 1}) {
+    SCOPED_TRACE(stored);
+    preferences.SetInt(LevelLifetimeScope::kHapticsKey, stored);
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_TRUE(on.ActiveSelf());
+    button.OnClick();
+    EXPECT_EQ(preferences.GetInt(LevelLifetimeScope::kHapticsKey, -1), 0);
+    button.OnClick();
+    EXPECT_EQ(preferences.GetInt(LevelLifetimeScope::kHapticsKey, -1), 1);
+  }
 }
 
 TEST(ProgressBubble, ShowsTheWholePercentOfItsFill) {
@@ -230,6 +246,17 @@ TEST_F(Widgets, ASlotExpandsItsRowAndWaitsASecondOfRealTimeBeforeItTakesMoney) {
   EXPECT_FALSE(slot.isExpanded());
   Run(0.12f);
   for (const auto& icon : slot.upgradeIcons) EXPECT_FALSE(icon->Object().ActiveSelf()) << "each hides as it arrives";
+
+  // Pressed again while the collapse still runs: the row comes out and stays out.
+  slot.Expand();
+  Run(0.3f);
+  slot.Collapse();
+  Run(0.05f);
+  slot.Expand();
+  Run(0.3f);
+  for (size_t i = 0; i < slot.upgradeIcons.size(); ++i) EXPECT_TRUE(slot.upgradeIcons[i]->Object().ActiveSelf()) << i;
+  EXPECT_NE(slot.upgradeIcons[0]->GetTransform().LocalPosition(), slot.upgradeIcons[2]->GetTransform().LocalPosition())
+      << "spread out in a row";
 }
 
 struct CoinPool {

@@ -124,14 +124,16 @@ TEST(WeaponUpgradePanel, TheHapticTicksAtMostFiveTimesASecondWhileEveryStepFlies
   level.Press(level.Slot(WeaponPartType::MUZZLE));
   std::vector<double> ticks;
   uint64_t haptics = level.Haptics();
-  const int32_t before = level.Data().currency;
+  // A step may move several coins once the hold has run a while: count the frames that moved any.
+  int32_t steps = 0;
   for (int f = 0; f < 60 * 4; ++f) {
+    const int32_t before = level.Data().currency;
     level.Frame();
+    if (level.Data().currency != before) ++steps;
     if (level.Haptics() != haptics) ticks.push_back(level.Now());
     haptics = level.Haptics();
   }
   level.Run(0.3f);  // the last flights land
-  const int32_t steps = before - level.Data().currency;
   ASSERT_GE(ticks.size(), 10u);
   for (size_t i = 1; i < ticks.size(); ++i) EXPECT_GE(ticks[i] - ticks[i - 1], 0.2 - 1e-9);
   EXPECT_GT(steps, 3 * static_cast<int32_t>(ticks.size()));
