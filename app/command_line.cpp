@@ -53,6 +53,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (arg == "--autoplay") {
       o.autoplay = true;
+    } else if (arg == "--chaos") {
+      o.chaos = true;
     } else if (arg == "--debug") {
       o.debug = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -69,6 +71,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   }
   const int limits = o.seconds.has_value() + o.frames.has_value() + o.levels.has_value();
   if (limits > 1) result.errors.push_back("give at most one of --seconds, --frames and --levels");
+  if (o.chaos && !o.autoplay) result.errors.push_back("--chaos needs --autoplay");
   if (!o.screenshotFile.empty() && o.headless)
     result.errors.push_back("--screenshot needs the window; leave out --headless");
   return result;
@@ -76,13 +79,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string Usage() {
   return "usage: railshot [--headless] [--data-dir DIR] [--seed N] [--screen WxH]\n"
-         "                [--seconds S | --frames N | --levels N] [--autoplay] [--input FILE]\n"
+         "                [--seconds S | --frames N | --levels N] [--autoplay [--chaos]] [--input FILE]\n"
          "                [--report FILE] [--screenshot FILE --at S] [--debug]\n"
          "  --headless      no window; the loop runs at a fixed 1/60 s frame as fast as it can\n"
          "  --seconds S     stop after S seconds (of simulated real time when headless)\n"
          "  --frames N      stop after N frames\n"
          "  --levels N      stop once N levels have ended, won or failed\n"
          "  --autoplay      a bot plays: taps to start, shoots what it sees, presses the result buttons\n"
+         "  --chaos         with --autoplay: the bot plays as a careless player (random taps, holds, the screen)\n"
          "  --input FILE    replays timed pointer and key events from a JSON file\n"
          "  --report FILE   writes a JSON summary of the run at exit\n"
          "  --data-dir DIR  keeps the save file and preferences in DIR\n"

@@ -14,6 +14,7 @@ struct Options {
   std::optional<int64_t> frames;  // stop after this many frames
   std::optional<int> levels;      // stop once this many levels have ended
   bool autoplay = false;
+  bool chaos = false;             // the autoplay bot plays as a careless player
   std::string inputFile;
   std::string reportFile;
   std::string dataDir;            // empty: the platform's persistent data folder
@@ -23,6 +24,9 @@ struct Options {
   std::string screenshotFile;
   double screenshotAt = 0.0;
   bool debug = false;              // the debug panel and keys, in any build
+  // The watchdog's bounds on a headless run (no flags: only tests shorten them).
+  double stuckLevelSeconds = 20.0 * 60.0;  // a level not ended within this real time
+  double stuckFrozenSeconds = 60.0;        // the game clock at 0 this long, no lesson to answer
   bool help = false;
 };
 

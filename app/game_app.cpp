@@ -3,14 +3,17 @@
 #include <nlohmann/json.hpp>
 
 #include "app/level_end_watcher.h"
-#include "game/audio/sound_library.h"
+#include "app/run_watchdog.h"
 #include "game/bot/autoplay_bot.h"
-#include "game/scope/game_scenes.h"
-#include "game/scope/game_templates.h"
-#include "game/scope/runtime_systems.h"
-#include "game/shared/content_path.h"
-#include "game/shared/enum_names.h"
-#include "game/ui/pause_card.h"
+#include "game/bot/chaos_player.h"
+#include "game/composition/game_scenes.h"
+#include "game/composition/game_templates.h"
+#include "game/composition/runtime_systems.h"
+#include "game/content/reading/content_path.h"
+#include "game/content/reading/enum_names.h"
+#include "game/content/sound/sound_library.h"
+#include "game/hud/panels/pause_card.h"
+#include "game/widgets/hud_icons.h"
 #include "platform/audio/audio_system.h"
 #include "platform/debug/debug_panel.h"
 #include "platform/files/data_folder.h"
@@ -36,6 +39,7 @@ GameApp::~GameApp() {
 
 void GameApp::Compose(rs::World& world) {
   game::RequireRuntimeSystems(world);
+  game::RegisterGameIcons();
   game::RegisterGameTemplates(world.Templates());
   game::RegisterGameScenes(world, _assets);
   game::LoadSounds(world.System<rs::audio::AudioSystem>());
@@ -47,12 +51,15 @@ void GameApp::Compose(rs::World& world) {
   rs::SceneObject& watcher = world.CreateObject("LevelEndWatcher");
   world.DontDestroyOnLoad(watcher);
   watcher.AddComponent<LevelEndWatcher>(_levels);
-  if (_options.autoplay) game::InstallAutoplayBot(world, _options.seed.value_or(rs::Random::kDefaultSeed));
+  if (_options.headless) watcher.AddComponent<RunWatchdog>(_levels, _assets.gameData, _options);
+  const uint32_t seed = _options.seed.value_or(rs::Random::kDefaultSeed);
+  if (_options.autoplay && _options.chaos) game::InstallChaosPlayer(world, seed);
+  else if (_options.autoplay) game::InstallAutoplayBot(world, seed);
   world.LoadScene(0);
 }
 
 bool GameApp::Done() const {
-  if (_options.headless && !_levels->unloadable.empty()) return true;
+  if (_options.headless && (!_levels->unloadable.empty() || _levels->stuck)) return true;
   return _options.levels && static_cast<int>(_levels->ended.size()) >= *_options.levels;
 }
 
@@ -76,6 +83,7 @@ std::string GameApp::Report(const RunSummary& run) const {
     unloadable.push_back({{"scene", level.scene}, {"problems", level.problems}});
   report["unloadableLevels"] = unloadable;
   report["shotsFired"] = _levels->shotsFired;
+  if (_levels->stuck) report["stuck"] = ToJson(*_levels->stuck);
 
   const game::GameData& data = _assets.gameData;
   Json progresses = Json::array();

@@ -3,12 +3,14 @@
 // SDK, the composition of the game into the world, the record of the levels that ended, and
 // the report written at exit.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/run.h"
-#include "game/data/data_assets.h"
+#include "app/stuck_state.h"
+#include "game/content/progress/data_assets.h"
 #include "platform/core/world.h"
 #include "platform/log/log.h"
 
@@ -37,6 +39,7 @@ struct LevelRecord {
   std::vector<EndedLevel> ended;
   std::vector<UnloadableLevel> unloadable;
   int64_t shotsFired = 0;
+  std::optional<StuckState> stuck;  // set once the watchdog has stopped a stuck run
 };
 
 class GameApp {
@@ -54,8 +57,11 @@ class GameApp {
   const std::vector<UnloadableLevel>& UnloadableLevels() const { return _levels->unloadable; }
   // The player's shots over the whole run.
   int64_t ShotsFired() const { return _levels->shotsFired; }
+  // The watchdog's note of a stuck headless run, if it stopped one.
+  const std::optional<StuckState>& Stuck() const { return _levels->stuck; }
   // True once --levels levels have ended, or, headless, once a level could not be loaded: no
-  // one is there to skip it, and a run that goes on without it would not be the run asked for.
+  // one is there to skip it, and a run that goes on without it would not be the run asked for;
+  // or once the watchdog found a headless run stuck.
   bool Done() const;
 
   // The summary of the run as JSON text (written by --report).

@@ -1,8 +1,8 @@
 #include "app/level_end_watcher.h"
 
-#include "game/scope/level_lifetime_scope.h"
-#include "game/signals/game_signals.h"
-#include "game/ui/error_screen.h"
+#include "game/composition/level_lifetime_scope.h"
+#include "game/content/signals/game_signals.h"
+#include "game/hud/panels/error_screen.h"
 #include "platform/core/world.h"
 
 #ifdef __EMSCRIPTEN__

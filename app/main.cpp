@@ -9,7 +9,7 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "app/run.h"
-#include "game/scope/runtime_systems.h"
+#include "game/composition/runtime_systems.h"
 #include "platform/files/data_folder.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/log/log.h"
@@ -40,6 +40,8 @@ int Report(app::GameApp& game, const app::RunSummary& run) {
     }
     return 3;
   }
+  // The watchdog stopped a run that got nowhere; it has logged what the game was doing.
+  if (game.Stuck()) return 4;
   return 0;
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/render_options.h"
 #include "app/run.h"
-#include "game/scope/runtime_systems.h"
+#include "game/composition/runtime_systems.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/sdl_audio_output.h"
 #include "platform/debug/imgui_overlay.h"

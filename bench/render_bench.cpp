@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "game/scope/level_environment.h"
-#include "game/scope/runtime_systems.h"
-#include "game/target/destructible/prop_templates.h"
-#include "game/target/target_templates.h"
+#include "game/composition/level_environment.h"
+#include "game/composition/runtime_systems.h"
+#include "game/world/props/prop_templates.h"
+#include "game/world/target/target_templates.h"
 #include "platform/core/world.h"
 #include "platform/random/random.h"
 #include "platform/render/camera.h"

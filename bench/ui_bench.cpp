@@ -2,7 +2,7 @@
 // in nested groups, as the heads-up display and the upgrade screen put them on screen.
 #include <benchmark/benchmark.h>
 
-#include "support/alloc_counter.h"
+#include "game/widgets/icon_designs.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -11,6 +11,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_system.h"
+#include "support/alloc_counter.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void BuildHud(World& world, const IconAtlas& atlas) {
 void BM_BuildHudDrawList(benchmark::State& state) {
   World world;
   UiSystem& ui = world.AddSystem<UiSystem>(world);
-  static const IconAtlas atlas;
+  static const IconAtlas atlas(game::GameIconDesigns());
   BuildHud(world, atlas);
   ui.Fonts();
   ui.BuildDrawList();

@@ -12,7 +12,7 @@ foreach(name IN LISTS FILES)
   math(EXPR index "${index} + 1")
 endforeach()
 set(text "// Generated from the shipped content files by cmake/EmbedContent.cmake; do not edit.
-#include \"game/shared/shipped_content.h\"
+#include \"game/content/reading/shipped_content.h\"
 
 #include <array>
 #include <utility>

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "game/widgets/icon_designs.h"
 #include "platform/image/image.h"
 #include "platform/render/png_file.h"
 #include "platform/ui/icon_atlas.h"
@@ -60,7 +61,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string folder = argv[1];
-  const rs::ui::Sprite crosshair = rs::ui::IconAtlas::Shared().Get("crosshair");
+  const rs::ui::IconAtlas atlas(game::GameIconDesigns());
+  const rs::ui::Sprite crosshair = atlas.Get("crosshair");
   if (!crosshair) return 1;
   for (const auto& [name, size] : {std::pair{"icon-192.png", 192}, {"icon-512.png", 512}, {"favicon.png", 48}})
     if (!rs::WritePng(Icon(crosshair, size), folder + "/" + name)) return 1;

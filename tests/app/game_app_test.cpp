@@ -5,11 +5,11 @@
 
 #include <utility>
 
-#include "game/audio/sound_names.h"
-#include "game/audio/sound_preference.h"
-#include "game/data/data_assets.h"
-#include "game/scope/level_scene.h"
-#include "game/scope/runtime_systems.h"
+#include "game/content/sound/sound_names.h"
+#include "game/content/preferences/sound_preference.h"
+#include "game/content/progress/data_assets.h"
+#include "game/composition/level_scene.h"
+#include "game/composition/runtime_systems.h"
 #include "platform/audio/audio_system.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/temp_folder.h"

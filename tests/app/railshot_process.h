@@ -1,6 +1,8 @@
 #pragma once
 // Runs the built railshot executable as a player's shell would, for the end-to-end tests: its
-// exit code and what it wrote to stderr.
+// exit code and what it wrote to stderr. A headless run that gets nowhere is stopped by the
+// game's own watchdog (exit code 4, with a note of where it stood); a run that hangs beyond
+// that is killed after a bound on the wall clock, so a test never waits for CTest's timeout.
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -12,9 +14,20 @@
 
 namespace app::test {
 
+inline constexpr int kWallSecondsBound = 120;
+inline constexpr int kKilledByTheBound = 124;  // timeout's code
+
 struct Exit {
   int code = -1;  // -1: it did not exit normally
   std::string errors;
+
+  // For a failed expectation: what the exit code means, then stderr.
+  std::string Explain() const {
+    std::string what = "exit code " + std::to_string(code);
+    if (code == 4) what += ": the watchdog stopped a stuck run (its note is among the errors)";
+    if (code == kKilledByTheBound) what += ": killed after " + std::to_string(kWallSecondsBound) + " s of wall time";
+    return what + "\n" + errors;
+  }
 };
 
 // False under Node (the browser build's unit tests), which has no shell to start a program from;
@@ -28,7 +41,7 @@ inline bool CanRunRailshot() {
 }
 
 inline Exit RunRailshot(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
-  std::string command = "'" RAILSHOT_EXECUTABLE "'";
+  std::string command = "timeout " + std::to_string(kWallSecondsBound) + " '" RAILSHOT_EXECUTABLE "'";
   for (const std::string& arg : args) command += " '" + arg + "'";
   const std::filesystem::path errors = scratch / "stderr.txt";
   command += " > /dev/null 2> '" + errors.string() + "'";

@@ -9,8 +9,8 @@
 
 #include "app/game_app.h"
 #include "app/run.h"
-#include "game/audio/sound_names.h"
-#include "game/audio/sound_preference.h"
+#include "game/content/sound/sound_names.h"
+#include "game/content/preferences/sound_preference.h"
 #include "platform/audio/audio_system.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/temp_folder.h"

@@ -2,16 +2,16 @@
 // falls back on safe values and none crashes. The seeds are the shipped data and template files.
 #include "fuzz_support.h"
 
-#include "game/config/level_config.h"
-#include "game/config/weapon_config.h"
-#include "game/config/weapon_upgrade_price_config.h"
-#include "game/currency/coin_tuning.h"
-#include "game/data/game_data.h"
-#include "game/projectile/projectile_tuning.h"
-#include "game/target/destructible/prop_tuning.h"
-#include "game/target/target_tuning.h"
-#include "game/ui/hud_tuning.h"
-#include "game/weapon/weapon_tuning.h"
+#include "game/content/config/level_config.h"
+#include "game/content/config/weapon_config.h"
+#include "game/content/config/weapon_upgrade_price_config.h"
+#include "game/content/progress/game_data.h"
+#include "game/hud/screen/hud_tuning.h"
+#include "game/world/currency/coin_tuning.h"
+#include "game/world/projectile/projectile_tuning.h"
+#include "game/world/props/prop_tuning.h"
+#include "game/world/target/target_tuning.h"
+#include "game/world/weapon/weapon_tuning.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Quiet();

@@ -2,8 +2,8 @@
 // positions within the bound every level keeps to.
 #include "fuzz_support.h"
 
-#include "game/level/level_file.h"
-#include "game/shared/content_reader.h"
+#include "game/content/reading/content_reader.h"
+#include "game/flow/levels/level_file.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // invariants the rest of the game indexes by and stay in the ranges its arithmetic relies on.
 #include "fuzz_support.h"
 
-#include "game/data/game_data.h"
+#include "game/content/progress/game_data.h"
 #include "platform/files/data_folder.h"
 
 #include <cstdlib>

@@ -5,8 +5,8 @@
 #include "game/bot/bot_prompts.h"
 #include "game/bot/bot_tutorial.h"
 #include "game/bot/bot_upgrades.h"
-#include "game/player/player_gun_controller.h"
-#include "game/weapon/weapon_root.h"
+#include "game/world/player/player_gun_controller.h"
+#include "game/world/weapon/weapon_root.h"
 #include "platform/core/world.h"
 #include "platform/input/input_system.h"
 #include "platform/render/virtual_camera_system.h"
@@ -64,6 +64,11 @@ rs::input::BotPointer AutoplayBot::Act(const BotUpgradeMove& move, double now) {
   _pointer.held = true;
   _pointer.position = move.screen;
   return _pointer;
+}
+
+void AutoplayBot::LetGo() {
+  _holding.Reset();
+  _pointer.held = false;
 }
 
 bool AutoplayBot::Reacted(rs::Tracked* what, double now) {

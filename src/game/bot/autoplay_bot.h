@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "game/bot/autoplay_tuning.h"
-#include "game/bot/bot_upgrades.h"
 #include "game/bot/bot_sight.h"
+#include "game/bot/bot_upgrades.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/input/bot_input_source.h"
@@ -34,6 +34,11 @@ class AutoplayBot {
 
   // Shots taken so far (presses aimed at a target).
   int shotCount() const { return _shotCount; }
+
+  // For a player that sometimes does something else (the chaos player): true while the bot's
+  // finger is up, and a way to make it lift the finger off a hold it has not finished.
+  bool isIdle() const { return !_pointer.held && !_holding; }
+  void LetGo();
 
  private:
   rs::input::BotPointer Press(glm::vec2 screen, double now);

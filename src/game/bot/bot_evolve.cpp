@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "game/level/evolve_stage.h"
-#include "game/ui/upgrade/evolve_anim.h"
-#include "game/ui/upgrade/evolve_slot_ui.h"
-#include "game/ui/upgrade/hold_button.h"
-#include "game/ui/upgrade/weapon_upgrade_panel.h"
+#include "game/flow/stages/evolve_stage.h"
+#include "game/upgrade/screen/evolve_anim.h"
+#include "game/upgrade/screen/evolve_slot_ui.h"
+#include "game/upgrade/screen/hold_button.h"
+#include "game/upgrade/screen/weapon_upgrade_panel.h"
 #include "platform/core/world.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "game/bot/bot_prompts.h"
 
-#include "game/level/level_root.h"
-#include "game/ui/fail_panel.h"
-#include "game/ui/success_panel.h"
-#include "game/ui/tap_to_play_panel.h"
+#include "game/flow/levels/level_root.h"
+#include "game/hud/panels/fail_panel.h"
+#include "game/hud/panels/success_panel.h"
+#include "game/hud/panels/tap_to_play_panel.h"
 #include "platform/core/world.h"
 #include "platform/publisher/interstitial_overlay.h"
 #include "platform/ui/button.h"

@@ -4,10 +4,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/player/player_tap_hit.h"
-#include "game/target/base_entity.h"
-#include "game/target/destructible/explosive_barrel.h"
-#include "game/target/enemy.h"
+#include "game/world/player/player_tap_hit.h"
+#include "game/world/props/explosive_barrel.h"
+#include "game/world/target/base_entity.h"
+#include "game/world/target/enemy.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"

@@ -2,7 +2,7 @@
 
 #include "game/tutorial/show_evolve_tutorial.h"
 #include "game/tutorial/show_upgrade_tutorial.h"
-#include "game/ui/upgrade/weapon_upgrade_panel.h"
+#include "game/upgrade/screen/weapon_upgrade_panel.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 

@@ -2,9 +2,9 @@
 // Places the level's lessons in its scene: the pointing hand on the HUD canvas (over the upgrade
 // screen, under the result panels), its "HOLD" hint as its first child, and one object per
 // lesson the level file asks for.
-#include "game/level/level_description.h"
-#include "game/ui/hud.h"
-#include "game/ui/upgrade/upgrade_screen.h"
+#include "game/flow/levels/level_description.h"
+#include "game/hud/screen/hud.h"
+#include "game/hud/screen/upgrade_screen.h"
 #include "platform/core/world.h"
 
 namespace game {

@@ -1,13 +1,13 @@
 #include "game/tutorial/show_evolve_tutorial.h"
 
-#include "game/level/evolve_stage.h"
-#include "game/level/level_root.h"
-#include "game/player/player_gun_controller.h"
-#include "game/signals/game_signals.h"
-#include "game/ui/upgrade/evolve_slot_ui.h"
-#include "game/ui/upgrade/hold_button.h"
-#include "game/ui/upgrade/weapon_upgrade_panel.h"
-#include "game/weapon/weapon_root.h"
+#include "game/content/signals/game_signals.h"
+#include "game/flow/levels/level_root.h"
+#include "game/flow/stages/evolve_stage.h"
+#include "game/upgrade/screen/evolve_slot_ui.h"
+#include "game/upgrade/screen/hold_button.h"
+#include "game/upgrade/screen/weapon_upgrade_panel.h"
+#include "game/world/player/player_gun_controller.h"
+#include "game/world/weapon/weapon_root.h"
 #include "platform/core/world.h"
 #include "platform/di/container.h"
 
@@ -48,6 +48,11 @@ const EvolveStage* ShowEvolveTutorial::CurrentEvolveStage() const {
 bool ShowEvolveTutorial::HasEvolved() const {
   const EvolveStage* evolve = CurrentEvolveStage();
   return !evolve || evolve->hasPlayerWeaponChanged();
+}
+
+bool ShowEvolveTutorial::ScreenReady() const {
+  const WeaponUpgradePanel* panel = upgradePanel.Get();
+  return ScreenOpen() && (HasEvolved() || (panel && panel->isEvolveMode()));
 }
 
 void ShowEvolveTutorial::OnStageStarted(const StageEntities*) {

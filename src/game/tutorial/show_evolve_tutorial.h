@@ -4,7 +4,7 @@
 // screen opens, then at the evolve slot until the weapon evolves, hides it through the evolve
 // animation, and points at the button again until the screen closes; then its object is
 // destroyed.
-#include "game/signals/game_signals.h"
+#include "game/content/signals/game_signals.h"
 #include "game/tutorial/tutorial_lesson.h"
 #include "platform/core/world.h"
 
@@ -22,6 +22,9 @@ class ShowEvolveTutorial : public TutorialLesson {
  protected:
   void Start() override;
   void OnDestroy() override;
+  // Open with the evolve slot: a screen the player opened on the upgrade slots before the stage
+  // began has none, and is closed and opened again first.
+  bool ScreenReady() const override;
 
  private:
   void OnPlayerWeaponUpgraded() { _hasWeaponUpgraded = true; }

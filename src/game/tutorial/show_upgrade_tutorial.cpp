@@ -4,14 +4,14 @@
 
 #include <spdlog/fmt/fmt.h>
 
-#include "game/shared/enum_names.h"
-#include "game/manager/upgrade_manager.h"
-#include "game/player/player_gun_controller.h"
-#include "game/signals/game_signals.h"
-#include "game/ui/upgrade/hold_button.h"
-#include "game/ui/upgrade/upgrade_slot_ui.h"
-#include "game/ui/upgrade/weapon_upgrade_panel.h"
-#include "game/weapon/weapon_root.h"
+#include "game/content/reading/enum_names.h"
+#include "game/content/signals/game_signals.h"
+#include "game/upgrade/purchases/upgrade_manager.h"
+#include "game/upgrade/screen/hold_button.h"
+#include "game/upgrade/screen/upgrade_slot_ui.h"
+#include "game/upgrade/screen/weapon_upgrade_panel.h"
+#include "game/world/player/player_gun_controller.h"
+#include "game/world/weapon/weapon_root.h"
 #include "platform/core/world.h"
 #include "platform/di/container.h"
 

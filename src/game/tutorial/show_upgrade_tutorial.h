@@ -11,7 +11,7 @@
 // tutorial, which ends the new one too) long before.
 #include <vector>
 
-#include "game/shared/weapon_part_type.h"
+#include "game/content/keys/weapon_part_type.h"
 #include "game/tutorial/tutorial_lesson.h"
 
 namespace game {

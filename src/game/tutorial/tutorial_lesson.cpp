@@ -2,12 +2,12 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/level/level_root.h"
-#include "game/player/player_tap_hit.h"
-#include "game/projectile/game_speed.h"
-#include "game/ui/upgrade/hold_button.h"
-#include "game/ui/upgrade/mode_switch_button.h"
-#include "game/ui/upgrade/weapon_upgrade_panel.h"
+#include "game/flow/levels/level_root.h"
+#include "game/upgrade/screen/hold_button.h"
+#include "game/upgrade/screen/mode_switch_button.h"
+#include "game/upgrade/screen/weapon_upgrade_panel.h"
+#include "game/world/player/player_tap_hit.h"
+#include "game/world/time/game_speed.h"
 #include "platform/core/world.h"
 #include "platform/di/container.h"
 #include "platform/log/log.h"
@@ -145,7 +145,7 @@ rs::Routine TutorialLesson::OpenPanelSteps() {
   SetHandActive(true);
   PointAtButton();
   StartPulse(kButtonPunch, kButtonPulseSeconds);
-  co_await rs::WaitUntil([this] { return !upgradePanel || ScreenOpen(); });
+  co_await rs::WaitUntil([this] { return !upgradePanel || ScreenReady(); });
   SetButtonInteractable(false);
   SetHandActive(false);
   co_await rs::WaitRealSeconds(kPanelPauseSeconds);

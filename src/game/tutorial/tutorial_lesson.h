@@ -101,6 +101,9 @@ class TutorialLesson : public rs::Component {
   void SetButtonInteractable(bool interactable);
   void SetFrozen(bool frozen);
   bool ScreenOpen() const;
+  // The screen is open as the lesson needs it; until then the hand stays on the button, which
+  // keeps taking presses (to close a screen opened the wrong way, and open it again).
+  virtual bool ScreenReady() const { return ScreenOpen(); }
   // Every frame while enabled: the hand shows while `holdButton` is not held. Once the
   // component is found disabled the hand stays as it was, or is hidden.
   enum class HandAtEnd { AsItWas, Hidden };

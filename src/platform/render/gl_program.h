@@ -1,7 +1,7 @@
 #pragma once
 // One linked GLSL program with its uniform locations looked up once by name. Sources are
 // written in the subset GLSL 3.30 core shares with GLSL ES 3.00; the version line is added here.
-#include "platform/render/gl.h"
+#include "platform/gl/gl.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>

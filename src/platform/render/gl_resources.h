@@ -2,7 +2,7 @@
 // GPU copies kept by the OpenGL backend: meshes (by mesh, dropped once the mesh is gone),
 // textures of CPU images (re-uploaded when the image's version changes, dropped when unused
 // for a while) and render targets (dropped once their render texture is released).
-#include "platform/render/gl.h"
+#include "platform/gl/gl.h"
 
 #include <cstdint>
 #include <unordered_map>

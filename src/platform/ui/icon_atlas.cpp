@@ -1,13 +1,21 @@
 #include "platform/ui/icon_atlas.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/log/log.h"
-#include "platform/ui/icon_designs.h"
 
 namespace rs::ui {
 
 namespace {
 
 constexpr int kColumns = 8;
+
+std::vector<std::vector<IconDesign> (*)()>& Sources() {
+  static std::vector<std::vector<IconDesign> (*)()> sources;
+  return sources;
+}
+bool sharedMade = false;
 
 glm::ivec2 CellCorner(size_t i) {
   return glm::ivec2(static_cast<int>(i % kColumns), static_cast<int>(i / kColumns)) * IconAtlas::kCellSize;
@@ -17,8 +25,9 @@ glm::ivec2 CellCorner(size_t i) {
 
 // The icons are painted when the atlas's pixels are first read (by the renderer), so a headless
 // run, which never reads them, never pays for painting.
-IconAtlas::IconAtlas() {
-  const auto designs = std::make_shared<const std::vector<IconDesign>>(IconDesigns(kPartLevels, kModeSwitchFrames));
+IconAtlas::IconAtlas(std::vector<IconDesign> given) {
+  for (IconDesign& shape : ShapeDesigns()) given.push_back(std::move(shape));
+  const auto designs = std::make_shared<const std::vector<IconDesign>>(std::move(given));
   const int rows = (static_cast<int>(designs->size()) + kColumns - 1) / kColumns;
   _texture = std::make_shared<rs::Image>(kColumns * kCellSize, rows * kCellSize, [designs](rs::Image& atlas) {
     for (size_t i = 0; i < designs->size(); ++i) {
@@ -39,8 +48,24 @@ IconAtlas::IconAtlas() {
 }
 
 const IconAtlas& IconAtlas::Shared() {
-  static const IconAtlas atlas;
+  static const IconAtlas atlas = [] {
+    sharedMade = true;
+    std::vector<IconDesign> designs;
+    for (auto* source : Sources())
+      for (IconDesign& design : source()) designs.push_back(std::move(design));
+    return IconAtlas(std::move(designs));
+  }();
   return atlas;
+}
+
+void IconAtlas::RegisterDesigns(std::vector<IconDesign> (*source)()) {
+  std::vector<std::vector<IconDesign> (*)()>& sources = Sources();
+  if (std::find(sources.begin(), sources.end(), source) != sources.end()) return;
+  if (sharedMade) {
+    log::Error("Icon designs registered after the shared icon atlas was made are left out");
+    return;
+  }
+  sources.push_back(source);
 }
 
 Sprite IconAtlas::Get(std::string_view name) const {

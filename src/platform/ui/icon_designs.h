@@ -1,5 +1,7 @@
 #pragma once
-// What each icon of the atlas looks like, in atlas order.
+// What an icon of the atlas looks like, and the runtime's own icons: white shapes for tinting,
+// "panel_rounded" (nine-slice), "circle", "ring", "white", and "edge_glow" (nine-slice: a soft
+// rim that fades inwards, for screen-edge flashes).
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
@@ -16,6 +18,6 @@ struct IconDesign {
   float inset = 0.0f;      // pixels trimmed off each side of the cell for the sprite
 };
 
-std::vector<IconDesign> IconDesigns(int partLevels, int modeSwitchFrames);
+std::vector<IconDesign> ShapeDesigns();
 
 }  // namespace rs::ui

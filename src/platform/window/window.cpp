@@ -1,6 +1,6 @@
 #include "platform/window/window.h"
 
-#include "platform/render/gl.h"
+#include "platform/gl/gl.h"
 
 #include <cstdlib>
 #include <cstring>

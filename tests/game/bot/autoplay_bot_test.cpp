@@ -4,8 +4,8 @@
 #include "game/bot/autoplay_bot.h"
 
 #include "bot_level.h"
-#include "game/target/enemy.h"
-#include "game/ui/tap_to_play_panel.h"
+#include "game/hud/panels/tap_to_play_panel.h"
+#include "game/world/target/enemy.h"
 #include "support/wait.h"
 
 namespace game::test {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "bot_level.h"
-#include "game/target/enemy.h"
+#include "game/world/target/enemy.h"
 #include "platform/physics/collider.h"
 
 namespace game::test {

@@ -1,8 +1,8 @@
 // The bot on the upgrade screen: it answers the mode switch button's pulse by opening the
 // screen, holds each slot it can pay for until the level is bought, and closes the screen.
 #include "bot_level.h"
-#include "game/ui/upgrade/mode_switch_button.h"
-#include "game/ui/upgrade/weapon_upgrade_panel.h"
+#include "game/upgrade/screen/mode_switch_button.h"
+#include "game/upgrade/screen/weapon_upgrade_panel.h"
 
 namespace game::test {
 namespace {

@@ -2,12 +2,12 @@
 // level's forced upgrade, a lost level's fail panel), a frozen lesson whose part can no longer
 // be paid gives the game back, an evolve that lands just as the lesson freezes still counts,
 // and a lesson still waits for the gun's reload before it freezes.
-#include "../ui/upgrade/upgrade_level.h"
+#include "game/upgrade/screen/upgrade_level.h"
 
-#include "game/player/player_health_controller.h"
-#include "game/player/player_tap_hit.h"
 #include "game/tutorial/show_evolve_tutorial.h"
 #include "game/tutorial/show_upgrade_tutorial.h"
+#include "game/world/player/player_tap_hit.h"
+#include "game/world/player_health/player_health_controller.h"
 #include "platform/ui/button.h"
 #include "support/wait.h"
 
@@ -149,7 +149,7 @@ TEST(LessonWayOut, AnEvolveInAnyFrameAroundTheLessonsCheckIsNotForgotten) {
   // A probe run finds the frame in which the lesson freezes with the screen open.
   auto start = [](UpgradeLevel& level) {
     level.Signals().StartLevel.Raise();
-    ASSERT_TRUE(RunUntil(level, [&] { return WeaponUpgradePanel::TEMP_FORCE_EVOLVE_FLAG; }, 10.0f, "the evolve stage"));
+    ASSERT_TRUE(RunUntil(level, [&] { return level.Panel().openingMode() == UpgradeScreenMode::EvolveOnly; }, 10.0f, "the evolve stage"));
     level.Open();
   };
   int freezeFrame = 0;

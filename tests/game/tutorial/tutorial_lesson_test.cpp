@@ -3,11 +3,11 @@
 // taught in order with the announcement that comes again as the screen closes, the tutorial
 // gone after its last lesson, and the evolve lesson that starts only in an evolve stage and
 // only once the gun has reloaded.
-#include "../ui/upgrade/upgrade_level.h"
+#include "game/upgrade/screen/upgrade_level.h"
 
-#include "game/player/player_tap_hit.h"
 #include "game/tutorial/show_evolve_tutorial.h"
 #include "game/tutorial/show_upgrade_tutorial.h"
+#include "game/world/player/player_tap_hit.h"
 #include "platform/log/log.h"
 #include "platform/ui/button.h"
 #include "support/wait.h"

@@ -15,7 +15,7 @@
 #include "platform/core/world.h"
 #include "platform/files/temp_folder.h"
 #include "platform/render/camera.h"
-#include "platform/render/gl.h"
+#include "platform/gl/gl.h"
 #include "platform/render/gl_backend.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"

@@ -1,0 +1,20 @@
+#include "game/composition/game_scenes.h"
+
+#include "game/composition/game_loader.h"
+#include "game/composition/level_scene.h"
+#include "game/content/progress/data_assets.h"
+
+namespace game {
+
+void RegisterGameScenes(rs::World& world, DataAssets& assets) {
+  DataAssets* data = &assets;
+  world.Scenes().Add(kBootSceneName, [data](rs::World& w) {
+    auto& loader = w.CreateObject("GameLoader").AddComponent<GameLoader>();
+    loader.gameData = &data->gameData;
+    loader.levelConfig = &data->levelConfig;
+  });
+  for (const std::string& name : assets.levelConfig.levelList)
+    world.Scenes().Add(name, [data, name](rs::World& w) { BuildLevelScene(w, name, *data); });
+}
+
+}  // namespace game

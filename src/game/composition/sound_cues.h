@@ -1,0 +1,31 @@
+#pragma once
+// The level's sounds that follow its events: an enemy's death, the player hurt, a part bought,
+// a weapon evolved, the level won or failed. The upgrade screen's spend ticks are played by
+// the screen itself (PlaySound with sound::kSpendTick), since no event marks them.
+#include "game/content/keys/weapon_key.h"
+#include "game/content/keys/weapon_part_type.h"
+#include "game/content/signals/game_signals.h"
+#include "platform/core/scene_object.h"
+
+namespace game {
+
+class SoundCues : public rs::Component {
+ public:
+  void Inject(rs::di::Resolver& resolver) override;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  void OnEnemyDied(BaseEntity* entity);
+  void OnPlayerTakeDamage();
+  void OnPlayerWeaponDataUpgraded(WeaponKey weaponKey, WeaponPartType partType);
+  void OnPlayerWeaponEvolved(WeaponKey weaponKey);
+  void OnLevelSucceed();
+  void OnLevelFailed();
+
+  rs::Ref<GameSignals> _gameSignals;
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "game/content/progress/data_assets.h"
+
+namespace game {
+
+bool DataAssets::Load(const std::filesystem::path& contentFolder) {
+  bool clean = gameData.LoadAuthored(contentFolder / GameData::kAuthoredFile);
+  clean &= levelConfig.LoadAuthored(contentFolder / LevelConfig::kAuthoredFile);
+  clean &= weaponConfig.LoadAuthored(contentFolder / WeaponConfig::kAuthoredFile);
+  clean &= weaponUpgradePriceConfig.LoadAuthored(contentFolder / WeaponUpgradePriceConfig::kAuthoredFile);
+  gameData.Load();
+  return clean;
+}
+
+}  // namespace game

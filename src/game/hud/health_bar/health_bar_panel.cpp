@@ -1,0 +1,47 @@
+#include "game/hud/health_bar/health_bar_panel.h"
+
+#include "game/world/target/enemy.h"
+#include "platform/core/world.h"
+#include "platform/di/container.h"
+#include "platform/log/log.h"
+
+namespace game {
+
+void HealthBarPanel::Inject(rs::di::Resolver& resolver) { _gameSignals = resolver.ResolveRef<GameSignals>(); }
+
+void HealthBarPanel::OnCreate() {
+  if (GameSignals* signals = _gameSignals.Get())
+    signals->OnStageStarted.Subscribe(this, &HealthBarPanel::OnStageStarted);
+}
+
+void HealthBarPanel::OnDestroy() {
+  if (GameSignals* signals = _gameSignals.Get())
+    signals->OnStageStarted.Unsubscribe(this, &HealthBarPanel::OnStageStarted);
+}
+
+void HealthBarPanel::OnStageStarted(const StageEntities* entities) {
+  Clear();
+  if (!entities) return;  // a stage with nothing to fight
+  for (BaseEntity* entity : *entities) {
+    if (!entity || entity->isDead() || !dynamic_cast<Enemy*>(entity)) continue;
+    rs::SceneObject* spawned = GetWorld().Spawn(pfHealthBar);
+    if (!spawned) return;  // the unknown template is already logged
+    HealthBarUI* bar = spawned->GetComponent<HealthBarUI>();
+    if (!bar) {
+      rs::log::Error("Template \"{}\" has no HealthBarUI for the enemies' health bars", pfHealthBar);
+      GetWorld().Destroy(*spawned);
+      return;
+    }
+    bar->AssignEntity(entity);
+    _healthBar.emplace_back(bar);
+  }
+}
+
+// A bar whose enemy was already removed went with it (it hangs on the enemy's head).
+void HealthBarPanel::Clear() {
+  for (const auto& ref : _healthBar)
+    if (HealthBarUI* bar = ref.Get()) GetWorld().Destroy(bar->Object());
+  _healthBar.clear();
+}
+
+}  // namespace game

@@ -1,0 +1,202 @@
+#include "game/hud/screen/upgrade_screen.h"
+
+#include <cctype>
+#include <string>
+
+#include "game/content/preferences/haptic_preference.h"
+#include "game/hud/panels/currency_panel.h"
+#include "game/hud/panels/fail_panel.h"
+#include "game/hud/panels/success_panel.h"
+#include "game/hud/panels/tap_to_play_panel.h"
+#include "game/upgrade/screen/evolve_slot_ui.h"
+#include "game/upgrade/screen/hold_button.h"
+#include "game/upgrade/screen/mode_switch_button.h"
+#include "game/upgrade/screen/progress_ui.h"
+#include "game/upgrade/screen/ui_sprites_animation.h"
+#include "game/upgrade/screen/upgrade_widgets.h"
+#include "game/upgrade/screen/weapon_upgrade_panel.h"
+#include "game/widgets/hud_icons.h"
+#include "game/widgets/hud_widgets.h"
+#include "game/widgets/icon_designs.h"
+#include "game/widgets/preference_toggle.h"
+#include "game/widgets/ui_pulse.h"
+#include "game/world/currency/currency_transfer_animation.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/raw_image.h"
+
+namespace game {
+
+namespace {
+
+using namespace hud;
+
+constexpr int kCoinFlights = 24;  // a fifth of a second of flights at one a frame, with room to spare
+constexpr int kModeIconFrames = kModeSwitchFrames;
+
+std::vector<int> Range(int from, int to) {
+  std::vector<int> frames;
+  for (int f = from;; f += from < to ? 1 : -1) {
+    frames.push_back(f);
+    if (f == to) break;
+  }
+  return frames;
+}
+
+enum class Shown { Yes, No };
+
+UISpritesAnimation& ModeIcon(rs::World& world, rs::Transform& parent, std::string name, std::vector<int> frames,
+                             float duration, Shown shown) {
+  rs::ui::Image& image = MakeImage(world, parent, std::move(name), At(kCentre, {640.0f, 640.0f}), "", palette::kWhite);
+  image.raycastTarget = false;
+  image.GetTransform().SetLocalScale(glm::vec3(ModeSwitchButton::kRestScale));
+  auto& animation = image.Object().AddComponent<UISpritesAnimation>();
+  for (int f : frames) animation.sprites.push_back(GameIcons().Get("mode_switch_" + std::to_string(f)));
+  animation.duration = duration;
+  animation.image = &image;
+  if (!animation.sprites.empty()) image.sprite = animation.sprites.front();
+  image.Object().SetActive(shown == Shown::Yes);
+  return animation;
+}
+
+// Bottom left, where a thumb rests: the wrench to open the screen, the gun to go back.
+ModeSwitchButton& BuildModeSwitch(rs::World& world, rs::Transform& canvas, WeaponUpgradePanel& panel) {
+  rs::ui::Image& disc = MakeImage(world, canvas, "ModeSwitchButton",
+                                  {kBottomLeft, kBottomLeft, kCentre, {230.0f, 230.0f}, {160.0f, 250.0f}}, "circle",
+                                  palette::kGlass);
+  rs::Transform& t = disc.GetTransform();
+  MakeImage(world, t, "Ring", Fill(), "ring", palette::kGold).raycastTarget = false;
+  auto& button = disc.Object().AddComponent<rs::ui::Button>();
+  auto& mode = disc.Object().AddComponent<ModeSwitchButton>();
+  const int last = kModeIconFrames - 1;
+  // The upgrade icon idles on its last frame and, when announcing, twitches towards the gun.
+  mode.mod = &ModeIcon(world, t, "Mod", {last, last, last, last - 1, last - 2, last - 1}, 0.9f, Shown::Yes);
+  mode.modToWeapon = &ModeIcon(world, t, "ModToWeapon", Range(last, 0), 0.25f, Shown::No);
+  mode.weaponToMod = &ModeIcon(world, t, "WeaponToMod", Range(0, last), 0.25f, Shown::No);
+  mode.weapon = &ModeIcon(world, t, "Weapon", {0}, 0.4f, Shown::No);
+  button.onClick.Subscribe(&mode, &ModeSwitchButton::OnButtonClick);
+  rs::Ref<rs::SceneObject> screen = &panel.Object();
+  mode.SwitchUpgrade.Subscribe(&mode, &panel, [screen] {
+    if (rs::SceneObject* o = screen.Get()) o->SetActive(true);
+  });
+  mode.SwitchWeapon.Subscribe(&mode, &mode, [screen] {
+    if (rs::SceneObject* o = screen.Get()) o->SetActive(false);
+  });
+  return mode;
+}
+
+PreferenceToggle& BuildHapticSwitch(rs::World& world, rs::Transform& canvas) {
+  rs::ui::Image& disc = MakeImage(world, canvas, "HapticButton", At(kTopLeft, {112.0f, 112.0f}, {84.0f, -96.0f}), "circle",
+                                  palette::kGlass);
+  rs::Transform& t = disc.GetTransform();
+  auto& button = disc.Object().AddComponent<rs::ui::Button>();
+  auto& haptics = disc.Object().AddComponent<PreferenceToggle>(kHapticsSwitch);
+  rs::ui::Image& on = MakeImage(world, t, "On", At(kCentre, {84.0f, 84.0f}), "vibrate", palette::kWhite);
+  rs::ui::Image& off = MakeImage(world, t, "Off", At(kCentre, {84.0f, 84.0f}), "vibrate_off", palette::kWhite);
+  on.raycastTarget = off.raycastTarget = false;
+  haptics.activeRoot = &on.Object();
+  haptics.disabledRoot = &off.Object();
+  button.onClick.Subscribe(&haptics, &PreferenceToggle::OnClick);
+  return haptics;
+}
+
+// Lower centre: a big gold button to hold, its bubble over it and a caption under it.
+UI::Upgrade::EvolveSlotUI& BuildEvolveSlot(rs::World& world, rs::Transform& evolveRoot) {
+  constexpr glm::vec2 kAt{0.0f, 560.0f};
+  rs::ui::UiRect& area = MakeRect(world, evolveRoot, "EvolveArea", {kBottom, kBottom, kCentre, {10.0f, 10.0f}, kAt});
+  rs::Transform& t = area.GetTransform();
+  MakeImage(world, t, "Shadow", At(kCentre, {250.0f, 250.0f}, {0.0f, -12.0f}), "circle", palette::kShadow).raycastTarget = false;
+  rs::ui::Image& disc = MakeImage(world, t, "EvolveSlotUI", At(kCentre, {250.0f, 250.0f}), "circle", palette::kGold);
+  auto& slot = disc.Object().AddComponent<UI::Upgrade::EvolveSlotUI>();
+  slot.holdButton = &disc.Object().AddComponent<HoldButton>();
+  // Where a lesson's hand puts its finger: high on the button, so the hand's "HOLD" under it
+  // stays clear of the caption.
+  MakeRect(world, disc.GetTransform(), "HandPoint", At(kCentre, {10.0f, 10.0f}, {0.0f, 80.0f}));
+  MakeImage(world, disc.GetTransform(), "Arrow", At(kCentre, {150.0f, 150.0f}, {0.0f, 6.0f}), "evolve", palette::kWhite)
+      .raycastTarget = false;
+  rs::ui::Text& caption = MakeLabel(world, t, "Caption", At(kCentre, {700.0f, 90.0f}, {0.0f, -200.0f}), "HOLD TO EVOLVE", 64.0f);
+  caption.effect = rs::ui::TextEffect::Outline;
+  caption.effectColor = palette::kInk;
+  caption.effectDistance = {5.0f, 0.0f};
+  caption.Object().AddComponent<UiPulse>().scale = 1.06f;
+  slot.progressUI = &BuildProgressBubble(world, t, 205.0f, {0.0f, 150.0f});
+  return slot;
+}
+
+}  // namespace
+
+UpgradeScreenPieces BuildUpgradeScreen(rs::World& world, const HudPieces& hud) {
+  UpgradeScreenPieces pieces;
+  rs::ui::Canvas* canvas = hud.canvas.Get();
+  if (!canvas) return pieces;
+  rs::Transform& c = canvas->GetTransform();
+
+  rs::ui::UiRect& root = MakeRect(world, c, "WeaponUpgradePanel", Fill());
+  rs::Transform& t = root.GetTransform();
+  MakeImage(world, t, "Backdrop", Fill(), "", {palette::kDim.r, palette::kDim.g, palette::kDim.b, 0.3f});
+  auto& panel = root.Object().AddComponent<WeaponUpgradePanel>();
+  auto gunView = [&](const char* name) {
+    rs::ui::UiRect& rect = MakeRect(world, t, name, Fill());
+    auto& image = rect.Object().AddComponent<rs::ui::RawImage>();
+    image.raycastTarget = false;
+    image.SetEnabled(false);
+    return &image;
+  };
+  panel.weaponRT = gunView("WeaponRT");
+  panel.weaponRTParticle = gunView("WeaponRTParticle");
+  rs::ui::UiRect& evolveRoot = MakeRect(world, t, "EvolveRoot", Fill());
+  panel.evolveSlotUI = &BuildEvolveSlot(world, evolveRoot.GetTransform());
+  panel.evolveRoot = &evolveRoot.Object();
+  evolveRoot.Object().SetActive(false);
+  // Low on the screen, under the lowest slot; the forced upgrade that shows it hides the mode
+  // switch button there.
+  rs::ui::Text& hint = MakeLabel(world, t, "HintText", At(kBottom, {1000.0f, 110.0f}, {0.0f, 250.0f}),
+                                 "HOLD A PART TO UPGRADE", 66.0f);
+  hint.effect = rs::ui::TextEffect::Outline;
+  hint.effectColor = palette::kInk;
+  hint.effectDistance = {6.0f, 0.0f};
+  hint.Object().SetActive(false);
+  panel.hintText = &hint;
+
+  // The slots keep 320 below the top (clear of the HUD's bar: the sound switch at the top left
+  // reaches 282 down), 380 above the bottom (over the mode switch button and the hint) and a
+  // little in from the sides.
+  panel.slotArea = &MakeRect(world, t, "SlotArea", {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-24.0f, -700.0f}, {0.0f, 30.0f}});
+
+  panel.pfUpgradeSlot = kUpgradeSlotTemplate;
+  panel.upgradeableWeaponPartList.assign(kUpgradeableParts.begin(), kUpgradeableParts.end());
+  for (WeaponPartType type : kUpgradeableParts) {
+    WeaponPartIcons row{type, {}};
+    const std::string prefix = [&] {
+      std::string name(EnumName(type));
+      for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      return name + "_";
+    }();
+    // The levels bought after the starting part.
+    for (int level = 1; level <= kUpgradeSlotOptions; ++level) row.icons.push_back(GameIcons().Get(prefix + std::to_string(level)));
+    panel.weaponPartIcons.push_back(std::move(row));
+  }
+  if (hud.currencyTarget) panel.currencyStartSource = rs::TransformRef(&hud.currencyTarget->GetTransform());
+  root.Object().SetActive(false);
+  pieces.panel = &panel;
+
+  pieces.modeSwitch = &BuildModeSwitch(world, c, panel);
+  pieces.haptics = &BuildHapticSwitch(world, c);
+
+  // The money counter over the screen, and the coins over the counter.
+  if (CurrencyPanel* currency = hud.currency.Get()) currency->GetTransform().SetSiblingIndex(c.Children().size() - 1);
+  rs::ui::UiRect& pool = MakeRect(world, c, "CurrencyTransferAnimation", Fill());
+  auto& flights = pool.Object().AddComponent<CurrencyTransferAnimation>();
+  for (int i = 0; i < kCoinFlights; ++i) {
+    rs::ui::Image& coin = MakeImage(world, pool.GetTransform(), "Coin" + std::to_string(i), At({0.0f, 0.0f}, {64.0f, 64.0f}),
+                                    "coin", palette::kWhite);
+    coin.raycastTarget = false;
+    flights.sourcePool.push_back(rs::TransformRef(&coin.GetTransform()));
+  }
+  pieces.coinFlights = &flights;
+
+  for (rs::Component* top : std::initializer_list<rs::Component*>{hud.tapToPlay.Get(), hud.success.Get(), hud.fail.Get()})
+    if (top) top->GetTransform().SetSiblingIndex(c.Children().size() - 1);
+  return pieces;
+}
+
+}  // namespace game

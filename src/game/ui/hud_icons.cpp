@@ -1,7 +1,0 @@
-#include "game/ui/hud_icons.h"
-
-namespace game {
-
-const rs::ui::IconAtlas& GameIcons() { return rs::ui::IconAtlas::Shared(); }
-
-}  // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+// The prop templates' settings records (docs/content-format.md): each prop's values as
+// props.json writes them, which of them a level placement may set, and where each lands on the
+// prop. (A door's openOn and closeOn belong to placements only: they name the level's stages.)
+#include <tuple>
+
+#include "game/content/reading/ease_names.h"
+#include "game/content/tables/setting_table.h"
+#include "game/world/props/destructible_box.h"
+#include "game/world/props/door.h"
+#include "game/world/props/explosive_barrel.h"
+#include "game/world/props/prop_tuning.h"
+#include "game/world/props/wood_logs.h"
+
+namespace game {
+
+inline constexpr std::tuple kBarrelSettings{
+    PlacedValue("maxHealth", &BarrelTuning::maxHealth, &PlacementValues::maxHealth, &ExplosiveBarrel::maxHealth),
+    PlacedValue("damageOnExplosion", &BarrelTuning::damageOnExplosion, &PlacementValues::damageOnExplosion,
+                &ExplosiveBarrel::damageOnExplosion, AtLeast(0)),
+    PlacedValue("damageRadius", &BarrelTuning::damageRadius, &PlacementValues::damageRadius,
+                &ExplosiveBarrel::damageRadius, Above(0)),
+    PlacedValue("damageFallOffScale", &BarrelTuning::damageFallOffScale, &PlacementValues::damageFallOffScale,
+                &ExplosiveBarrel::damageFallOffScale, AtLeast(0)),
+    TuningValue("radius", &BarrelTuning::radius, Above(0)),
+    TuningValue("height", &BarrelTuning::height, Above(0)),
+    TuningValue<Rgb>("bodyColor", &BarrelTuning::bodyColor),
+    TuningValue<Rgb>("bandColor", &BarrelTuning::bandColor),
+    TuningValue("blastCount", &BarrelTuning::blastCount, Above(0)),
+};
+
+inline constexpr std::tuple kBoxSettings{
+    PlacedValue("maxHealth", &BoxTuning::maxHealth, &PlacementValues::maxHealth, &DestructibleBox::maxHealth),
+    TuningValue("size", &BoxTuning::size, Above(0)),
+    TuningValue("boardMass", &BoxTuning::boardMass, Above(0)),
+    TuningValue<Rgb>("woodColor", &BoxTuning::woodColor),
+    TuningValue<Rgb>("frameColor", &BoxTuning::frameColor),
+};
+
+inline constexpr std::tuple kLogPileSettings{
+    PlacedValue("maxHealth", &LogPileTuning::maxHealth, &PlacementValues::maxHealth, &WoodLogs::maxHealth),
+    TuningValue("width", &LogPileTuning::width, Above(0)),
+    TuningValue("logRadius", &LogPileTuning::logRadius, Above(0)),
+    TuningValue("logMass", &LogPileTuning::logMass, Above(0)),
+    TuningValue<Rgb>("barkColor", &LogPileTuning::barkColor),
+    TuningValue<Rgb>("cutColor", &LogPileTuning::cutColor),
+    TuningValue<Rgb>("frameColor", &LogPileTuning::frameColor),
+};
+
+inline constexpr std::tuple kDoorSettings{
+    PlacedValue("animDuration", &DoorTuning::animDuration, &PlacementValues::animDuration, &Door::animDuration,
+                Above(0)),
+    PlacedValue("ease", &DoorTuning::ease, &PlacementValues::ease, &Door::ease),
+    TuningValue("width", &DoorTuning::width, Above(0)),
+    TuningValue("height", &DoorTuning::height, Above(0)),
+    TuningValue<Rgb>("leafColor", &DoorTuning::leafColor),
+    TuningValue<Rgb>("frameColor", &DoorTuning::frameColor),
+};
+
+// The size is the killer box's collider.
+inline constexpr std::tuple kKillerSettings{
+    PlacedValue("size", &KillerTuning::size, &PlacementValues::size, nullptr, Above(0)),
+};
+
+}  // namespace game

@@ -1,0 +1,338 @@
+#include "game/world/target/enemy.h"
+
+#include <algorithm>
+#include <array>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "game/content/signals/game_signals.h"
+#include "game/world/player_health/player_health_controller.h"
+#include "game/world/target/hit_flash.h"
+#include "game/world/time/game_speed.h"
+#include "platform/core/world.h"
+#include "platform/di/container.h"
+#include "platform/log/log.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/layers.h"
+#include "platform/physics/physics_system.h"
+#include "platform/random/random.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/virtual_camera_system.h"
+#include "platform/tween/tween_system.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kPuppetActivationSeconds = 1.0f;
+constexpr float kAttackSeconds = 1.0f;
+constexpr int kAttackDamage = 1;
+constexpr float kPriorityPointReach = 1.0f;  // horizontal distance
+constexpr float kTurnRate = 1.5f;            // share of the turn per second
+
+constexpr float kPinDamagePerHit = 0.5f;
+constexpr float kHitPushInterval = 0.3f;  // hits closer together push the ragdoll once
+constexpr float kHitPushForce = 100.0f;
+constexpr float kHitPushRadius = 10.0f;
+constexpr float kHitPushUpwards = 0.75f;
+
+constexpr float kGetUpDelay = 2.0f;
+constexpr float kGetUpSeconds = 1.0f;
+constexpr float kFloorProbeHeight = 2.0f;
+constexpr float kFloorProbeLength = 10.0f;
+
+constexpr float kHelmetForce = 10.0f;
+constexpr float kHelmetRadius = 10.0f;
+constexpr float kHelmetUpwards = 3.0f;
+constexpr float kHelmetSpin = 50.0f;
+constexpr float kHelmetLifetime = 5.0f;
+
+constexpr float kLimpMuscleSpring = 400.0f;
+constexpr float kHeadShotMultiplier = 2.0f;
+constexpr float kHeadShotHeadPush = 145.0f;
+constexpr float kHeadShotHeadLift = 15.0f;
+constexpr float kHeadShotBodyLift = 50.0f;
+constexpr float kHeadShotSlowMoRealSeconds = 0.35f;
+
+constexpr float kLieDeadRealSeconds = 3.0f;
+constexpr float kSinkDepth = 5.0f;
+constexpr float kSinkSeconds = 3.0f;
+
+// Normalised linear interpolation the short way round.
+glm::quat Nlerp(const glm::quat& from, glm::quat to, float t) {
+  if (glm::dot(from, to) < 0.0f) to = -to;
+  return glm::normalize(from * (1.0f - t) + to * t);
+}
+
+}  // namespace
+
+void Enemy::Inject(rs::di::Resolver& resolver) {
+  _gameSignals = resolver.ResolveRef<GameSignals>();
+  _playerHealthController = resolver.Resolve<PlayerHealthController>();
+}
+
+rs::Transform* Enemy::physicsRoot() const {
+  rs::puppet::Puppet* puppet = _ragrig.Get();
+  return puppet ? &puppet->PhysicsRoot() : nullptr;
+}
+
+void Enemy::OnCreate() {
+  BaseEntity::OnCreate();
+  if (!_ragrig) _ragrig = Object().GetComponentInChildren<rs::puppet::Puppet>(/*includeInactive=*/true);
+  if (!animator) animator = Object().GetComponentInChildren<rs::anim::Animator>(/*includeInactive=*/true);
+  if (!_ragrig) rs::log::Error("Enemy \"{}\" has no ragdoll: it cannot be knocked about or die limp", Object().Name());
+  if (!animator) rs::log::Error("Enemy \"{}\" has no animator", Object().Name());
+  if (skinnedMeshRenderers.empty() && _ragrig) {
+    for (const rs::puppet::Muscle& m : _ragrig->muscles)
+      if (rs::Transform* t = m.transform.Get())
+        if (auto* r = t->Object().GetComponent<rs::MeshRenderer>()) skinnedMeshRenderers.emplace_back(r);
+  }
+  ShowMaterial(skinnedMeshRenderers, defaultMaterial);
+  // The helmet rides on the head without colliding until it is shot off.
+  if (rs::physics::RigidBody* h = helmet.Get())
+    if (auto* collider = h->Object().GetComponent<rs::physics::Collider>()) collider->SetEnabled(false);
+}
+
+void Enemy::Start() {
+  _mainCamera = GetWorld().System<rs::VirtualCameraSystem>().ActiveCamera();
+  StartRoutine(ActivatePuppet());
+}
+
+rs::Routine Enemy::ActivatePuppet() {
+  co_await rs::WaitSeconds(kPuppetActivationSeconds);
+  _puppetMayWake = true;
+  if (_puppetWanted) WakePuppet();
+}
+
+void Enemy::WakePuppet() {
+  // An enemy standing still on its animation looks the same kinematic, at a fraction of the
+  // physics: the ragdoll goes active once the enemy walks or is hit, not before.
+  _puppetWanted = true;
+  if (!_puppetMayWake) return;
+  // A death by animation keeps the ragdoll on the animation.
+  if (isDead() && kinematicDying) return;
+  if (rs::puppet::Puppet* puppet = _ragrig.Get(); puppet && puppet->Mode() != rs::puppet::PuppetMode::Active)
+    puppet->SetMode(rs::puppet::PuppetMode::Active);
+}
+
+bool Enemy::IsOnScreen() const {
+  const rs::Camera* camera = _mainCamera.Get();
+  if (!camera) return true;  // nothing to be off the edge of
+  const float x = camera->WorldToViewportPoint(GetTransform().Position()).x;
+  return x >= 0.0f && x <= 1.0f;
+}
+
+void Enemy::Update() {
+  if (isDead()) return;
+  // Off the side of the screen nothing happens at all, not even the pin damage wearing off.
+  if (!IsOnScreen()) return;
+  const float dt = GetWorld().GetClock().DeltaTime();
+  if (_currentPinDamage > 0.0f) _currentPinDamage -= dt;
+  rs::Transform* target = _moveTarget.Get();
+  if ((_hasFallen && !canWalkDuringHit) || !target) return;
+
+  const glm::vec3 position = GetTransform().Position();
+  if (rs::Transform* point = priorityMovementPoint.Get(); point && !_hasCompletedPriorityMovement) {
+    WalkTowards(point->Position(), dt);
+    const glm::vec3 offset = point->Position() - GetTransform().Position();
+    if (glm::length(glm::vec2(offset.x, offset.z)) < kPriorityPointReach) _hasCompletedPriorityMovement = true;
+    return;
+  }
+  if (glm::distance(position, target->Position()) > kAttackDistance) {
+    WalkTowards(target->Position(), dt);
+  } else if (PlayerHealthController* player = _playerHealthController.Get();
+             player && !player->isDead() && !_attackRoutine) {
+    _attackRoutine = StartRoutine(AttackPlayer());
+  }
+}
+
+void Enemy::WalkTowards(const glm::vec3& point, float dt) {
+  rs::Transform& t = GetTransform();
+  glm::vec3 direction = point - t.Position();
+  direction.y = 0.0f;
+  const float length = glm::length(direction);
+  if (length < 0.00001f) return;
+  direction /= length;
+  t.SetPosition(t.Position() + direction * dt * moveSpeed);
+  const glm::quat look = glm::quatLookAt(direction, glm::vec3(0, 1, 0));
+  t.SetRotation(Nlerp(t.Rotation(), look, std::clamp(dt * kTurnRate, 0.0f, 1.0f)));
+}
+
+rs::Routine Enemy::AttackPlayer() {
+  if (rs::anim::Animator* a = animator.Get()) {
+    a->SetBool(Moving, false);
+    a->SetTrigger(Attack);
+  }
+  co_await rs::WaitSeconds(kAttackSeconds);
+  // Killed during the swing, or the player already down: the blow lands nothing.
+  PlayerHealthController* player = _playerHealthController.Get();
+  if (!isDead() && player && player->currentHealth > 0) player->TakeDamage(kAttackDamage);
+  _attackRoutine = {};
+}
+
+void Enemy::StageStarted() { WakePuppet(); }
+
+void Enemy::MoveTo(rs::Transform* target) {
+  WakePuppet();
+  if (rs::anim::Animator* a = animator.Get()) a->SetBool(Moving, true);
+  _moveTarget = rs::TransformRef(target);
+}
+
+void Enemy::OnDamageTaken(int damage, rs::SceneObject* source, BodyPiece bodyPiece) {
+  WakePuppet();
+  // The blast or shot comes from its source; without one, from the enemy itself.
+  const glm::vec3 hitFrom = source ? source->GetTransform().Position() : GetTransform().Position();
+  if (bodyPiece == BodyPiece::HEAD && helmet) {
+    currentHealth += damage;  // the helmet takes this one
+    LoseHelmet(hitFrom);
+  }
+  if (isDead()) return;
+  if (auto* effect = Object().GetComponentInChildren<rs::ParticleSystem>()) effect->Play();
+  _hitTime = static_cast<float>(GetWorld().GetClock().GameTime());
+  ShowMaterial(skinnedMeshRenderers, hitMaterial);
+  _currentPinDamage += kPinDamagePerHit;
+  if (rs::anim::Animator* a = animator.Get()) a->SetTrigger(Fall);
+  _tween.Kill();
+  _hasFallen = canFall;
+  if (_currentPinDamage > pinResistance) {
+    _currentPinDamage = 0.0f;
+    SetMuscles(0.0f, knockedMuscleSpring);
+  }
+  PushRagdoll(hitFrom);
+  if (canFall) StartGettingUp();
+}
+
+void Enemy::LoseHelmet(const glm::vec3& hitFrom) {
+  rs::physics::RigidBody& body = *helmet.Get();
+  rs::SceneObject& object = body.Object();
+  object.GetTransform().SetParent(nullptr, /*worldPositionStays=*/true);
+  body.SetKinematic(false);
+  body.AddExplosionForce(kHelmetForce, hitFrom, kHelmetRadius, kHelmetUpwards, rs::physics::ForceMode::VelocityChange);
+  body.AddTorque(rs::Random::Shared().InsideUnitSphere() * kHelmetSpin, rs::physics::ForceMode::VelocityChange);
+  if (auto* collider = object.GetComponent<rs::physics::Collider>()) collider->SetEnabled(true);
+  GetWorld().Destroy(object, kHelmetLifetime);
+  helmet.Reset();
+}
+
+void Enemy::PushRagdoll(const glm::vec3& hitFrom) {
+  const float now = static_cast<float>(GetWorld().GetClock().GameTime());
+  if (now <= _nextValidDamageForceApplyTime) return;
+  _nextValidDamageForceApplyTime = now + kHitPushInterval;
+  rs::puppet::Puppet* puppet = _ragrig.Get();
+  if (!puppet) return;
+  for (rs::puppet::Muscle& m : puppet->muscles)
+    if (rs::physics::RigidBody* body = m.rigidBody.Get())
+      body->AddExplosionForce(kHitPushForce, hitFrom, kHitPushRadius, kHitPushUpwards, rs::physics::ForceMode::Impulse);
+}
+
+void Enemy::SetMuscles(float pinWeight, float muscleSpring) {
+  if (rs::puppet::Puppet* puppet = _ragrig.Get()) {
+    puppet->pinWeight = pinWeight;
+    puppet->muscleSpring = muscleSpring;
+  }
+}
+
+void Enemy::StartGettingUp() {
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  // Restarted by every hit, so the enemy gets up 2 s after the last of a series.
+  _tween = tweens.To(
+                     rs::tween::TweenTarget(*this), [] { return 0.0f; },
+                     [this](float v) {
+                       v = std::clamp(v, 0.0f, 1.0f);
+                       SetMuscles(v, knockedMuscleSpring + (defaultMuscleSpring - knockedMuscleSpring) * v);
+                     },
+                     1.0f, kGetUpSeconds)
+               .SetDelay(kGetUpDelay)
+               .OnStart([this] { StandWhereTheRagdollLies(); })
+               .OnComplete([this] {
+                 _hasFallen = false;
+                 if (rs::anim::Animator* a = animator.Get()) a->SetTrigger(Idle);
+               });
+}
+
+void Enemy::StandWhereTheRagdollLies() {
+  rs::Transform* root = physicsRoot();
+  if (!root || root->ChildCount() == 0) return;
+  rs::Transform& pelvis = *root->GetChild(0);
+  rs::physics::RaycastHit hit;
+  const rs::physics::LayerMask floor = 1u << rs::physics::kFloorLayer;
+  if (!GetWorld().System<rs::physics::PhysicsSystem>().Raycast(pelvis.Position() + glm::vec3(0, kFloorProbeHeight, 0),
+                                                               {0, -1, 0}, kFloorProbeLength, floor, hit))
+    return;
+  // Moving the enemy must not drag the lying ragdoll along: its bodies keep their world poses.
+  std::array<std::pair<glm::vec3, glm::quat>, 16> poses{};
+  const size_t count = std::min(root->ChildCount(), poses.size());
+  for (size_t i = 0; i < count; ++i) poses[i] = {root->GetChild(i)->Position(), root->GetChild(i)->Rotation()};
+  GetTransform().SetPosition(hit.point);
+  for (size_t i = 0; i < count; ++i) root->GetChild(i)->SetPositionAndRotation(poses[i].first, poses[i].second);
+  pelvis.SetLocalPosition({0.0f, pelvis.LocalPosition().y, 0.0f});
+}
+
+void Enemy::Die(rs::SceneObject* source, float damageMultiplier) {
+  rs::World& world = GetWorld();
+  auto& tweens = world.System<rs::tween::TweenSystem>();
+  tweens.KillTweensOf(GetTransform());
+  if (GameSignals* signals = _gameSignals.Get()) signals->OnEnemyDied.Raise(this);
+  _tween.Kill();
+  ShowMaterial(skinnedMeshRenderers, deadMaterial);
+  if (rs::MeshRenderer* weapon = weaponMeshRenderer.Get()) weapon->sharedMaterial = deadMaterial;
+  MarkDead();
+  rs::puppet::Puppet* puppet = _ragrig.Get();
+  if (kinematicDying) {
+    if (puppet) puppet->SetMode(rs::puppet::PuppetMode::Kinematic);
+  } else {
+    SetMuscles(0.0f, kLimpMuscleSpring);
+    if (damageMultiplier >= kHeadShotMultiplier) {
+      if (source) HeadShotForces(*source);
+      GameSpeed::HeadShotSlowMo(world.GetClock());
+      // Real time, so the slow motion does not stretch its own end; no owner, so the game's
+      // speed comes back even if the enemy is gone by then.
+      tweens.DelayedCall(kHeadShotSlowMoRealSeconds, [&world] { GameSpeed::EndHeadShotSlowMo(world.GetClock()); }, {},
+                         rs::tween::TweenClock::Real);
+    }
+  }
+  if (rs::anim::Animator* a = animator.Get()) {
+    a->SetBool(Moving, false);
+    a->SetTrigger(Dead);
+  }
+  tweens.DelayedCall(kLieDeadRealSeconds, [this] { SinkAndRemove(); }, rs::tween::TweenTarget(*this),
+                     rs::tween::TweenClock::Real);
+}
+
+void Enemy::HeadShotForces(const rs::SceneObject& source) {
+  rs::puppet::Puppet* puppet = _ragrig.Get();
+  if (!puppet) return;
+  const rs::Transform& from = source.GetTransform();
+  const glm::vec3 up(0, 1, 0);
+  for (rs::puppet::Muscle& m : puppet->muscles) {
+    rs::physics::RigidBody* body = m.rigidBody.Get();
+    if (!body) continue;
+    if (m.name.find("Head") != std::string::npos) {
+      body->AddForceAtPosition(from.Forward() * kHeadShotHeadPush, from.Position(), rs::physics::ForceMode::Impulse);
+      body->AddForce(up * kHeadShotHeadLift, rs::physics::ForceMode::Impulse);
+    } else {
+      body->AddForce(up * kHeadShotBodyLift, rs::physics::ForceMode::Impulse);
+    }
+  }
+}
+
+void Enemy::SinkAndRemove() {
+  if (rs::puppet::Puppet* puppet = _ragrig.Get()) {
+    for (rs::puppet::Muscle& m : puppet->muscles)
+      if (rs::physics::RigidBody* body = m.rigidBody.Get()) {
+        body->SetKinematic(true);
+        body->SetDetectCollisions(false);
+      }
+  }
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  tweens.MoveY(GetTransform(), -kSinkDepth, kSinkSeconds).SetRelative().OnComplete([this] {
+    GetWorld().Destroy(Object());
+  });
+}
+
+void Enemy::LateUpdate() {
+  if (isDead()) return;
+  if (HitFlashEnded(_hitTime, GetWorld().GetClock().GameTime())) ShowMaterial(skinnedMeshRenderers, defaultMaterial);
+}
+
+}  // namespace game

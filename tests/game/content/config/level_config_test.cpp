@@ -1,0 +1,95 @@
+#include "game/content/config/level_config.h"
+#include "game/content/reading/content_path.h"
+
+#include "platform/files/files.h"
+#include "platform/files/temp_folder.h"
+#include "platform/log/log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace game {
+namespace {
+
+TEST(LevelConfig, GetLevelClampedCyclesThroughTheLastFiveOfTheFirstFifteen) {
+  LevelConfig config;
+  config.levelList.clear();
+  for (int i = 0; i < 20; ++i) config.levelList.push_back("L" + std::to_string(i));
+  const std::vector<std::pair<int, std::string>> cases = {{0, "L0"},   {19, "L19"}, {20, "L10"}, {24, "L14"},
+                                                          {25, "L10"}, {31, "L11"}, {-3, "L0"},  {-2147483647, "L0"}};
+  for (const auto& [index, scene] : cases) EXPECT_EQ(config.GetLevelClamped(index), scene) << index;
+
+  LevelConfig shipped;  // the built-in fifteen
+  EXPECT_EQ(shipped.GetLevelClamped(0), "Level_01");
+  EXPECT_EQ(shipped.GetLevelClamped(15), "Level_11");
+  EXPECT_EQ(shipped.GetLevelClamped(2147483647), "Level_" + std::to_string(11 + (2147483647 - 15) % 5));
+}
+
+TEST(LevelConfig, StartsWithTheShippedFilesList) {
+  rs::log::Capture capture;
+  LevelConfig built;
+  LevelConfig installed;
+  EXPECT_TRUE(installed.LoadAuthored(ContentPath(std::string(LevelConfig::kAuthoredFile))));
+  EXPECT_TRUE(capture.Lines().empty());
+  EXPECT_EQ(built.levelList, installed.levelList);
+  EXPECT_GE(built.levelList.size(), LevelConfig::kMinimumLevels);
+}
+
+TEST(LevelConfig, AListTooShortForTheCycleIsCaughtOnReadAndGuardedOnLookUp) {
+  LevelConfig config;
+  config.levelList = {"A", "B", "C"};
+  rs::log::Capture capture;
+  EXPECT_EQ(config.GetLevelClamped(1), "B");
+  EXPECT_EQ(config.GetLevelClamped(3), "C");
+  EXPECT_EQ(capture.Errors().size(), 1u);
+  config.levelList.clear();
+  EXPECT_EQ(config.GetLevelClamped(0), "");
+}
+
+TEST(LevelConfig, AFaultyAuthoredListIsLoggedAndTheBuiltInListKept) {
+  rs::testing::TempFolder temp;
+  const std::filesystem::path file = temp / "level_config.json";
+  std::string fifteen;
+  for (int i = 0; i < 15; ++i) fifteen += std::string(i ? ", " : "") + "\"Yard_" + std::to_string(i) + "\"";
+  struct Case {
+    std::string text;
+    std::string error;  // after "<file>: "; empty when clean
+  };
+  const std::vector<Case> cases = {
+      {"{\"levelList\": [" + fifteen + "]}", ""},
+      {"{\"levelList\": [\"A\", \"B\"]}", "levelList: needs at least 15 level names, found 2"},
+      {"{\"levelList\": [" + fifteen + ", 7]}", "levelList[15]: expected a string, found 7"},
+      {"{\"levelList\": [" + fifteen + ", \"\"]}", "levelList[15]: empty scene name"},
+      {"{\"levels\": []}", "levelList: missing"},
+      {"{\"levelList\": [", "invalid JSON at line 1"},
+      {"[]", "expected an object, found []"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_TRUE(rs::files::WriteAtomic(file, c.text));
+    LevelConfig config;
+    rs::log::Capture capture;
+    EXPECT_EQ(config.LoadAuthored(file), c.error.empty());
+    if (c.error.empty()) {
+      EXPECT_TRUE(capture.Errors().empty());
+      EXPECT_EQ(config.levelList.size(), 15u);
+      EXPECT_EQ(config.levelList[3], "Yard_3");
+      continue;
+    }
+    ASSERT_FALSE(capture.Errors().empty());
+    EXPECT_TRUE(capture.Errors()[0].starts_with(file.string() + ": " + c.error)) << capture.Errors()[0];
+    EXPECT_TRUE(capture.Contains("keeping the level list as it was"));
+    EXPECT_EQ(config.levelList.size(), 15u);
+    EXPECT_EQ(config.levelList[3], "Level_04");
+  }
+
+  LevelConfig missing;
+  rs::log::Capture capture;
+  EXPECT_FALSE(missing.LoadAuthored(temp / "none.json"));
+  EXPECT_TRUE(capture.Contains((temp / "none.json").string() + ": file not found"));
+}
+
+}  // namespace
+}  // namespace game
