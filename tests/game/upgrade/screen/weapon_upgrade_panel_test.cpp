@@ -182,6 +182,22 @@ TEST(WeaponUpgradePanel, APaidLevelIsBoughtAtOnceThenEverySlotHidesForOneAndAHal
   EXPECT_EQ(bought.size(), 1u);
 }
 
+TEST(WeaponUpgradePanel, TheHintPulsesWhileShownAndRestsHiddenOnceHidden) {
+  UpgradeLevel level(0);
+  level.Open();
+  rs::Transform& hint = level.Panel().hintText->GetTransform();
+  auto& tweens = *level.world.FindSystem<rs::tween::TweenSystem>();
+  level.Panel().SetHintTextActive(true);
+  level.Run(0.3f);
+  EXPECT_TRUE(hint.Object().ActiveSelf());
+  EXPECT_TRUE(tweens.IsTweening(hint));
+  level.Panel().SetHintTextActive(false);
+  EXPECT_FALSE(hint.Object().ActiveSelf());
+  EXPECT_FALSE(tweens.IsTweening(hint)) << "no pulse left running on the hidden hint";
+  level.Run(0.3f);
+  EXPECT_FLOAT_EQ(hint.LocalScale().x, 1.0f);
+}
+
 TEST(WeaponUpgradePanel, TheLevelEndingClosesTheScreen) {
   for (auto end : {&GameSignals::OnLevelSucceed, &GameSignals::OnLevelFailed}) {
     UpgradeLevel level(50);
