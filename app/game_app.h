@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/level_meter.h"
 #include "app/run.h"
 #include "app/stuck_state.h"
 #include "game/content/progress/data_assets.h"
@@ -18,6 +19,10 @@ namespace Corvale {
 class DebugPages;
 }
 
+namespace game {
+class AutoplayBot;
+}
+
 namespace app {
 
 struct EndedLevel {
@@ -26,6 +31,7 @@ struct EndedLevel {
   double gameSeconds = 0.0;  // on the game clock (slow motion stretches it), from the scene's start
   double realSeconds = 0.0;  // on the game's real clock: the frames it ran, at 1/60 s headless
   double wallSeconds = 0.0;  // what the machine took to run it
+  LevelStats stats;
 };
 
 // A level whose scene could not be built: its error screen's problems.
@@ -59,9 +65,9 @@ class GameApp {
   int64_t ShotsFired() const { return _levels->shotsFired; }
   // The watchdog's note of a stuck headless run, if it stopped one.
   const std::optional<StuckState>& Stuck() const { return _levels->stuck; }
-  // True once --levels levels have ended, or, headless, once a level could not be loaded: no
-  // one is there to skip it, and a run that goes on without it would not be the run asked for;
-  // or once the watchdog found a headless run stuck.
+  // True once --levels levels have ended or --wins levels have been won, or, headless, once a
+  // level could not be loaded: no one is there to skip it, and a run that goes on without it
+  // would not be the run asked for; or once the watchdog found a headless run stuck.
   bool Done() const;
 
   // The summary of the run as JSON text (written by --report).
@@ -70,6 +76,9 @@ class GameApp {
   const game::DataAssets& Assets() const { return _assets; }
 
  private:
+  // The autoplay bot at the skill the options ask for.
+  std::shared_ptr<const game::AutoplayBot> InstallBot(rs::World& world) const;
+
   Options _options;
   rs::log::Capture _errors{rs::log::Level::Error};
   game::DataAssets _assets;

@@ -1,7 +1,9 @@
 #pragma once
 // The game's effects, made at start-up from the recipes in content/audio/sounds.json. A recipe
 // that is malformed or out of range is reported once, naming the file and the field, and its
-// effect is left out: it then plays silently (and is still counted).
+// effect is left out: it then plays silently (and is still counted). The same file's "music"
+// makes the music loops (sound::kMusicFight, sound::kMusicCalm), how they duck under the
+// effects and how long they take to fade into each other; a faulty loop is left out likewise.
 #include <filesystem>
 
 namespace rs::audio {
@@ -12,7 +14,7 @@ namespace game {
 
 inline constexpr const char* kSoundsFile = "audio/sounds.json";
 
-// Defines every effect the file's recipes make; returns how many.
+// Defines every effect and music loop the file's recipes make; returns how many effects.
 int LoadSounds(const std::filesystem::path& file, rs::audio::AudioSystem& audio);
 int LoadSounds(rs::audio::AudioSystem& audio);
 

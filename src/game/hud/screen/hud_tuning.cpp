@@ -13,23 +13,23 @@ namespace {
 
 // The panels divide by the counts and the bar's width.
 constexpr std::tuple kHudSettings{
-    TuningValue("maxCurrencyCount", &HudTuning::maxCurrencyCount, Above(0)),
-    TuningValue("ammoVerticalOffset", &HudTuning::ammoVerticalOffset),
-    TuningValue("ammoColumnHeight", &HudTuning::ammoColumnHeight, Above(0)),
-    TuningValue("ammoSpentPoolSize", &HudTuning::ammoSpentPoolSize, Above(0)),
-    TuningValue("crossHairHideDuration", &HudTuning::crossHairHideDuration),
-    TuningValue("healthBarMaxWidth", &HudTuning::healthBarMaxWidth, Above(0)),
-    TuningValue("healthBarScale", &HudTuning::healthBarScale),
-    TuningValue("healthBarHeight", &HudTuning::healthBarHeight),
-    TuningValue("healthBarBorder", &HudTuning::healthBarBorder),
-    TuningValue("healthBarOutline", &HudTuning::healthBarOutline),
+    TuningValue("maxCurrencyCount", &HudTuning::maxCurrencyCount, Above(0).AtMost(1e4)),
+    TuningValue("ammoVerticalOffset", &HudTuning::ammoVerticalOffset, Between(-1e4, 1e4)),
+    TuningValue("ammoColumnHeight", &HudTuning::ammoColumnHeight, Above(0).AtMost(1e4)),
+    TuningValue("ammoSpentPoolSize", &HudTuning::ammoSpentPoolSize, Above(0).AtMost(100)),
+    TuningValue("crossHairHideDuration", &HudTuning::crossHairHideDuration, Between(0, 60)),
+    TuningValue("healthBarMaxWidth", &HudTuning::healthBarMaxWidth, Above(0).AtMost(100)),
+    TuningValue("healthBarScale", &HudTuning::healthBarScale, Between(0, 100)),
+    TuningValue("healthBarHeight", &HudTuning::healthBarHeight, Between(0, 100)),
+    TuningValue("healthBarBorder", &HudTuning::healthBarBorder, Between(0, 100)),
+    TuningValue("healthBarOutline", &HudTuning::healthBarOutline, Between(0, 100)),
     TuningValue<Rgba>("healthBarPlateColor", &HudTuning::healthBarPlateColor),
     TuningValue<Rgba>("healthBarOutlineColor", &HudTuning::healthBarOutlineColor),
-    TuningValue("progressMarkerSpacing", &HudTuning::progressMarkerSpacing),
-    TuningValue("spendStartRate", &HudTuning::spendStartRate, Above(0)),
-    TuningValue("spendRateGrowth", &HudTuning::spendRateGrowth),
-    TuningValue("spendTopRate", &HudTuning::spendTopRate, Above(0)),
-    TuningValue("spendFullHoldSeconds", &HudTuning::spendFullHoldSeconds, Above(0)),
+    TuningValue("progressMarkerSpacing", &HudTuning::progressMarkerSpacing, Between(0, 1e4)),
+    TuningValue("spendStartRate", &HudTuning::spendStartRate, Above(0).AtMost(1e4)),
+    TuningValue("spendRateGrowth", &HudTuning::spendRateGrowth, Between(0, 1e4)),
+    TuningValue("spendTopRate", &HudTuning::spendTopRate, Above(0).AtMost(1e4)),
+    TuningValue("spendFullHoldSeconds", &HudTuning::spendFullHoldSeconds, Above(0).AtMost(600)),
 };
 
 void ReadHud(ContentFile& content, HudTuning& tuning) {

@@ -18,7 +18,44 @@ TEST(SoundLibrary, TheShippedRecipesMakeEveryEffectTheGamePlaysWithoutAFault) {
   rs::audio::AudioSystem audio;
   EXPECT_EQ(LoadSounds(audio), static_cast<int>(sound::kAll.size()));
   for (std::string_view name : sound::kAll) EXPECT_TRUE(audio.IsDefined(name)) << name;
+  for (std::string_view loop : {sound::kMusicFight, sound::kMusicCalm}) EXPECT_TRUE(audio.IsMusicDefined(loop)) << loop;
   EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+}
+
+TEST(SoundLibrary, AFaultyMusicLoopIsNamedByFileAndFieldAndOnlyItIsLeftOut) {
+  struct Case {
+    const char* loop;
+    const char* line;
+  };
+  const Case cases[] = {
+      {R"({"tracks": [{"pattern": "A4 . H2", "instrument": {"wave": "sine"}}]})",
+       "audio/sounds.json: music.loops.bad.tracks[0].pattern: step 3 \"H2\" is not \".\", \"x\" or a note from C0 to B8"},
+      {R"({"tracks": [{"pattern": "A4 . .", "instrument": {"wave": "sine"}}, {"pattern": "x .", "instrument": {"wave": "noise"}}]})",
+       "audio/sounds.json: music.loops.bad.tracks[1].pattern: its 2 steps do not divide the loop's 3"},
+      {R"({"tracks": [{"pattern": "  ", "instrument": {"wave": "sine"}}]})",
+       "audio/sounds.json: music.loops.bad.tracks[0].pattern: needs at least 1 step"},
+      {R"({"tracks": [{"pattern": "A4"}]})", "audio/sounds.json: music.loops.bad.tracks[0].instrument: missing"},
+      {R"({"tracks": [{"pattern": "A4", "instrument": {"wave": "sine", "duration": 9}}]})",
+       "audio/sounds.json: music.loops.bad.tracks[0].instrument.duration: must be from 0.005 to 2"},
+      {R"({"tempo": 1000, "tracks": [{"pattern": "A4", "instrument": {"wave": "sine"}}]})",
+       "audio/sounds.json: music.loops.bad.tempo: must be from 30 to 300"},
+      {R"({"tracks": []})", "audio/sounds.json: music.loops.bad.tracks: needs at least 1 track"},
+      {R"({"tempo": 30, "stepsPerBeat": 1, "tracks": [{"pattern": "A4 . . . . . . . . . . . . . . .", "instrument": {"wave": "sine"}}]})",
+       "audio/sounds.json: music.loops.bad.tracks: the loop must last at most 30 s"},
+  };
+  for (const Case& c : cases) {
+    rs::testing::TempFolder folder;
+    const std::filesystem::path file = folder / "sounds.json";
+    std::ofstream(file) << R"({"music": {"loops": {"good": {"tracks": [{"pattern": "A4 . C5 x", "instrument": {"wave": "saw"}}]}, "bad": )"
+                        << c.loop << R"(}}, "sounds": {"good": {"layers": [{"wave": "sine"}]}}})";
+    rs::log::Capture log(rs::log::Level::Error);
+    rs::audio::AudioSystem audio;
+    EXPECT_EQ(LoadSounds(file, audio), 1) << c.loop;
+    EXPECT_TRUE(audio.IsMusicDefined("good"));
+    EXPECT_FALSE(audio.IsMusicDefined("bad"));
+    ASSERT_EQ(log.Lines().size(), 1u) << c.loop;
+    EXPECT_NE(log.Lines()[0].text.find(c.line), std::string::npos) << log.Lines()[0].text;
+  }
 }
 
 TEST(SoundLibrary, AFaultyRecipeIsNamedByFileAndFieldOnceAndOnlyItsEffectIsLeftOut) {
