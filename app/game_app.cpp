@@ -134,6 +134,10 @@ std::string GameApp::Report(const RunSummary& run) const {
     unloadable.push_back({{"scene", level.scene}, {"problems", level.problems}});
   report["unloadableLevels"] = unloadable;
   report["shotsFired"] = _levels->shotsFired;
+  Json feedback = Json::object();
+  for (size_t kind = 0; kind < _levels->feedback.size(); ++kind)
+    feedback[std::string(game::EnumName(static_cast<game::FeedbackKind>(kind)))] = _levels->feedback[kind];
+  report["feedback"] = feedback;
   if (_levels->stuck) report["stuck"] = ToJson(*_levels->stuck);
 
   const game::GameData& data = _assets.gameData;

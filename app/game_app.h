@@ -2,6 +2,7 @@
 // One run of the game: the data assets (loaded once, kept for the whole run), the publisher
 // SDK, the composition of the game into the world, the record of the levels that ended, and
 // the report written at exit.
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "app/run.h"
 #include "app/stuck_state.h"
 #include "game/content/progress/data_assets.h"
+#include "game/content/signals/feedback_kind.h"
 #include "platform/core/world.h"
 #include "platform/log/log.h"
 
@@ -45,6 +47,8 @@ struct LevelRecord {
   std::vector<EndedLevel> ended;
   std::vector<UnloadableLevel> unloadable;
   int64_t shotsFired = 0;
+  // What was shown in answer to the player, by FeedbackKind.
+  std::array<int64_t, game::EnumNames<game::FeedbackKind>::names.size()> feedback{};
   std::optional<StuckState> stuck;  // set once the watchdog has stopped a stuck run
 };
 

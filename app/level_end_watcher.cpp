@@ -32,6 +32,9 @@ void LevelEndWatcher::Update() {
   hub->OnLevelFailed.Subscribe(this, &_record, [this, scene] { _record->ended.push_back(Ended(scene, false)); });
   auto record = _record;
   hub->OnPlayerWeaponFired.Subscribe(this, &_record->shotsFired, [record] { ++record->shotsFired; });
+  hub->OnFeedbackShown.Subscribe(this, &_record->feedback, [record](game::FeedbackKind kind) {
+    if (game::IsEnumValue<game::FeedbackKind>(static_cast<int32_t>(kind))) ++record->feedback[static_cast<size_t>(kind)];
+  });
 }
 
 EndedLevel LevelEndWatcher::Ended(const std::string& scene, bool won) {

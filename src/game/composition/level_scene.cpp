@@ -280,7 +280,7 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
     panel->spendPace = {hudTuning.spendStartRate, hudTuning.spendRateGrowth, hudTuning.spendTopRate,
                         hudTuning.spendFullHoldSeconds};
   if (rs::ui::Canvas* canvas = hud.canvas.Get()) {
-    EvolveAnim& evolve = BuildEvolveRig(world, *player.eye, canvas->GetTransform());
+    EvolveAnim& evolve = BuildEvolveRig(world, *player.eye, canvas->GetTransform(), hudTuning.evolveCaption);
     if (WeaponUpgradePanel* panel = upgradeScreen.panel.Get()) panel->evolveAnim = &evolve;
   }
   BuildTutorials(world, level, hud, upgradeScreen, player.taps);

@@ -8,6 +8,8 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include <glm/common.hpp>
+
 #include <array>
 #include <cmath>
 #include <sstream>
@@ -71,6 +73,24 @@ bool ReadLayer(ContentObject& layer, rs::audio::ToneLayer& out) {
   ok &= ReadRange(layer, "lowpass", out.lowpass, 20.0f, 20000.0f);
   ok &= ReadIn(layer, "volume", out.volume, 0.0f, 1.0f);
   return ok;
+}
+
+// A ladder of the effect a step higher each: "<name>_1" .. "<name>_<pitchSteps>", each
+// `pitchStep` times the pitch of the one before (a stream of coins climbing).
+struct PitchLadder {
+  float steps = 0.0f;
+  float step = 1.0f;
+};
+
+bool ReadLadder(ContentObject& sound, PitchLadder& ladder) {
+  bool ok = ReadIn(sound, "pitchSteps", ladder.steps, 0.0f, 24.0f);
+  ok &= ReadIn(sound, "pitchStep", ladder.step, 0.5f, 2.0f);
+  return ok;
+}
+
+rs::audio::SoundRecipe Raised(rs::audio::SoundRecipe recipe, float ratio) {
+  for (rs::audio::ToneLayer& layer : recipe.layers) layer.pitch = glm::min(layer.pitch * ratio, glm::vec2(20000.0f));
+  return recipe;
 }
 
 bool ReadSound(ContentObject& sound, rs::audio::SoundRecipe& recipe, rs::audio::SoundSettings& settings) {
@@ -208,11 +228,21 @@ int LoadSounds(const std::filesystem::path& file, rs::audio::AudioSystem& audio)
     if (!sound.IsObject()) return;
     rs::audio::SoundRecipe recipe;
     rs::audio::SoundSettings settings;
-    if (!ReadSound(sound, recipe, settings)) return;
+    PitchLadder ladder;
+    if (!ReadSound(sound, recipe, settings) || !ReadLadder(sound, ladder)) return;
     audio.Define(name, rs::audio::Synthesize(recipe, audio.SampleRate()), settings);
     ++made;
+    float ratio = 1.0f;
+    for (int k = 1; k <= static_cast<int>(ladder.steps); ++k) {
+      ratio *= ladder.step;
+      audio.Define(PitchStepName(name, k), rs::audio::Synthesize(Raised(recipe, ratio), audio.SampleRate()), settings);
+    }
   });
   return made;
+}
+
+std::string PitchStepName(std::string_view name, int step) {
+  return step <= 0 ? std::string(name) : fmt::format("{}_{}", name, step);
 }
 
 int LoadSounds(rs::audio::AudioSystem& audio) { return LoadSounds(ContentPath(kSoundsFile), audio); }

@@ -5,6 +5,8 @@
 // makes the music loops (sound::kMusicFight, sound::kMusicCalm), how they duck under the
 // effects and how long they take to fade into each other; a faulty loop is left out likewise.
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace rs::audio {
 class AudioSystem;
@@ -14,7 +16,12 @@ namespace game {
 
 inline constexpr const char* kSoundsFile = "audio/sounds.json";
 
-// Defines every effect and music loop the file's recipes make; returns how many effects.
+// The effect `step` rungs up the pitch ladder of `name` (a recipe's "pitchSteps"); step 0 is
+// the effect itself.
+std::string PitchStepName(std::string_view name, int step);
+
+// Defines every effect and music loop the file's recipes make, ladders included; returns how
+// many effect recipes made theirs.
 int LoadSounds(const std::filesystem::path& file, rs::audio::AudioSystem& audio);
 int LoadSounds(rs::audio::AudioSystem& audio);
 

@@ -39,8 +39,9 @@ std::shared_ptr<EnemyLook> MakeLook(const std::string& name, const EnemyKindTuni
   auto look = std::make_shared<EnemyLook>();
   look->body = rs::Material::Create(name + "Default", rs::ShaderKind::ToonLit, Opaque(t.bodyColor));
   look->body->SetColor("_RimColor", glm::vec4(1.0f, 0.95f, 0.9f, 1.0f));
-  look->hit = rs::Material::Create(name + "Hit", rs::ShaderKind::ToonLit, glm::vec4(1.0f, 0.93f, 0.88f, 1.0f));
-  look->hit->SetColor("_EmissionColor", glm::vec4(0.6f, 0.45f, 0.4f, 1.0f));
+  // The hit flash: plain white, lit from within so it reads white in the shade too.
+  look->hit = rs::Material::Create(name + "Hit", rs::ShaderKind::ToonLit, glm::vec4(1.0f));
+  look->hit->SetColor("_EmissionColor", glm::vec4(0.85f, 0.85f, 0.85f, 1.0f));
   look->dead = rs::Material::Create(name + "Dead", rs::ShaderKind::ToonLit, glm::vec4(0.42f, 0.42f, 0.45f, 1.0f));
   look->skin = rs::Material::Create(name + "Skin", rs::ShaderKind::ToonLit, Opaque(t.skinColor));
   look->gear = rs::Material::Create(name + "Gear", rs::ShaderKind::ToonLit, Opaque(t.gearColor));
