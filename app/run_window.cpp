@@ -103,13 +103,15 @@ void RunWindow(const Options& options, const Compose& compose, const ShouldStop&
   }
 
   // A replay file takes the place of the mouse and touch, so a window shows a scripted run.
-  std::unique_ptr<rs::input::InputSource> input;
-  rs::input::SdlInputSource* sdlInput = nullptr;
+  // The window's events reach the mouse and touch source only while the game still reads it: a
+  // bot takes its place with a source of its own, and the old one is gone.
+  std::shared_ptr<rs::input::InputSource> input;
+  std::weak_ptr<rs::input::SdlInputSource> sdlInput;
   if (!options.inputFile.empty()) {
     input = rs::input::ScriptedInputSource::FromFile(options.inputFile);
   } else {
-    auto sdl = std::make_unique<rs::input::SdlInputSource>();
-    sdlInput = sdl.get();
+    auto sdl = std::make_shared<rs::input::SdlInputSource>();
+    sdlInput = sdl;
     input = std::move(sdl);
   }
   session->world = std::make_unique<rs::World>();
@@ -147,7 +149,8 @@ void RunWindow(const Options& options, const Compose& compose, const ShouldStop&
       if (!played->System<rs::RenderSystem>().Backend().RebuildDevice()) window->RequestClose();
     }
     if (overlay) overlay->Handle(event);
-    if (sdlInput && (!overlay || !overlay->Captures(event))) sdlInput->Handle(event);
+    if (std::shared_ptr<rs::input::SdlInputSource> sdl = sdlInput.lock(); sdl && (!overlay || !overlay->Captures(event)))
+      sdl->Handle(event);
   });
   if (overlay) render.SetOverlayHook([overlay] { overlay->Draw(); });
   AddRenderOptions(panel, render);

@@ -15,7 +15,7 @@
 namespace game {
 
 struct RuntimeSystemsOptions {
-  std::unique_ptr<rs::input::InputSource> input;  // null: no pointer at all (tests drive it)
+  std::shared_ptr<rs::input::InputSource> input;  // null: no pointer at all (tests drive it)
   std::unique_ptr<rs::RenderBackend> renderer;    // null: headless
   std::unique_ptr<rs::RumbleDevice> rumble;       // null: impacts are counted only
   std::unique_ptr<rs::audio::AudioOutput> audio;  // null: effects are counted only
