@@ -150,7 +150,7 @@ void WeaponRoot::StartCycle(const char* trigger, float length, void (WeaponRoot:
     }, *this, rs::tween::TweenClock::Real);
   }
   tweens.DelayedCall(length + kCycleMargin, [self] {
-    if (WeaponRoot* weapon = self.Get()) (weapon->*weapon->_cycleEnd)();
+    if (WeaponRoot* weapon = self.Get()) weapon->EndCycle();
   }, *this, rs::tween::TweenClock::Real);
 }
 

@@ -94,6 +94,7 @@ class WeaponRoot : public rs::Component {
 
   void StartCycle(const char* trigger, float length, void (WeaponRoot::*end)());
   void PlayCycleAnimation(const char* trigger);
+  void EndCycle() { (this->*_cycleEnd)(); }
   void ReloadEnd();
   void BoltEnd();
   void StopAnimator();
