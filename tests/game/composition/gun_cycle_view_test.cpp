@@ -88,7 +88,9 @@ TEST_F(GunView, AReloadOrPumpNeverSwingsTheGunIntoTheMiddleThird) {
       for (int i = 0; i < 30; ++i) world.Frame(kFrame);
       auto* hand = world.FindComponent<PlayerGunController>();
       ASSERT_NE(hand, nullptr);
-      const rs::Camera* camera = world.FindObject("WeaponCamera")->GetComponent<rs::Camera>();
+      const rs::SceneObject* eye = world.FindObject("WeaponCamera");
+      ASSERT_NE(eye, nullptr);
+      const rs::Camera* camera = eye->GetComponent<rs::Camera>();
       WeaponRoot* weapon = hand->currentWeapon.Get();
       const rs::anim::Animator* animator = weapon->gunAnimator.Get();
       ASSERT_NE(animator, nullptr);
