@@ -22,7 +22,7 @@ class FirstTimeHint : public rs::Component {
   static constexpr const char* kReloadText = "EMPTY! YOUR GUN RELOADS BY ITSELF";
   static constexpr const char* kRocketsText = "ROCKETS! THE LAST SHOTS OF EVERY MAGAZINE";
 
-  rs::Ref<rs::SceneObject> banner;
+  rs::Ref<rs::SceneObject> banner;  // all that is drawn: the pill, its shadow and the message
   rs::Ref<rs::ui::Text> message;
   float seconds = 0.0f;  // on show
 

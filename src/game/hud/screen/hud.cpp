@@ -329,13 +329,15 @@ FailPanel& BuildFail(rs::World& world, rs::Transform& canvas, CoinsEarnedLabel& 
 FirstTimeHint& BuildFirstTimeHint(rs::World& world, rs::Transform& canvas, float seconds) {
   rs::SceneObject& holder = MakeRect(world, canvas, "FirstTimeHint", Fill()).Object();
   auto& hint = holder.AddComponent<FirstTimeHint>();
-  rs::ui::Image& pill = MakePanel(world, holder.GetTransform(), "Banner", At(kTop, {920.0f, 140.0f}, {0.0f, -340.0f}),
+  // The hint stays active to count its time; this hides the pill and its shadow, a sibling.
+  rs::ui::UiRect& banner = MakeRect(world, holder.GetTransform(), "Banner", Fill());
+  rs::ui::Image& pill = MakePanel(world, banner.GetTransform(), "Pill", At(kTop, {920.0f, 140.0f}, {0.0f, -340.0f}),
                                   palette::kGlass);
   pill.raycastTarget = false;
   rs::ui::Text& message = MakeLabel(world, pill.GetTransform(), "Message", At(kCentre, {880.0f, 120.0f}), "", 42.0f,
                                     palette::kGold);
   message.wrap = true;
-  hint.banner = &pill.Object();
+  hint.banner = &banner.Object();
   hint.message = &message;
   hint.seconds = seconds;
   return hint;
