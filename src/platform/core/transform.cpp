@@ -5,7 +5,7 @@
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include "platform/core/scene_object.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 
 namespace rs {
 
@@ -145,10 +145,8 @@ void Transform::DetachFromParent() {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == _parent) return;
-  if (parent && (parent->Object().IsDestroyed() || parent->IsChildOf(*this))) {
-    log::Error("Cannot parent '{}' under '{}'", Object().Name(), parent->Object().Name());
-    return;
-  }
+  RS_CHECK_OR_RETURN(!parent || (!parent->Object().IsDestroyed() && !parent->IsChildOf(*this)),
+                     "Cannot parent '{}' under '{}'", Object().Name(), parent->Object().Name());
   const glm::vec3 worldPos = Position();
   const glm::quat worldRot = Rotation();
   const glm::vec3 worldScale = LossyScale();

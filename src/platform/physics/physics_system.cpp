@@ -5,7 +5,7 @@
 #include "platform/core/collision.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 #include "platform/physics/bullet_math.h"
 #include "platform/physics/bullet_world.h"
 #include "platform/physics/collider.h"
@@ -58,7 +58,7 @@ PhysicsSystem::~PhysicsSystem() {
 
 PhysicsSystem* PhysicsSystem::Require(SceneObject& object) {
   PhysicsSystem* system = object.GetWorld().FindSystem<PhysicsSystem>();
-  if (!system) log::Error("'{}' has a physics component but the world has no PhysicsSystem", object.Name());
+  RS_CHECK(system, "'{}' has a physics component but the world has no PhysicsSystem", object.Name());
   return system;
 }
 

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "platform/core/world.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/joint.h"
 
@@ -65,11 +65,8 @@ Puppet* BuildHumanoidPuppet(SceneObject& puppetObject, Transform& skeleton, cons
     bones[i] = skeleton.Object().Name() == kSpecs[i].name ? &skeleton : skeleton.FindDeep(kSpecs[i].name);
     if (!bones[i]) missing += missing.empty() ? kSpecs[i].name : std::string(", ") + kSpecs[i].name;
   }
-  if (!missing.empty()) {
-    log::Error("Cannot build a puppet on '{}': the skeleton '{}' has no bone {}", puppetObject.Name(),
-               skeleton.Object().Name(), missing);
-    return nullptr;
-  }
+  RS_CHECK_OR_RETURN_VALUE(missing.empty(), nullptr, "Cannot build a puppet on '{}': the skeleton '{}' has no bone {}",
+                           puppetObject.Name(), skeleton.Object().Name(), missing);
 
   // Segments from the bind pose: each bone reaches its end bone, or carries on its parent's
   // direction (lower limbs reach as far as the upper ones; shins reach the ground).

@@ -15,7 +15,7 @@
 #include "platform/core/world.h"
 #include "platform/di/container.h"
 #include "platform/haptics/haptics.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 #include "platform/physics/layers.h"
 #include "platform/physics/physics_system.h"
 #include "platform/random/random.h"
@@ -174,10 +174,11 @@ CurrencyManager::Throw CurrencyManager::SafeThrow(const glm::vec3& spawnAt, cons
 
 bool CurrencyManager::CanThrow(int amount) const {
   if (amount <= 0) return false;
-  if (GetWorld().Templates().Has(pfMoney)) return true;
-  rs::log::Error("CurrencyManager \"{}\": the coin template \"{}\" (pfMoney) is not registered; {} coins are not thrown",
-                 Object().Name(), pfMoney, amount);
-  return false;
+  RS_CHECK_OR_RETURN_VALUE(GetWorld().Templates().Has(pfMoney), false,
+                           "CurrencyManager \"{}\": the coin template \"{}\" (pfMoney) is not registered; {} coins are "
+                           "not thrown",
+                           Object().Name(), pfMoney, amount);
+  return true;
 }
 
 rs::SceneObject* CurrencyManager::TakeCoin() {
@@ -307,11 +308,8 @@ void CurrencyManager::CompleteCollection(const std::function<void()>& onComplete
 glm::vec3 CurrencyManager::CounterPoint() const {
   const rs::ui::UiRect* counter = targetRoot.Get();
   const rs::Camera* camera = _mainCamera.Get();
-  if (!counter || !camera) {
-    rs::log::Error("CurrencyManager \"{}\": no {}; coins fly to the manager", Object().Name(),
-                   counter ? "camera" : "targetRoot");
-    return GetTransform().Position();
-  }
+  RS_CHECK_OR_RETURN_VALUE(counter && camera, GetTransform().Position(), "CurrencyManager \"{}\": no {}; coins fly to the manager",
+                           Object().Name(), counter ? "camera" : "targetRoot");
   const glm::vec3 screen = counter->GetTransform().Position();
   return camera->ScreenPointToRay({screen.x, screen.y}).GetPoint(kCounterDistance);
 }

@@ -11,7 +11,7 @@
 #include "game/world/time/game_speed.h"
 #include "platform/core/world.h"
 #include "platform/di/container.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
 #include "platform/physics/physics_system.h"
@@ -80,8 +80,8 @@ void Enemy::OnCreate() {
   BaseEntity::OnCreate();
   if (!_ragrig) _ragrig = Object().GetComponentInChildren<rs::puppet::Puppet>(/*includeInactive=*/true);
   if (!animator) animator = Object().GetComponentInChildren<rs::anim::Animator>(/*includeInactive=*/true);
-  if (!_ragrig) rs::log::Error("Enemy \"{}\" has no ragdoll: it cannot be knocked about or die limp", Object().Name());
-  if (!animator) rs::log::Error("Enemy \"{}\" has no animator", Object().Name());
+  RS_CHECK(_ragrig, "Enemy \"{}\" has no ragdoll: it cannot be knocked about or die limp", Object().Name());
+  RS_CHECK(animator, "Enemy \"{}\" has no animator", Object().Name());
   if (skinnedMeshRenderers.empty() && _ragrig) {
     for (const rs::puppet::Muscle& m : _ragrig->muscles)
       if (rs::Transform* t = m.transform.Get())

@@ -28,6 +28,7 @@
 #include "platform/publisher/ad_manager.h"
 #include "platform/publisher/analytics.h"
 #include "platform/random/random.h"
+#include "platform/log/check.h"
 
 namespace game {
 namespace {
@@ -194,6 +195,7 @@ TEST(StageFlow, ThePlayersDeathFailsEveryStageButOnlyTheCurrentOneEndsTheLevel) 
 }
 
 TEST(StageFlow, AStageReportingWhileNotActivatedIsLoggedAndStillHandled) {
+  rs::log::ExpectFaults expected;
   Level level({{1, {}}, {1, {}}});
   level.signals->StartLevel.Raise();
   level.stages[0]->StageDisabled();

@@ -11,6 +11,7 @@
 #include "platform/core/world.h"
 #include "platform/log/log.h"
 #include "platform/ui/canvas.h"
+#include "platform/log/check.h"
 
 namespace game {
 namespace {
@@ -130,6 +131,7 @@ TEST(EvolveAnim, WithoutACallbackItStillClosesTheCanvasAfterSixSeconds) {
 }
 
 TEST(EvolveAnim, WithoutItsRawImagesOrGunsItNamesWhatIsMissingAndGoesOnAtTheNextFrame) {
+  rs::log::ExpectFaults expected;
   struct Case {
     const char* missing;
     const char* message;
