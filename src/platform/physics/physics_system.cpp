@@ -64,13 +64,6 @@ PhysicsSystem* PhysicsSystem::Require(SceneObject& object) {
 
 btDiscreteDynamicsWorld& PhysicsSystem::BtWorld() { return _bullet->world; }
 
-void PhysicsSystem::SetGravity(const glm::vec3& gravity) {
-  _gravity = gravity;
-  _bullet->world.setGravity(ToBt(gravity));
-  for (auto& b : _bodies)
-    if (b->IsDynamic() && !(b->Bt().getFlags() & BT_DISABLE_WORLD_GRAVITY)) b->Bt().setGravity(ToBt(gravity));
-}
-
 PhysicsBody& PhysicsSystem::BodyFor(SceneObject& object) {
   for (const auto& c : object.Components()) {
     if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->_body && &collider->_body->Object() == &object)
