@@ -63,6 +63,47 @@ struct WindowRun {
   }
 };
 
+// A replay file takes the place of the mouse and touch, so a window shows a scripted run;
+// otherwise `sdlInput` is the SDL source the window's events go to.
+std::unique_ptr<rs::input::InputSource> MakeInput(const Options& options, rs::input::SdlInputSource*& sdlInput) {
+  if (!options.inputFile.empty()) return rs::input::ScriptedInputSource::FromFile(options.inputFile);
+  auto sdl = std::make_unique<rs::input::SdlInputSource>();
+  sdlInput = sdl.get();
+  return sdl;
+}
+
+// A window without its font would show a game with no words on it: stop with the reason.
+bool HasFonts(rs::World& world) {
+  const rs::ui::FontLibrary& fonts = world.System<rs::ui::UiSystem>().Fonts();
+  if (fonts.Get(rs::ui::FontStyle::Regular) && fonts.Get(rs::ui::FontStyle::Bold)) return true;
+  rs::log::Error("Cannot show the game without its font: install fonts-dejavu-core (scripts/install-deps.sh does)");
+  return false;
+}
+
+// The debug overlay, the window's events (to the overlay, the input, the pause on losing the
+// player) and the debug panel's render options.
+void AddOverlayAndEvents(WindowRun& session, rs::input::SdlInputSource* sdlInput) {
+  rs::World& world = *session.world;
+  rs::Window* window = session.window.get();
+  rs::RenderSystem& render = world.System<rs::RenderSystem>();
+  rs::debug::DebugPanel& panel = world.System<rs::debug::DebugPanel>();
+  session.overlay = rs::debug::ImGuiOverlay::Create(window->NativeWindow(), window->GlContext(), panel);
+  rs::debug::ImGuiOverlay* overlay = session.overlay.get();
+  rs::World* played = &world;  // on the heap: in a browser the loop outlives this call
+  window->AddEventListener([overlay, sdlInput, played](const SDL_Event& event) {
+    // A game the player has turned away from stops and waits for them. In a browser a hidden tab
+    // arrives as the window hidden, read on the first frame after the page shows it again.
+    if (event.type == SDL_WINDOWEVENT &&
+        (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+         event.window.event == SDL_WINDOWEVENT_HIDDEN))
+      played->SetPaused(true);
+    if (overlay) overlay->Handle(event);
+    if (sdlInput && (!overlay || !overlay->Captures(event))) sdlInput->Handle(event);
+  });
+  if (overlay) render.SetOverlayHook([overlay] { overlay->Draw(); });
+  AddRenderOptions(panel, render);
+}
+
 }  // namespace
 
 void RunWindow(const Options& options, const Compose& compose, const ShouldStop& stop, const Finished& finished) {
@@ -84,48 +125,21 @@ void RunWindow(const Options& options, const Compose& compose, const ShouldStop&
     return;
   }
 
-  // A replay file takes the place of the mouse and touch, so a window shows a scripted run.
-  std::unique_ptr<rs::input::InputSource> input;
   rs::input::SdlInputSource* sdlInput = nullptr;
-  if (!options.inputFile.empty()) {
-    input = rs::input::ScriptedInputSource::FromFile(options.inputFile);
-  } else {
-    auto sdl = std::make_unique<rs::input::SdlInputSource>();
-    sdlInput = sdl.get();
-    input = std::move(sdl);
-  }
+  std::unique_ptr<rs::input::InputSource> input = MakeInput(options, sdlInput);
   session->world = std::make_unique<rs::World>();
   rs::World& world = *session->world;
   window->PumpEvents(world.GetScreen());
   game::AddRuntimeSystems(world, {std::move(input), std::move(renderer), rs::OpenRumbleDevice(),
                                   rs::audio::SdlAudioOutput::Open(rs::audio::AudioSystem::kSampleRate)});
 
-  // A window without its font would show a game with no words on it: stop with the reason.
-  const rs::ui::FontLibrary& fonts = world.System<rs::ui::UiSystem>().Fonts();
-  if (!fonts.Get(rs::ui::FontStyle::Regular) || !fonts.Get(rs::ui::FontStyle::Bold)) {
-    rs::log::Error("Cannot show the game without its font: install fonts-dejavu-core (scripts/install-deps.sh does)");
+  if (!HasFonts(world)) {
     run.failed = true;
     finished(run);
     return;
   }
 
-  rs::RenderSystem& render = world.System<rs::RenderSystem>();
-  rs::debug::DebugPanel& panel = world.System<rs::debug::DebugPanel>();
-  session->overlay = rs::debug::ImGuiOverlay::Create(window->NativeWindow(), window->GlContext(), panel);
-  rs::debug::ImGuiOverlay* overlay = session->overlay.get();
-  rs::World* played = &world;  // on the heap: in a browser the loop outlives this call
-  window->AddEventListener([overlay, sdlInput, played](const SDL_Event& event) {
-    // A game the player has turned away from stops and waits for them. In a browser a hidden tab
-    // arrives as the window hidden, read on the first frame after the page shows it again.
-    if (event.type == SDL_WINDOWEVENT &&
-        (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-         event.window.event == SDL_WINDOWEVENT_HIDDEN))
-      played->SetPaused(true);
-    if (overlay) overlay->Handle(event);
-    if (sdlInput && (!overlay || !overlay->Captures(event))) sdlInput->Handle(event);
-  });
-  if (overlay) render.SetOverlayHook([overlay] { overlay->Draw(); });
-  AddRenderOptions(panel, render);
+  AddOverlayAndEvents(*session, sdlInput);
 
   if (compose) compose(world);
 
