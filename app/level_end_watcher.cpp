@@ -18,8 +18,13 @@ void LevelEndWatcher::Update() {
   const game::LevelLifetimeScope* scope = GetWorld().FindComponent<game::LevelLifetimeScope>();
   if (!scope || !scope->container()) return;
   game::GameSignals* hub = scope->container()->Resolve<game::GameSignals>();
-  if (!hub || _watchedHub == hub) return;
+  if (!hub) return;
+  if (_watchedHub == hub) {
+    _meter->Sample(GetWorld());
+    return;
+  }
   _watchedHub = hub;
+  _meter->Begin(GetWorld(), *hub);
   const rs::Clock& clock = GetWorld().GetClock();
   _start = {clock.GameTime(), clock.RealTime(), std::chrono::steady_clock::now()};
   const std::string scene = GetWorld().ActiveSceneName();
@@ -27,12 +32,16 @@ void LevelEndWatcher::Update() {
   hub->OnLevelFailed.Subscribe(this, &_record, [this, scene] { _record->ended.push_back(Ended(scene, false)); });
   auto record = _record;
   hub->OnPlayerWeaponFired.Subscribe(this, &_record->shotsFired, [record] { ++record->shotsFired; });
+  hub->OnFeedbackShown.Subscribe(this, &_record->feedback, [record](game::FeedbackKind kind) {
+    if (game::IsEnumValue<game::FeedbackKind>(static_cast<int32_t>(kind))) ++record->feedback[static_cast<size_t>(kind)];
+  });
 }
 
-EndedLevel LevelEndWatcher::Ended(const std::string& scene, bool won) const {
+EndedLevel LevelEndWatcher::Ended(const std::string& scene, bool won) {
   const rs::Clock& clock = GetWorld().GetClock();
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - _start.wall;
-  return {scene, won, clock.GameTime() - _start.gameSeconds, clock.RealTime() - _start.realSeconds, wall.count()};
+  return {scene, won, clock.GameTime() - _start.gameSeconds, clock.RealTime() - _start.realSeconds, wall.count(),
+          _meter->End(GetWorld(), won)};
 }
 
 }  // namespace app

@@ -14,7 +14,8 @@ namespace app {
 
 class LevelEndWatcher : public rs::Component {
  public:
-  explicit LevelEndWatcher(std::shared_ptr<LevelRecord> record) : _record(std::move(record)) {}
+  LevelEndWatcher(std::shared_ptr<LevelRecord> record, std::unique_ptr<LevelMeter> meter)
+      : _record(std::move(record)), _meter(std::move(meter)) {}
 
  protected:
   void Update() override;
@@ -26,9 +27,10 @@ class LevelEndWatcher : public rs::Component {
     std::chrono::steady_clock::time_point wall;
   };
   // The level that just ended, timed from its start.
-  EndedLevel Ended(const std::string& scene, bool won) const;
+  EndedLevel Ended(const std::string& scene, bool won);
 
   std::shared_ptr<LevelRecord> _record;
+  std::unique_ptr<LevelMeter> _meter;
   rs::Ref<rs::Tracked> _watchedHub;
   rs::Ref<rs::Tracked> _notedErrorScreen;
   Start _start;

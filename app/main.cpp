@@ -1,6 +1,7 @@
 // Railshot: parses the command line, sets up the data folder and randomness, and runs the loop.
 #include <SDL2/SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -10,13 +11,19 @@
 #include "app/game_app.h"
 #include "app/run.h"
 #include "game/composition/runtime_systems.h"
+#include "game/content/reading/content_path.h"
+#include "app/content_check.h"
 #include "platform/files/data_folder.h"
+#include "platform/files/data_folder_lock.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/log/log.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/random/random.h"
 
 namespace {
+
+// The exit code when another process holds the data folder.
+constexpr int kDataFolderInUse = 5;
 
 std::filesystem::path PersistentDataFolder(const app::Options& options) {
   if (!options.dataDir.empty()) return options.dataDir;
@@ -45,10 +52,31 @@ int Report(app::GameApp& game, const app::RunSummary& run) {
   return 0;
 }
 
+// Checks a content folder without playing: every problem on a line, exit 1 when there are any.
+int CheckContent(const app::Options& options) {
+  const std::filesystem::path folder = options.checkContentDir.empty() ? game::ContentPath("") : std::filesystem::path(options.checkContentDir);
+  rs::log::SetConsoleEnabled(false);  // each problem is printed once, below
+  const std::vector<std::string> problems = app::CheckContent(folder);
+  for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
+  std::printf("railshot: %s: %zu problem%s\n", folder.string().c_str(), problems.size(), problems.size() == 1 ? "" : "s");
+  return problems.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const app::ParseResult parsed = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+#ifndef __EMSCRIPTEN__
+  // Over the file size limit (ulimit -f) a write then fails with EFBIG like any other failed
+  // write (the save's banner, nothing lost) instead of the signal killing the game.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
+  std::vector<std::string> args(argv + 1, argv + argc);
+#ifdef __EMSCRIPTEN__
+  app::PageArguments page = app::FilterPageArguments(args);
+  for (const std::string& refused : page.refused) std::fprintf(stderr, "railshot: %s\n", refused.c_str());
+  args = std::move(page.args);
+#endif
+  const app::ParseResult parsed = app::ParseCommandLine(args);
   if (!parsed.errors.empty()) {
     for (const auto& e : parsed.errors) std::fprintf(stderr, "railshot: %s\n", e.c_str());
     std::fputs(app::Usage().c_str(), stderr);
@@ -59,8 +87,17 @@ int main(int argc, char** argv) {
     std::fputs(app::Usage().c_str(), stdout);
     return 0;
   }
+  if (options.checkContent) return CheckContent(options);
 
   rs::DataFolder::Set(PersistentDataFolder(options));
+  rs::DataFolderLock lock;  // held until the process ends
+  if (options.noSave) {
+    rs::DataFolder::SetSavingEnabled(false);
+  } else if (lock.Take(rs::DataFolder::Path()) == rs::DataFolderLock::Result::InUse) {
+    std::fprintf(stderr, "railshot: another Railshot is using the data folder %s; close it first%s\n",
+                 rs::DataFolder::Path().c_str(), options.headless ? ", or pass --no-save to run without saving" : "");
+    return kDataFolderInUse;
+  }
   rs::Random::Shared().Seed(options.seed.value_or(rs::Random::kDefaultSeed));
 
   rs::PreferenceStore::UseSharedFile(rs::DataFolder::File(rs::PreferenceStore::kDefaultFileName));

@@ -1,6 +1,7 @@
 // A frame of a busy fight in a headless level: 20 enemies walking at the player and being shot,
 // about 200 coins in the air and about 30 projectiles in flight, with every runtime system and
-// game template as a level has them. Each iteration is one 1/60 s frame, its physics steps
+// game template as a level has them, and the HUD's hit markers and damage numbers answering
+// every hit. Each iteration is one 1/60 s frame, its physics steps
 // included; a frame must fit in 2 ms on one core.
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,9 @@
 #include "game/world/projectile/projectile.h"
 #include "game/world/projectile/projectile_handler.h"
 #include "game/world/projectile/projectile_templates.h"
+#include "game/hud/feedback/build_hit_feedback.h"
+#include "game/hud/feedback/feedback_options.h"
+#include "game/hud/screen/hud_tuning.h"
 #include "game/world/target/enemy.h"
 #include "platform/core/world.h"
 #include "platform/di/container.h"
@@ -27,6 +31,7 @@
 #include "platform/physics/layers.h"
 #include "platform/random/random.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
 #include "support/alloc_counter.h"
 
 namespace {
@@ -81,8 +86,13 @@ class Fight {
     _projectiles = &projectiles.AddComponent<game::ProjectileHandler>();
     _projectiles->pfProjectiles = game::ProjectileTemplateNames();
 
+    rs::SceneObject& hud = _world.CreateObject("HudCanvas");
+    hud.AddComponent<rs::ui::Canvas>().referenceResolution = {1080.0f, 1920.0f};
+    game::BuildHitFeedback(_world, hud.GetTransform(), game::ShippedHudTuning().feedback);
+
     rs::di::ContainerBuilder builder(_world, _world.ActiveSceneId());
     builder.RegisterScoped<game::GameSignals>();
+    builder.RegisterScoped<game::FeedbackOptions>();
     builder.RegisterComponentInHierarchy<game::PlayerHealthController>();
     builder.RegisterComponentInHierarchy<game::CurrencyManager>();
     builder.RegisterInstance(&_gameData);

@@ -1,6 +1,7 @@
 // One frame of a crowded fight drawn by the OpenGL backend in a real window (a private Xvfb
 // when no display is set, so the driver is whatever software GL the machine has): 50 enemies,
-// 100 destructible boxes and 100 explosive barrels on a level floor, and 300 particles. One
+// 100 destructible boxes and 100 explosive barrels in the first level's street, its buildings
+// dressed with their windows, ledges, kerbs, lamps, crates and barriers, and 300 particles. One
 // benchmark draws the frame alone (passes, GL calls, the swap that waits for the pixels); the
 // other runs the whole frame, simulation and animation included. Times are wall-clock: a
 // software driver rasterises on threads of its own.
@@ -8,11 +9,16 @@
 
 #include <epoxy/gl.h>
 
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/composition/level_environment.h"
 #include "game/composition/runtime_systems.h"
+#include "game/content/reading/content_path.h"
+#include "game/flow/levels/level_file.h"
+#include "game/composition/environment_dressing.h"
 #include "game/world/props/prop_templates.h"
 #include "game/world/target/target_templates.h"
 #include "platform/core/world.h"
@@ -37,6 +43,19 @@ void AddCamera(rs::World& world) {
   eye.GetTransform().SetPosition({0, 5, 4});
   eye.GetTransform().LookAt({0, 0, -18});
   eye.AddComponent<rs::Camera>();
+}
+
+// The first level's street. Its own shapes in the middle of the street are left out, so the
+// crowd and the props below do not start inside them.
+void AddStreet(rs::World& world) {
+  std::optional<game::LevelDescription> level = game::LoadLevelFile(game::LevelFilePath(game::ContentPath(""), "Level_01"));
+  if (!level) return;
+  std::erase_if(level->environment.shapes, [](const game::ShapeDescription& s) {
+    return std::abs(s.position.x) < 7.5f && s.position.z < 0.0f && s.position.z > -40.0f;
+  });
+  const game::EnvironmentLook look = game::LoadEnvironmentLook(level->environment.theme);
+  game::BuildLevelEnvironment(world, level->environment, nullptr, look);
+  game::BuildEnvironmentDressing(world, *level, nullptr, look);
 }
 
 // Ten columns by five rows in front of the camera, facing it.
@@ -101,7 +120,7 @@ struct DrawnFight {
     game::RegisterTargetTemplates(world->Templates());
     game::RegisterPropTemplates(world->Templates());
     world->BeginBatch();
-    game::BuildLevelEnvironment(*world, {}, nullptr);
+    AddStreet(*world);
     AddCamera(*world);
     AddEnemies(*world);
     AddProps(*world);

@@ -22,6 +22,7 @@ PACKAGES=(
   clang libclang-rt-14-dev clang-tidy
   fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
+  strace
 )
 if [ "$WEB" -eq 1 ]; then
   PACKAGES+=(emscripten chromium dpkg-dev python3 gzip)

@@ -125,5 +125,22 @@ TEST(GameApp, TheReportCountsThePlayersShots) {
   EXPECT_EQ(report["shotsFired"], game.ShotsFired());
 }
 
+TEST(GameApp, TheReportCountsWhatAnsweredThePlayer) {
+  Options wanted;
+  wanted.autoplay = true;
+  wanted.seconds = 8.0;
+  wanted.seed = 1;
+  HeadlessApp app(wanted);
+  const RunSummary run = app.Run();
+
+  const nlohmann::json feedback = nlohmann::json::parse(app.game.Report(run))["feedback"];
+  for (const char* key : {"hitMarkers", "damageNumbers", "headShotCallouts", "impactBursts", "killShakes", "coinTicks",
+                          "winCelebrations"})
+    EXPECT_TRUE(feedback.contains(key)) << key;
+  EXPECT_GT(feedback["hitMarkers"].get<int64_t>(), 0) << "the bot hits enemies within 8 s";
+  EXPECT_EQ(feedback["damageNumbers"], feedback["hitMarkers"]) << "every hit shows its number";
+  EXPECT_GT(feedback["killShakes"].get<int64_t>(), 0);
+}
+
 }  // namespace
 }  // namespace app

@@ -25,6 +25,7 @@ struct Exit {
   std::string Explain() const {
     std::string what = "exit code " + std::to_string(code);
     if (code == 4) what += ": the watchdog stopped a stuck run (its note is among the errors)";
+    if (code == 5) what += ": another game holds the data folder";
     if (code == kKilledByTheBound) what += ": killed after " + std::to_string(kWallSecondsBound) + " s of wall time";
     return what + "\n" + errors;
   }
@@ -40,15 +41,17 @@ inline bool CanRunRailshot() {
 #endif
 }
 
-inline Exit RunRailshot(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
-  std::string command = "timeout " + std::to_string(kWallSecondsBound) + " '" RAILSHOT_EXECUTABLE "'";
+// `shell` runs first in the same shell (e.g. "ulimit -f 1; ").
+inline Exit RunRailshot(const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                        const std::string& shell = "") {
+  std::string command = shell + "timeout " + std::to_string(kWallSecondsBound) + " '" RAILSHOT_EXECUTABLE "'";
   for (const std::string& arg : args) command += " '" + arg + "'";
   const std::filesystem::path errors = scratch / "stderr.txt";
   command += " > /dev/null 2> '" + errors.string() + "'";
   const int status = std::system(command.c_str());
   Exit exit;
   if (status != -1 && WIFEXITED(status)) exit.code = WEXITSTATUS(status);
-  exit.errors = rs::files::ReadAll(errors).value_or("");
+  exit.errors = rs::files::ReadAll(errors, rs::files::kMaxContentBytes).value_or("");
   return exit;
 }
 

@@ -13,14 +13,14 @@
 
 namespace game {
 
-AutoplayBot::AutoplayBot(rs::World& world, uint32_t seed, const AutoplayTuning& tuning)
-    : _world(world), _tuning(tuning), _random(seed), _sight(world, tuning) {}
+AutoplayBot::AutoplayBot(rs::World& world, uint32_t seed, const AutoplayTuning& tuning, const BotHandicaps& handicaps)
+    : _world(world), _tuning(tuning), _random(seed), _handicap(handicaps, seed), _sight(world, tuning) {}
 
 rs::input::BotPointer AutoplayBot::Think(const rs::input::PollContext& context) {
   const double now = context.realTime;
   // A hold on an upgrade slot lasts until its level is bought.
   if (_holding) {
-    if (KeepHolding(_world, _holding.Get())) return _pointer;
+    if (KeepHolding(_world, _holding.Get()) && !_handicap.LetsGo(_heldAt, now)) return _pointer;
     _holding.Reset();
     _pointer.held = false;
     _nextTapTime = now + _random.Range(_tuning.tapIntervalMin, _tuning.tapIntervalMax);
@@ -43,9 +43,9 @@ rs::input::BotPointer AutoplayBot::Think(const rs::input::PollContext& context) 
   _seen.Reset();
 
   if (now < _nextTapTime || WaitingForStart(_world)) return _pointer;
-  if (std::optional<BotUpgradeMove> move = FindUpgradeMove(_world)) return Act(*move, now);
+  if (std::optional<BotUpgradeMove> move = FindUpgradeMove(_world, _handicap.OpensUpgradesAlone())) return Act(*move, now);
   if (UpgradeScreenOpen(_world)) return _pointer;
-  WeaponRoot* weapon = ReadyWeapon();
+  WeaponRoot* weapon = ReadyWeapon(now);
   const rs::Camera* camera = _world.System<rs::VirtualCameraSystem>().ActiveCamera();
   if (!weapon || !camera) return _pointer;
   const std::optional<BotShot> shot = _sight.BestShot(*camera);
@@ -55,12 +55,16 @@ rs::input::BotPointer AutoplayBot::Think(const rs::input::PollContext& context) 
   }
   _nextShotGameTime = _world.GetClock().GameTime() + weapon->weaponStats.fireCooldown;
   ++_shotCount;
-  return Press(Aim(*camera, *shot), now);
+  const glm::vec2 aimed = Aim(*camera, *shot);
+  const glm::vec2 screen = _handicap.Shot(aimed, shot->isHead);
+  Tally(*camera, *shot, screen, screen != aimed);
+  return Press(screen, now);
 }
 
 rs::input::BotPointer AutoplayBot::Act(const BotUpgradeMove& move, double now) {
   if (move.kind == BotUpgradeMove::Kind::Tap) return Press(move.screen, now);
   _holding = move.slot;
+  _heldAt = now;
   _pointer.held = true;
   _pointer.position = move.screen;
   return _pointer;
@@ -86,11 +90,11 @@ rs::input::BotPointer AutoplayBot::Press(glm::vec2 screen, double now) {
   return _pointer;
 }
 
-WeaponRoot* AutoplayBot::ReadyWeapon() const {
+WeaponRoot* AutoplayBot::ReadyWeapon(double now) {
   const auto* gun = _world.FindComponent<PlayerGunController>();
   if (!gun || !gun->isCombatStance()) return nullptr;
   WeaponRoot* weapon = gun->currentWeapon.Get();
-  if (!weapon || weapon->isReloading()) return nullptr;
+  if (!weapon || !_handicap.NoticedReload(weapon->isReloading(), now)) return nullptr;
   const rs::Clock& clock = _world.GetClock();
   if (clock.TimeScale() <= 0.0f || clock.GameTime() < _nextShotGameTime) return nullptr;
   return weapon;
@@ -103,10 +107,23 @@ glm::vec2 AutoplayBot::Aim(const rs::Camera& camera, const BotShot& shot) {
   return target && _sight.HitsFirst(camera, scattered, *target) ? scattered : shot.screen;
 }
 
-void InstallAutoplayBot(rs::World& world, uint32_t seed, const AutoplayTuning& tuning) {
-  auto bot = std::make_shared<AutoplayBot>(world, seed, tuning);
+// A shot the aim kept on its target lands there; one a handicap moved is looked at again.
+void AutoplayBot::Tally(const rs::Camera& camera, const BotShot& shot, glm::vec2 screen, bool moved) {
+  if (moved) {
+    const rs::SceneObject* target = shot.target.Get();
+    if (target && _sight.HitsFirst(camera, screen, *target)) ++_hitCount;
+    return;
+  }
+  ++_hitCount;
+  if (shot.isHead) ++_headHitCount;
+}
+
+std::shared_ptr<const AutoplayBot> InstallAutoplayBot(rs::World& world, uint32_t seed, const AutoplayTuning& tuning,
+                                                      const BotHandicaps& handicaps) {
+  auto bot = std::make_shared<AutoplayBot>(world, seed, tuning, handicaps);
   world.System<rs::input::InputSystem>().SetSource(std::make_shared<rs::input::BotInputSource>(
       [bot](const rs::input::PollContext& context) { return bot->Think(context); }));
+  return bot;
 }
 
 }  // namespace game

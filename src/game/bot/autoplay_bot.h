@@ -7,9 +7,11 @@
 // opens the upgrade screen, holds each slot it can pay for until that level is bought, and
 // closes the screen again. In a lesson it does what the hand shows, once it has seen it.
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "game/bot/autoplay_tuning.h"
+#include "game/bot/bot_handicap.h"
 #include "game/bot/bot_sight.h"
 #include "game/bot/bot_upgrades.h"
 #include "platform/core/component.h"
@@ -27,13 +29,16 @@ class WeaponRoot;
 
 class AutoplayBot {
  public:
-  AutoplayBot(rs::World& world, uint32_t seed, const AutoplayTuning& tuning = {});
+  AutoplayBot(rs::World& world, uint32_t seed, const AutoplayTuning& tuning = {}, const BotHandicaps& handicaps = {});
 
   // The pointer for this frame.
   rs::input::BotPointer Think(const rs::input::PollContext& context);
 
   // Shots taken so far (presses aimed at a target).
   int shotCount() const { return _shotCount; }
+  // Of those, the shots whose point lands on their target, and on a head.
+  int hitCount() const { return _hitCount; }
+  int headHitCount() const { return _headHitCount; }
 
   // For a player that sometimes does something else (the chaos player): true while the bot's
   // finger is up, and a way to make it lift the finger off a hold it has not finished.
@@ -48,12 +53,15 @@ class AutoplayBot {
   // bot's reaction time.
   bool Reacted(rs::Tracked* what, double now);
   // The weapon in hand when it can fire now, else null.
-  WeaponRoot* ReadyWeapon() const;
+  WeaponRoot* ReadyWeapon(double now);
   glm::vec2 Aim(const rs::Camera& camera, const BotShot& shot);
+  // Counts where a shot at `screen` lands; `moved` when a handicap took it off the aimed point.
+  void Tally(const rs::Camera& camera, const BotShot& shot, glm::vec2 screen, bool moved);
 
   rs::World& _world;
   AutoplayTuning _tuning;
   rs::Random _random;
+  BotHandicap _handicap;
   BotSight _sight;
   rs::input::BotPointer _pointer;
   double _nextTapTime = 0.0;       // real clock
@@ -61,10 +69,15 @@ class AutoplayBot {
   rs::Ref<rs::Component> _holding;  // the upgrade or evolve slot held down, if any
   rs::Ref<rs::Tracked> _seen;      // the prompt or pointed-at widget last seen, and since when
   double _seenAt = 0.0;
+  double _heldAt = 0.0;            // when the hold began
   int _shotCount = 0;
+  int _hitCount = 0;
+  int _headHitCount = 0;
 };
 
-// Makes the world's pointer the bot's. The bot lives as long as the input source.
-void InstallAutoplayBot(rs::World& world, uint32_t seed, const AutoplayTuning& tuning = {});
+// Makes the world's pointer the bot's. The bot lives as long as the input source; the app
+// keeps the returned handle to read its tallies.
+std::shared_ptr<const AutoplayBot> InstallAutoplayBot(rs::World& world, uint32_t seed, const AutoplayTuning& tuning = {},
+                                                      const BotHandicaps& handicaps = {});
 
 }  // namespace game

@@ -32,13 +32,13 @@ bool UpgradeScreenOpen(const rs::World& world) {
   return panel && panel->IsActiveAndEnabled();
 }
 
-std::optional<BotUpgradeMove> FindUpgradeMove(rs::World& world) {
+std::optional<BotUpgradeMove> FindUpgradeMove(rs::World& world, bool opensAlone) {
   if (EvolveAnimationPlaying(world)) return std::nullopt;
   if (std::optional<BotUpgradeMove> evolve = FindEvolveMove(world)) return evolve;
   auto* panel = world.FindComponent<WeaponUpgradePanel>();
   if (!panel || !panel->IsActiveAndEnabled()) {
     const auto* button = world.FindComponent<ModeSwitchButton>();
-    if (button && button->isAnnouncing()) return TapModeSwitch(world);
+    if (opensAlone && button && button->isAnnouncing()) return TapModeSwitch(world);
     return std::nullopt;
   }
   if (panel->isEvolveMode()) return std::nullopt;

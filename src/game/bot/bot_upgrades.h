@@ -26,8 +26,9 @@ struct BotUpgradeMove {
 };
 
 // What the upgrade screen asks of the bot now, if anything: a tap on the mode switch button or
-// a hold on a slot.
-std::optional<BotUpgradeMove> FindUpgradeMove(rs::World& world);
+// a hold on a slot. Without `opensAlone` a pulsing button is left alone: the screen opens only
+// when an evolve stage, a lesson or the level's end asks for it.
+std::optional<BotUpgradeMove> FindUpgradeMove(rs::World& world, bool opensAlone = true);
 
 // True while `slot` (an upgrade or the evolve slot) should stay held: it is open and still
 // being paid.

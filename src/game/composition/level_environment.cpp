@@ -114,8 +114,8 @@ constexpr float kDashWidth = 0.14f;
 constexpr float kDashHeight = 0.012f;
 constexpr float kClearOfSpawn = 2.5f;  // none right under the eye at the start
 
-// The route as a run of points on the ground: the spawn, each move's destination, and each
-// path's curve.
+}  // namespace
+
 std::vector<glm::vec3> RoutePoints(const LevelDescription& level) {
   std::vector<glm::vec3> route{level.spawn.position};
   for (const StageDescription& stage : level.stages) {
@@ -131,8 +131,6 @@ std::vector<glm::vec3> RoutePoints(const LevelDescription& level) {
   }
   return route;
 }
-
-}  // namespace
 
 void BuildRouteMarks(rs::World& world, const LevelDescription& level, rs::Transform* parent, const EnvironmentLook& look) {
   if (!look.routeColor) return;

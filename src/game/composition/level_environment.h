@@ -6,12 +6,18 @@
 #include "game/flow/levels/level_description.h"
 #include "platform/core/world.h"
 
+#include <vector>
+
 namespace game {
 
 // The environment's objects go under `parent`, in the palette and surface detail of `look`;
 // the light, sky and fog go into the world's render settings.
 void BuildLevelEnvironment(rs::World& world, const EnvironmentDescription& environment, rs::Transform* parent,
                            const EnvironmentLook& look = {});
+
+// The route the player is carried as a run of points on the ground: the spawn, each move's
+// destination, and each path's curve.
+std::vector<glm::vec3> RoutePoints(const LevelDescription& level);
 
 // Dashes on the ground along the route the player is carried (from the spawn through every
 // stage's moves), in the look's route colour, so the eye reads where the level goes. Drawn

@@ -1,3 +1,4 @@
+#include "game/hud/feedback/feedback_options.h"
 #include "game/composition/level_lifetime_scope.h"
 
 #include "game/composition/analytics/sr_options_container.h"
@@ -31,6 +32,7 @@ namespace game {
 void LevelLifetimeScope::Configure(rs::di::ContainerBuilder& builder) {
   builder.RegisterScoped<GameSignals>();
   builder.RegisterScoped<SrOptionsContainer>();
+  builder.RegisterScoped<FeedbackOptions>();
   builder.RegisterEntryPoint<GameEntry>();
   builder.RegisterComponentInHierarchy<PlayerPositionController>();
   builder.RegisterComponentInHierarchy<PlayerCameraController>();

@@ -9,6 +9,7 @@
 #include "game/composition/game_templates.h"
 #include "game/composition/level_environment.h"
 #include "game/composition/level_lifetime_scope.h"
+#include "game/composition/music_cues.h"
 #include "game/composition/sound_cues.h"
 #include "game/content/keys/render_layers.h"
 #include "game/content/progress/data_assets.h"
@@ -26,6 +27,24 @@
 #include "game/hud/screen/hud_templates.h"
 #include "game/hud/screen/hud_tuning.h"
 #include "game/hud/screen/upgrade_screen.h"
+#include "game/composition/environment_dressing.h"
+#include "game/upgrade/forced/level_end_force_upgrade_manager.h"
+#include "game/upgrade/purchases/check_for_new_weapon_upgrade.h"
+#include "game/upgrade/purchases/upgrade_manager.h"
+#include "game/upgrade/weapon_view/weapon_render_camera_manager.h"
+#include "game/world/currency/currency_manager.h"
+#include "game/world/currency/currency_templates.h"
+#include "game/world/movement/move_path.h"
+#include "game/world/movement/move_to_point.h"
+#include "game/world/movement/player_position_controller.h"
+#include "game/world/player/player_camera_controller.h"
+#include "game/world/player/player_gun_controller.h"
+#include "game/world/player/player_tap_hit.h"
+#include "game/world/player_health/player_health_controller.h"
+#include "game/world/projectile/projectile_handler.h"
+#include "game/world/projectile/projectile_templates.h"
+#include "game/world/target/base_entity.h"
+#include "game/world/target/target_templates.h"
 #include "game/tutorial/build_tutorials.h"
 #include "game/upgrade/forced/level_end_force_upgrade_manager.h"
 #include "game/upgrade/purchases/check_for_new_weapon_upgrade.h"
@@ -235,6 +254,7 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
   const EnvironmentLook look = LoadEnvironmentLook(level.environment.theme);
   BuildLevelEnvironment(world, level.environment, &environment.GetTransform(), look);
   BuildRouteMarks(world, level, &environment.GetTransform(), look);
+  BuildEnvironmentDressing(world, level, &environment.GetTransform(), look);
   const PlayerRig player = BuildPlayer(world, level.spawn);
 
   rs::SceneObject& spawn = world.CreateObject("SpawnPoint");
@@ -260,7 +280,7 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
     panel->spendPace = {hudTuning.spendStartRate, hudTuning.spendRateGrowth, hudTuning.spendTopRate,
                         hudTuning.spendFullHoldSeconds};
   if (rs::ui::Canvas* canvas = hud.canvas.Get()) {
-    EvolveAnim& evolve = BuildEvolveRig(world, *player.eye, canvas->GetTransform());
+    EvolveAnim& evolve = BuildEvolveRig(world, *player.eye, canvas->GetTransform(), hudTuning.evolveCaption);
     if (WeaponUpgradePanel* panel = upgradeScreen.panel.Get()) panel->evolveAnim = &evolve;
   }
   BuildTutorials(world, level, hud, upgradeScreen, player.taps);
@@ -277,6 +297,7 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
   managers.AddComponent<LevelManager>();
   managers.AddComponent<AnalyticLogger>();
   managers.AddComponent<SoundCues>();
+  managers.AddComponent<MusicCues>();
   managers.AddComponent<TweakpanelOptions>();
   world.EndBatch();
 }

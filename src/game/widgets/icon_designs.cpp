@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "platform/ui/icon_painter.h"
 #include "platform/ui/icon_shapes.h"
@@ -74,6 +76,25 @@ float Pistol(vec2 p) {
   const float grip = Box(Rotate(p, -0.3f, {-0.3f, -0.25f}), {-0.3f, -0.28f}, {0.15f, 0.36f}, 0.07f);
   const float guard = Intersect(Ring(p, {0.0f, 0.0f}, 0.14f, 0.04f), p.y - 0.05f);
   return Union(Union(slide, grip), guard);
+}
+
+// A long barrel over a pump, and a stock sloping down behind.
+float Shotgun(vec2 p) {
+  const float barrel = Box(p, {0.12f, 0.16f}, {0.62f, 0.07f}, 0.03f);
+  const float pump = Box(p, {0.3f, 0.02f}, {0.22f, 0.07f}, 0.04f);
+  const float body = Box(p, {-0.35f, 0.1f}, {0.2f, 0.13f}, 0.04f);
+  const float stock = Box(Rotate(p, 0.35f, {-0.55f, 0.0f}), {-0.7f, 0.02f}, {0.2f, 0.11f}, 0.05f);
+  return Union(Union(barrel, pump), Union(body, stock));
+}
+
+// A body with a curved magazine under it, a stock behind and a barrel in front.
+float Rifle(vec2 p) {
+  const float body = Box(p, {-0.05f, 0.12f}, {0.42f, 0.13f}, 0.04f);
+  const float barrel = Box(p, {0.52f, 0.15f}, {0.2f, 0.045f}, 0.02f);
+  const float magazine = Box(Rotate(p, -0.3f, {0.05f, -0.05f}), {0.05f, -0.2f}, {0.09f, 0.22f}, 0.04f);
+  const float grip = Box(Rotate(p, -0.3f, {-0.25f, -0.05f}), {-0.25f, -0.15f}, {0.07f, 0.16f}, 0.04f);
+  const float stock = Box(p, {-0.62f, 0.07f}, {0.18f, 0.14f}, 0.05f);
+  return Union(Union(Union(body, barrel), Union(magazine, grip)), stock);
 }
 
 float Wrench(vec2 p) {
@@ -208,20 +229,29 @@ void AddPartLevelDesigns(std::vector<IconDesign>& d) {
   }
 }
 
-// The mode switch button's frames, from the gun to the wrench.
+// The mode switch button's frames, from each gun to the wrench.
 void AddModeSwitchDesigns(std::vector<IconDesign>& d) {
-  for (int frame = 0; frame < kModeSwitchFrames; ++frame) {
-    const float t = kModeSwitchFrames > 1 ? static_cast<float>(frame) / static_cast<float>(kModeSwitchFrames - 1) : 0.0f;
-    const float blend = t * t * (3.0f - 2.0f * t);
-    d.push_back({"mode_switch_" + std::to_string(frame), [=](IconPainter& p) {
-                   IconStyle s = Style(glm::mix(kSteel.top, kGold.top, blend), glm::mix(kSteel.bottom, kGold.bottom, blend));
-                   // The gun turns a quarter as it melts into the wrench.
-                   p.Shape([=](vec2 q) { return glm::mix(Pistol(Rotate(q, -blend * kPi / 4)), Wrench(q), blend); }, s);
-                   const float grow = glm::clamp((t - 0.4f) / 0.6f, 0.0f, 1.0f);
-                   if (grow > 0.0f)
-                     p.Shape([=](vec2 q) { return Scaled([](vec2 r) { return UpArrow(r, {0.55f, -0.45f}, 0.45f); }, q, {0.55f, -0.45f}, grow); },
-                             kGreen);
-                 }});
+  // One flip-book per gun ("mode_switch_<frame>" the pistol's, "mode_switch_shotgun_<frame>",
+  // "mode_switch_rifle_<frame>"), so the button shows the gun in hand.
+  using GunShape = float (*)(vec2);
+  const std::pair<const char*, GunShape> guns[] = {{"", Pistol}, {"shotgun_", Shotgun}, {"rifle_", Rifle}};
+  for (const auto& entry : guns) {
+    // Plain locals: the browser build's clang cannot capture structured bindings in a lambda.
+    const char* prefix = entry.first;
+    const GunShape gun = entry.second;
+    for (int frame = 0; frame < kModeSwitchFrames; ++frame) {
+      const float t = kModeSwitchFrames > 1 ? static_cast<float>(frame) / static_cast<float>(kModeSwitchFrames - 1) : 0.0f;
+      const float blend = t * t * (3.0f - 2.0f * t);
+      d.push_back({std::string("mode_switch_") + prefix + std::to_string(frame), [=](IconPainter& p) {
+                     IconStyle s = Style(glm::mix(kSteel.top, kGold.top, blend), glm::mix(kSteel.bottom, kGold.bottom, blend));
+                     // The gun turns a quarter as it melts into the wrench.
+                     p.Shape([=](vec2 q) { return glm::mix(gun(Rotate(q, -blend * kPi / 4)), Wrench(q), blend); }, s);
+                     const float grow = glm::clamp((t - 0.4f) / 0.6f, 0.0f, 1.0f);
+                     if (grow > 0.0f)
+                       p.Shape([=](vec2 q) { return Scaled([](vec2 r) { return UpArrow(r, {0.55f, -0.45f}, 0.45f); }, q, {0.55f, -0.45f}, grow); },
+                               kGreen);
+                   }});
+    }
   }
 }
 

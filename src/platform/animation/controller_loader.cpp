@@ -329,7 +329,7 @@ std::shared_ptr<const Controller> ControllerLibrary::Get(std::string_view name) 
   if (auto it = _loaded.find(name); it != _loaded.end()) return it->second;
   const std::filesystem::path file = _folder / (std::string(name) + ".json");
   std::shared_ptr<const Controller> controller;
-  if (std::optional<std::string> text = files::ReadAll(file))
+  if (std::optional<std::string> text = files::ReadAll(file, files::kMaxContentBytes))
     controller = ParseController(*text, file.string(), std::string(name));
   else if (!std::filesystem::exists(file))
     log::Error("{}: animation controller '{}' not found", file.string(), name);

@@ -40,9 +40,37 @@ void AudioSystem::Play(std::string_view name, glm::vec2 screenPosition) {
 
 void AudioSystem::Play(std::string_view name) { Play(name, {_screenWidth * 0.5f, 0.0f}); }
 
+void AudioSystem::DefineMusic(const std::string& name, std::vector<float> samples, float volume) {
+  _loops[name] = {std::make_shared<const std::vector<float>>(std::move(samples)), volume};
+  if (name == _music) StartMusic();
+}
+
+bool AudioSystem::IsMusicDefined(std::string_view name) const { return _loops.find(name) != _loops.end(); }
+
+void AudioSystem::PlayMusic(std::string_view name) {
+  if (name == _music) return;
+  _music = name;
+  if (!_music.empty() && !IsMusicDefined(_music))
+    log::Warning("Sound: no music named \"{}\"; it plays silently", _music);
+  StartMusic();
+}
+
+void AudioSystem::StartMusic() {
+  if (!_enabled) return;
+  auto loop = _loops.find(_music);
+  if (loop == _loops.end()) _mixer.PlayMusic(nullptr, 0.0f, _musicFade);
+  else _mixer.PlayMusic(loop->second.samples, loop->second.volume, _musicFade);
+}
+
 void AudioSystem::SetSoundEnabled(bool enabled) {
+  if (enabled == _enabled) return;
   _enabled = enabled;
-  if (!enabled) _mixer.StopAll();
+  if (!enabled) {
+    _mixer.StopAll();
+    _mixer.StopMusic();
+  } else {
+    StartMusic();
+  }
 }
 
 uint64_t AudioSystem::PlayCount(std::string_view name) const {
@@ -65,7 +93,9 @@ void AudioSystem::Pump() {
   _mix.resize(static_cast<size_t>(wanted) * 2);
   _mixer.Mix(_mix);
   _pcm.resize(_mix.size());
-  for (size_t i = 0; i < _mix.size(); ++i) _pcm[i] = static_cast<int16_t>(std::lround(_mix[i] * 32767.0f));
+  // The limiter keeps the mix under full scale; the clamp only keeps a fault from wrapping around.
+  for (size_t i = 0; i < _mix.size(); ++i)
+    _pcm[i] = static_cast<int16_t>(std::lround(std::clamp(_mix[i], -1.0f, 1.0f) * 32767.0f));
   if (!_output->Queue(_pcm)) LoseOutput();
 }
 
@@ -73,6 +103,7 @@ void AudioSystem::LoseOutput() {
   log::Warning("Sound: the audio device has gone; playing on silently");
   _output.reset();
   _mixer.StopAll();
+  _mixer.StopMusic();
 }
 
 void AudioSystem::PauseChanged(World&, bool paused) {

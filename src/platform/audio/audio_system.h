@@ -2,7 +2,10 @@
 // The game's sound effects. Effects are defined once by name (made at start-up from recipes)
 // and played by name at a screen position, which pans them left or right. Effects that follow
 // slow motion drop in pitch while the game clock runs slow; the others (the UI's) never do.
-// The player's sound switch silences everything; while the game is paused nothing plays.
+// Music loops (also made from recipes) are defined the same way and played one at a time under
+// the effects, crossfading from one to the next and ducked while effects sound; they never
+// follow slow motion. The player's sound switch silences everything, music included, and
+// brings the chosen loop back when turned on again; while the game is paused nothing plays.
 //
 // Every effect played with the switch on is counted by name, whether or not there is a device
 // or the effect could be made, so headless runs and tests see what would have been heard.
@@ -47,6 +50,16 @@ class AudioSystem : public rs::WorldSystem {
   // Plays an effect in the middle (UI presses, level results).
   void Play(std::string_view name);
 
+  // Defines (or redefines) a music loop; mono samples at SampleRate(), looped end to start.
+  void DefineMusic(const std::string& name, std::vector<float> samples, float volume = 1.0f);
+  bool IsMusicDefined(std::string_view name) const;
+  // Makes `name` the music, crossfading from the one playing; "" fades the music out. A name
+  // never defined is logged when chosen and plays as silence.
+  void PlayMusic(std::string_view name);
+  const std::string& Music() const { return _music; }
+  void SetMusicFade(float seconds) { _musicFade = seconds; }
+  void SetDucking(const Ducking& ducking) { _mixer.SetDucking(ducking); }
+
   void SetSoundEnabled(bool enabled);
   bool SoundEnabled() const { return _enabled; }
 
@@ -66,14 +79,23 @@ class AudioSystem : public rs::WorldSystem {
     int id = 0;
   };
 
+  struct Loop {
+    Samples samples;
+    float volume = 1.0f;
+  };
+
   void Pump();
   void LoseOutput();
+  void StartMusic();
 
   std::unique_ptr<AudioOutput> _output;
   int _sampleRate = kSampleRate;
   Mixer _mixer;
   std::map<std::string, Effect, std::less<>> _effects;
   std::map<std::string, uint64_t, std::less<>> _counts;
+  std::map<std::string, Loop, std::less<>> _loops;
+  std::string _music;
+  float _musicFade = 1.0f;
   std::vector<float> _mix;
   std::vector<int16_t> _pcm;
   float _screenWidth = 0.0f;

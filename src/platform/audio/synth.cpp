@@ -24,12 +24,33 @@ class Noise {
   uint32_t _state;
 };
 
-float Oscillator(Wave wave, double phase, Noise& noise) {
+// The correction a band-limited step needs near a jump, as a two-sample polynomial (PolyBLEP):
+// `t` is the phase in cycles (0..1) since the last jump, `dt` the phase step per sample; it
+// is 0 unless a jump lies within one sample.
+double PolyBlep(double t, double dt) {
+  if (t < dt) {
+    t /= dt;
+    return t + t - t * t - 1.0;
+  }
+  if (t > 1.0 - dt) {
+    t = (t - 1.0) / dt;
+    return t * t + t + t + 1.0;
+  }
+  return 0.0;
+}
+
+// The square and the saw jump once or twice a cycle; drawn naively, each jump carries
+// harmonics far past the Nyquist frequency, which fold back as inharmonic whistles. The
+// PolyBLEP correction rounds each jump off over the two samples around it.
+float Oscillator(Wave wave, double phase, double dt, Noise& noise) {
   const double frac = phase - std::floor(phase);
   switch (wave) {
     case Wave::Sine: return static_cast<float>(std::sin(2.0 * std::numbers::pi * frac));
-    case Wave::Square: return frac < 0.5 ? 1.0f : -1.0f;
-    case Wave::Saw: return static_cast<float>(2.0 * frac - 1.0);
+    case Wave::Square: {
+      const double half = frac + 0.5 - std::floor(frac + 0.5);
+      return static_cast<float>((frac < 0.5 ? 1.0 : -1.0) + PolyBlep(frac, dt) - PolyBlep(half, dt));
+    }
+    case Wave::Saw: return static_cast<float>(2.0 * frac - 1.0 - PolyBlep(frac, dt));
     case Wave::Triangle: return static_cast<float>(frac < 0.5 ? 4.0 * frac - 1.0 : 3.0 - 4.0 * frac);
     case Wave::Noise: return noise.Next();
   }
@@ -54,8 +75,9 @@ void AddLayer(const ToneLayer& layer, uint32_t seed, int sampleRate, std::vector
   for (size_t i = 0; i < count && first + i < out.size(); ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(count);
     const float seconds = static_cast<float>(i) / rate;
-    phase += Sweep(layer.pitch, t) / rate;
-    float sample = Oscillator(layer.wave, phase, noise);
+    const double dt = std::min(0.5, static_cast<double>(Sweep(layer.pitch, t) / rate));
+    phase += dt;
+    float sample = Oscillator(layer.wave, phase, dt, noise);
     if (filtered) {
       // One-pole low-pass: the fraction of the way the output moves towards the input.
       const float cutoff = std::min(Sweep(layer.lowpass, t), rate * 0.45f);

@@ -1,7 +1,8 @@
 #pragma once
 // Sound effects made from a short recipe instead of a recording: each layer is one tone or
 // noise burst with a pitch sweep, a sharp attack, a decay and an optional sweeping low-pass
-// filter; the layers are summed. The same recipe always makes the same samples.
+// filter; the layers are summed. The same recipe always makes the same samples. The square and
+// the saw are band-limited (their jumps rounded off), so high notes do not fold back as whistles.
 #include <glm/vec2.hpp>
 
 #include <vector>

@@ -12,6 +12,11 @@ std::filesystem::path& Folder() {
   return folder;
 }
 
+bool& Saving() {
+  static bool saving = true;
+  return saving;
+}
+
 }  // namespace
 
 bool DataFolder::Set(const std::filesystem::path& folder) {
@@ -28,5 +33,9 @@ bool DataFolder::Set(const std::filesystem::path& folder) {
 const std::filesystem::path& DataFolder::Path() { return Folder(); }
 
 std::filesystem::path DataFolder::File(std::string_view name) { return Folder() / name; }
+
+void DataFolder::SetSavingEnabled(bool enabled) { Saving() = enabled; }
+
+bool DataFolder::SavingEnabled() { return Saving(); }
 
 }  // namespace rs

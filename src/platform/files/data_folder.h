@@ -15,6 +15,11 @@ class DataFolder {
   static const std::filesystem::path& Path();
   // Path() / name.
   static std::filesystem::path File(std::string_view name);
+
+  // Off: nothing is written into the folder (the save, the preferences, analytics); what would
+  // have been saved is kept in memory for the run. On unless a run asks otherwise.
+  static void SetSavingEnabled(bool enabled);
+  static bool SavingEnabled();
 };
 
 }  // namespace rs

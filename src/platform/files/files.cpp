@@ -6,12 +6,15 @@
 #include <emscripten.h>
 #endif
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <set>
 
 namespace rs::files {
 namespace {
@@ -48,6 +51,17 @@ bool WriteAllTo(int fd, std::string_view bytes) {
   return true;
 }
 
+// Says once per path that a link stands where the game keeps a file of its own.
+void NoteLink(const std::filesystem::path& file, std::string_view what) {
+  static std::set<std::string> noted;
+  if (noted.insert(file.string()).second) log::Warning("{} is a link; {}", file.string(), what);
+}
+
+bool IsLink(const std::filesystem::path& file) {
+  struct stat status {};
+  return ::lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 std::string TimeStamp() {
   std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm utc{};
@@ -59,10 +73,17 @@ std::string TimeStamp() {
 
 }  // namespace
 
-std::optional<std::string> ReadAll(const std::filesystem::path& file) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::string> ReadAll(const std::filesystem::path& file, size_t maxBytes) {
+  // O_NONBLOCK: opening a pipe with no writer would otherwise wait forever.
+  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno != ENOENT) log::Error("Could not open {}: {}", file.string(), Cause());
+    return std::nullopt;
+  }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    log::Error("Could not read {}: not a regular file", file.string());
+    ::close(fd);
     return std::nullopt;
   }
   std::string bytes;
@@ -70,6 +91,12 @@ std::optional<std::string> ReadAll(const std::filesystem::path& file) {
   for (;;) {
     ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got == 0) break;
+    if (got > 0 && bytes.size() + static_cast<size_t>(got) > maxBytes) {
+      // Checked while reading, not from the size at open: the file may still be growing.
+      log::Error("Could not read {}: larger than {} bytes", file.string(), maxBytes);
+      ::close(fd);
+      return std::nullopt;
+    }
     if (got < 0) {
       if (errno == EINTR) continue;
       log::Error("Could not read {}: {}", file.string(), Cause());
@@ -82,10 +109,18 @@ std::optional<std::string> ReadAll(const std::filesystem::path& file) {
   return bytes;
 }
 
-bool WriteAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* why) {
+std::filesystem::path TemporaryFor(const std::filesystem::path& file) {
   std::filesystem::path temp = file;
-  temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  temp += ".tmp-" + std::to_string(::getpid());
+  return temp;
+}
+
+bool WriteAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* why) {
+  const std::filesystem::path temp = TemporaryFor(file);
+  // What a killed earlier run with this id left goes first (unlink removes a link, not what it
+  // points to); then only a file created here and now is opened.
+  ::unlink(temp.c_str());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) {
     const std::string cause = Cause();
     log::Error("Could not write {}: cannot create {}: {}", file.string(), temp.string(), cause);
@@ -100,6 +135,7 @@ bool WriteAtomic(const std::filesystem::path& file, std::string_view bytes, std:
     failedStep = "close";
     cause = Cause();
   }
+  if (!failedStep && IsLink(file)) NoteLink(file, "it is replaced by a plain file, and what it points to is left alone");
   if (!failedStep && ::rename(temp.c_str(), file.c_str()) != 0) {
     failedStep = "rename";
     cause = Cause();
@@ -112,6 +148,41 @@ bool WriteAtomic(const std::filesystem::path& file, std::string_view bytes, std:
   }
   SyncFolder(file);
   return true;
+}
+
+bool IsPlainName(std::string_view name) {
+  if (name.empty() || name.size() > 100 || name.find("..") != std::string_view::npos || name == ".") return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           c == '.';
+  });
+}
+
+bool AppendRotating(const std::filesystem::path& file, std::string_view bytes, size_t maxBytes) {
+  struct stat status {};
+  if (::lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+      static_cast<size_t>(status.st_size) + bytes.size() > maxBytes) {
+    std::filesystem::path older = file;
+    older += ".1";
+    if (::rename(file.c_str(), older.c_str()) != 0)
+      log::Error("Could not move {} to {}: {}", file.string(), older.string(), Cause());
+  }
+  // O_NONBLOCK: a pipe in the file's place fails at once instead of waiting for a reader.
+  int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (errno == ELOOP) NoteLink(file, "nothing is written through it");
+    else log::Error("Could not append to {}: {}", file.string(), Cause());
+    return false;
+  }
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    log::Error("Could not append to {}: not a regular file", file.string());
+    ::close(fd);
+    return false;
+  }
+  const bool written = WriteAllTo(fd, bytes);
+  if (!written) log::Error("Could not append to {}: {}", file.string(), Cause());
+  ::close(fd);
+  return written;
 }
 
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string_view tag) {

@@ -5,9 +5,38 @@
 #include <limits>
 
 namespace rs::files {
+namespace {
+
+// The byte offset of the bracket that opens one level more than kMaxJsonDepth, if any. Brackets
+// inside strings do not count; a text broken elsewhere is left to the parser to describe.
+std::optional<size_t> TooDeepAt(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) return i;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<nlohmann::ordered_json> ParseJson(std::string_view text, std::string_view sourceName,
                                                 std::string& error) {
+  if (std::optional<size_t> at = TooDeepAt(text)) {
+    error = fmt::format("{}: invalid JSON: arrays and objects nested deeper than {} levels (byte {})", sourceName,
+                        kMaxJsonDepth, *at + 1);
+    return std::nullopt;
+  }
   try {
     return nlohmann::ordered_json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {

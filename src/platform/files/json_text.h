@@ -10,10 +10,15 @@
 
 namespace rs::files {
 
+// The deepest nesting of arrays and objects a JSON text may have. No file of the game comes near
+// it; a deeper text is refused before anything recursive (the library's dump, the readers) runs.
+inline constexpr int kMaxJsonDepth = 64;
+
 // The parsed value (keys keep their order), or nullopt with `error` set to
 // "<sourceName>: invalid JSON at line L, column C (byte B): <what is wrong>", or
 // "<sourceName>: invalid JSON: <what is wrong>" for what the library refuses after parsing
-// (a number too large for a double). Never throws.
+// (a number too large for a double) or nests arrays and objects deeper than kMaxJsonDepth. Never
+// throws.
 std::optional<nlohmann::ordered_json> ParseJson(std::string_view text, std::string_view sourceName,
                                                 std::string& error);
 

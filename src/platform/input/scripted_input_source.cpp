@@ -118,7 +118,7 @@ std::optional<std::vector<ScriptedEvent>> ScriptedInputSource::Parse(std::string
 
 std::unique_ptr<ScriptedInputSource> ScriptedInputSource::FromFile(const std::filesystem::path& file) {
   auto source = std::make_unique<ScriptedInputSource>();
-  const std::optional<std::string> text = files::ReadAll(file);
+  const std::optional<std::string> text = files::ReadAll(file, files::kMaxReplayBytes);
   if (!text) {
     log::Error("Input script {}: cannot be read; no scripted input", file.string());
     return source;

@@ -1,5 +1,6 @@
 #include "platform/prefs/preference_store.h"
 
+#include "platform/files/data_folder.h"
 #include "platform/files/files.h"
 #include "platform/files/json_text.h"
 #include "platform/log/log.h"
@@ -54,13 +55,14 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 }
 
 bool PreferenceStore::Save() const {
+  if (!DataFolder::SavingEnabled()) return true;  // the values stay in memory
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   for (const auto& [key, value] : _values) json[key] = value;
   return files::WriteAtomic(_file, json.dump(2) + "\n");
 }
 
 bool PreferenceStore::Load() {
-  std::optional<std::string> text = files::ReadAll(_file);
+  std::optional<std::string> text = files::ReadAll(_file, files::kMaxPreferencesBytes);
   if (!text) {
     // A file that exists but cannot be read has been logged; the values in memory stay.
     std::error_code ignored;
@@ -95,7 +97,7 @@ bool PreferenceStore::Load() {
 
 // Saving over a file that could not be moved aside would lose it, so then nothing is written.
 void PreferenceStore::KeepDamagedFile() {
-  if (files::MoveAside(_file, "corrupt")) Save();
+  if (DataFolder::SavingEnabled() && files::MoveAside(_file, "corrupt")) Save();
 }
 
 }  // namespace rs

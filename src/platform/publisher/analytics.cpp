@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 
+#include "platform/files/files.h"
 #include "platform/log/log.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/random/random.h"
@@ -32,11 +32,10 @@ void Send(nlohmann::ordered_json event) {
   Sdk& sdk = State();
   const std::string line = event.dump();
   rs::log::Info("Analytics: {}", line);
+  if (sdk.sent.size() == Analytics::kMaxSentEvents) sdk.sent.erase(sdk.sent.begin());
   sdk.sent.push_back(line);
   if (sdk.eventsFile.empty()) return;
-  std::ofstream out(sdk.eventsFile, std::ios::app);
-  out << line << '\n';
-  if (!out) rs::log::Error("Analytics: could not append to {}", sdk.eventsFile.string());
+  rs::files::AppendRotating(sdk.eventsFile, line + "\n", Analytics::kMaxEventsFileBytes);  // logs its failures
 }
 
 nlohmann::ordered_json LevelEvent(const char* name, int32_t levelID, const Parameters& parameters) {

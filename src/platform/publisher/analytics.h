@@ -23,6 +23,11 @@ using Parameters = std::map<std::string, std::string>;
 class Analytics {
  public:
   static constexpr std::string_view kEventsFileName = "analytics.jsonl";
+  // At this size the file is renamed to "analytics.jsonl.1" (replacing the older one) and begun
+  // anew: some 500 levels of events each.
+  static constexpr size_t kMaxEventsFileBytes = 256 << 10;
+  // The run's list keeps the newest this many.
+  static constexpr size_t kMaxSentEvents = 10000;
 
   // Wires the SDK at boot. Until then (and after Shutdown) calls are only logged.
   static void Initialize(rs::PreferenceStore& preferences, std::filesystem::path eventsFile,
@@ -45,7 +50,8 @@ class Analytics {
   static void ShowABTestPanel();
   static void SetABTestPanelOpener(std::function<void()> opener);
 
-  // The JSON lines sent during this run, in order (for run reports and tests).
+  // The JSON lines sent during this run, in order, the newest kMaxSentEvents (for run reports
+  // and tests).
   static const std::vector<std::string>& SentEvents();
 };
 

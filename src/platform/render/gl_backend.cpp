@@ -38,6 +38,7 @@ bool GlBackend::Init() {
     return false;
   _resources = std::make_unique<gl::Resources>();
   glGenBuffers(1, &_instanceBuffer);
+  glGenBuffers(1, &_tintBuffer);
   glGenVertexArrays(1, &_emptyVao);
 
   glGenVertexArrays(1, &_quadVao);
@@ -73,6 +74,7 @@ bool GlBackend::Init() {
 GlBackend::~GlBackend() {
   _resources.reset();
   glDeleteBuffers(1, &_instanceBuffer);
+  glDeleteBuffers(1, &_tintBuffer);
   glDeleteVertexArrays(1, &_emptyVao);
   glDeleteVertexArrays(1, &_quadVao);
   glDeleteBuffers(1, &_quadVertices);
@@ -218,6 +220,9 @@ void GlBackend::DrawMeshes(const CameraPass& pass, const RenderSettings& setting
   glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pass.instances.size() * sizeof(glm::mat4)),
                pass.instances.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, _tintBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pass.instanceTints.size() * sizeof(glm::vec4)),
+               pass.instanceTints.data(), GL_STREAM_DRAW);
 
   _toon.Use();
   _toon.Set("uViewProj", pass.projection.projection * pass.projection.view);
@@ -233,13 +238,16 @@ void GlBackend::DrawMeshes(const CameraPass& pass, const RenderSettings& setting
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   auto draw = [&](const MeshBatch& batch) {
-    const gl::GpuMesh& mesh = _resources->MeshFor(*batch.mesh, _instanceBuffer);
+    const gl::GpuMesh& mesh = _resources->MeshFor(*batch.mesh);
     glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     const size_t offset = batch.firstInstance * sizeof(glm::mat4);
     for (GLuint column = 0; column < 4; ++column)
       glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
                             reinterpret_cast<void*>(offset + column * sizeof(glm::vec4)));
+    glBindBuffer(GL_ARRAY_BUFFER, _tintBuffer);
+    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(glm::vec4),
+                          reinterpret_cast<void*>(batch.firstInstance * sizeof(glm::vec4)));
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.instanceCount));
     ++_stats.drawCalls;

@@ -45,6 +45,7 @@ class GlBackend final : public RenderBackend {
   gl::Program _toon, _sky, _quad, _ui;
   std::unique_ptr<gl::Resources> _resources;
   GLuint _instanceBuffer = 0;
+  GLuint _tintBuffer = 0;
   GLuint _quadVao = 0, _quadVertices = 0, _quadIndices = 0;
   size_t _quadIndexCapacity = 0;
   GLuint _uiVao = 0, _uiVertices = 0, _uiIndices = 0;

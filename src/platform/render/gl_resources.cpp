@@ -44,7 +44,7 @@ Resources::~Resources() {
   glDeleteTextures(1, &_white);
 }
 
-const GpuMesh& Resources::MeshFor(const Mesh& mesh, GLuint instanceBuffer) {
+const GpuMesh& Resources::MeshFor(const Mesh& mesh) {
   auto [it, added] = _meshes.try_emplace(mesh.Id());
   GpuMesh& m = it->second;
   if (!added) return m;
@@ -62,10 +62,9 @@ const GpuMesh& Resources::MeshFor(const Mesh& mesh, GLuint instanceBuffer) {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                         reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-  for (GLuint column = 0; column < 4; ++column) {
-    glEnableVertexAttribArray(2 + column);
-    glVertexAttribDivisor(2 + column, 1);
+  for (GLuint attribute = 2; attribute <= 6; ++attribute) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribDivisor(attribute, 1);
   }
   glGenBuffers(1, &m.indices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);

@@ -39,8 +39,9 @@ class Resources {
   Resources(const Resources&) = delete;
   Resources& operator=(const Resources&) = delete;
 
-  // The VAO of a mesh; per-instance attributes 2..5 come from `instanceBuffer`.
-  const GpuMesh& MeshFor(const Mesh& mesh, GLuint instanceBuffer);
+  // The VAO of a mesh; per-instance attributes 2..5 (the model matrix) and 6 (the tint) are
+  // pointed at their buffers by each draw.
+  const GpuMesh& MeshFor(const Mesh& mesh);
   GLuint TextureFor(const Image* image);  // null: plain white
   const GpuTarget& TargetFor(const RenderTexture& texture);
   // The colour texture of a render texture that has been drawn into, or 0.

@@ -2,7 +2,7 @@
 
 namespace rs::gl::shaders {
 
-// Instanced: the model matrix arrives as four per-instance columns.
+// Instanced: the model matrix arrives as four per-instance columns, then the renderer's tint.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -10,7 +10,9 @@ layout(location = 2) in vec4 aModel0;
 layout(location = 3) in vec4 aModel1;
 layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aTint;
 uniform mat4 uViewProj;
+out vec4 vTint;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec3 vLocal;        // the mesh's own position in world units (for surface detail)
@@ -25,6 +27,7 @@ void main() {
   vLocal = aPosition * scale;
   vHalf = 0.5 * scale;
   vLocalNormal = aNormal;
+  vTint = aTint;
   gl_Position = uViewProj * world;
 }
 )";
@@ -36,6 +39,7 @@ void main() {
 // the scaled unit boxes they are built from.
 const char* const kToonFragment = R"(
 precision highp float;
+in vec4 vTint;
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec3 vLocal;
@@ -93,7 +97,7 @@ float SurfaceDetail(vec3 n) {
   return mix(1.0, shade, uDetail);
 }
 void main() {
-  vec3 base = uColor.rgb;
+  vec3 base = uColor.rgb * vTint.rgb;
   if (uDetail > 0.0) base *= SurfaceDetail(normalize(vNormal));
   vec3 color = base;
   if (uLit == 1) {
@@ -120,7 +124,7 @@ void main() {
   float d = length(uEye - vWorldPos);
   float fog = uFog.z * clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
   color = mix(color, uFogColor, fog * fog * (3.0 - 2.0 * fog));
-  fragColor = vec4(color, uColor.a);
+  fragColor = vec4(color, uColor.a * vTint.a);
 }
 )";
 

@@ -18,6 +18,9 @@ class MeshRenderer : public Component {
   ModelPtr model;
   MeshPtr mesh;  // drawn when there is no model
   MaterialPtr sharedMaterial;
+  // Multiplies the material's colour for this renderer alone (one enemy a shade darker than the
+  // next); drawn in the same instanced batch as the material's other users.
+  glm::vec4 tint{1.0f};
   // A soft dark disc on the shadow plane under the object; 0 for none.
   float blobShadowRadius = 0.0f;
 

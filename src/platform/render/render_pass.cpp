@@ -62,6 +62,7 @@ void PassBuilder::Build(const Camera& camera, const RenderRegistry& registry, co
   pass.clear = camera.clearFlags;
   pass.background = camera.backgroundColor;
   pass.instances.clear();
+  pass.instanceTints.clear();
   pass.opaque.clear();
   pass.transparent.clear();
   pass.quadVertices.clear();
@@ -80,11 +81,11 @@ void PassBuilder::CollectMeshes(const Camera& camera, const RenderRegistry& regi
   _shadows.clear();
   const glm::vec3 eye = pass.eye;
   const Frustum frustum(pass.projection.projection * pass.projection.view);
-  auto add = [&](const Material* material, const Mesh* mesh, const glm::mat4& world) {
+  auto add = [&](const Material* material, const Mesh* mesh, const glm::mat4& world, const glm::vec4& tint) {
     if (!material || !mesh) return;
     if (!frustum.MayShow(world, mesh->BoundsMin(), mesh->BoundsMax())) return;
     const float distance = glm::length(glm::vec3(world[3]) - eye);
-    (material->IsTransparent() ? _transparent : _opaque).push_back({material, mesh, world, distance});
+    (material->IsTransparent() ? _transparent : _opaque).push_back({material, mesh, world, distance, tint});
   };
 
   for (const MeshRenderer* r : registry.Meshes()) {
@@ -93,10 +94,10 @@ void PassBuilder::CollectMeshes(const Camera& camera, const RenderRegistry& regi
     if (r->model) {
       for (const ModelPart& part : r->model->parts) {
         const Material* material = r->sharedMaterial ? r->sharedMaterial.get() : part.material.get();
-        add(material, part.mesh.get(), world * part.local);
+        add(material, part.mesh.get(), world * part.local, r->tint);
       }
     } else {
-      add(r->sharedMaterial.get(), r->mesh.get(), world);
+      add(r->sharedMaterial.get(), r->mesh.get(), world, r->tint);
     }
     if (r->blobShadowRadius > 0.0f) AddBlobShadow(world, r->blobShadowRadius, settings);
   }
@@ -138,6 +139,7 @@ void PassBuilder::EmitOpaque(CameraPass& pass) {
       _opaqueBatches.push_back({item.distance, static_cast<uint32_t>(_opaqueBatches.size()),
                                 {item.mesh, item.material, static_cast<uint32_t>(pass.instances.size()), 0}});
     pass.instances.push_back(item.world);
+    pass.instanceTints.push_back(item.tint);
     ++_opaqueBatches.back().batch.instanceCount;
   }
   std::sort(_opaqueBatches.begin(), _opaqueBatches.end(), [](const NearBatch& a, const NearBatch& b) {
@@ -152,6 +154,7 @@ void PassBuilder::EmitTransparent(CameraPass& pass) {
   for (const MeshItem& item : _transparent) {
     pass.transparent.push_back({item.mesh, item.material, static_cast<uint32_t>(pass.instances.size()), 1});
     pass.instances.push_back(item.world);
+    pass.instanceTints.push_back(item.tint);
   }
 }
 

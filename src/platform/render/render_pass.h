@@ -49,6 +49,7 @@ struct CameraPass {
   glm::vec4 background{0.0f};
 
   std::vector<glm::mat4> instances;
+  std::vector<glm::vec4> instanceTints;  // one per instance: the renderer's tint
   std::vector<MeshBatch> opaque;
   std::vector<MeshBatch> transparent;
   std::vector<QuadVertex> quadVertices;
@@ -69,6 +70,7 @@ class PassBuilder {
     const Mesh* mesh;
     glm::mat4 world;
     float distance;
+    glm::vec4 tint;
   };
   // Opaque items sort by these small keys rather than by themselves, which are large to move:
   // material, then mesh, then distance, then the order they were collected in.

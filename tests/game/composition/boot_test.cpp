@@ -20,7 +20,7 @@ TEST(GameLoader, LoadsTheLevelSceneOfTheSavedLevelClamped) {
     int currentLevel;
     const char* scene;
   };
-  for (const Case& c : {Case{0, "Level_01"}, Case{3, "Level_04"}, Case{-2, "Level_01"}, Case{15, "Level_11"}}) {
+  for (const Case& c : {Case{0, "Level_01"}, Case{3, "Level_04"}, Case{-2, "Level_01"}, Case{20, "Level_16"}}) {
     rs::World world;
     GameData data;
     LevelConfig config;

@@ -20,6 +20,7 @@
 #include "game/world/target/base_entity.h"
 #include "game/world/target/chest_box.h"
 #include "platform/debug/debug_panel.h"
+#include "platform/files/files.h"
 #include "platform/files/temp_folder.h"
 #include "platform/input/input_system.h"
 #include "platform/input/scripted_input_source.h"
@@ -166,7 +167,7 @@ TEST_F(Scene, ALevelThatCannotBeBuiltShowsTheErrorScreenWithItsProblemsAndItsBut
 }
 
 TEST_F(Scene, ASaveThatFailsIsShownOnceWithItsCauseAndTheLevelPlaysOn) {
-  std::filesystem::create_directory(assets.gameData.fullSavePath() + ".tmp");  // no save can be written
+  std::filesystem::create_directory(rs::files::TemporaryFor(assets.gameData.fullSavePath()));  // no save can be written
   rs::log::Capture capture;
   Load(kLevel);
   world.Frame(1.0f / 60);
@@ -177,7 +178,7 @@ TEST_F(Scene, ASaveThatFailsIsShownOnceWithItsCauseAndTheLevelPlaysOn) {
   const rs::ui::Text* message = notice->GetComponentInChildren<rs::ui::Text>(true);
   ASSERT_NE(message, nullptr);
   EXPECT_EQ(message->text,
-            "PROGRESS CANNOT BE SAVED\nIs a directory\nPlay on: your progress is kept until the game is closed.");
+            "PROGRESS CANNOT BE SAVED\nFile exists\nPlay on: your progress is kept until the game is closed.");
   EXPECT_NE(world.FindComponent<LevelRoot>(), nullptr);
 
   for (int i = 0; i < 60 * 7; ++i) world.Frame(1.0f / 60);

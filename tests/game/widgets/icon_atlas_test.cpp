@@ -38,7 +38,9 @@ std::vector<std::string> ExpectedNames() {
                                  "panel_rounded", "circle", "ring", "white", "edge_glow"};
   for (const char* part : {"muzzle_", "scope_", "magazine_", "launcher_"})
     for (int level = 0; level < kPartLevels; ++level) names.push_back(part + std::to_string(level));
-  for (int frame = 0; frame < kModeSwitchFrames; ++frame) names.push_back("mode_switch_" + std::to_string(frame));
+  for (const char* gun : {"", "shotgun_", "rifle_"})
+    for (int frame = 0; frame < kModeSwitchFrames; ++frame)
+      names.push_back(std::string("mode_switch_") + gun + std::to_string(frame));
   return names;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/core/world.h"
@@ -81,8 +82,28 @@ TEST_F(Audio, TheSwitchSilencesAndStopsCountingAndStopsWhatPlays) {
 TEST_F(Audio, AnEffectPansByItsScreenPosition) {
   audio->Play("shot", {0.0f, 0.0f});  // the left edge of the 1080-pixel screen
   const std::vector<int16_t> pcm = Heard();
-  ASSERT_GE(pcm.size(), 2u);
-  EXPECT_GT(pcm[0], 3 * pcm[1]) << "louder on the left";
+  const size_t frame = 40;  // past the limiter's look-ahead
+  ASSERT_GE(pcm.size(), 2 * frame + 2);
+  EXPECT_GT(pcm[2 * frame], 3 * pcm[2 * frame + 1]) << "louder on the left";
+}
+
+TEST_F(Audio, MusicLoopsUnderEffectsAndTheSwitchSilencesAndBringsItBack) {
+  audio->DefineMusic("calm", std::vector<float>(400, 0.2f), 0.5f);
+  audio->SetMusicFade(0.0f);
+  audio->PlayMusic("calm");
+  EXPECT_EQ(audio->Music(), "calm");
+  EXPECT_NEAR(Loudest(Heard(3)), 0.2 * 0.5 * std::sqrt(0.5) * 32767, 40) << "loops for longer than its samples";
+  audio->SetSoundEnabled(false);
+  Heard();  // the limiter's look-ahead, 1.5 ms, still leaves
+  EXPECT_EQ(Loudest(Heard(2)), 0);
+  audio->SetSoundEnabled(true);
+  EXPECT_GT(Loudest(Heard(2)), 1000) << "the chosen loop is back";
+
+  log::Capture log(log::Level::Warning);
+  audio->PlayMusic("no_such_loop");
+  EXPECT_EQ(log.Count("Sound: no music named \"no_such_loop\"; it plays silently"), 1u);
+  Heard(2);  // the fade out
+  EXPECT_EQ(Loudest(Heard()), 0);
 }
 
 TEST_F(Audio, UnknownEffectsAndRunsWithoutACardAreCountedInSilence) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <numbers>
 
 namespace rs::audio {
 namespace {
@@ -51,8 +53,70 @@ TEST(Synth, ALowpassTakesTheEdgeOffASquare) {
     for (size_t i = 1; i < s.size(); ++i) most = std::max(most, std::abs(s[i] - s[i - 1]));
     return most;
   };
-  EXPECT_GT(steepest(Synthesize(open, kRate)), 1.9f);
+  EXPECT_GT(steepest(Synthesize(open, kRate)), 0.9f) << "the band-limited jump still falls within two samples";
   EXPECT_LT(steepest(Synthesize(dull, kRate)), 0.5f);
+}
+
+// The power spectrum of `s` through a Blackman-Harris window (side lobes under -90 dB, so a
+// strong harmonic does not leak into the bins around it); radix-2, so `s` is cut to a power of 2.
+std::vector<double> PowerSpectrum(const std::vector<float>& s) {
+  size_t n = 1;
+  while (n * 2 <= s.size()) n *= 2;
+  std::vector<std::complex<double>> x(n);
+  for (size_t i = 0; i < n; ++i) {
+    const double a = 2.0 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n - 1);
+    const double w = 0.35875 - 0.48829 * std::cos(a) + 0.14128 * std::cos(2 * a) - 0.01168 * std::cos(3 * a);
+    x[i] = s[i] * w;
+  }
+  for (size_t i = 1, j = 0; i < n; ++i) {
+    size_t bit = n >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(x[i], x[j]);
+  }
+  for (size_t len = 2; len <= n; len <<= 1) {
+    const std::complex<double> step = std::polar(1.0, -2.0 * std::numbers::pi / static_cast<double>(len));
+    for (size_t i = 0; i < n; i += len) {
+      std::complex<double> w(1.0);
+      for (size_t k = 0; k < len / 2; ++k, w *= step) {
+        const std::complex<double> u = x[i + k], v = x[i + k + len / 2] * w;
+        x[i + k] = u + v;
+        x[i + k + len / 2] = u - v;
+      }
+    }
+  }
+  std::vector<double> power(n / 2);
+  for (size_t i = 0; i < n / 2; ++i) power[i] = std::norm(x[i]);
+  return power;
+}
+
+// The power that lies away from every harmonic of `pitch` below the Nyquist frequency (what
+// folded back), in dB under the power of the harmonics.
+double FoldedDb(const std::vector<float>& s, float pitch, int rate) {
+  const std::vector<double> power = PowerSpectrum(s);
+  const double binHz = static_cast<double>(rate) / static_cast<double>(power.size() * 2);
+  double harmonic = 0.0, folded = 0.0;
+  for (size_t bin = 1; bin < power.size(); ++bin) {
+    const double hz = static_cast<double>(bin) * binHz;
+    const double nearest = std::round(hz / pitch) * pitch;
+    (nearest > 0.0 && std::abs(hz - nearest) <= 5.0 * binHz ? harmonic : folded) += power[bin];
+  }
+  return 10.0 * std::log10(folded / harmonic);
+}
+
+TEST(Synth, SquaresAndSawsAreBandLimitedSoHighNotesDoNotFoldBack) {
+  constexpr int kCd = 44100;
+  struct Case {
+    Wave wave;
+    float pitch;
+    double mostDb;  // drawn naively these fold back -13, -13 and -22 dB
+  };
+  for (const Case& c : {Case{Wave::Square, 2637.0f, -25.0}, Case{Wave::Saw, 1760.0f, -25.0},
+                        Case{Wave::Square, 392.0f, -35.0}}) {
+    SoundRecipe tone;
+    tone.layers.push_back({c.wave, 0.0f, 0.5f, 0.0f, 0.0f, {c.pitch, c.pitch}, {0.0f, 0.0f}, 0.5f});
+    EXPECT_LT(FoldedDb(Synthesize(tone, kCd), c.pitch, kCd), c.mostDb) << static_cast<int>(c.wave) << " at " << c.pitch;
+  }
 }
 
 TEST(Synth, NoLayersMakesNoSamples) { EXPECT_TRUE(Synthesize({}, kRate).empty()); }

@@ -30,6 +30,39 @@ TEST(JsonText, ANumberTooLargeForADoubleIsAnErrorNotAnException) {
   }
 }
 
+// Deep nesting is refused before the library or a reader recurses into it (100000 brackets
+// overflowed the stack); the bound counts brackets, not the ones inside strings.
+TEST(JsonText, NestingDeeperThanTheBoundIsAnError) {
+  const auto nested = [](int depth, const std::string& inner = "1") {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += i % 2 ? "{\"k\": " : "[";
+    text += inner;
+    for (int i = depth - 1; i >= 0; --i) text += i % 2 ? "}" : "]";
+    return text;
+  };
+  const int bound = rs::files::kMaxJsonDepth;
+  struct Case {
+    std::string text;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {nested(bound), true},
+      {nested(bound - 1, "\"[[[[{{{{\\\"[[[[\""), true},
+      {nested(bound + 1), false},
+      {std::string(100000, '['), false},
+      {"{\"a\": " + nested(100000) + "}", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 80));
+    std::string error;
+    EXPECT_EQ(rs::files::ParseJson(c.text, "save.json", error).has_value(), c.accepted) << error;
+    if (!c.accepted) {
+      EXPECT_EQ(error.rfind("save.json: invalid JSON: arrays and objects nested deeper than 64 levels (byte ", 0), 0u)
+          << error;
+    }
+  }
+}
+
 TEST(JsonText, AsInt32TakesOnlyWholeNumbersInRange) {
   using Json = nlohmann::ordered_json;
   const std::vector<std::pair<Json, std::optional<int32_t>>> cases = {

@@ -55,6 +55,7 @@ TEST(ScriptedInputFile, AFaultyScriptNamesTheFileAndWhereAndGivesNoEvents) {
     const char* text;
     const char* where;  // expected in the error
   };
+  const std::string deep = "{\"events\": " + std::string(100000, '[');
   const Case cases[] = {
       {"broken", R"({"events": [)", "invalid JSON at line"},
       {"no_list", R"({"taps": []})", "/events: missing"},
@@ -67,6 +68,7 @@ TEST(ScriptedInputFile, AFaultyScriptNamesTheFileAndWhereAndGivesNoEvents) {
       {"key", R"({"events": [{"t": 0, "type": "key", "key": "enter"}]})", "/events/0/key: unknown key"},
       {"overflow", R"({"events": [{"t": 1e400, "type": "up"}]})", "invalid JSON: number overflow"},
       {"far", R"({"events": [{"t": 0, "type": "tap", "x": 1e300, "y": 5}]})", "/events/0/x: expected a number of"},
+      {"deep", deep.c_str(), "invalid JSON: arrays and objects nested deeper than 64"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

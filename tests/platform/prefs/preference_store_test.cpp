@@ -44,7 +44,7 @@ TEST(PreferenceStore, ValuesAreSavedAtOnceAndReadByTheNextStore) {
   EXPECT_EQ(reread.GetInt("musicOn", 1), 0);
   EXPECT_EQ(reread.GetInt("hapticsEnabled"), 7);
   EXPECT_FALSE(reread.HasKey("bestLevel"));
-  EXPECT_EQ(rs::files::ReadAll(temp / "preferences.json"), "{\n  \"hapticsEnabled\": 7,\n  \"musicOn\": 0\n}\n");
+  EXPECT_EQ(rs::files::ReadAll(temp / "preferences.json", rs::files::kMaxPreferencesBytes), "{\n  \"hapticsEnabled\": 7,\n  \"musicOn\": 0\n}\n");
 }
 
 TEST(PreferenceStore, AMissingFileIsAFirstRunNotAnError) {
@@ -62,11 +62,13 @@ TEST(PreferenceStore, ADamagedFileIsLoggedKeptAsideAndTheStoreStartsEmpty) {
     const char* text;
     const char* error;
   };
+  const std::string deep = std::string(30000, '[') + std::string(30000, ']');  // overflowed the stack
   const std::vector<Case> cases = {
       {"{\"musicOn\": 1,\n \"hapticsEnabled\" 0}", "invalid JSON at line 2, column 19 (byte 34): syntax error"},
       {"", "invalid JSON at line 1, column 1 (byte 1): syntax error"},
       {"[1, 2]", "expected a JSON object of integers, found [1,2]"},
       {"{\"musicOn\": 1e400}", "invalid JSON: number overflow"},
+      {deep.c_str(), "invalid JSON: arrays and objects nested deeper than 64 levels (byte 65)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

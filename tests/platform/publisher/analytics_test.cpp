@@ -40,6 +40,21 @@ TEST_F(AnalyticsTest, EveryCallIsOneJsonLineInTheFileAndInTheRunsList) {
   EXPECT_EQ(Corvale::Analytics::SentEvents(), expected);
 }
 
+// A long run neither grows the file nor the run's list without end: the file moves to
+// "analytics.jsonl.1" at its limit, the list keeps the newest events.
+TEST_F(AnalyticsTest, TheFileAndTheRunsListStayBounded) {
+  const size_t line = std::string(R"({"event":"level_started","levelID":1000001})").size() + 1;
+  const size_t events = Corvale::Analytics::kMaxSentEvents + 5;
+  ASSERT_GT(events * line, Corvale::Analytics::kMaxEventsFileBytes);  // the file rotates
+  for (size_t i = 0; i < events; ++i) Corvale::Analytics::LogLevelStarted(static_cast<int32_t>(1000000 + i));
+  const auto& sent = Corvale::Analytics::SentEvents();
+  ASSERT_EQ(sent.size(), Corvale::Analytics::kMaxSentEvents);
+  EXPECT_EQ(sent.front(), R"({"event":"level_started","levelID":1000005})");
+  EXPECT_EQ(FileLines().back(), sent.back());
+  for (const char* name : {"analytics.jsonl", "analytics.jsonl.1"})
+    EXPECT_LE(std::filesystem::file_size(folder / name), Corvale::Analytics::kMaxEventsFileBytes) << name;
+}
+
 TEST_F(AnalyticsTest, AnABTestGroupIsDrawnOncePerInstallAndCanBeSetForQa) {
   const int32_t group = Corvale::Analytics::GetGroupForABTest("interstitial");
   EXPECT_TRUE(group == 0 || group == 1);

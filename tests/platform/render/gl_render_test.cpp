@@ -115,6 +115,25 @@ TEST_F(GlRenderTest, ALitBoxShowsWhereTheCameraMathPutsIt) {
   EXPECT_LE(render->Stats().drawCalls, 3u);
 }
 
+// Renderers sharing a material and a mesh are one instanced draw, each in its own tint.
+TEST_F(GlRenderTest, TintedCopiesOfOneMaterialAreOneDrawInTheirOwnColours) {
+  const MaterialPtr white = Material::Create("White", ShaderKind::ToonLit, {0.9f, 0.9f, 0.9f, 1});
+  const MeshPtr box = shapes::Unit(shapes::Primitive::Box);
+  const glm::vec3 left{-1.2f, 1, 0}, right{1.2f, 1, 0};
+  for (const glm::vec3& at : {left, right}) {
+    auto& object = world->CreateObject("Box");
+    object.GetTransform().SetPosition(at);
+    MeshRenderer& r = object.AddComponent<MeshRenderer>(box, white);
+    if (at == right) r.tint = {0.1f, 1.0f, 0.1f, 1.0f};
+  }
+  const Image shot = Capture("tinted");
+  const Rgba8 plain = AtScreen(shot, camera->WorldToScreenPoint(left));
+  const Rgba8 green = AtScreen(shot, camera->WorldToScreenPoint(right));
+  EXPECT_TRUE(Dominant(green, 1)) << int(green.r) << "," << int(green.g) << "," << int(green.b);
+  EXPECT_GT(plain.r, 2 * green.r) << "the untinted copy keeps the material's colour";
+  EXPECT_EQ(render->Stats().drawCalls, 2u) << "one batch for both boxes, and the sky";
+}
+
 TEST_F(GlRenderTest, ARenderTextureGetsItsCamerasSceneAndTheUiShowsItWithImagesAndColours) {
   constexpr int kGunLayer = 3;
   AddBox({0, 1, 0}, {0.95f, 0.85f, 0.1f, 1}, 1.5f, kGunLayer);

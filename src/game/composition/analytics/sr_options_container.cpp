@@ -1,6 +1,7 @@
 #include "game/composition/analytics/sr_options_container.h"
 
 #include "game/content/progress/game_data.h"
+#include "game/hud/feedback/feedback_options.h"
 #include "platform/core/world.h"
 #include "platform/debug/debug_panel.h"
 #include "platform/di/container.h"
@@ -10,6 +11,7 @@
 namespace game {
 
 void SrOptionsContainer::Inject(rs::di::Resolver& resolver) {
+  _feedback = resolver.ResolveRef<FeedbackOptions>();
   _gameData = resolver.Resolve<GameData>();
   _world = &resolver.GetWorld();
 }
@@ -31,6 +33,16 @@ void SrOptionsContainer::MediationDebugger() { Corvale::AdManager::Instance().Sh
 void SrOptionsContainer::RegisterWith(rs::debug::DebugPanel& panel) {
   panel.AddProperty("currentLevel", "Level", [this] { return currentLevel(); },
                     [this](int level) { setCurrentLevel(level); }, this, rs::debug::IntRange{0, 999});
+  panel.AddProperty(
+      "killJolt", "Feedback",
+      [this] {
+        const FeedbackOptions* feedback = _feedback.Get();
+        return feedback && feedback->killJolt ? 1 : 0;
+      },
+      [this](int on) {
+        if (FeedbackOptions* feedback = _feedback.Get()) feedback->killJolt = on != 0;
+      },
+      this, rs::debug::IntRange{0, 1});
   panel.AddAction("SwitchLevel", "", [this] { SwitchLevel(); }, this);
   panel.AddAction("AbPanel", "", [this] { AbPanel(); }, this);
   panel.AddAction("MediationDebugger", "", [this] { MediationDebugger(); }, this);

@@ -1,7 +1,8 @@
 #pragma once
 // What the in-game debug options panel offers: the current level (in memory only), a level
 // switch that saves and reloads the game at that level, the publisher's A/B test panel and the
-// ad mediation debugger. One per level container; its options leave with it.
+// ad mediation debugger, and the kill's camera jolt and hit stop (FeedbackOptions; off for a
+// still camera). One per level container; its options leave with it.
 #include "platform/core/ref.h"
 
 namespace rs {
@@ -16,6 +17,7 @@ class Resolver;
 
 namespace game {
 
+class FeedbackOptions;
 class GameData;
 
 class SrOptionsContainer : public rs::Tracked {
@@ -33,6 +35,7 @@ class SrOptionsContainer : public rs::Tracked {
 
  private:
   rs::Ref<GameData> _gameData;
+  rs::Ref<FeedbackOptions> _feedback;
   rs::World* _world = nullptr;  // the level's world, which outlives its container
 };
 

@@ -1,13 +1,15 @@
 #include "game/content/config/level_config.h"
 
+#include <algorithm>
+
 #include "game/content/reading/content_reader.h"
 #include "game/content/reading/shipped_content.h"
+#include "platform/files/files.h"
 #include "platform/log/log.h"
 
 namespace game {
 namespace {
 
-constexpr size_t kCycleStart = 10;
 constexpr int kCycleLength = 5;
 
 }  // namespace
@@ -21,8 +23,10 @@ bool LevelConfig::Read(ContentFile&& content) {
   ContentObject& root = content.Root();
   std::vector<std::string> names;
   if (root.Read("levelList", names, Need::Required)) {
+    // A scene name becomes the path of its level file.
     for (size_t i = 0; i < names.size(); ++i)
-      if (names[i].empty()) reader.Error(root.ItemPath("levelList", i), "empty scene name");
+      if (!rs::files::IsPlainName(names[i]))
+        reader.NotAName(root.ItemPath("levelList", i), names[i]);
     if (names.size() < kMinimumLevels)
       reader.Error("levelList", fmt::format("needs at least {} level names, found {}", kMinimumLevels, names.size()));
   }
@@ -37,8 +41,9 @@ bool LevelConfig::Read(ContentFile&& content) {
 std::string LevelConfig::GetLevelClamped(int index) const {
   const int count = static_cast<int>(levelList.size());
   size_t element = 0;
+  // The last five repeat: with the shipped twenty, Level_16 to Level_20.
   if (index >= count)
-    element = static_cast<size_t>((index - count) % kCycleLength) + kCycleStart;
+    element = static_cast<size_t>((index - count) % kCycleLength + std::max(count - kCycleLength, 0));
   else if (index > 0)
     element = static_cast<size_t>(index);
   if (element >= levelList.size()) {

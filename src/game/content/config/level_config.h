@@ -15,7 +15,8 @@ class ContentFile;
 class LevelConfig : public rs::Tracked {
  public:
   static constexpr std::string_view kAuthoredFile = "data/level_config.json";
-  // Past the end of the list the levels at elements 10 to 14 repeat, so it needs 15.
+  // Past the end of the list its last five levels repeat. It needs 15: the game evolves twice
+  // before the levels that repeat.
   static constexpr size_t kMinimumLevels = 15;
 
   std::vector<std::string> levelList;
@@ -27,8 +28,8 @@ class LevelConfig : public rs::Tracked {
   // keeps the list as it was (the shipped one at first); false then.
   bool LoadAuthored(const std::filesystem::path& file);
 
-  // The scene for a level index: below 0 the first level; past the end a cycle through
-  // elements 10 to 14.
+  // The scene for a level index: below 0 the first level; past the end a cycle through the
+  // last five elements.
   std::string GetLevelClamped(int index) const;
 
  private:

@@ -1,5 +1,6 @@
 #include "game/content/config/weapon_config.h"
 
+#include "game/content/config/weapon_stat_ranges.h"
 #include "game/content/reading/content_reader.h"
 #include "platform/log/check.h"
 
@@ -17,10 +18,10 @@ struct PartArray {
 std::optional<WeaponPartConfig> ReadPart(ContentObject& part) {
   WeaponPartConfig config;
   bool read = part.Read("partType", config.partType, Need::Required);
-  read &= part.Read("overrideProjectileErrorMinMax", config.overrideProjectileErrorMinMax);
-  read &= part.Read("overrideProjectileCount", config.overrideProjectileCount);
-  read &= part.Read("overrideMagazine", config.overrideMagazine);
-  read &= part.Read("overrideLauncher", config.overrideLauncher);
+  read &= part.Read("overrideProjectileErrorMinMax", config.overrideProjectileErrorMinMax, kProjectileErrorRange);
+  read &= part.Read("overrideProjectileCount", config.overrideProjectileCount, kProjectileCountRange);
+  read &= part.Read("overrideMagazine", config.overrideMagazine, kMagazineCapacityRange);
+  read &= part.Read("overrideLauncher", config.overrideLauncher, kLauncherCapacityRange);
   if (!read) return std::nullopt;
 
   PartArray used{};

@@ -19,7 +19,7 @@ void AutoSaveDataAsset::Load() {
     Read(*_unsaved, file + " (kept in memory, not saved)");
     return;
   }
-  std::optional<std::string> text = rs::files::ReadAll(file);
+  std::optional<std::string> text = rs::files::ReadAll(file, rs::files::kMaxSaveBytes);
   if (!text) return;  // no save yet, or unreadable (logged): the values in memory stay
   if (!Read(*text, file)) _moveAsideBeforeSave = true;  // the damaged file is evidence
 }
@@ -59,6 +59,10 @@ bool AutoSaveDataAsset::Save() {
   rs::serial::Document document;
   for (const Field& field : RuntimeFields()) document.Set(std::string(field.name), field.save(*this));
   std::string text = rs::serial::ToJson(document) + "\n";
+  if (!rs::DataFolder::SavingEnabled()) {
+    _unsaved = std::move(text);  // read back by the next Load, as after a failed write
+    return true;
+  }
   if (_moveAsideBeforeSave) {
     // Writing over a damaged file that could not be kept aside would destroy the evidence.
     std::error_code ignored;

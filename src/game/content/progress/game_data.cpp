@@ -2,6 +2,7 @@
 
 #include "game/content/reading/content_reader.h"
 #include "game/content/reading/shipped_content.h"
+#include "platform/files/files.h"
 #include "platform/log/check.h"
 
 #include <algorithm>
@@ -37,9 +38,11 @@ bool GameData::ReadStart(ContentFile&& content) {
   ContentObject& root = content.Root();
   std::string path = savePath;
   if (root.Read("savePath", path, Need::Required)) {
-    // An empty name would save over the data folder itself.
+    // An empty name would save over the data folder itself; a path could save anywhere.
     bool blank = std::all_of(path.begin(), path.end(), [](unsigned char c) { return std::isspace(c); });
-    savePath = blank ? std::string(kDefaultSavePath) : path;
+    if (blank) savePath = std::string(kDefaultSavePath);
+    else if (rs::files::IsPlainName(path)) savePath = path;
+    else reader.NotAName("savePath", path);
   }
   root.Read("currentWeapon", currentWeapon, Need::Required);
   root.Read("activatedWeaponParts", activatedWeaponParts, Need::Required);

@@ -54,6 +54,10 @@ void ContentReader::Expected(std::string_view path, std::string_view what, const
   Error(path, fmt::format("expected {}, found {}", what, rs::files::ShortText(found)));
 }
 
+void ContentReader::NotAName(std::string_view path, const std::string& found) {
+  Error(path, "must be a name (letters, digits, '_', '-', '.'; no '..'), found " + rs::files::ShortText(found));
+}
+
 std::optional<float> ContentReader::ReadNumber(const Json& json, std::string_view path) {
   std::optional<float> number = AsFloat(json);
   if (!number) Expected(path, "a number", json);
@@ -145,10 +149,17 @@ void ContentReader::UnknownName(std::string_view path, std::string_view type, co
   Error(path, message);
 }
 
-bool ContentReader::Passes(double value, Minimum limit, const Json& json, std::string_view path, bool component) {
-  if (limit.inclusive ? value >= limit.value : value > limit.value) return true;
-  Error(path, fmt::format("{} be {} {}, found {}", component ? "each component must" : "must",
-                          limit.inclusive ? "at least" : "above", limit.value, rs::files::ShortText(json)));
+bool ContentReader::Passes(double value, Range limit, const Json& json, std::string_view path, bool component) {
+  if ((limit.lowInclusive ? value >= limit.low : value > limit.low) && value <= limit.high) return true;
+  const bool hasLow = limit.low != -std::numeric_limits<double>::infinity();
+  const bool hasHigh = limit.high != std::numeric_limits<double>::infinity();
+  std::string range;
+  if (hasLow && hasHigh && limit.lowInclusive) range = fmt::format("from {} to {}", limit.low, limit.high);
+  else if (hasLow) range = fmt::format("{} {}", limit.lowInclusive ? "at least" : "above", limit.low);
+  if (hasHigh && !(hasLow && limit.lowInclusive))
+    range += fmt::format("{}at most {}", hasLow ? " and " : "", limit.high);
+  Error(path, fmt::format("{} be {}, found {}", component ? "each component must" : "must", range,
+                          rs::files::ShortText(json)));
   return false;
 }
 
@@ -215,7 +226,7 @@ ContentFile ContentFile::FromText(std::string_view text, std::string source) {
 }
 
 std::optional<ContentReader::Json> ContentFile::Load(const std::filesystem::path& file) {
-  std::optional<std::string> text = rs::files::ReadAll(file);
+  std::optional<std::string> text = rs::files::ReadAll(file, rs::files::kMaxContentBytes);
   if (!text) {
     // ReadAll logs failures other than a missing file; say plainly what is not there.
     _reader.Error("", std::filesystem::exists(file) ? "could not be read" : "file not found");

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,14 +26,18 @@ namespace game {
 
 enum class Need { Optional, Required };
 
-// A lower limit for a number, or for every component of a vector: Above(0), AtLeast(3).
-struct Minimum {
-  double value = 0.0;
-  bool inclusive = false;
+// The range of a number, or of every component of a vector: Above(0), AtLeast(3),
+// Between(1, 64), AtLeast(0).AtMost(100).
+struct Range {
+  double low = -std::numeric_limits<double>::infinity();
+  bool lowInclusive = true;
+  double high = std::numeric_limits<double>::infinity();  // inclusive
+  constexpr Range AtMost(double value) const { return {low, lowInclusive, value}; }
 };
-constexpr Minimum Above(double value) { return {value, false}; }
-constexpr Minimum AtLeast(double value) { return {value, true}; }
-using Limit = std::optional<Minimum>;
+constexpr Range Above(double value) { return {value, false}; }
+constexpr Range AtLeast(double value) { return {value, true}; }
+constexpr Range Between(double low, double high) { return {low, true, high}; }
+using Limit = std::optional<Range>;
 
 // How a value is written when its C++ type does not say: a glm::vec3 is [x, y, z] unless it is
 // read as a colour.
@@ -113,6 +118,8 @@ class ContentReader {
   void Warning(std::string_view path, std::string_view what);
   // Reports that `json` is not `what` ("expected [x, y, z], found [1,2]").
   void Expected(std::string_view path, std::string_view what, const Json& found);
+  // Reports a name that is not a plain name (rs::files::IsPlainName), so cannot name a file.
+  void NotAName(std::string_view path, const std::string& found);
   bool HadErrors() const { return !_errors.empty(); }
   const std::vector<std::string>& Errors() const { return _errors; }
   const std::string& Source() const { return _source; }
@@ -136,7 +143,7 @@ class ContentReader {
   std::optional<glm::vec3> ReadHexRgb(const Json& json, std::string_view path);
   void UnknownName(std::string_view path, std::string_view type, const std::string& name,
                    std::span<const std::string_view> names);
-  bool Passes(double value, Minimum limit, const Json& json, std::string_view path, bool component);
+  bool Passes(double value, Range limit, const Json& json, std::string_view path, bool component);
   bool InWorld(float value, const Json& json, std::string_view path);
 
   // The value when every component is within +-kMaxCoordinate; else reported.
@@ -153,7 +160,7 @@ class ContentReader {
   }
 
   template <typename V>
-  bool WithinLimit(const V& value, Minimum limit, const Json& json, std::string_view path) {
+  bool WithinLimit(const V& value, Range limit, const Json& json, std::string_view path) {
     if constexpr (std::is_arithmetic_v<V>) {
       return Passes(static_cast<double>(value), limit, json, path, false);
     } else {
@@ -180,6 +187,7 @@ class ContentObject {
   ContentObject& operator=(const ContentObject&) = delete;
 
   bool IsObject() const { return _object != nullptr; }
+  bool IsEmpty() const { return _object && _object->empty(); }
   bool Has(std::string_view key) const;
   // The value under `key`, marked as known; null when absent (an error when required).
   const Json* Find(std::string_view key, Need need = Need::Optional);
@@ -224,7 +232,7 @@ class ContentObject {
     return value ? _reader.Read<F>(*value, PathOf(key), limit) : std::nullopt;
   }
   template <typename F>
-  std::optional<ValueOf<F>> Get(std::string_view key, Minimum limit) {
+  std::optional<ValueOf<F>> Get(std::string_view key, Range limit) {
     return Get<F>(key, Need::Optional, limit);
   }
 
@@ -239,7 +247,7 @@ class ContentObject {
     return value || (!Has(key) && need == Need::Optional);
   }
   template <typename F = void, typename T>
-  bool Read(std::string_view key, T& out, Minimum limit) {
+  bool Read(std::string_view key, T& out, Range limit) {
     return Read<F>(key, out, Need::Optional, limit);
   }
 

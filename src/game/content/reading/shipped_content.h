@@ -34,11 +34,13 @@ const T& ShippedRecord(std::string_view name) {
 }
 
 // `shipped` with the installed `file` read over it: whatever the file lacks or gets wrong keeps
-// the shipped value, and each fault is logged with the file and its JSON path.
+// the shipped value, and each fault is logged with the file and its JSON path. A file of `{}` is
+// most likely a broken install, so it is said.
 template <typename T, typename Read>
 T ReadOverShipped(const T& shipped, const std::filesystem::path& file, Read read) {
   T value = shipped;
   ContentFile content(file);
+  if (content.Root().IsEmpty()) content.Reader().Warning("", "sets no values; the built-in ones are used");
   read(content, value);
   return value;
 }

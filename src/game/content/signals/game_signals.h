@@ -7,6 +7,8 @@
 // component reports damage and death through its own events, and stages listen there.
 #include "game/content/keys/weapon_key.h"
 #include "game/content/keys/weapon_part_type.h"
+#include "game/content/signals/enemy_hit.h"
+#include "game/content/signals/feedback_kind.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
 
@@ -39,8 +41,14 @@ class GameSignals : public rs::Tracked {
   rs::Event<> OnPlayerTakeDamage;
   rs::Event<> OnPlayerDead;
   rs::Event<BaseEntity*> OnEnemyDied;
+  // Every hit a living enemy takes, after its health and death have been settled.
+  rs::Event<EnemyHit> OnEnemyHit;
+  // Something shown in answer to the player (a hit marker, a coin tick, ...).
+  rs::Event<FeedbackKind> OnFeedbackShown;
   rs::Event<BaseEntity*> OnChestBoxTakeDamage;
   rs::Event<BaseEntity*> OnChestBoxDie;
+  // A collected coin reached the money counter (and was credited).
+  rs::Event<> OnCoinArrived;
   // Pointer positions on the screen in pixels, z = 0.
   rs::Event<glm::vec3> OnFireRequestDown;
   rs::Event<glm::vec3> OnFireRequestUp;

@@ -33,6 +33,10 @@ inline constexpr std::array kAll{kShotPistol, kShotShotgun, kShotRifle, kRocketL
                                  kSpendTick,  kPurchase,    kEvolve,    kPlayerHurt,   kLevelWon,  kLevelFailed,
                                  kUiPress};
 
+// The music loops: under a fight, and the calmer one of the start and upgrade screens.
+inline constexpr std::string_view kMusicFight = "fight";
+inline constexpr std::string_view kMusicCalm = "calm";
+
 // Each weapon's own shot.
 constexpr std::string_view ShotSound(WeaponKey weapon) {
   switch (weapon) {

@@ -1,6 +1,6 @@
 #pragma once
 // A settings record described once, as a table of rows: for each value, the key the content
-// files use, how it is written and the floor it must reach, where it lives on the template's
+// files use, how it is written and the range it must lie in, where it lives on the template's
 // tuning record, on the component the template builds (when it lives there) and on a level
 // placement's overrides (when a level may set it per placement). The tuning readers, the
 // level's placement reader and the templates all go through the tables, so a new value is its
@@ -38,6 +38,14 @@ namespace setting_table {
 template <typename Format, typename T>
 using FormatOr = std::conditional_t<std::is_void_v<Format>, T, Format>;
 
+// A row written as a number or a vector of numbers must declare its range; the other formats
+// bound their values themselves (a flag, a name, a colour, a money count, hit points, a
+// coordinate within the world) and take none.
+template <typename Written>
+constexpr bool kNeedsRange = std::is_same_v<Written, float> || std::is_same_v<Written, int32_t> ||
+                             std::is_same_v<Written, glm::vec2> || std::is_same_v<Written, glm::vec3> ||
+                             std::is_same_v<Written, glm::vec4>;
+
 // A placement keeps a target's health as a number for every kind; an entity's is whole.
 template <typename To, typename From>
 To Converted(const From& value) {
@@ -50,26 +58,49 @@ To Converted(const From& value) {
 
 // A value of the tuning record only, written as Format (by default as its own type).
 template <typename Format = void, typename Tuning, typename T>
-constexpr auto TuningValue(std::string_view key, T Tuning::*tuning, Limit limit = {}) {
+  requires setting_table::kNeedsRange<setting_table::FormatOr<Format, T>>
+constexpr auto TuningValue(std::string_view key, T Tuning::*tuning, Range range) {
   using Written = setting_table::FormatOr<Format, T>;
-  return Setting<Written, Tuning, T, std::nullptr_t, std::nullptr_t>{key, tuning, nullptr, nullptr, limit};
+  return Setting<Written, Tuning, T, std::nullptr_t, std::nullptr_t>{key, tuning, nullptr, nullptr, range};
+}
+template <typename Format = void, typename Tuning, typename T>
+  requires(!setting_table::kNeedsRange<setting_table::FormatOr<Format, T>>)
+constexpr auto TuningValue(std::string_view key, T Tuning::*tuning) {
+  using Written = setting_table::FormatOr<Format, T>;
+  return Setting<Written, Tuning, T, std::nullptr_t, std::nullptr_t>{key, tuning, nullptr, nullptr, std::nullopt};
 }
 
 // A value the template puts on its component (`component`, a member of it or of a base).
 template <typename Format = void, typename Tuning, typename T, typename Component>
-constexpr auto ComponentValue(std::string_view key, T Tuning::*tuning, Component component, Limit limit = {}) {
+  requires setting_table::kNeedsRange<setting_table::FormatOr<Format, T>>
+constexpr auto ComponentValue(std::string_view key, T Tuning::*tuning, Component component, Range range) {
   using Written = setting_table::FormatOr<Format, T>;
-  return Setting<Written, Tuning, T, std::nullptr_t, Component>{key, tuning, nullptr, component, limit};
+  return Setting<Written, Tuning, T, std::nullptr_t, Component>{key, tuning, nullptr, component, range};
+}
+template <typename Format = void, typename Tuning, typename T, typename Component>
+  requires(!setting_table::kNeedsRange<setting_table::FormatOr<Format, T>>)
+constexpr auto ComponentValue(std::string_view key, T Tuning::*tuning, Component component) {
+  using Written = setting_table::FormatOr<Format, T>;
+  return Setting<Written, Tuning, T, std::nullptr_t, Component>{key, tuning, nullptr, component, std::nullopt};
 }
 
 // A value the template puts on its component (`component`, a member of it or of a base, or
 // nullptr), which a level placement may set for its instance.
 template <typename Format = void, typename Tuning, typename T, typename Placed, typename Component>
+  requires setting_table::kNeedsRange<setting_table::FormatOr<Format, T>>
 constexpr auto PlacedValue(std::string_view key, T Tuning::*tuning, std::optional<Placed> PlacementValues::*placement,
-                           Component component, Limit limit = {}) {
+                           Component component, Range range) {
   using Written = setting_table::FormatOr<Format, T>;
   using Placement = std::optional<Placed> PlacementValues::*;
-  return Setting<Written, Tuning, T, Placement, Component>{key, tuning, placement, component, limit};
+  return Setting<Written, Tuning, T, Placement, Component>{key, tuning, placement, component, range};
+}
+template <typename Format = void, typename Tuning, typename T, typename Placed, typename Component>
+  requires(!setting_table::kNeedsRange<setting_table::FormatOr<Format, T>>)
+constexpr auto PlacedValue(std::string_view key, T Tuning::*tuning, std::optional<Placed> PlacementValues::*placement,
+                           Component component) {
+  using Written = setting_table::FormatOr<Format, T>;
+  using Placement = std::optional<Placed> PlacementValues::*;
+  return Setting<Written, Tuning, T, Placement, Component>{key, tuning, placement, component, std::nullopt};
 }
 
 // Calls visit(row) for every row of `table` (a std::tuple of Settings), in order.

@@ -41,28 +41,32 @@ void AmmoUI::DoSpendFlipAndAutoDisable() {
   Object().SetActive(true);
   auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   rs::Random& random = rs::Random::Shared();
-  const float sideways = 200.0f + random.Range(50.0f, 200.0f);
-  const float rise = 100.0f + random.Range(10.0f, 50.0f);
-  const float drop = 50.0f + random.Range(10.0f, 50.0f);
+  const SpentRoundTuning& f = spentFlight;
   rs::Transform& transform = GetTransform();
+  // The moves are in screen pixels: the HUD's units times the canvas's scale.
+  const float k = transform.Parent() ? transform.Parent()->LossyScale().x : 1.0f;
+  const float sideways = k * random.Range(f.sideways.x, f.sideways.y);
+  const float rise = k * random.Range(f.rise.x, f.rise.y);
+  const float drop = k * random.Range(f.drop.x, f.drop.y);
+  const float half = 0.5f * f.seconds;
   rs::Ref<rs::SceneObject> self(&Object());
 
-  tweens.MoveX(transform, sideways, 1.0f).SetRelative().SetEase(rs::tween::Ease::Linear).OnComplete([self] {
+  transform.SetLocalScale(glm::vec3(f.scale, f.scale, 1.0f));
+  tweens.MoveX(transform, sideways, f.seconds).SetRelative().SetEase(rs::tween::Ease::Linear).OnComplete([self] {
     if (rs::SceneObject* object = self.Get()) object->SetActive(false);
   });
-  tweens.MoveY(transform, rise, 0.5f).SetRelative().SetEase(rs::tween::Ease::OutCubic);
-  tweens.MoveY(transform, -drop, 0.5f).SetRelative().SetDelay(0.5f).SetEase(rs::tween::Ease::InCubic);
-  tweens.RotateBy(transform, {0.0f, 0.0f, 1440.0f}, 1.0f).SetEase(rs::tween::Ease::Linear);
+  tweens.MoveY(transform, rise, half).SetRelative().SetEase(rs::tween::Ease::OutCubic);
+  tweens.MoveY(transform, -drop, half).SetRelative().SetDelay(half).SetEase(rs::tween::Ease::InCubic);
+  tweens.RotateBy(transform, {0.0f, 0.0f, 1440.0f}, f.seconds).SetEase(rs::tween::Ease::Linear);
   rs::ui::Image* face = image.Get();
   if (!face) return;
-  tweens.PunchScale(face->GetTransform(), glm::vec3(0.65f), 0.5f, 0, 0.0f);
   rs::Ref<rs::ui::Image> faceRef(face);
   tweens
       .To(rs::tween::TweenTarget(&transform, Object()), [faceRef] { return faceRef ? faceRef->color.a : 0.0f; },
            [faceRef](float alpha) {
              if (faceRef) faceRef->color.a = alpha;
            },
-           0.0f, 1.0f)
+           0.0f, f.seconds)
       .SetEase(rs::tween::Ease::InSine);
 }
 

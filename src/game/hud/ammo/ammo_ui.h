@@ -1,6 +1,10 @@
 #pragma once
 // One ammunition icon: a bullet or a rocket, active or spent. Pool icons also play the flight
-// of a spent round: flicked sideways, tumbling four turns and fading out, then switched off.
+// of a spent round: the casing, smaller than the round, flicked up and out to the screen's edge
+// (away from the column and the middle of the screen), tumbling and fading out, then switched
+// off. Its distances are reference units of the HUD.
+#include <glm/vec2.hpp>
+
 #include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/sprite.h"
@@ -8,8 +12,18 @@
 
 namespace game {
 
+// The spent round's flight, from content/templates/hud.json ("spentRound").
+struct SpentRoundTuning {
+  float scale = 1.0f;        // of the round's icon
+  glm::vec2 sideways{0.0f};  // from, to; negative is towards the left edge
+  glm::vec2 rise{0.0f};
+  glm::vec2 drop{0.0f};
+  float seconds = 1.0f;
+};
+
 class AmmoUI : public rs::Component {
  public:
+  SpentRoundTuning spentFlight;  // the pool icons' flight
   rs::Ref<rs::ui::Image> image;
   rs::ui::Sprite activeBullet;
   rs::ui::Sprite spentBullet;

@@ -11,7 +11,7 @@ void CoinsEarnedLabel::Inject(rs::di::Resolver& resolver) { _gameData = resolver
 
 // At start the save file has been read, so the balance is what the level began with.
 void CoinsEarnedLabel::Start() {
-  if (_gameData) _last = _gameData->currency;
+  if (_gameData) _start = _last = _gameData->currency;
   Show();
 }
 

@@ -16,6 +16,8 @@ class CoinsEarnedLabel : public rs::Component {
   rs::Ref<rs::ui::Text> label;
 
   int32_t earned() const { return _earned; }
+  // The balance the level began with: what the save file holds, and a failed try keeps.
+  int32_t startBalance() const { return _start; }
 
   void Inject(rs::di::Resolver& resolver) override;
 
@@ -29,6 +31,7 @@ class CoinsEarnedLabel : public rs::Component {
   rs::Ref<GameData> _gameData;
   int32_t _last = 0;
   int32_t _earned = 0;
+  int32_t _start = 0;
 };
 
 }  // namespace game

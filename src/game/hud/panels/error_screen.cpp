@@ -20,7 +20,7 @@ constexpr rs::ui::Color kCard{0.24f, 0.27f, 0.38f, 1.0f};
 }  // namespace
 
 void BuildErrorScreen(rs::World& world, const std::string& levelName, const std::vector<std::string>& problems,
-                      std::function<void()> onSkip) {
+                      std::function<void()> onSkip, const std::string& button) {
   rs::SceneObject& canvasObject = world.CreateObject("ErrorCanvas");
   auto& screen = canvasObject.AddComponent<LevelErrorScreen>();
   screen.levelName = levelName;
@@ -46,7 +46,7 @@ void BuildErrorScreen(rs::World& world, const std::string& levelName, const std:
   message.wrap = true;
 
   rs::ui::Button& skip = MakeButton(world, card, "SkipButton", At(kBottom, {560.0f, 150.0f}, {0.0f, 70.0f}),
-                                    "SKIP LEVEL", palette::kGold, palette::kInk);
+                                    button, palette::kGold, palette::kInk);
   skip.onClick.Subscribe(&skip, &skip, std::move(onSkip));
 }
 

@@ -20,8 +20,9 @@ class LevelErrorScreen : public rs::Component {
   std::vector<std::string> problems;
 };
 
-// Builds the screen as top-level objects of the current scene; `onSkip` runs on the button.
+// Builds the screen as top-level objects of the current scene; `onSkip` runs on the button,
+// which reads `button`.
 void BuildErrorScreen(rs::World& world, const std::string& levelName, const std::vector<std::string>& problems,
-                      std::function<void()> onSkip);
+                      std::function<void()> onSkip, const std::string& button = "SKIP LEVEL");
 
 }  // namespace game

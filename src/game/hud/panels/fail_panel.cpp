@@ -1,6 +1,9 @@
 #include "game/hud/panels/fail_panel.h"
 
+#include <string>
+
 #include "game/content/signals/game_signals.h"
+#include "game/hud/panels/coins_earned_label.h"
 #include "platform/di/container.h"
 
 namespace game {
@@ -17,7 +20,14 @@ void FailPanel::OnDestroy() {
   if (GameSignals* signals = _gameSignals.Get()) signals->OnLevelFailed.Unsubscribe(this, &FailPanel::OnLevelFailed);
 }
 
-void FailPanel::OnLevelFailed() { Object().SetActive(true); }
+void FailPanel::OnLevelFailed() {
+  if (rs::ui::Text* kept = keptText.Get()) {
+    const CoinsEarnedLabel* label = coinsEarned.Get();
+    const int32_t coins = label ? label->startBalance() : 0;
+    kept->SetText("YOU KEEP " + std::to_string(coins) + (coins == 1 ? " COIN" : " COINS"));
+  }
+  Object().SetActive(true);
+}
 
 void FailPanel::OnTryAgainButtonClick() {
   if (GameSignals* signals = _gameSignals.Get()) signals->OnTryAgainClick.Raise();

@@ -3,10 +3,13 @@
 #include "game/content/preferences/sound_preference.h"
 #include "game/hud/ammo/ammo_panel.h"
 #include "game/hud/ammo/cross_hair_panel.h"
+#include "game/hud/feedback/build_hit_feedback.h"
+#include "game/hud/feedback/hit_feedback_panel.h"
 #include "game/hud/level_progress/level_progress_panel.h"
 #include "game/hud/panels/coins_earned_label.h"
 #include "game/hud/panels/currency_panel.h"
 #include "game/hud/panels/fail_panel.h"
+#include "game/hud/panels/first_time_hint.h"
 #include "game/hud/panels/save_problem_notice.h"
 #include "game/hud/panels/success_panel.h"
 #include "game/hud/panels/tap_to_play_panel.h"
@@ -18,6 +21,7 @@
 #include "game/widgets/row_layout.h"
 #include "game/widgets/ui_pulse.h"
 #include "platform/ui/canvas_group.h"
+
 
 namespace game {
 
@@ -86,6 +90,7 @@ CurrencyBuild BuildCurrency(rs::World& world, rs::Transform& canvas, const HudTu
   panel._currencyText = &amount;
   panel.fillImage = &fill;
   panel.maxCurrencyCount = tuning.maxCurrencyCount;
+  panel.tuning = tuning.coins;
   return {&panel, coin.Object().GetComponent<rs::ui::UiRect>()};
 }
 
@@ -208,7 +213,9 @@ AmmoPanel& BuildAmmo(rs::World& world, rs::Transform& canvas, const HudTuning& t
     rs::SceneObject* round = world.Spawn(kAmmoUITemplate, &pool.GetTransform());
     if (!round) break;
     round->SetActive(false);
-    panel.ammoSpentAnimPool.emplace_back(round->GetComponent<AmmoUI>());
+    AmmoUI* flight = round->GetComponent<AmmoUI>();
+    if (flight) flight->spentFlight = tuning.spentRound;
+    panel.ammoSpentAnimPool.emplace_back(flight);
   }
   return panel;
 }
@@ -244,13 +251,15 @@ ResultCard BuildResultCard(rs::World& world, rs::Transform& canvas, std::string 
   return out;
 }
 
-SuccessPanel& BuildSuccess(rs::World& world, rs::Transform& canvas, CoinsEarnedLabel& coinsEarned) {
+SuccessPanel& BuildSuccess(rs::World& world, rs::Transform& canvas, CoinsEarnedLabel& coinsEarned,
+                           const CurrencyBuild& counter, const WinFeedbackTuning& tuning) {
   ResultCard card = BuildResultCard(world, canvas, "SuccessPanel", palette::kSuccess, palette::kSuccessDark,
                                     "COMPLETE!", "NEXT");
   rs::ui::UiRect& row = MakeRect(world, *card.card, "CoinsEarned", At(kCentre, {520.0f, 150.0f}, {0.0f, -10.0f}));
   MakePanel(world, row.GetTransform(), "Well", Fill(), palette::kSuccessDark).raycastTarget = false;
-  MakeImage(world, row.GetTransform(), "Coin", At({0.0f, 0.5f}, {124.0f, 124.0f}, {30.0f, 0.0f}), "coin", palette::kWhite)
-      .raycastTarget = false;
+  rs::ui::Image& coin = MakeImage(world, row.GetTransform(), "Coin", At({0.0f, 0.5f}, {124.0f, 124.0f}, {30.0f, 0.0f}),
+                                  "coin", palette::kWhite);
+  coin.raycastTarget = false;
   rs::ui::Text& earned = MakeLabel(world, row.GetTransform(), "Amount",
                                    {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-180.0f, 0.0f}, {70.0f, 0.0f}}, "+0", 92.0f,
                                    palette::kGold);
@@ -259,25 +268,77 @@ SuccessPanel& BuildSuccess(rs::World& world, rs::Transform& canvas, CoinsEarnedL
   auto& panel = card.root->AddComponent<SuccessPanel>();
   panel.canvasGroup = card.group;
   panel.levelText = card.ribbon;
+  panel.tuning = tuning;
+  panel.card = rs::TransformRef(card.card);
+  // The card's drop shadow, its sibling, punches with it.
+  panel.cardShadow = rs::TransformRef(card.root->GetTransform().Find("CardShadow"));
+  panel.coinSource = rs::TransformRef(&coin.GetTransform());
+  panel.coinTarget = rs::TransformRef(counter.coin ? &counter.coin->GetTransform() : nullptr);
+  panel.currency = counter.panel;
+  panel.coinsEarned = &coinsEarned;
+  // Over the card: the confetti, then the coins flying to the counter.
+  rs::Transform& root = card.root->GetTransform();
+  const float size = tuning.confettiSize;
+  for (int32_t i = 0; i < tuning.confettiCount && !tuning.confettiColors.empty(); ++i) {
+    const glm::vec4& color = tuning.confettiColors[static_cast<size_t>(i) % tuning.confettiColors.size()];
+    rs::ui::Image& bit = MakeImage(world, root, "Confetti", At(kCentre, {size, size * (i % 2 ? 0.5f : 1.6f)}), "white", color);
+    bit.raycastTarget = false;
+    panel.confetti.push_back({rs::TransformRef(&bit.GetTransform())});
+  }
+  for (int32_t i = 0; i < tuning.coinFlights; ++i) {
+    rs::ui::Image& flyer = MakeImage(world, root, "FlyingCoin", At(kCentre, {90.0f, 90.0f}), "coin", palette::kWhite);
+    flyer.raycastTarget = false;
+    panel.coins.push_back({rs::TransformRef(&flyer.GetTransform())});
+  }
   card.button->onClick.Subscribe(&panel, &SuccessPanel::OnNextButtonClick);
   return panel;
 }
 
-FailPanel& BuildFail(rs::World& world, rs::Transform& canvas) {
+// The heart over what the retry costs and what is kept, above the button.
+FailPanel& BuildFail(rs::World& world, rs::Transform& canvas, CoinsEarnedLabel& coinsEarned) {
   ResultCard card =
       BuildResultCard(world, canvas, "FailPanel", palette::kFail, palette::kFailDark, "FAILED", "TRY AGAIN");
   card.ribbon->SetText("OUCH!");
-  MakeImage(world, *card.card, "HeartWell", At(kCentre, {250.0f, 250.0f}, {0.0f, -10.0f}), "circle", palette::kFailDark)
+  MakeImage(world, *card.card, "HeartWell", At(kCentre, {150.0f, 150.0f}, {0.0f, 50.0f}), "circle", palette::kFailDark)
       .raycastTarget = false;
-  rs::ui::Image& heart = MakeImage(world, *card.card, "Heart", At(kCentre, {210.0f, 210.0f}, {0.0f, -10.0f}), "heart",
+  rs::ui::Image& heart = MakeImage(world, *card.card, "Heart", At(kCentre, {128.0f, 128.0f}, {0.0f, 50.0f}), "heart",
                                    palette::kWhite);
   heart.raycastTarget = false;
   heart.Object().AddComponent<UiPulse>().scale = 1.08f;
+  rs::ui::Text& lost = MakeLabel(world, *card.card, "LostText", At(kCentre, {740.0f, 110.0f}, {0.0f, -72.0f}),
+                                 FailPanel::kLostText, 44.0f);
+  lost.wrap = true;
+  lost.effect = rs::ui::TextEffect::Outline;
+  lost.effectColor = palette::kFailDark;
+  lost.effectDistance = {4.0f, 0.0f};
+  rs::ui::Text& kept = MakeLabel(world, *card.card, "KeptText", At(kCentre, {740.0f, 60.0f}, {0.0f, -150.0f}),
+                                 "YOU KEEP 0 COINS", 46.0f, palette::kGold);
+  kept.effect = rs::ui::TextEffect::Outline;
+  kept.effectColor = palette::kInk;
+  kept.effectDistance = {4.0f, 0.0f};
 
   auto& panel = card.root->AddComponent<FailPanel>();
   panel.canvasGroup = card.group;
+  panel.keptText = &kept;
+  panel.coinsEarned = &coinsEarned;
   card.button->onClick.Subscribe(&panel, &FailPanel::OnTryAgainButtonClick);
   return panel;
+}
+
+// Under the top bar, in the HUD's style: a glass pill with the hint. Presses pass through.
+FirstTimeHint& BuildFirstTimeHint(rs::World& world, rs::Transform& canvas, float seconds) {
+  rs::SceneObject& holder = MakeRect(world, canvas, "FirstTimeHint", Fill()).Object();
+  auto& hint = holder.AddComponent<FirstTimeHint>();
+  rs::ui::Image& pill = MakePanel(world, holder.GetTransform(), "Banner", At(kTop, {920.0f, 140.0f}, {0.0f, -340.0f}),
+                                  palette::kGlass);
+  pill.raycastTarget = false;
+  rs::ui::Text& message = MakeLabel(world, pill.GetTransform(), "Message", At(kCentre, {880.0f, 120.0f}), "", 42.0f,
+                                    palette::kGold);
+  message.wrap = true;
+  hint.banner = &pill.Object();
+  hint.message = &message;
+  hint.seconds = seconds;
+  return hint;
 }
 
 // Over everything, under the top bar, and never in the way of a tap.
@@ -321,10 +382,13 @@ HudPieces BuildHud(rs::World& world, rs::Transform* root, const HudTuning& tunin
   pieces.ammo = &BuildAmmo(world, t, tuning);
   pieces.sound = &BuildSoundButton(world, t);
   pieces.crossHair = &BuildCrossHair(world, t, tuning);
+  // Over the fight, under the result panels.
+  pieces.hitFeedback = &BuildHitFeedback(world, t, tuning.feedback);
   pieces.damageFlash = &BuildDamageFlash(world, t);
+  BuildFirstTimeHint(world, t, tuning.hintSeconds);
   pieces.tapToPlay = &BuildTapToPlay(world, t);
-  pieces.success = &BuildSuccess(world, t, coinsEarned);
-  pieces.fail = &BuildFail(world, t);
+  pieces.success = &BuildSuccess(world, t, coinsEarned, currency, tuning.win);
+  pieces.fail = &BuildFail(world, t, coinsEarned);
   BuildSaveProblemNotice(world, t);
   return pieces;
 }

@@ -2,7 +2,7 @@
 // The level's heads-up display, built in code for a portrait 1080 x 1920 reference screen: the
 // tap-to-play prompt, the money counter, the level progress bar, the player's health, the
 // crosshair, the ammunition column, the sound switch, the red edge flash of a hit, the enemies'
-// health bars and the success and fail panels.
+// health bars, the hit markers and damage numbers, and the success and fail panels.
 //
 // Build it before the level manager is created: the success panel then handles OnLevelSucceed
 // first and names the level just won, before the level manager advances currentLevel.
@@ -20,6 +20,7 @@ class CrossHairPanel;
 class CurrencyPanel;
 class DamageFlash;
 class FailPanel;
+class HitFeedbackPanel;
 class LevelProgressPanel;
 class PlayerHealthPanel;
 class PreferenceToggle;
@@ -42,6 +43,7 @@ struct HudPieces {
   rs::Ref<PreferenceToggle> sound;
   rs::Ref<PlayerHealthPanel> playerHealth;
   rs::Ref<DamageFlash> damageFlash;
+  rs::Ref<HitFeedbackPanel> hitFeedback;
 };
 
 // Builds the HUD canvas under `root` (which may be null: the canvas is then a top-level object).

@@ -8,6 +8,11 @@
 
 #include <glm/vec4.hpp>
 
+#include "game/hud/feedback/celebration_tuning.h"
+#include "game/hud/ammo/ammo_ui.h"
+#include "game/hud/feedback/hit_feedback_tuning.h"
+#include "game/upgrade/screen/evolve_caption_tuning.h"
+
 namespace game {
 
 struct HudTuning {
@@ -33,6 +38,12 @@ struct HudTuning {
   float spendRateGrowth = 0.0f;
   float spendTopRate = 0.0f;
   float spendFullHoldSeconds = 0.0f;
+  float hintSeconds = 0.0f;  // a first-time hint's time on show
+  HitFeedbackTuning feedback;
+  CoinFeedbackTuning coins;
+  WinFeedbackTuning win;
+  EvolveCaptionTuning evolveCaption;
+  SpentRoundTuning spentRound;
 };
 
 // The shipped file's values.

@@ -44,16 +44,24 @@ std::vector<int> Range(int from, int to) {
 
 enum class Shown { Yes, No };
 
-UISpritesAnimation& ModeIcon(rs::World& world, rs::Transform& parent, std::string name, std::vector<int> frames,
+// The flip-book's frames drawn with `gun`.
+void SetGunFrames(UISpritesAnimation& animation, WeaponKey gun, const std::vector<int>& frames) {
+  const char* prefix = gun == WeaponKey::SHOTGUN ? "shotgun_" : gun == WeaponKey::ASSAULT_RIFLE ? "rifle_" : "";
+  animation.sprites.clear();
+  for (int f : frames) animation.sprites.push_back(GameIcons().Get("mode_switch_" + std::string(prefix) + std::to_string(f)));
+  if (rs::ui::Image* image = animation.image.Get(); image && !animation.sprites.empty())
+    image->sprite = animation.sprites[static_cast<size_t>(std::clamp(animation.index, 0, static_cast<int>(frames.size()) - 1))];
+}
+
+UISpritesAnimation& ModeIcon(rs::World& world, rs::Transform& parent, std::string name, const std::vector<int>& frames,
                              float duration, Shown shown) {
   rs::ui::Image& image = MakeImage(world, parent, std::move(name), At(kCentre, {640.0f, 640.0f}), "", palette::kWhite);
   image.raycastTarget = false;
   image.GetTransform().SetLocalScale(glm::vec3(ModeSwitchButton::kRestScale));
   auto& animation = image.Object().AddComponent<UISpritesAnimation>();
-  for (int f : frames) animation.sprites.push_back(GameIcons().Get("mode_switch_" + std::to_string(f)));
   animation.duration = duration;
   animation.image = &image;
-  if (!animation.sprites.empty()) image.sprite = animation.sprites.front();
+  SetGunFrames(animation, WeaponKey::DESERT_EAGLE, frames);
   image.Object().SetActive(shown == Shown::Yes);
   return animation;
 }
@@ -69,10 +77,17 @@ ModeSwitchButton& BuildModeSwitch(rs::World& world, rs::Transform& canvas, Weapo
   auto& mode = disc.Object().AddComponent<ModeSwitchButton>();
   const int last = kModeIconFrames - 1;
   // The upgrade icon idles on its last frame and, when announcing, twitches towards the gun.
-  mode.mod = &ModeIcon(world, t, "Mod", {last, last, last, last - 1, last - 2, last - 1}, 0.9f, Shown::Yes);
+  const std::vector<int> idle{last, last, last, last - 1, last - 2, last - 1};
+  mode.mod = &ModeIcon(world, t, "Mod", idle, 0.9f, Shown::Yes);
   mode.modToWeapon = &ModeIcon(world, t, "ModToWeapon", Range(last, 0), 0.25f, Shown::No);
   mode.weaponToMod = &ModeIcon(world, t, "WeaponToMod", Range(0, last), 0.25f, Shown::No);
   mode.weapon = &ModeIcon(world, t, "Weapon", {0}, 0.4f, Shown::No);
+  mode.showGun = [books = std::array<std::pair<rs::Ref<UISpritesAnimation>, std::vector<int>>, 4>{
+                      {{mode.mod, idle}, {mode.modToWeapon, Range(last, 0)}, {mode.weaponToMod, Range(0, last)},
+                       {mode.weapon, {0}}}}](WeaponKey gun) {
+    for (const auto& [book, frames] : books)
+      if (UISpritesAnimation* animation = book.Get()) SetGunFrames(*animation, gun, frames);
+  };
   button.onClick.Subscribe(&mode, &ModeSwitchButton::OnButtonClick);
   rs::Ref<rs::SceneObject> screen = &panel.Object();
   mode.SwitchUpgrade.Subscribe(&mode, &panel, [screen] {

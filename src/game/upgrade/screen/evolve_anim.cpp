@@ -133,6 +133,30 @@ void EvolveAnim::TweenMaterial(MaterialStep step) {
   }
 }
 
+const char* EvolveAnim::CaptionFor(int gun) {
+  switch (gun) {
+    case 1: return "SHOTGUN!";
+    case 2: return "RIFLE!";
+    default: return "PISTOL!";
+  }
+}
+
+void EvolveAnim::ShowCaption(int gun) {
+  rs::ui::Text* text = caption.Get();
+  if (!text) return;
+  text->SetText(CaptionFor(gun));
+  rs::Transform& t = text->GetTransform();
+  t.SetLocalScale(glm::vec3(captionTuning.pop));
+  text->Object().SetActive(true);
+  auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  tweens.KillTweensOf(t);
+  tweens.Scale(t, glm::vec3(1.0f), 0.25f).SetEase(rs::tween::Ease::OutBack).SetUpdate(true);
+  rs::Ref<rs::SceneObject> shown = &text->Object();
+  tweens.DelayedCall(captionTuning.seconds, [shown] {
+    if (rs::SceneObject* o = shown.Get()) o->SetActive(false);
+  }, *this, rs::tween::TweenClock::Real);
+}
+
 rs::Routine EvolveAnim::SwitchSequence(int first, int second, std::function<void()> onComplete) {
   co_await rs::WaitRealSeconds(kFlashAt);
 
@@ -155,6 +179,8 @@ rs::Routine EvolveAnim::SwitchSequence(int first, int second, std::function<void
     to->SetActive(true);
     SetUpgradeChildActive(*to, false);
   }
+
+  ShowCaption(second);
 
   co_await rs::WaitRealSeconds(kEndAt - kFlashAt - kSwapAfterFlash);
   if (rs::SceneObject* canvas = evolveCanvasRoot.Get()) canvas->SetActive(false);

@@ -4,7 +4,8 @@
 // into the new gun, the effect fades back, and six seconds after the start the canvas closes
 // and the completion callback runs. All of it on the real clock: the world is slowed to a
 // tenth while it plays. Its camera draws the gun models into a texture the canvas shows, and
-// sits in this object's hierarchy, so it draws only while the animation plays.
+// sits in this object's hierarchy, so it draws only while the animation plays. Once the model
+// has turned into the new gun, a caption names it ("SHOTGUN!") for a couple of seconds.
 #include <functional>
 #include <vector>
 
@@ -15,7 +16,9 @@
 #include "platform/core/scene_object.h"
 #include "platform/render/material.h"
 #include "platform/render/particle_system.h"
+#include "game/upgrade/screen/evolve_caption_tuning.h"
 #include "platform/ui/raw_image.h"
+#include "platform/ui/text.h"
 
 namespace game {
 
@@ -35,6 +38,11 @@ class EvolveAnim : public rs::Component {
   rs::Ref<rs::ui::RawImage> rawImage2;
   rs::MaterialPtr evolveMaterial;
   std::vector<rs::Ref<rs::ParticleSystem>> particleRoots;
+  rs::Ref<rs::ui::Text> caption;  // optional
+  EvolveCaptionTuning captionTuning;
+
+  // The caption's words for the gun of saved weapon index `gun`.
+  static const char* CaptionFor(int gun);
 
   // Plays the sequence from the player's gun pose (world space), from gun model `first` to
   // model `second` (both clamped to the models there are), then calls onComplete. Without its
@@ -56,6 +64,7 @@ class EvolveAnim : public rs::Component {
   // The material flashes at once, then eases back to rest after a pause.
   enum class MaterialStep { Flash, Rest };
   void TweenMaterial(MaterialStep step);
+  void ShowCaption(int gun);
 };
 
 }  // namespace game

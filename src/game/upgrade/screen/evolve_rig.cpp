@@ -69,7 +69,7 @@ rs::ParticleSystem& BuildFlash(rs::World& world, rs::Transform& parent) {
   return flash;
 }
 
-void BuildEvolveCanvas(rs::World& world, rs::Transform& canvas, EvolveAnim& anim) {
+void BuildEvolveCanvas(rs::World& world, rs::Transform& canvas, EvolveAnim& anim, const EvolveCaptionTuning& tuning) {
   rs::ui::UiRect& root = hud::MakeRect(world, canvas, EvolveAnim::kCanvasName, hud::Fill());
   hud::MakeImage(world, root.GetTransform(), "Backdrop", hud::Fill(), {}, hud::palette::kDim);
   auto raw = [&](const char* name, const rs::ui::Color& color) -> rs::ui::RawImage& {
@@ -84,13 +84,24 @@ void BuildEvolveCanvas(rs::World& world, rs::Transform& canvas, EvolveAnim& anim
   rs::ui::RawImage& glow = raw("EvolveGlow", {1.0f, 0.85f, 0.4f, 0.3f});
   glow.GetTransform().SetLocalScale(glm::vec3(1.04f));
   anim.rawImage2 = &glow;
+  // Over the model, in the top third: the new gun's name.
+  rs::ui::Text& caption = hud::MakeLabel(world, root.GetTransform(), "EvolveCaption",
+                                         hud::At(hud::kCentre, {1000.0f, 240.0f}, {0.0f, 520.0f}), "", tuning.fontSize,
+                                         hud::palette::kGold);
+  caption.effect = rs::ui::TextEffect::Outline;
+  caption.effectColor = hud::palette::kInk;
+  caption.effectDistance = {10.0f, 0.0f};
+  caption.Object().SetActive(false);
+  anim.caption = &caption;
+  anim.captionTuning = tuning;
   anim.evolveCanvasRoot = &root.Object();
   root.Object().SetActive(false);
 }
 
 }  // namespace
 
-EvolveAnim& BuildEvolveRig(rs::World& world, rs::Transform& eye, rs::Transform& canvas) {
+EvolveAnim& BuildEvolveRig(rs::World& world, rs::Transform& eye, rs::Transform& canvas,
+                           const EvolveCaptionTuning& caption) {
   rs::SceneObject& root = world.CreateObject("EvolveAnim", &eye);
   auto& anim = root.AddComponent<EvolveAnim>();
   anim.evolveMaterial = MakeEvolveMaterial();
@@ -115,7 +126,7 @@ EvolveAnim& BuildEvolveRig(rs::World& world, rs::Transform& eye, rs::Transform& 
   anim.particleRoots.emplace_back(&BuildFlash(world, model.GetTransform()));
 
   root.SetLayerRecursively(kEvolveLayer);
-  BuildEvolveCanvas(world, canvas, anim);
+  BuildEvolveCanvas(world, canvas, anim, caption);
   root.SetActive(false);
   return anim;
 }

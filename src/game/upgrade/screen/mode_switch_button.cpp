@@ -1,5 +1,6 @@
 #include "game/upgrade/screen/mode_switch_button.h"
 
+#include "game/content/progress/game_data.h"
 #include "game/content/signals/game_signals.h"
 #include "game/upgrade/screen/ui_sprites_animation.h"
 #include "platform/core/scene_object.h"
@@ -9,9 +10,14 @@
 
 namespace game {
 
-void ModeSwitchButton::Inject(rs::di::Resolver& resolver) { _gameSignals = resolver.ResolveRef<GameSignals>(); }
+void ModeSwitchButton::Inject(rs::di::Resolver& resolver) {
+  _gameSignals = resolver.ResolveRef<GameSignals>();
+  _gameData = resolver.Resolve<GameData>();
+}
 
 void ModeSwitchButton::Start() {
+  // The save's weapon index counts from the pistol, the keys from NONE.
+  if (const GameData* data = _gameData.Get()) ShowGunInHand(static_cast<WeaponKey>(data->currentWeapon + 1));
   GameSignals* signals = _gameSignals.Get();
   if (!signals) return;
   signals->OnNewUpgradeAvailable.Subscribe(this, &ModeSwitchButton::ActivateWeaponNew);
@@ -36,6 +42,15 @@ void ModeSwitchButton::OnDestroy() {
 }
 
 void ModeSwitchButton::OnLevelOver() { Object().SetActive(false); }
+
+void ModeSwitchButton::ShowGunInHand(WeaponKey gun) {
+  if (showGun) showGun(gun);
+}
+
+void ModeSwitchButton::OnEvolved(WeaponKey gun) {
+  _isEvolving = true;
+  ShowGunInHand(gun);
+}
 
 // The pulse runs on the game clock: it slows with the game, like the world behind it.
 void ModeSwitchButton::ActivateWeaponNew() {

@@ -1,9 +1,12 @@
 #pragma once
 // The HUD button that opens and closes the upgrade screen. It shows one of four flip-books: the
-// upgrade icon (weapon mode), the gun icon (upgrade mode) and the two turns between them. A
+// upgrade icon (weapon mode), the gun icon (upgrade mode) and the two turns between them, drawn
+// with the gun in hand (set at start and after every evolve). A
 // press while the weapon reloads is refused; a press during a turn only stops the pulse. When
 // an upgrade becomes affordable the upgrade icon loops and pulses until the next press. The
 // button hides for good when the level ends.
+#include <functional>
+
 #include "game/content/keys/weapon_key.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
@@ -11,6 +14,7 @@
 
 namespace game {
 
+class GameData;
 class GameSignals;
 class UISpritesAnimation;
 
@@ -24,6 +28,8 @@ class ModeSwitchButton : public rs::Component {
   rs::Ref<UISpritesAnimation> weaponToMod;
   rs::Ref<UISpritesAnimation> mod;
   rs::Ref<UISpritesAnimation> weapon;
+  // Redraws the flip-books with this gun; set by the builder.
+  std::function<void(WeaponKey)> showGun;
 
   void Inject(rs::di::Resolver& resolver) override;
 
@@ -43,14 +49,16 @@ class ModeSwitchButton : public rs::Component {
   void OnLevelOver();
   void OnReloadStart() { _isReloading = true; }
   void OnReloadEnd() { _isReloading = false; }
+  void ShowGunInHand(WeaponKey gun);
   // The evolve closes the screen and opens it again when its animation ends: a press between
   // would leave the icons showing the opposite of the screen, so there is none.
-  void OnEvolved(WeaponKey) { _isEvolving = true; }
+  void OnEvolved(WeaponKey gun);
   void OnScreenShown() { _isEvolving = false; }
   static void Swap(UISpritesAnimation* from, UISpritesAnimation* turn, UISpritesAnimation* otherTurn,
                    UISpritesAnimation* to);
 
   rs::Ref<GameSignals> _gameSignals;
+  rs::Ref<GameData> _gameData;
   bool _isReloading = false;
   bool _isEvolving = false;
 };

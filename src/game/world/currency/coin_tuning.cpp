@@ -12,11 +12,11 @@ namespace {
 
 // A value outside what a mesh can be built from is reported and not used.
 constexpr std::tuple kCoinSettings{
-    TuningValue("radius", &CoinTuning::radius, Above(0)),
-    TuningValue("thickness", &CoinTuning::thickness, Above(0)),
-    TuningValue("sides", &CoinTuning::sides, AtLeast(3)),
-    TuningValue("faceRadius", &CoinTuning::faceRadius, Above(0)),
-    TuningValue("faceRelief", &CoinTuning::faceRelief, Above(0)),
+    TuningValue("radius", &CoinTuning::radius, Above(0).AtMost(100)),
+    TuningValue("thickness", &CoinTuning::thickness, Above(0).AtMost(100)),
+    TuningValue("sides", &CoinTuning::sides, AtLeast(3).AtMost(64)),
+    TuningValue("faceRadius", &CoinTuning::faceRadius, Above(0).AtMost(100)),
+    TuningValue("faceRelief", &CoinTuning::faceRelief, Above(0).AtMost(100)),
     TuningValue<Rgb>("color", &CoinTuning::color),
     TuningValue<Rgb>("faceColor", &CoinTuning::faceColor),
 };

@@ -283,12 +283,13 @@ void CurrencyManager::CollectAllCurrenciesWithAnim(std::function<void()> onCompl
 
 void CurrencyManager::ArriveAtCounter() {
   if (GameData* data = _gameData.Get()) data->AddCurrency(1);
+  // The counter ticks for every coin; the phone buzzes at most every kHapticInterval.
+  if (GameSignals* signals = _gameSignals.Get()) signals->OnCoinArrived.Raise();
   // The throttle reads the game clock although the flights run on the real one.
   const float now = static_cast<float>(GetWorld().GetClock().GameTime());
   if (now <= _tempNextHapticTime) return;
   _tempNextHapticTime = now + kHapticInterval;
   GetWorld().System<rs::Haptics>().MediumImpact();
-  PlaySound(GetWorld(), sound::kCoinCollect);
 }
 
 void CurrencyManager::CompleteCollection(const std::function<void()>& onComplete) {

@@ -161,8 +161,11 @@ void Projectile::OnHit(const rs::physics::RaycastHit& hit) {
 
   if (rs::physics::Collider* collider = hit.collider.Get()) {
     if (std::string_view sound = HitSoundOf(collider->Object()); !sound.empty()) PlaySoundAt(world, sound, hit.point);
-    if (IDamageable* damageable = collider->Object().GetComponentInParent<IDamageable>())
+    if (IDamageable* damageable = collider->Object().GetComponentInParent<IDamageable>()) {
+      _landing = &hit.point;
       damageable->TakeDamage(_currentArgs.damage(), &Object());
+      _landing = nullptr;
+    }
   }
 
   _removeTime = world.GetClock().GameTime() + kRemoveAfterHit;

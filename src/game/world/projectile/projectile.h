@@ -9,6 +9,7 @@
 
 #include "game/content/keys/projectile_key.h"
 #include "game/world/projectile/projectile_args.h"
+#include "game/world/target/i_landing_point.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -26,7 +27,7 @@ namespace game {
 
 class ProjectileHandler;
 
-class Projectile : public rs::Component {
+class Projectile : public rs::Component, public ILandingPoint {
  public:
   static constexpr float kLifetime = 5.0f;         // game seconds an unhit projectile flies
   static constexpr float kRemoveAfterHit = 1.0f;   // game seconds, lets the hit effect play
@@ -47,6 +48,8 @@ class Projectile : public rs::Component {
   bool hasHit() const { return _hasHit; }
   const ProjectileArgs& CurrentArgs() const { return _currentArgs; }
   const glm::vec3& MovementDir() const { return _movementDir; }
+  // Where its ray met what it hurts, during the damage call of a direct hit only.
+  const glm::vec3* LandingPoint() const override { return _landing; }
 
   // Starts the flight towards `target` with this shot's parameters.
   virtual void Fire(const glm::vec3& target, const ProjectileArgs& projectileArgs);
@@ -86,6 +89,7 @@ class Projectile : public rs::Component {
   rs::Ref<ProjectileHandler> _handler;
   rs::Ref<rs::physics::RigidBody> _pushed;  // the loose body hit, pushed a moment later
   glm::vec3 _pushNormal{0.0f};
+  const glm::vec3* _landing = nullptr;
   glm::quat _hitParticleRotation{1.0f, 0.0f, 0.0f, 0.0f};  // the effect's own, turned by each hit
 };
 

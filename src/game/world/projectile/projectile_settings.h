@@ -12,25 +12,27 @@
 namespace game {
 
 inline constexpr std::tuple kBulletSettings{
-    ComponentValue("tracerLength", &BulletTuning::tracerLength, &Projectile::tracerLength),
-    TuningValue("tracerWidth", &BulletTuning::tracerWidth),
+    ComponentValue("tracerLength", &BulletTuning::tracerLength, &Projectile::tracerLength, Between(0, 100)),
+    TuningValue("tracerWidth", &BulletTuning::tracerWidth, Between(0, 10)),
     TuningValue<Rgb>("color", &BulletTuning::color),
-    TuningValue("sparkCount", &BulletTuning::sparkCount),
-    TuningValue("sparkSpeed", &BulletTuning::sparkSpeed),
-    TuningValue("sparkSize", &BulletTuning::sparkSize),
+    TuningValue("sparkCount", &BulletTuning::sparkCount, Between(0, 1000)),
+    TuningValue("sparkSpeed", &BulletTuning::sparkSpeed, Between(0, 1000)),
+    TuningValue("sparkSize", &BulletTuning::sparkSize, Between(0, 10)),
 };
 
 inline constexpr std::tuple kRocketSettings{
-    ComponentValue("movementAmplitude", &RocketTuning::movementAmplitude, &RocketProjectile::movementAmplitude),
-    ComponentValue("damageFallOffScale", &RocketTuning::damageFallOffScale, &RocketProjectile::damageFallOffScale),
-    TuningValue("bodyLength", &RocketTuning::bodyLength),
-    TuningValue("bodyRadius", &RocketTuning::bodyRadius),
+    ComponentValue("movementAmplitude", &RocketTuning::movementAmplitude, &RocketProjectile::movementAmplitude,
+                   Between(-100, 100)),
+    ComponentValue("damageFallOffScale", &RocketTuning::damageFallOffScale, &RocketProjectile::damageFallOffScale,
+                   Between(0, 100)),
+    TuningValue("bodyLength", &RocketTuning::bodyLength, Above(0).AtMost(100)),
+    TuningValue("bodyRadius", &RocketTuning::bodyRadius, Above(0).AtMost(10)),
     TuningValue<Rgb>("bodyColor", &RocketTuning::bodyColor),
-    TuningValue("smokeRate", &RocketTuning::smokeRate),
-    TuningValue("explosionCount", &RocketTuning::explosionCount),
-    TuningValue("explosionSpeed", &RocketTuning::explosionSpeed),
-    TuningValue("decalCount", &RocketTuning::decalCount),
-    TuningValue("decalSize", &RocketTuning::decalSize),
+    TuningValue("smokeRate", &RocketTuning::smokeRate, Between(0, 10000)),
+    TuningValue("explosionCount", &RocketTuning::explosionCount, Between(0, 10000)),
+    TuningValue("explosionSpeed", &RocketTuning::explosionSpeed, Between(0, 1000)),
+    TuningValue("decalCount", &RocketTuning::decalCount, Between(0, 100)),
+    TuningValue("decalSize", &RocketTuning::decalSize, Between(0, 100)),
 };
 
 }  // namespace game

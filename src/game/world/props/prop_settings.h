@@ -15,33 +15,36 @@
 namespace game {
 
 inline constexpr std::tuple kBarrelSettings{
-    PlacedValue("maxHealth", &BarrelTuning::maxHealth, &PlacementValues::maxHealth, &ExplosiveBarrel::maxHealth),
+    PlacedValue("maxHealth", &BarrelTuning::maxHealth, &PlacementValues::maxHealth, &ExplosiveBarrel::maxHealth,
+                Above(0).AtMost(1e6)),
     PlacedValue("damageOnExplosion", &BarrelTuning::damageOnExplosion, &PlacementValues::damageOnExplosion,
-                &ExplosiveBarrel::damageOnExplosion, AtLeast(0)),
+                &ExplosiveBarrel::damageOnExplosion, AtLeast(0).AtMost(1e6)),
     PlacedValue("damageRadius", &BarrelTuning::damageRadius, &PlacementValues::damageRadius,
-                &ExplosiveBarrel::damageRadius, Above(0)),
+                &ExplosiveBarrel::damageRadius, Above(0).AtMost(1000)),
     PlacedValue("damageFallOffScale", &BarrelTuning::damageFallOffScale, &PlacementValues::damageFallOffScale,
-                &ExplosiveBarrel::damageFallOffScale, AtLeast(0)),
-    TuningValue("radius", &BarrelTuning::radius, Above(0)),
-    TuningValue("height", &BarrelTuning::height, Above(0)),
+                &ExplosiveBarrel::damageFallOffScale, AtLeast(0).AtMost(100)),
+    TuningValue("radius", &BarrelTuning::radius, Above(0).AtMost(100)),
+    TuningValue("height", &BarrelTuning::height, Above(0).AtMost(100)),
     TuningValue<Rgb>("bodyColor", &BarrelTuning::bodyColor),
     TuningValue<Rgb>("bandColor", &BarrelTuning::bandColor),
-    TuningValue("blastCount", &BarrelTuning::blastCount, Above(0)),
+    TuningValue("blastCount", &BarrelTuning::blastCount, Above(0).AtMost(10000)),
 };
 
 inline constexpr std::tuple kBoxSettings{
-    PlacedValue("maxHealth", &BoxTuning::maxHealth, &PlacementValues::maxHealth, &DestructibleBox::maxHealth),
-    TuningValue("size", &BoxTuning::size, Above(0)),
-    TuningValue("boardMass", &BoxTuning::boardMass, Above(0)),
+    PlacedValue("maxHealth", &BoxTuning::maxHealth, &PlacementValues::maxHealth, &DestructibleBox::maxHealth,
+                Above(0).AtMost(1e6)),
+    TuningValue("size", &BoxTuning::size, Above(0).AtMost(100)),
+    TuningValue("boardMass", &BoxTuning::boardMass, Above(0).AtMost(1e6)),
     TuningValue<Rgb>("woodColor", &BoxTuning::woodColor),
     TuningValue<Rgb>("frameColor", &BoxTuning::frameColor),
 };
 
 inline constexpr std::tuple kLogPileSettings{
-    PlacedValue("maxHealth", &LogPileTuning::maxHealth, &PlacementValues::maxHealth, &WoodLogs::maxHealth),
-    TuningValue("width", &LogPileTuning::width, Above(0)),
-    TuningValue("logRadius", &LogPileTuning::logRadius, Above(0)),
-    TuningValue("logMass", &LogPileTuning::logMass, Above(0)),
+    PlacedValue("maxHealth", &LogPileTuning::maxHealth, &PlacementValues::maxHealth, &WoodLogs::maxHealth,
+                Above(0).AtMost(1e6)),
+    TuningValue("width", &LogPileTuning::width, Above(0).AtMost(100)),
+    TuningValue("logRadius", &LogPileTuning::logRadius, Above(0).AtMost(100)),
+    TuningValue("logMass", &LogPileTuning::logMass, Above(0).AtMost(1e6)),
     TuningValue<Rgb>("barkColor", &LogPileTuning::barkColor),
     TuningValue<Rgb>("cutColor", &LogPileTuning::cutColor),
     TuningValue<Rgb>("frameColor", &LogPileTuning::frameColor),
@@ -49,17 +52,17 @@ inline constexpr std::tuple kLogPileSettings{
 
 inline constexpr std::tuple kDoorSettings{
     PlacedValue("animDuration", &DoorTuning::animDuration, &PlacementValues::animDuration, &Door::animDuration,
-                Above(0)),
+                Above(0).AtMost(60)),
     PlacedValue("ease", &DoorTuning::ease, &PlacementValues::ease, &Door::ease),
-    TuningValue("width", &DoorTuning::width, Above(0)),
-    TuningValue("height", &DoorTuning::height, Above(0)),
+    TuningValue("width", &DoorTuning::width, Above(0).AtMost(100)),
+    TuningValue("height", &DoorTuning::height, Above(0).AtMost(100)),
     TuningValue<Rgb>("leafColor", &DoorTuning::leafColor),
     TuningValue<Rgb>("frameColor", &DoorTuning::frameColor),
 };
 
 // The size is the killer box's collider.
 inline constexpr std::tuple kKillerSettings{
-    PlacedValue("size", &KillerTuning::size, &PlacementValues::size, nullptr, Above(0)),
+    PlacedValue("size", &KillerTuning::size, &PlacementValues::size, nullptr, Above(0).AtMost(100)),
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/content/signals/game_signals.h"
 #include "game/world/player_health/player_health_controller.h"
 #include "game/world/target/hit_flash.h"
+#include "game/world/target/i_landing_point.h"
 #include "game/world/time/game_speed.h"
 #include "platform/core/world.h"
 #include "platform/di/container.h"
@@ -178,6 +179,46 @@ void Enemy::MoveTo(rs::Transform* target) {
   _moveTarget = rs::TransformRef(target);
 }
 
+glm::vec3 Enemy::HitPointOf(const rs::SceneObject* source) const {
+  if (const ILandingPoint* shot = source ? source->GetComponent<ILandingPoint>() : nullptr)
+    if (const glm::vec3* landing = shot->LandingPoint()) return *landing;
+  const rs::Transform* root = physicsRoot();
+  return root && root->ChildCount() > 0 ? root->GetChild(0)->Position() : GetTransform().Position();
+}
+
+void Enemy::TakeDamage(int damage, float damageMultiplier, rs::SceneObject* source, BodyPiece bodyPiece) {
+  if (damage == 0 || isDead()) return;
+  const int healthBefore = currentHealth;
+  const bool helmetOn = static_cast<bool>(helmet);
+  _hitPoint = HitPointOf(source);
+  BaseEntity::TakeDamage(damage, damageMultiplier, source, bodyPiece);
+  GameSignals* signals = _gameSignals.Get();
+  if (!signals) return;
+  EnemyHit hit;
+  hit.entity = this;
+  hit.point = _hitPoint;
+  hit.blocked = bodyPiece == BodyPiece::HEAD && helmetOn;
+  // A kill shows what the shot dealt, not just the health that was left.
+  hit.damage = isDead() ? static_cast<int>(static_cast<float>(damage) * damageMultiplier) : healthBefore - currentHealth;
+  hit.headShot = bodyPiece == BodyPiece::HEAD;
+  hit.killed = isDead();
+  signals->OnEnemyHit.Raise(hit);
+}
+
+// A burst in the body's own colour where the shot landed.
+void Enemy::ShowImpact() {
+  auto* effect = Object().GetComponentInChildren<rs::ParticleSystem>();
+  if (!effect) return;
+  if (defaultMaterial) {
+    const glm::vec4 body = defaultMaterial->Color();
+    effect->startColor = body;
+    effect->colorOverLifetimeEnd = {glm::vec3(body) * 0.6f, 0.0f};
+  }
+  effect->GetTransform().SetPosition(_hitPoint);
+  effect->Play();
+  if (GameSignals* signals = _gameSignals.Get()) signals->OnFeedbackShown.Raise(FeedbackKind::ImpactBurst);
+}
+
 void Enemy::OnDamageTaken(int damage, rs::SceneObject* source, BodyPiece bodyPiece) {
   WakePuppet();
   // The blast or shot comes from its source; without one, from the enemy itself.
@@ -187,7 +228,7 @@ void Enemy::OnDamageTaken(int damage, rs::SceneObject* source, BodyPiece bodyPie
     LoseHelmet(hitFrom);
   }
   if (isDead()) return;
-  if (auto* effect = Object().GetComponentInChildren<rs::ParticleSystem>()) effect->Play();
+  ShowImpact();
   _hitTime = static_cast<float>(GetWorld().GetClock().GameTime());
   ShowMaterial(skinnedMeshRenderers, hitMaterial);
   _currentPinDamage += kPinDamagePerHit;

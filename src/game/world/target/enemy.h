@@ -65,6 +65,8 @@ class Enemy : public BaseEntity {
   void StageStarted() override;
   void MoveTo(rs::Transform* target) override;
   void OnDamageTaken(int damage, rs::SceneObject* source, BodyPiece bodyPiece) override;
+  // Settles the hit, then tells the level's signals about it (OnEnemyHit).
+  void TakeDamage(int damage, float damageMultiplier, rs::SceneObject* source, BodyPiece bodyPiece) override;
   void Die(rs::SceneObject* source, float damageMultiplier) override;
 
  protected:
@@ -86,6 +88,9 @@ class Enemy : public BaseEntity {
   void SetMuscles(float pinWeight, float muscleSpring);
   void HeadShotForces(const rs::SceneObject& source);
   void SinkAndRemove();
+  // Where a hit from `source` landed: a shot's landing point, else the middle of the body.
+  glm::vec3 HitPointOf(const rs::SceneObject* source) const;
+  void ShowImpact();
 
   rs::Ref<GameSignals> _gameSignals;
   rs::Ref<PlayerHealthController> _playerHealthController;
@@ -96,6 +101,7 @@ class Enemy : public BaseEntity {
   rs::tween::Tween _tween;
   float _currentPinDamage = 0.0f;
   float _hitTime = 0.0f;
+  glm::vec3 _hitPoint{0.0f};  // of the hit being settled
   float _nextValidDamageForceApplyTime = 0.0f;
   bool _hasCompletedPriorityMovement = false;
   bool _hasFallen = false;

@@ -1,5 +1,6 @@
 #include "game/world/target/enemy_template.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -20,9 +21,12 @@
 namespace game {
 
 struct EnemyLook {
-  rs::MaterialPtr body, hit, dead, skin, gear, eyes;
+  rs::MaterialPtr body, hit, dead, skin, gear, accent, eyes;
   rs::ModelPtr helmet, club, boot, belt, face;
   std::vector<rs::ModelPtr> muscles;  // a capsule per muscle, in the puppet's order
+  // The kind's own gear, a model per piece, of unit shapes (shared meshes, so every box of one
+  // colour is one instanced draw, whoever wears it); in the order of the kind's gear list.
+  std::vector<rs::ModelPtr> gearModels;
 };
 
 namespace {
@@ -35,12 +39,14 @@ std::shared_ptr<EnemyLook> MakeLook(const std::string& name, const EnemyKindTuni
   auto look = std::make_shared<EnemyLook>();
   look->body = rs::Material::Create(name + "Default", rs::ShaderKind::ToonLit, Opaque(t.bodyColor));
   look->body->SetColor("_RimColor", glm::vec4(1.0f, 0.95f, 0.9f, 1.0f));
-  look->hit = rs::Material::Create(name + "Hit", rs::ShaderKind::ToonLit, glm::vec4(1.0f, 0.93f, 0.88f, 1.0f));
-  look->hit->SetColor("_EmissionColor", glm::vec4(0.6f, 0.45f, 0.4f, 1.0f));
+  // The hit flash: plain white, lit from within so it reads white in the shade too.
+  look->hit = rs::Material::Create(name + "Hit", rs::ShaderKind::ToonLit, glm::vec4(1.0f));
+  look->hit->SetColor("_EmissionColor", glm::vec4(0.85f, 0.85f, 0.85f, 1.0f));
   look->dead = rs::Material::Create(name + "Dead", rs::ShaderKind::ToonLit, glm::vec4(0.42f, 0.42f, 0.45f, 1.0f));
   look->skin = rs::Material::Create(name + "Skin", rs::ShaderKind::ToonLit, Opaque(t.skinColor));
   look->gear = rs::Material::Create(name + "Gear", rs::ShaderKind::ToonLit, Opaque(t.gearColor));
   look->eyes = rs::Material::Create(name + "Eyes", rs::ShaderKind::Unlit, glm::vec4(0.08f, 0.08f, 0.1f, 1.0f));
+  look->accent = rs::Material::Create(name + "Accent", rs::ShaderKind::ToonLit, Opaque(t.accentColor));
 
   const float s = t.size;
   auto helmet = std::make_shared<rs::Model>();
@@ -62,7 +68,34 @@ std::shared_ptr<EnemyLook> MakeLook(const std::string& name, const EnemyKindTuni
   face->Add(rs::shapes::Box({0.035f * s, 0.025f * s, 0.01f * s}), look->eyes, {-0.035f * s, 0.02f * s, -0.022f * s});
   face->Add(rs::shapes::Box({0.035f * s, 0.025f * s, 0.01f * s}), look->eyes, {0.035f * s, 0.02f * s, -0.022f * s});
   look->face = face;
+
+  for (const GearPiece& piece : t.gear) {
+    const rs::MaterialPtr* material = &look->gear;
+    if (piece.color == GearColor::Accent) material = &look->accent;
+    else if (piece.color == GearColor::Skin) material = &look->skin;
+    else if (piece.color == GearColor::Body) material = &look->body;
+    auto model = std::make_shared<rs::Model>();
+    model->Add(rs::shapes::Unit(piece.shape), *material, piece.position * s, piece.size * s,
+               glm::quat(glm::radians(piece.rotation)));
+    look->gearModels.push_back(std::move(model));
+  }
   return look;
+}
+
+// One enemy's shade of its kind: brightness and each channel moved a little, never past white.
+glm::vec4 Shade(rs::Random& random, float brightness, float hue) {
+  const float b = 1.0f + random.Range(-brightness, brightness);
+  glm::vec4 tint(1.0f);
+  for (int c = 0; c < 3; ++c) tint[c] = std::clamp(b * (1.0f + random.Range(-hue, hue)), 0.0f, 1.25f);
+  return tint;
+}
+
+// The kind's own stream of shades, the same every run: seeded by its name, apart from the
+// game's shared generator so a look never changes what the game does.
+uint32_t NameSeed(const std::string& name) {
+  uint32_t hash = 2166136261u;
+  for (char c : name) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+  return hash;
 }
 
 rs::anim::HumanoidProportions Scaled(float s) {
@@ -101,9 +134,10 @@ void AddHitSparks(rs::World& world, rs::Transform& spine, float size) {
   sparks.maxParticles = 64;
 }
 
-// A capsule renderer and a body piece on every muscle (the head's multiplier makes head
-// shots); the capsules' models are made at the kind's first build.
-void DressMuscles(rs::puppet::Puppet& puppet, Enemy& enemy, EnemyLook& look, const EnemyKindTuning& t) {
+// A capsule renderer in the enemy's shade and a body piece on every muscle (the head's
+// multiplier makes head shots); the capsules' models are made at the kind's first build.
+void DressMuscles(rs::puppet::Puppet& puppet, Enemy& enemy, EnemyLook& look, const EnemyKindTuning& t,
+                  const glm::vec4& shade) {
   const bool firstBuild = look.muscles.empty();
   for (size_t i = 0; i < puppet.muscles.size(); ++i) {
     const rs::puppet::Muscle& m = puppet.muscles[i];
@@ -114,7 +148,7 @@ void DressMuscles(rs::puppet::Puppet& puppet, Enemy& enemy, EnemyLook& look, con
       model->Add(rs::shapes::Capsule(capsule->Radius(), capsule->Height(), 10, 3), look.body, capsule->Center());
       look.muscles.push_back(std::move(model));
     }
-    muscle->Object().AddComponent<rs::MeshRenderer>(look.muscles[i]);
+    muscle->Object().AddComponent<rs::MeshRenderer>(look.muscles[i]).tint = shade;
     auto& piece = muscle->Object().AddComponent<DamageableBodyPiece>();
     piece.baseEntity = &enemy;
     const bool head = m.name == rs::anim::BoneName(rs::anim::HumanoidBone::Head);
@@ -123,13 +157,33 @@ void DressMuscles(rs::puppet::Puppet& puppet, Enemy& enemy, EnemyLook& look, con
   }
 }
 
-// The face, the health bar's hint, the helmet, boots, belt and club.
-void AddGear(rs::World& world, rs::puppet::Puppet& puppet, Enemy& enemy, const EnemyLook& look, const EnemyKindTuning& t) {
+// The face, the kind's gear as drawn from `shades`, the health bar's hint, the helmet, boots,
+// belt and club.
+void AddGear(rs::World& world, rs::puppet::Puppet& puppet, Enemy& enemy, const EnemyLook& look, const EnemyKindTuning& t,
+             rs::Random& shades) {
   const float s = t.size;
   rs::Transform& head = *puppet.FindMuscle("Head")->transform.Get();
   const float headLength = head.Object().GetComponent<rs::physics::CapsuleCollider>()->Height();
   const float headRadius = head.Object().GetComponent<rs::physics::CapsuleCollider>()->Radius();
-  Attach(world, head, "Face", look.face, {0, 0.45f * headLength, -0.9f * headRadius});
+  Attach(world, head, "Face", look.face, {0, 0.45f * headLength, -0.9f * headRadius})
+      .GetComponent<rs::MeshRenderer>()
+      ->tint = Shade(shades, t.skinSpread, 0.0f);
+  // Each piece (or set of pieces: a cap's crown and brim) is worn by its share of the kind,
+  // drawn in list order from the shades' stream.
+  std::vector<std::pair<std::string_view, bool>> sets;
+  for (size_t i = 0; i < t.gear.size(); ++i) {
+    const GearPiece& piece = t.gear[i];
+    auto drawn = std::find_if(sets.begin(), sets.end(), [&](const auto& set) { return set.first == piece.set; });
+    bool worn = true;
+    if (!piece.set.empty() && drawn != sets.end()) {
+      worn = drawn->second;
+    } else {
+      worn = piece.chance >= 1.0f || shades.Value01() < piece.chance;
+      if (!piece.set.empty()) sets.emplace_back(piece.set, worn);
+    }
+    const rs::puppet::Muscle* muscle = worn ? puppet.FindMuscle(piece.bone) : nullptr;
+    if (muscle) Attach(world, *muscle->transform.Get(), "Gear", look.gearModels[i], {0, 0, 0});
+  }
   // The health bar floats just over the crown (over the helmet too), not a body length above.
   head.Object().AddComponent<HealthBarAlignHint>().localOffset = {0, headLength + 0.3f * s, 0};
   if (t.helmet) {
@@ -159,7 +213,7 @@ void AddGear(rs::World& world, rs::puppet::Puppet& puppet, Enemy& enemy, const E
 }  // namespace
 
 EnemyTemplate::EnemyTemplate(std::string name, const EnemyKindTuning& tuning)
-    : _name(std::move(name)), _tuning(tuning) {}
+    : _name(std::move(name)), _tuning(tuning), _shades(NameSeed(_name)) {}
 
 rs::SceneObject& EnemyTemplate::Build(rs::World& world, rs::Transform* parent) {
   if (!_look) _look = MakeLook(_name, _tuning);
@@ -186,8 +240,9 @@ rs::SceneObject& EnemyTemplate::Build(rs::World& world, rs::Transform* parent) {
   // A hard shot throws a limb at this speed at most, which the floor still stops.
   puppet->maxSpeed = kMaxLimbSpeed;
 
-  DressMuscles(*puppet, enemy, *_look, t);
-  AddGear(world, *puppet, enemy, *_look, t);
+  const glm::vec4 shade = Shade(_shades, t.tintSpread, t.hueSpread);
+  DressMuscles(*puppet, enemy, *_look, t, shade);
+  AddGear(world, *puppet, enemy, *_look, t, _shades);
   AddHitSparks(world, *puppet->FindMuscle("Spine")->transform.Get(), s);
   return root;
 }

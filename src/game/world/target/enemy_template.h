@@ -1,11 +1,13 @@
 #pragma once
 // Builds an enemy kind: an animated humanoid skeleton, the active ragdoll on it with a capsule
 // renderer and a body piece on every muscle (the head's multiplier makes head shots), a face,
-// boots and a club, optionally a helmet, and the hit sparks.
+// boots and a club, optionally a helmet, the kind's own gear (a cap, a vest, shoulder pads), and
+// the hit sparks. Each enemy gets its own shade of the kind's body and skin colours.
 #include <memory>
 #include <string>
 
 #include "game/world/target/target_tuning.h"
+#include "platform/random/random.h"
 
 namespace rs {
 class SceneObject;
@@ -27,6 +29,7 @@ class EnemyTemplate {
   std::string _name;
   EnemyKindTuning _tuning;
   std::shared_ptr<EnemyLook> _look;
+  rs::Random _shades;
 };
 
 }  // namespace game

@@ -14,9 +14,10 @@ namespace game {
 
 inline constexpr std::tuple kEnemySettings{
     PlacedValue<HitPoints>("maxHealth", &EnemyKindTuning::maxHealth, &PlacementValues::maxHealth, &Enemy::maxHealth),
-    PlacedValue("moveSpeed", &EnemyKindTuning::moveSpeed, &PlacementValues::moveSpeed, &Enemy::moveSpeed, AtLeast(0)),
+    PlacedValue("moveSpeed", &EnemyKindTuning::moveSpeed, &PlacementValues::moveSpeed, &Enemy::moveSpeed,
+                AtLeast(0).AtMost(1000)),
     PlacedValue("pinResistance", &EnemyKindTuning::pinResistance, &PlacementValues::pinResistance,
-                &Enemy::pinResistance, AtLeast(0)),
+                &Enemy::pinResistance, AtLeast(0).AtMost(1000)),
     PlacedValue<MoneyCount>("dropMoneyCount", &EnemyKindTuning::dropMoneyCount, &PlacementValues::dropMoneyCount,
                             &Enemy::dropMoneyCount),
     PlacedValue("canFall", &EnemyKindTuning::canFall, &PlacementValues::canFall, &Enemy::canFall),
@@ -25,13 +26,17 @@ inline constexpr std::tuple kEnemySettings{
     PlacedValue("kinematicDying", &EnemyKindTuning::kinematicDying, &PlacementValues::kinematicDying,
                 &Enemy::kinematicDying),
     TuningValue("helmet", &EnemyKindTuning::helmet),
-    TuningValue("headMultiplier", &EnemyKindTuning::headMultiplier),
-    TuningValue("limbMultiplier", &EnemyKindTuning::limbMultiplier),
-    TuningValue("size", &EnemyKindTuning::size, Above(0)),
-    TuningValue("mass", &EnemyKindTuning::mass, Above(0)),
+    TuningValue("headMultiplier", &EnemyKindTuning::headMultiplier, Between(0, 100)),
+    TuningValue("limbMultiplier", &EnemyKindTuning::limbMultiplier, Between(0, 100)),
+    TuningValue("size", &EnemyKindTuning::size, Above(0).AtMost(100)),
+    TuningValue("mass", &EnemyKindTuning::mass, Above(0).AtMost(1e6)),
     TuningValue<Rgb>("bodyColor", &EnemyKindTuning::bodyColor),
     TuningValue<Rgb>("skinColor", &EnemyKindTuning::skinColor),
     TuningValue<Rgb>("gearColor", &EnemyKindTuning::gearColor),
+    TuningValue<Rgb>("accentColor", &EnemyKindTuning::accentColor),
+    TuningValue("tintSpread", &EnemyKindTuning::tintSpread, AtLeast(0)),
+    TuningValue("hueSpread", &EnemyKindTuning::hueSpread, AtLeast(0)),
+    TuningValue("skinSpread", &EnemyKindTuning::skinSpread, AtLeast(0)),
 };
 
 inline constexpr std::tuple kMoneyBoxSettings{

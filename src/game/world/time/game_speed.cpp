@@ -10,6 +10,10 @@ void GameSpeed::HeadShotSlowMo(rs::Clock& clock) {
 
 void GameSpeed::EndHeadShotSlowMo(rs::Clock& clock) { clock.ReleaseSpeed(kHeadShot); }
 
+void GameSpeed::HitStop(rs::Clock& clock) { clock.HoldSpeed(kHitStop, 0.0f, kNormalPhysicsStep); }
+
+void GameSpeed::EndHitStop(rs::Clock& clock) { clock.ReleaseSpeed(kHitStop); }
+
 void GameSpeed::UpgradeScreenSpeed(rs::Clock& clock) {
   clock.HoldSpeed(kUpgradeScreen, kUpgradeScreenTimeScale, kNormalPhysicsStep);
 }
@@ -21,7 +25,7 @@ void GameSpeed::TutorialFreeze(rs::Clock& clock) { clock.HoldSpeed(kTutorialFree
 void GameSpeed::EndTutorialFreeze(rs::Clock& clock) { clock.ReleaseSpeed(kTutorialFreeze); }
 
 std::vector<std::string> GameSpeed::HeldBy(const rs::Clock& clock) {
-  static constexpr const char* kNames[] = {"head shot", "upgrade screen", "tutorial freeze"};
+  static constexpr const char* kNames[] = {"head shot", "hit stop", "upgrade screen", "tutorial freeze"};
   std::vector<std::string> holders;
   for (int layer = kTutorialFreeze; layer >= kHeadShot; --layer)
     if (clock.HoldsSpeed(layer)) holders.emplace_back(kNames[layer]);

@@ -4,6 +4,7 @@
 // where each lands. The firing stats and the shots' records are copied whole.
 #include <tuple>
 
+#include "game/content/config/weapon_stat_ranges.h"
 #include "game/content/reading/enum_names.h"
 #include "game/content/tables/setting_table.h"
 #include "game/world/weapon/weapon_root.h"
@@ -13,43 +14,44 @@
 namespace game {
 
 inline constexpr std::tuple kWeaponStatsSettings{
-    TuningValue("fireCooldown", &WeaponStats::fireCooldown),
-    TuningValue("baseMagazineCapacity", &WeaponStats::baseMagazineCapacity),
-    TuningValue("launcherCapacity", &WeaponStats::launcherCapacity),
-    TuningValue("reloadTime", &WeaponStats::reloadTime),
-    TuningValue("boltActionCockTime", &WeaponStats::boltActionCockTime),
-    TuningValue("directionalKnockBack", &WeaponStats::directionalKnockBack),
-    TuningValue("directionalKnockBackDuration", &WeaponStats::directionalKnockBackDuration),
-    TuningValue("directionalKnockBackVibrato", &WeaponStats::directionalKnockBackVibrato),
-    TuningValue("directionalKnockBackElasticity", &WeaponStats::directionalKnockBackElasticity),
-    TuningValue("rotationalKnockBack", &WeaponStats::rotationalKnockBack),
-    TuningValue("rotationalKnockBackDuration", &WeaponStats::rotationalKnockBackDuration),
-    TuningValue("rotationalRecoveryDuration", &WeaponStats::rotationalRecoveryDuration),
+    TuningValue("fireCooldown", &WeaponStats::fireCooldown, Between(0, 60)),
+    TuningValue("baseMagazineCapacity", &WeaponStats::baseMagazineCapacity, kMagazineCapacityRange),
+    TuningValue("launcherCapacity", &WeaponStats::launcherCapacity, kLauncherCapacityRange),
+    TuningValue("reloadTime", &WeaponStats::reloadTime, Between(0, 60)),
+    TuningValue("boltActionCockTime", &WeaponStats::boltActionCockTime, Between(0, 60)),
+    TuningValue("directionalKnockBack", &WeaponStats::directionalKnockBack, Between(-10, 10)),
+    TuningValue("directionalKnockBackDuration", &WeaponStats::directionalKnockBackDuration, Between(0, 10)),
+    TuningValue("directionalKnockBackVibrato", &WeaponStats::directionalKnockBackVibrato, Between(0, 100)),
+    TuningValue("directionalKnockBackElasticity", &WeaponStats::directionalKnockBackElasticity, Between(0, 1)),
+    TuningValue("rotationalKnockBack", &WeaponStats::rotationalKnockBack, Between(-360, 360)),
+    TuningValue("rotationalKnockBackDuration", &WeaponStats::rotationalKnockBackDuration, Between(0, 10)),
+    TuningValue("rotationalRecoveryDuration", &WeaponStats::rotationalRecoveryDuration, Between(0, 10)),
 };
 
 inline constexpr std::tuple kProjectileArgsSettings{
     TuningValue("projectileKey", &ProjectileArgs::projectileKey),
-    TuningValue("baseDamage", &ProjectileArgs::baseDamage),
-    TuningValue("perProjectileDamageRatio", &ProjectileArgs::perProjectileDamageRatio),
-    TuningValue("splashRadius", &ProjectileArgs::splashRadius),
-    TuningValue("speed", &ProjectileArgs::speed),
-    TuningValue("projectileError", &ProjectileArgs::projectileError),
-    TuningValue("projectileErrorMinMax", &ProjectileArgs::projectileErrorMinMax),
-    TuningValue("projectileAmount", &ProjectileArgs::projectileAmount),
+    TuningValue("baseDamage", &ProjectileArgs::baseDamage, Between(0, 1e6)),
+    TuningValue("perProjectileDamageRatio", &ProjectileArgs::perProjectileDamageRatio, Between(0, 100)),
+    TuningValue("splashRadius", &ProjectileArgs::splashRadius, Between(0, 1000)),
+    TuningValue("speed", &ProjectileArgs::speed, Above(0).AtMost(1e4)),
+    TuningValue("projectileError", &ProjectileArgs::projectileError, Between(0, 10)),
+    TuningValue("projectileErrorMinMax", &ProjectileArgs::projectileErrorMinMax, kProjectileErrorRange),
+    TuningValue("projectileAmount", &ProjectileArgs::projectileAmount, kProjectileCountRange),
 };
 
 inline constexpr std::tuple kWeaponStanceSettings{
     ComponentValue("weaponUpgradeStanceRotation", &WeaponTuning::weaponUpgradeStanceRotation,
-                   &WeaponRoot::weaponUpgradeStanceRotation),
+                   &WeaponRoot::weaponUpgradeStanceRotation, Between(-360, 360)),
     ComponentValue("weaponUpgradeStanceOffset", &WeaponTuning::weaponUpgradeStanceOffset,
-                   &WeaponRoot::weaponUpgradeStanceOffset),
+                   &WeaponRoot::weaponUpgradeStanceOffset, Between(-10, 10)),
 };
 
 inline constexpr std::tuple kCameraShakeSettings{
-    ComponentValue("amplitude", &CameraShakeTuning::amplitude, &rs::CameraShakeSource::amplitude),
-    ComponentValue("rotationDegrees", &CameraShakeTuning::rotationDegrees, &rs::CameraShakeSource::rotationDegrees),
-    ComponentValue("frequency", &CameraShakeTuning::frequency, &rs::CameraShakeSource::frequency),
-    ComponentValue("duration", &CameraShakeTuning::duration, &rs::CameraShakeSource::duration),
+    ComponentValue("amplitude", &CameraShakeTuning::amplitude, &rs::CameraShakeSource::amplitude, Between(0, 10)),
+    ComponentValue("rotationDegrees", &CameraShakeTuning::rotationDegrees, &rs::CameraShakeSource::rotationDegrees,
+                   Between(0, 180)),
+    ComponentValue("frequency", &CameraShakeTuning::frequency, &rs::CameraShakeSource::frequency, Between(0, 1000)),
+    ComponentValue("duration", &CameraShakeTuning::duration, &rs::CameraShakeSource::duration, Between(0, 10)),
 };
 
 }  // namespace game

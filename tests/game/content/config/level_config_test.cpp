@@ -13,18 +13,19 @@
 namespace game {
 namespace {
 
-TEST(LevelConfig, GetLevelClampedCyclesThroughTheLastFiveOfTheFirstFifteen) {
+TEST(LevelConfig, GetLevelClampedCyclesThroughTheLastFive) {
   LevelConfig config;
   config.levelList.clear();
   for (int i = 0; i < 20; ++i) config.levelList.push_back("L" + std::to_string(i));
-  const std::vector<std::pair<int, std::string>> cases = {{0, "L0"},   {19, "L19"}, {20, "L10"}, {24, "L14"},
-                                                          {25, "L10"}, {31, "L11"}, {-3, "L0"},  {-2147483647, "L0"}};
+  const std::vector<std::pair<int, std::string>> cases = {{0, "L0"},   {19, "L19"}, {20, "L15"}, {24, "L19"},
+                                                          {25, "L15"}, {31, "L16"}, {-3, "L0"},  {-2147483647, "L0"}};
   for (const auto& [index, scene] : cases) EXPECT_EQ(config.GetLevelClamped(index), scene) << index;
 
-  LevelConfig shipped;  // the built-in fifteen
+  LevelConfig shipped;  // the built-in twenty
   EXPECT_EQ(shipped.GetLevelClamped(0), "Level_01");
-  EXPECT_EQ(shipped.GetLevelClamped(15), "Level_11");
-  EXPECT_EQ(shipped.GetLevelClamped(2147483647), "Level_" + std::to_string(11 + (2147483647 - 15) % 5));
+  EXPECT_EQ(shipped.GetLevelClamped(19), "Level_20");
+  EXPECT_EQ(shipped.GetLevelClamped(20), "Level_16");
+  EXPECT_EQ(shipped.GetLevelClamped(2147483647), "Level_" + std::to_string(16 + (2147483647 - 20) % 5));
 }
 
 TEST(LevelConfig, StartsWithTheShippedFilesList) {
@@ -42,7 +43,9 @@ TEST(LevelConfig, AListTooShortForTheCycleIsCaughtOnReadAndGuardedOnLookUp) {
   config.levelList = {"A", "B", "C"};
   rs::log::Capture capture;
   EXPECT_EQ(config.GetLevelClamped(1), "B");
-  EXPECT_EQ(config.GetLevelClamped(3), "C");
+  EXPECT_EQ(config.GetLevelClamped(3), "A");
+  EXPECT_TRUE(capture.Errors().empty());
+  EXPECT_EQ(config.GetLevelClamped(6), "C") << "past a short list's end the cycle runs off it";
   EXPECT_EQ(capture.Errors().size(), 1u);
   config.levelList.clear();
   EXPECT_EQ(config.GetLevelClamped(0), "");
@@ -57,11 +60,20 @@ TEST(LevelConfig, AFaultyAuthoredListIsLoggedAndTheBuiltInListKept) {
     std::string text;
     std::string error;  // after "<file>: "; empty when clean
   };
+  const auto notAName = [](const std::string& found) {
+    return "levelList[15]: must be a name (letters, digits, '_', '-', '.'; no '..'), found " + found;
+  };
   const std::vector<Case> cases = {
       {"{\"levelList\": [" + fifteen + "]}", ""},
       {"{\"levelList\": [\"A\", \"B\"]}", "levelList: needs at least 15 level names, found 2"},
       {"{\"levelList\": [" + fifteen + ", 7]}", "levelList[15]: expected a string, found 7"},
-      {"{\"levelList\": [" + fifteen + ", \"\"]}", "levelList[15]: empty scene name"},
+      {"{\"levelList\": [" + fifteen + ", \"\"]}", notAName("\"\"")},
+      // A scene name is the stem of its level file: a path would open a file anywhere.
+      {"{\"levelList\": [" + fifteen + ", \"../../../../outside/evil\"]}", notAName("\"../../../../outside/evil\"")},
+      {"{\"levelList\": [" + fifteen + ", \"/etc/passwd\"]}", notAName("\"/etc/passwd\"")},
+      {"{\"levelList\": [" + fifteen + ", \"levels\\\\x\"]}", notAName("\"levels\\\\x\"")},
+      {"{\"levelList\": [" + fifteen + ", \"..\"]}", notAName("\"..\"")},
+      {"{\"levelList\": [" + fifteen + ", \"Level 16\"]}", notAName("\"Level 16\"")},
       {"{\"levels\": []}", "levelList: missing"},
       {"{\"levelList\": [", "invalid JSON at line 1"},
       {"[]", "expected an object, found []"},
@@ -81,7 +93,7 @@ TEST(LevelConfig, AFaultyAuthoredListIsLoggedAndTheBuiltInListKept) {
     ASSERT_FALSE(capture.Errors().empty());
     EXPECT_TRUE(capture.Errors()[0].starts_with(file.string() + ": " + c.error)) << capture.Errors()[0];
     EXPECT_TRUE(capture.Contains("keeping the level list as it was"));
-    EXPECT_EQ(config.levelList.size(), 15u);
+    EXPECT_EQ(config.levelList.size(), 20u) << "the built-in list";
     EXPECT_EQ(config.levelList[3], "Level_04");
   }
 

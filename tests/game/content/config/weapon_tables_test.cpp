@@ -58,6 +58,13 @@ TEST(WeaponConfig, AFaultyPartRecordIsLoggedByPathAndLeftOut) {
        ".overrideMagazine[2]: expected a whole number in the int32 range, found \"ten\""},
       {R"({"partType": "LAUNCHER", "overrideMagazine": [6, 8, 10, 12]})",
        ".overrideLauncher: needs one value for each part level 0 to 3 (4), found 0"},
+      // Part levels set the sizes a magazine and a shot allocate, and a weapon's aiming error.
+      {R"({"partType": "MAGAZINE", "overrideMagazine": [6, 8, 2147483647, 12]})",
+       ".overrideMagazine[2]: must be from 1 to 1000, found 2147483647"},
+      {R"({"partType": "LAUNCHER", "overrideLauncher": [0, 1, 2, -1]})",
+       ".overrideLauncher[3]: must be from 0 to 1000, found -1"},
+      {R"({"partType": "SCOPE", "overrideProjectileErrorMinMax": [[0, 1], [0, 1], [0, 1], [-1, 1]]})",
+       ".overrideProjectileErrorMinMax[3]: each component must be from 0 to 100, found [-1,1]"},
       {R"({"partType": "BARREL"})", ".partType: unknown WeaponPartType \"BARREL\""},
       {R"({"partType": "NONE"})", ".partType: NONE is not a part"},
       {R"("MAGAZINE")", ": expected an object, found \"MAGAZINE\""},

@@ -8,6 +8,9 @@
 #include "platform/serialize/serialize.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -81,7 +84,7 @@ TEST_F(SaveFile, TheFirstSaveWritesTheSevenKeysInOrderWithTheirTypes) {
   ASSERT_TRUE(data.Save());
   EXPECT_TRUE(capture.Errors().empty());
 
-  rs::serial::ReadResult read = rs::serial::FromJson(*rs::files::ReadAll(file), "save");
+  rs::serial::ReadResult read = rs::serial::FromJson(*rs::files::ReadAll(file, rs::files::kMaxSaveBytes), "save");
   ASSERT_TRUE(read.Ok());
   std::vector<std::pair<std::string, std::string>> keys;
   for (const auto& [key, value] : read.document) keys.emplace_back(key, value.Describe());
@@ -194,7 +197,7 @@ TEST_F(SaveFile, BadKeysAndBadValuesAreLoggedByKeyAndEveryOtherKeyIsRead) {
     ASSERT_TRUE(data.Save());
     const std::vector<fs::path> copies = CorruptCopies();
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(rs::files::ReadAll(copies[0]), c.text);
+    EXPECT_EQ(rs::files::ReadAll(copies[0], rs::files::kMaxSaveBytes), c.text);
     fs::remove(copies[0]);
   }
 }
@@ -249,7 +252,7 @@ TEST_F(SaveFile, AFailedSaveKeepsTheProgressForTheNextLoadAndSaysWhyOnce) {
   EXPECT_EQ(data.SaveProblem(), "");
   EXPECT_FALSE(data.TakeSaveProblemNotice());
 
-  const fs::path blocker = file.string() + ".tmp";
+  const fs::path blocker = rs::files::TemporaryFor(file);
   fs::create_directory(blocker);  // the temporary file cannot be created
   data.currency = 60;
   data.AdvanceLevel();
@@ -257,7 +260,7 @@ TEST_F(SaveFile, AFailedSaveKeepsTheProgressForTheNextLoadAndSaysWhyOnce) {
     rs::log::Capture capture;
     EXPECT_FALSE(data.Save());
   }
-  EXPECT_EQ(data.SaveProblem(), "Is a directory");
+  EXPECT_EQ(data.SaveProblem(), "File exists");
   EXPECT_TRUE(data.TakeSaveProblemNotice());
   EXPECT_FALSE(data.TakeSaveProblemNotice());
 
@@ -283,7 +286,8 @@ TEST_F(SaveFile, AFailedSaveKeepsTheProgressForTheNextLoadAndSaysWhyOnce) {
 TEST_F(SaveFile, AnUnparsableFileKeepsTheValuesInMemoryAndIsKeptAsideBeforeTheNextSave) {
   const std::vector<std::string> texts = {"{\"currency\": {\"type\": \"int\", \"value\": 5}", "", "[1, 2]",
                                           std::string("\x00\xff\xfe garbage", 11),
-                                          "{\"currency\": {\"type\": \"int\", \"value\": 1e400}}"};
+                                          "{\"currency\": {\"type\": \"int\", \"value\": 1e400}}",
+                                          "{\"currency\": " + std::string(100000, '[') + std::string(100000, ']') + "}"};
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
     Write(text);
@@ -303,7 +307,7 @@ TEST_F(SaveFile, AnUnparsableFileKeepsTheValuesInMemoryAndIsKeptAsideBeforeTheNe
     // "<file>.corrupt-yyyymmdd-hhmmss", holding the damaged bytes.
     const std::string suffix = copies[0].filename().string().substr(file.filename().string().size());
     EXPECT_EQ(suffix.size(), std::string(".corrupt-20260101-120000").size()) << suffix;
-    EXPECT_EQ(rs::files::ReadAll(copies[0]), text);
+    EXPECT_EQ(rs::files::ReadAll(copies[0], rs::files::kMaxSaveBytes), text);
     GameData reread;
     reread.Load();
     ExpectSameSavedFields(reread, data);
@@ -312,6 +316,45 @@ TEST_F(SaveFile, AnUnparsableFileKeepsTheValuesInMemoryAndIsKeptAsideBeforeTheNe
     EXPECT_EQ(CorruptCopies().size(), 1u);
     fs::remove(copies[0]);
   }
+}
+
+// A save that is a pipe hung the start; one that links to /dev/zero aborted it.
+TEST_F(SaveFile, ASaveThatIsNotARegularFileIsLoggedAndTheValuesInMemoryStay) {
+  std::vector<std::function<void()>> plants = {[&] { fs::create_symlink("/dev/zero", file); }};
+#ifndef __EMSCRIPTEN__  // the browser's in-memory files have no working pipes
+  plants.push_back([&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); });
+#endif
+  for (const auto& plant : plants) {
+    fs::remove(file);
+    plant();
+    GameData data;
+    Scramble(data);
+    rs::log::Capture capture;
+    data.Load();
+    EXPECT_EQ(capture.Errors(), std::vector<std::string>{"Could not read " + file.string() + ": not a regular file"});
+    EXPECT_EQ(data.currency, 12);
+  }
+}
+
+// With saving off (a second game on the folder, --no-save) nothing reaches the folder, and the
+// level's reload still reads back what the run saved.
+TEST_F(SaveFile, WithSavingOffNothingIsWrittenAndTheProgressIsKeptInMemory) {
+  Write("{\"currency\": 5");  // damaged: with saving on it would be moved aside
+  rs::DataFolder::SetSavingEnabled(false);
+  GameData data;
+  {
+    rs::log::Capture capture;
+    data.Load();
+  }
+  data.currency = 40;
+  EXPECT_TRUE(data.Save());
+  data.currency = 99;
+  data.Load();
+  rs::DataFolder::SetSavingEnabled(true);
+  EXPECT_EQ(data.currency, 40);
+  EXPECT_EQ(data.SaveProblem(), "");
+  EXPECT_EQ(rs::files::ReadAll(file, rs::files::kMaxSaveBytes), "{\"currency\": 5");
+  EXPECT_TRUE(CorruptCopies().empty());
 }
 
 TEST_F(SaveFile, ADamagedFileThatCannotBeKeptAsideIsNotWrittenOver) {
@@ -328,24 +371,24 @@ TEST_F(SaveFile, ADamagedFileThatCannotBeKeptAsideIsNotWrittenOver) {
   rs::log::Capture capture;
   EXPECT_FALSE(data.Save());
   EXPECT_TRUE(capture.Contains(damaged.string() + ": not saved, the damaged file could not be kept aside"));
-  EXPECT_EQ(rs::files::ReadAll(damaged), text);
+  EXPECT_EQ(rs::files::ReadAll(damaged, rs::files::kMaxSaveBytes), text);
   EXPECT_FALSE(data.Save());  // nor by a later save
-  EXPECT_EQ(rs::files::ReadAll(damaged), text);
+  EXPECT_EQ(rs::files::ReadAll(damaged, rs::files::kMaxSaveBytes), text);
 }
 
 TEST_F(SaveFile, AFailedWriteIsLoggedAndLeavesThePreviousFileWhole) {
   GameData data;
   data.currency = 10;
   ASSERT_TRUE(data.Save());
-  const std::optional<std::string> before = rs::files::ReadAll(file);
+  const std::optional<std::string> before = rs::files::ReadAll(file, rs::files::kMaxSaveBytes);
 
-  fs::create_directory(file.string() + ".tmp");  // the temporary file cannot be created
+  fs::create_directory(rs::files::TemporaryFor(file));  // the temporary file cannot be created
   data.currency = 20;
   rs::log::Capture capture;
   EXPECT_FALSE(data.Save());
   ASSERT_EQ(capture.Errors().size(), 1u);
   EXPECT_TRUE(capture.Errors()[0].starts_with("Could not write " + file.string())) << capture.Errors()[0];
-  EXPECT_EQ(rs::files::ReadAll(file), before);
+  EXPECT_EQ(rs::files::ReadAll(file, rs::files::kMaxSaveBytes), before);
   GameData reread;
   reread.Load();
   EXPECT_EQ(reread.currency, 10);

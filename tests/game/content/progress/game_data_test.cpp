@@ -95,6 +95,13 @@ TEST(GameData, AuthoredValuesAreCheckedAsTheyAreRead) {
   const std::vector<Case> cases = {
       {"clean", [](Json&) {}, "", "my.save", 30, authoredParts},
       {"blank save path", [](Json& j) { j["savePath"] = "  "; }, "", "Data.GameData", 30, authoredParts},
+      // The save goes into the data folder: a path could put it anywhere.
+      {"save path climbing out", [](Json& j) { j["savePath"] = "../escaped_save"; },
+       "savePath: must be a name (letters, digits, '_', '-', '.'; no '..'), found \"../escaped_save\"", "Data.GameData",
+       30, authoredParts},
+      {"absolute save path", [](Json& j) { j["savePath"] = "/tmp/elsewhere.save"; },
+       "savePath: must be a name (letters, digits, '_', '-', '.'; no '..'), found \"/tmp/elsewhere.save\"",
+       "Data.GameData", 30, authoredParts},
       {"currency as text", [](Json& j) { j["currency"] = "30"; },
        "currency: expected a whole number in the int32 range, found \"30\"", "my.save", 0, authoredParts},
       {"part named wrongly", [](Json& j) { j["purchaseProgresses"][1]["weaponPartType"] = "BARREL"; },

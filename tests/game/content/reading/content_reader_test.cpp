@@ -122,10 +122,12 @@ TEST(ContentReader, AFileThatCannotBeUsedIsOneFaultAndReadsNothing) {
     std::string error;
   };
   const auto file = folder / "tuning.json";
+  const std::string deep = "{\"spawn\": " + std::string(100000, '[');
   const Case cases[] = {
       {nullptr, file.string() + ": file not found"},
       {"{\"a\": ", file.string() + ": invalid JSON at line 1, column 7"},
       {"[1]", file.string() + ": expected an object, found [1]"},
+      {deep.c_str(), file.string() + ": invalid JSON: arrays and objects nested deeper than 64 levels"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);

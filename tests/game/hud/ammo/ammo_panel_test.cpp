@@ -125,9 +125,15 @@ TEST(AmmoPanel, SpentRoundsFlyFromThePoolInTurnAndAReusedOneStartsAgain) {
 
   level.Run(1.1f);
   for (const auto& round : pool) EXPECT_FALSE(round->Object().ActiveSelf()) << "each switches off after its flight";
+  // A casing, smaller than a round, flicked out towards the left edge: never over the column's
+  // right or into the screen's middle.
+  const SpentRoundTuning& flight = first.spentFlight;
+  const float scale = first.GetTransform().Parent()->LossyScale().x;
   const float flown = first.GetTransform().Position().x - restartX;
-  EXPECT_GE(flown, 240.0f);
-  EXPECT_LE(flown, 410.0f);
+  EXPECT_GE(flown, flight.sideways.x * scale - 0.01f);
+  EXPECT_LE(flown, flight.sideways.y * scale + 0.01f);
+  EXPECT_LT(flight.sideways.y, 0.0f);
+  EXPECT_LT(first.GetTransform().LocalScale().x, 1.0f) << "smaller than the round it came from";
   EXPECT_LT(first.image->color.a, 0.05f);
 }
 

@@ -135,6 +135,22 @@ TEST(StartAndResultPanels, TheFailPanelAppearsOnAFailedLevelAndItsButtonAsksForA
   EXPECT_EQ(scene.nextClicks, 0);
 }
 
+TEST(StartAndResultPanels, TheFailPanelSaysTheTrysCoinsAndUpgradesAreLostAndShowsTheMoneyKept) {
+  HudLevel scene;
+  scene.gameData.currency = 120;  // as the save file holds it at the level's start
+  scene.BuildWithHud();
+  scene.Step();
+  scene.gameData.currency += 35;  // earned in the try, lost with it
+  scene.Step();
+  scene.signals->OnLevelFailed.Raise();
+  FailPanel& fail = *scene.hud.fail;
+  rs::SceneObject* lost = scene.world.FindObject("LostText");
+  ASSERT_NE(lost, nullptr);
+  EXPECT_EQ(lost->GetComponent<rs::ui::Text>()->text, "COINS AND UPGRADES OF THIS TRY ARE LOST");
+  EXPECT_TRUE(lost->ActiveInHierarchy());
+  EXPECT_EQ(fail.keptText->text, "YOU KEEP 120 COINS");
+}
+
 TEST(CurrencyPanelFill, RisesToThreeQuartersThenAtATenthOfTheRateAndStopsAt95Percent) {
   struct Case {
     int32_t money;

@@ -1,6 +1,7 @@
 #pragma once
 // A level scene reduced to what the HUD talks to: the runtime systems (headless), the event
-// hub, the saved data, a level root with fighting stages, a camera and a scripted pointer.
+// hub, the saved data, the preferences (in a temporary folder), a level root with fighting
+// stages, a camera and a scripted pointer.
 // Build() injects and creates everything that was made before it, the way a level scene does.
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 #include "game/world/target/base_entity.h"
 #include "platform/core/world.h"
 #include "platform/di/container.h"
+#include "platform/files/temp_folder.h"
+#include "platform/prefs/preference_store.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_rect.h"
@@ -28,6 +31,7 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 
 struct HudScene {
   HudScene() {
+    rs::PreferenceStore::UseSharedFile(prefsFolder / "preferences.json");
     auto input = std::make_unique<rs::input::ScriptedInputSource>();
     pointer = input.get();
     RuntimeSystemsOptions options;
@@ -84,6 +88,7 @@ struct HudScene {
   void TapNextFrame(glm::vec2 at) { pointer->Tap(Now(), at); }
   static glm::vec2 Centre(const rs::ui::UiRect& rect) { return rect.WorldRect().Center(); }
 
+  rs::testing::TempFolder prefsFolder;  // before the world, so it outlives it
   rs::World world;
   GameData gameData;
   // More services for the container, added by the scene's own builders.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/composition/runtime_systems.h"
+#include "game/hud/screen/hud_tuning.h"
 #include "game/upgrade/screen/evolve_anim.h"
 #include "game/upgrade/screen/evolve_rig.h"
 #include "game/upgrade/weapon_view/evolve_render_camera_manager.h"
@@ -30,7 +31,7 @@ struct EvolveScene {
     eye = &world.CreateObject("Eye").GetTransform();
     rs::SceneObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<rs::ui::Canvas>();
-    anim = &BuildEvolveRig(world, *eye, canvas.GetTransform());
+    anim = &BuildEvolveRig(world, *eye, canvas.GetTransform(), ShippedHudTuning().evolveCaption);
     world.EndBatch();
     world.Frame(kFrame);
     world.GetClock().SetTimeScale(0.1f);
@@ -89,6 +90,27 @@ TEST(EvolveAnim, PlaysItsSixSecondsOnTheRealClockAtATenthOfTheGameSpeed) {
   EXPECT_EQ(s.anim->evolveRenderCameraManager->camera->TargetTexture(), nullptr) << "the camera stops drawing";
   EXPECT_TRUE(s.Gun(1).ActiveSelf()) << "the new gun stays ready for the next call";
   EXPECT_LT(s.world.GetClock().GameTime(), 1.0) << "six real seconds are 0.6 s of game time";
+}
+
+TEST(EvolveAnim, OnceTheModelHasTurnedACaptionNamesTheNewGunForItsSeconds) {
+  struct Case {
+    int second;
+    const char* caption;
+  };
+  for (const Case c : {Case{1, "SHOTGUN!"}, Case{2, "RIFLE!"}}) {
+    EvolveScene s;
+    rs::ui::Text& caption = *s.anim->caption.Get();
+    s.Play(c.second - 1, c.second);
+    s.Run(2.1f);
+    EXPECT_FALSE(caption.Object().ActiveInHierarchy()) << "not before the swap at 2.15 s";
+    s.Run(0.1f);
+    EXPECT_TRUE(caption.Object().ActiveInHierarchy()) << c.caption;
+    EXPECT_EQ(caption.text, c.caption);
+    s.Run(s.anim->captionTuning.seconds - 0.15f);
+    EXPECT_TRUE(caption.Object().ActiveInHierarchy()) << "about two seconds";
+    s.Run(0.2f);
+    EXPECT_FALSE(caption.Object().ActiveSelf()) << c.caption;
+  }
 }
 
 TEST(EvolveAnim, ClampsItsGunsSoTheWrapFromTheThirdGunShowsGunZeroThroughout) {

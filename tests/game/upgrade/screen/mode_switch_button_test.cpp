@@ -3,6 +3,8 @@
 #include "upgrade_level.h"
 
 #include "game/upgrade/screen/ui_sprites_animation.h"
+#include "game/widgets/hud_icons.h"
+#include "game/widgets/icon_designs.h"
 #include "platform/tween/tween_system.h"
 
 namespace game::test {
@@ -29,6 +31,27 @@ TEST(ModeSwitchButton, APressOpensTheScreenAndTheNextClosesItOnceTheTurnHasPlaye
   EXPECT_FALSE(level.Panel().Object().ActiveSelf());
   level.Run(0.4f);
   EXPECT_TRUE(Shows(button.mod));
+}
+
+TEST(ModeSwitchButton, ItShowsTheGunInHandFromTheStartAndAfterEveryEvolve) {
+  UpgradeLevel level(0);
+  ModeSwitchButton& button = level.ModeSwitch();
+  const int last = kModeSwitchFrames - 1;
+  const auto icon = [](std::string name) { return GameIcons().Get(name); };
+  EXPECT_EQ(button.weapon->sprites.front(), icon("mode_switch_0")) << "the pistol at start";
+  struct Case {
+    WeaponKey gun;
+    const char* prefix;
+  };
+  for (const Case c : {Case{WeaponKey::SHOTGUN, "mode_switch_shotgun_"}, Case{WeaponKey::ASSAULT_RIFLE, "mode_switch_rifle_"}}) {
+    level.Signals().OnPlayerWeaponEvolved.Raise(c.gun);
+    const std::string p = c.prefix;
+    EXPECT_EQ(button.weapon->sprites.front(), icon(p + "0")) << p;
+    EXPECT_EQ(button.weapon->image->sprite, icon(p + "0")) << p;
+    EXPECT_EQ(button.mod->sprites.front(), icon(p + std::to_string(last))) << p;
+    EXPECT_EQ(button.modToWeapon->sprites.back(), icon(p + "0")) << p;
+    EXPECT_EQ(button.weaponToMod->sprites.front(), icon(p + "0")) << p;
+  }
 }
 
 // The evolve closes the screen for its animation and opens it again: a press meanwhile is

@@ -41,7 +41,7 @@ TEST(CoinTuning, FaultsAreReportedWithTheirPathAndKeepTheBuiltInValues) {
   };
   for (const Case& c : {Case{"[1, 2]", "currency.json"},
                         Case{R"({"Coin": {"radius": 0, "sides": 20}})", "Coin.radius: must be above 0"},
-                        Case{R"({"Coin": {"sides": 2, "radius": 0.3}})", "Coin.sides: must be at least 3"},
+                        Case{R"({"Coin": {"sides": 2, "radius": 0.3}})", "Coin.sides: must be from 3 to 64"},
                         Case{R"({"Coin": {"color": [1, 0.5], "sides": 20}})", "Coin.color: expected [r, g, b]"},
                         Case{R"({"Coin": {"faceRadius": 0.5, "sides": 20}})", "Coin.faceRadius: must not be above"},
                         Case{R"({"Coin": "gold"})", "Coin: expected an object"}}) {

@@ -213,7 +213,9 @@ TEST(PropLevelValues, ADoorsEaseIsReadByNameAndBadPropValuesNameTheirPath) {
   EXPECT_FALSE(ParseLevel(LevelWithProps(R"(, "ease": "Bouncy")", "[8, -1, 8]"), "levels/Props.json", "Props", &errors));
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_NE(errors[0].find("props[0].ease: unknown Ease \"Bouncy\""), std::string::npos) << errors[0];
-  EXPECT_NE(errors[1].find("props[1].size: each component must be above 0, found [8,-1,8]"), std::string::npos) << errors[1];
+  EXPECT_NE(errors[1].find("props[1].size: each component must be above 0 and at most 100, found [8,-1,8]"),
+            std::string::npos)
+      << errors[1];
 }
 
 }  // namespace

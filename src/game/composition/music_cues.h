@@ -1,0 +1,31 @@
+#pragma once
+// Chooses the music from the level's events: the calm loop on the start screen, the fight loop
+// from the level's start and at every fight, the calm one while the upgrade screen is open
+// (back to the fight when it closes mid-fight) and once the level is won or lost.
+#include "game/content/signals/game_signals.h"
+#include "platform/core/scene_object.h"
+
+namespace game {
+
+class MusicCues : public rs::Component {
+ public:
+  void Inject(rs::di::Resolver& resolver) override;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  void OnLevelStarted();
+  void OnStageStarted(const StageEntities* entities);
+  void OnStageSucceed();
+  void OnLevelEnded();
+  void OnUpgradePanelVisible();
+  void OnUpgradePanelHidden();
+  void Play(std::string_view loop);
+
+  rs::Ref<GameSignals> _gameSignals;
+  bool _isFighting = false;  // a fight stage has started and not yet been won or lost
+};
+
+}  // namespace game
