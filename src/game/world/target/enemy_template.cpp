@@ -212,8 +212,8 @@ void AddGear(rs::World& world, rs::puppet::Puppet& puppet, Enemy& enemy, const E
 
 }  // namespace
 
-EnemyTemplate::EnemyTemplate(std::string name, const EnemyKindTuning& tuning)
-    : _name(std::move(name)), _tuning(tuning), _shades(NameSeed(_name)) {}
+EnemyTemplate::EnemyTemplate(std::string name, const EnemyKindTuning& tuning, const EnemyBehaviourTuning& behaviour)
+    : _name(std::move(name)), _tuning(tuning), _behaviour(behaviour), _shades(NameSeed(_name)) {}
 
 rs::SceneObject& EnemyTemplate::Build(rs::World& world, rs::Transform* parent) {
   if (!_look) _look = MakeLook(_name, _tuning);
@@ -223,6 +223,7 @@ rs::SceneObject& EnemyTemplate::Build(rs::World& world, rs::Transform* parent) {
   rs::SceneObject& root = world.CreateObject(_name, parent);
   Enemy& enemy = root.AddComponent<Enemy>();
   ApplyTuning(kEnemySettings, t, enemy);
+  enemy.behaviour = _behaviour;
   enemy.defaultMaterial = _look->body;
   enemy.hitMaterial = _look->hit;
   enemy.deadMaterial = _look->dead;

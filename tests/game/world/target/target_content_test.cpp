@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "game/content/reading/content_path.h"
+#include "game/world/target/enemy_behaviour_tuning.h"
 #include "game/world/target/money_box.h"
 #include "game/world/target/target_tuning.h"
 #include "platform/files/temp_folder.h"
@@ -56,6 +57,25 @@ TEST(TargetTuning, FaultsAreReportedWithTheirPathAndKeepTheShippedValues) {
     EXPECT_EQ(t.enemyHeavy.maxHealth, defaults.enemyHeavy.maxHealth) << c.text;
     EXPECT_EQ(t.enemyHelmet.size, defaults.enemyHelmet.size) << c.text;
   }
+}
+
+TEST(EnemyBehaviourTuning, TheShippedFileReadsCleanlyAndAFaultKeepsTheShippedValueAlone) {
+  {
+    rs::log::Capture capture;
+    const EnemyBehaviourTuning t = EnemyBehaviourTuning::Load(ContentPath(EnemyBehaviourTuning::kFile));
+    EXPECT_TRUE(capture.Lines().empty());  // no error, no unknown key
+    EXPECT_GT(t.headShotMultiplier, 1.0f);
+    EXPECT_GT(t.sinkSeconds, 0.0f);
+  }
+  const EnemyBehaviourTuning& shipped = EnemyBehaviourTuning::Shipped();
+  rs::testing::TempFolder folder;
+  std::ofstream(folder / "enemy_behaviour.json") << R"({"attackDamage": 1.5, "sinkDepth": 7})";
+  rs::log::Capture capture;
+  const EnemyBehaviourTuning t = EnemyBehaviourTuning::Load(folder / "enemy_behaviour.json");
+  EXPECT_TRUE(capture.Contains("attackDamage"));
+  EXPECT_EQ(t.attackDamage, shipped.attackDamage);
+  EXPECT_EQ(t.sinkDepth, 7.0f);
+  EXPECT_EQ(t.sinkSeconds, shipped.sinkSeconds);
 }
 
 // The rows themselves are walked in tests/game/world/settings; these are the placement's rules
