@@ -33,6 +33,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "support/alloc_counter.h"
+#include "support/budget.h"
 
 namespace {
 
@@ -193,9 +194,12 @@ void BM_CombatFrame(benchmark::State& state) {
   int frames = 0;
   int samples = 0;
   const uint64_t start = rs::bench::AllocationCount();
+  double cpu = 0.0;  // the frames alone, the census left out
+  double cpuStart = rs::bench::ThreadSeconds();
   for (auto _ : state) {
     fight.Frame();
     if (++frames % 10 != 0) continue;
+    cpu += rs::bench::ThreadSeconds() - cpuStart;
     state.PauseTiming();
     const Fight::Census now = fight.Count();
     sum.projectilesInFlight += now.projectilesInFlight;
@@ -203,7 +207,10 @@ void BM_CombatFrame(benchmark::State& state) {
     sum.enemiesWalking += now.enemiesWalking;
     ++samples;
     state.ResumeTiming();
+    cpuStart = rs::bench::ThreadSeconds();
   }
+  cpu += rs::bench::ThreadSeconds() - cpuStart;
+  rs::bench::ReportBudget(state, {{"ms", cpu * 1e3 / static_cast<double>(state.iterations()), 2.0}});
   state.counters["allocs/frame"] =
       benchmark::Counter(static_cast<double>(rs::bench::AllocationCount() - start), benchmark::Counter::kAvgIterations);
   if (samples == 0) return;

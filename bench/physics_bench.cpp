@@ -17,6 +17,7 @@
 #include "platform/physics/sphere_collider.h"
 #include "platform/puppet/humanoid_builder.h"
 #include "support/alloc_counter.h"
+#include "support/budget.h"
 
 namespace {
 
@@ -57,19 +58,34 @@ void BuildFight(rs::World& world, int puppets, int coins) {
   }
 }
 
+// The budget of a step for a crowd, 0 where none is set: 30 puppets in 1 ms and 60 in 2 ms
+// hold today; 120 in 1 ms is the next target.
+double BudgetMilliseconds(int puppets) {
+  switch (puppets) {
+    case 30: return 1.0;
+    case 60: return 2.0;
+    case 120: return 1.0;
+    default: return 0.0;
+  }
+}
+
 void BM_PhysicsStep(benchmark::State& state) {
   rs::World world;
-  BuildFight(world, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const int puppets = static_cast<int>(state.range(0));
+  BuildFight(world, puppets, static_cast<int>(state.range(1)));
   const uint64_t start = rs::bench::AllocationCount();
+  const double cpuStart = rs::bench::ThreadSeconds();
   for (auto _ : state) world.Frame(kStep);
+  const double milliseconds = (rs::bench::ThreadSeconds() - cpuStart) * 1e3 / static_cast<double>(state.iterations());
   state.counters["allocs/step"] =
       benchmark::Counter(static_cast<double>(rs::bench::AllocationCount() - start), benchmark::Counter::kAvgIterations);
+  if (const double budget = BudgetMilliseconds(puppets); budget > 0.0)
+    rs::bench::ReportBudget(state, {{"ms", milliseconds, budget}});
 }
-// Puppets, loose bodies: a step of 30 puppets must fit in 1 ms and of 60 in 2 ms; the series
-// shows how the cost grows with the crowd.
+// Puppets, loose bodies: the series shows how the cost grows with the crowd.
 BENCHMARK(BM_PhysicsStep)
     ->ArgNames({"puppets", "bodies"})
-    ->ArgsProduct({benchmark::CreateDenseRange(10, 60, 10), {100}})
+    ->ArgsProduct({{10, 20, 30, 40, 50, 60, 90, 120}, {100}})
     ->Iterations(250)
     ->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,7 @@
 // Building the UI draw list for a HUD of about 300 widgets: panels, filled bars, icons and labels
-// in nested groups, as the heads-up display and the upgrade screen put them on screen.
+// in nested groups, as the heads-up display and the upgrade screen put them on screen. Once as it
+// stands (the layout is kept, the draw list built again: at most 25 us on one core), and once
+// with one panel resized before each build, so the whole tree is laid out again every time.
 #include <benchmark/benchmark.h>
 
 #include "game/widgets/icon_designs.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_system.h"
 #include "support/alloc_counter.h"
+#include "support/budget.h"
 
 namespace {
 
@@ -29,14 +32,18 @@ UiRect& Widget(World& world, Transform& parent, glm::vec2 position, glm::vec2 si
   return rect;
 }
 
+constexpr double kBudgetMicroseconds = 25.0;
+
 // 30 slots of 10 widgets: a sliced panel, a group, a radial fill, a horizontal bar, four icons and
 // two labels.
-void BuildHud(World& world, const IconAtlas& atlas) {
+UiRect& BuildHud(World& world, const IconAtlas& atlas) {
   SceneObject& root = world.CreateObject("HUD");
   root.AddComponent<Canvas>();
+  UiRect* first = nullptr;
   for (int slot = 0; slot < 30; ++slot) {
     const glm::vec2 at(60.0f + static_cast<float>(slot % 5) * 200.0f, 100.0f + static_cast<float>(slot / 5) * 300.0f);
     UiRect& panel = Widget(world, root.GetTransform(), at, {180, 260});
+    if (!first) first = &panel;
     Image& face = panel.Object().AddComponent<Image>();
     face.sprite = atlas.Get("panel_rounded");
     face.type = ImageType::Sliced;
@@ -56,24 +63,36 @@ void BuildHud(World& world, const IconAtlas& atlas) {
     price.effect = TextEffect::Shadow;
     Widget(world, t, {90, 240}, {160, 30}).Object().AddComponent<Text>().text = "LEVEL 3";
   }
+  return *first;
 }
 
-void BM_BuildHudDrawList(benchmark::State& state) {
+void Run(benchmark::State& state, bool resize) {
   World world;
   UiSystem& ui = world.AddSystem<UiSystem>(world);
   static const IconAtlas atlas(game::GameIconDesigns());
-  BuildHud(world, atlas);
+  UiRect& panel = BuildHud(world, atlas);
   ui.Fonts();
   ui.BuildDrawList();
   const uint64_t before = rs::bench::AllocationCount();
-  for (auto _ : state) benchmark::DoNotOptimize(ui.BuildDrawList().vertices.data());
+  const double start = rs::bench::ThreadSeconds();
+  int n = 0;
+  for (auto _ : state) {
+    if (resize) panel.SetSizeDelta({180.0f + static_cast<float>(++n % 2), 260.0f});
+    benchmark::DoNotOptimize(ui.BuildDrawList().vertices.data());
+  }
+  const double microseconds = (rs::bench::ThreadSeconds() - start) * 1e6 / static_cast<double>(state.iterations());
   const DrawList& list = ui.GetDrawList();
   state.counters["widgets"] = 300;
   state.counters["vertices"] = static_cast<double>(list.vertices.size());
   state.counters["commands"] = static_cast<double>(list.commands.size());
   state.counters["allocs/iter"] =
       benchmark::Counter(static_cast<double>(rs::bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+  if (!resize) rs::bench::ReportBudget(state, {{"us", microseconds, kBudgetMicroseconds}});
 }
+
+void BM_BuildHudDrawList(benchmark::State& state) { Run(state, /*resize=*/false); }
+void BM_BuildHudDrawListAfterAResize(benchmark::State& state) { Run(state, /*resize=*/true); }
 BENCHMARK(BM_BuildHudDrawList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildHudDrawListAfterAResize)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

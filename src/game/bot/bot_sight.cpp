@@ -8,6 +8,7 @@
 #include "game/world/props/explosive_barrel.h"
 #include "game/world/target/base_entity.h"
 #include "game/world/target/enemy.h"
+#include "platform/core/insertion_sort.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
@@ -36,66 +37,81 @@ void EnemyPoints(const Enemy& enemy, std::vector<glm::vec3>& out) {
   }
 }
 
-void ColliderPoints(const rs::SceneObject& object, std::vector<glm::vec3>& out) {
-  std::vector<rs::physics::Collider*> colliders;
-  object.GetComponentsInChildren<rs::physics::Collider>(colliders);
-  for (const rs::physics::Collider* collider : colliders) out.push_back(Centre(collider->Object()));
-  if (out.empty()) out.push_back(object.GetTransform().Position());
-}
-
 }  // namespace
 
-void BotSight::Collect(const glm::vec3& eye, std::vector<Candidate>& out) const {
-  std::vector<BaseEntity*> entities;
-  _world.FindComponents(entities);
-  std::vector<glm::vec3> livingEnemies;
-  for (BaseEntity* entity : entities) {
+void BotSight::ColliderPoints(const rs::SceneObject& object) {
+  const size_t first = _points.size();
+  _colliders.clear();
+  object.GetComponentsInChildren<rs::physics::Collider>(_colliders);
+  for (const rs::physics::Collider* collider : _colliders) _points.push_back(Centre(collider->Object()));
+  if (_points.size() == first) _points.push_back(object.GetTransform().Position());
+}
+
+void BotSight::Collect(const glm::vec3& eye) {
+  _candidates.clear();
+  _points.clear();
+  _livingEnemies.clear();
+  _entities.clear();
+  _world.FindComponents(_entities);
+  for (BaseEntity* entity : _entities) {
     if (entity->isDead()) continue;
     Candidate c;
     c.target = &entity->Object();
+    c.firstPoint = _points.size();
     if (const auto* enemy = dynamic_cast<const Enemy*>(entity)) {
       c.priority = Priority::Enemy;
       c.headFirst = true;
-      EnemyPoints(*enemy, c.points);
-      livingEnemies.push_back(entity->GetTransform().Position());
+      EnemyPoints(*enemy, _points);
+      _livingEnemies.push_back(entity->GetTransform().Position());
     } else {
       c.priority = Priority::MoneyBox;
-      ColliderPoints(entity->Object(), c.points);
+      ColliderPoints(entity->Object());
     }
-    out.push_back(std::move(c));
+    c.endPoint = _points.size();
+    _candidates.push_back(c);
   }
 
-  std::vector<ExplosiveBarrel*> barrels;
-  _world.FindComponents(barrels);
-  for (ExplosiveBarrel* barrel : barrels) {
+  _barrels.clear();
+  _world.FindComponents(_barrels);
+  for (ExplosiveBarrel* barrel : _barrels) {
     if (barrel->isDead()) continue;
     const glm::vec3 at = barrel->GetTransform().Position();
-    const bool catchesEnemy = std::any_of(livingEnemies.begin(), livingEnemies.end(), [&](const glm::vec3& enemy) {
+    const bool catchesEnemy = std::any_of(_livingEnemies.begin(), _livingEnemies.end(), [&](const glm::vec3& enemy) {
       return glm::distance(enemy, at) <= barrel->damageRadius;
     });
     Candidate c;
     c.target = &barrel->Object();
     c.priority = catchesEnemy ? Priority::ChainBlast : Priority::Barrel;
-    ColliderPoints(barrel->Object(), c.points);
-    out.push_back(std::move(c));
+    c.firstPoint = _points.size();
+    ColliderPoints(barrel->Object());
+    c.endPoint = _points.size();
+    _candidates.push_back(c);
   }
+  _entities.clear();
+  _barrels.clear();
+  _colliders.clear();
 
-  for (Candidate& c : out) c.distance = glm::distance(eye, c.target->GetTransform().Position());
-  std::erase_if(out, [](const Candidate& c) { return c.distance > PlayerTapHit::kAimDistance; });
-  std::stable_sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) {
+  for (Candidate& c : _candidates) c.distance = glm::distance(eye, c.target->GetTransform().Position());
+  std::erase_if(_candidates, [](const Candidate& c) { return c.distance > PlayerTapHit::kAimDistance; });
+  rs::InsertionSort(_candidates.begin(), _candidates.end(), [](const Candidate& a, const Candidate& b) {
     if (a.priority != b.priority) return a.priority < b.priority;
     return a.distance < b.distance;
   });
 }
 
 std::optional<BotShot> BotSight::BestShot(const rs::Camera& camera) {
-  std::vector<Candidate> candidates;
-  Collect(camera.EyePosition(), candidates);
-  for (const Candidate& c : candidates) {
-    for (size_t i = 0; i < c.points.size(); ++i) {
+  Collect(camera.EyePosition());
+  std::optional<BotShot> shot = FirstInView(camera);
+  _candidates.clear();  // no pointer into the scene is kept to the next frame
+  return shot;
+}
+
+std::optional<BotShot> BotSight::FirstInView(const rs::Camera& camera) {
+  for (const Candidate& c : _candidates) {
+    for (size_t i = c.firstPoint; i < c.endPoint; ++i) {
       glm::vec2 screen;
-      if (!OnScreen(camera, c.points[i], screen) || !HitsFirst(camera, screen, *c.target)) continue;
-      return BotShot{screen, rs::Ref<rs::SceneObject>(c.target), c.headFirst && i == 0};
+      if (!OnScreen(camera, _points[i], screen) || !HitsFirst(camera, screen, *c.target)) continue;
+      return BotShot{screen, rs::Ref<rs::SceneObject>(c.target), c.headFirst && i == c.firstPoint};
     }
   }
   return std::nullopt;

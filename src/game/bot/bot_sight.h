@@ -3,6 +3,7 @@
 // body), chests and safes, and explosive barrels count, each only at points that are on screen,
 // clear of the HUD and in plain view: the camera ray through the point must meet the target
 // before anything else, as the tap's own aim ray will.
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -16,9 +17,15 @@ namespace rs {
 class Camera;
 class SceneObject;
 class World;
+namespace physics {
+class Collider;
+}
 }  // namespace rs
 
 namespace game {
+
+class BaseEntity;
+class ExplosiveBarrel;
 
 struct BotShot {
   glm::vec2 screen{0.0f};  // pixels from the bottom-left
@@ -45,17 +52,29 @@ class BotSight {
     rs::SceneObject* target = nullptr;
     Priority priority = Priority::Enemy;
     float distance = 0.0f;
-    std::vector<glm::vec3> points;  // world points to aim at, best first
+    size_t firstPoint = 0;  // its world points to aim at, best first: _points[firstPoint, endPoint)
+    size_t endPoint = 0;
     bool headFirst = false;
   };
 
-  void Collect(const glm::vec3& eye, std::vector<Candidate>& out) const;
+  // Fills _candidates, best first, and _points.
+  void Collect(const glm::vec3& eye);
+  std::optional<BotShot> FirstInView(const rs::Camera& camera);
+  void ColliderPoints(const rs::SceneObject& object);
   bool InsideMargin(const rs::Camera& camera, glm::vec2 screen) const;
   // Projects a world point; false when it is behind the camera or off screen.
   bool OnScreen(const rs::Camera& camera, const glm::vec3& world, glm::vec2& screen) const;
 
   rs::World& _world;
   AutoplayTuning _tuning;
+  // Scratch kept from look to look so a look allocates nothing once they have grown; emptied
+  // after each look.
+  std::vector<Candidate> _candidates;
+  std::vector<glm::vec3> _points;
+  std::vector<glm::vec3> _livingEnemies;
+  std::vector<BaseEntity*> _entities;
+  std::vector<ExplosiveBarrel*> _barrels;
+  std::vector<rs::physics::Collider*> _colliders;
 };
 
 }  // namespace game

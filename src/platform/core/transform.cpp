@@ -149,6 +149,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const glm::vec3 worldScale = LossyScale();
   DetachFromParent();
   _parent = parent;
+  ++s_parentChanges;
   if (parent) parent->_children.push_back(this);
   if (worldPositionStays) {
     const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);

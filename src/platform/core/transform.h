@@ -2,6 +2,7 @@
 // A scene object's place in the world: local pose relative to its parent, ordered children, and
 // a cached world pose. Setting any local value marks this transform and its subtree dirty; the
 // world pose is recomputed on the next read. y is up, the frame is right-handed, forward is -z.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -59,6 +60,9 @@ class Transform {
   Transform* Parent() const { return _parent; }
   // With worldPositionStays the world pose is kept and the local pose adjusted.
   void SetParent(Transform* parent, bool worldPositionStays = true);
+  // Counts every parent change in the process, so a cache of anything laid out along the
+  // hierarchy (the UI) can tell whether the hierarchy may have changed since.
+  static uint64_t ParentChanges() { return s_parentChanges; }
   size_t ChildCount() const { return _children.size(); }
   Transform* GetChild(size_t index) const { return _children[index]; }
   const std::vector<Transform*>& Children() const { return _children; }
@@ -82,6 +86,8 @@ class Transform {
   void MarkDirty();
   void UpdateWorld() const;
   void DetachFromParent();
+
+  static inline uint64_t s_parentChanges = 0;
 
   SceneObject* _owner;
   Transform* _parent = nullptr;

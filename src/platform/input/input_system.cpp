@@ -3,6 +3,7 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace rs::input {
 
@@ -21,8 +22,9 @@ void InputSystem::BeginFrame(World& world) {
     _waiting.insert(_waiting.end(), _polled.begin(), _polled.end());
   }
   bool changed = false;
-  while (!_waiting.empty()) {
-    const InputEvent& event = _waiting.front();
+  size_t applied = 0;
+  for (; applied < _waiting.size(); ++applied) {
+    const InputEvent& event = _waiting[applied];
     if (IsEdge(event.type)) {
       // A repeated press while held (or release while up) changes nothing.
       const bool redundant = (event.type == InputEventType::PointerDown) == _held;
@@ -30,8 +32,8 @@ void InputSystem::BeginFrame(World& world) {
       if (!redundant) changed = true;
     }
     Apply(event);
-    _waiting.pop_front();
   }
+  _waiting.erase(_waiting.begin(), _waiting.begin() + static_cast<std::ptrdiff_t>(applied));
 }
 
 void InputSystem::Apply(const InputEvent& event) {
@@ -59,7 +61,7 @@ void InputSystem::PauseChanged(World&, bool paused) {
   if (!paused) return;
   // Presses still waiting would start a hold behind the pause card: they are dropped.
   std::erase_if(_waiting, [](const InputEvent& e) { return e.type == InputEventType::PointerDown; });
-  if (_held) _waiting.push_front({InputEventType::PointerUp, _position});
+  if (_held) _waiting.insert(_waiting.begin(), {InputEventType::PointerUp, _position});
 }
 
 bool InputSystem::KeyDown(Key key) const {

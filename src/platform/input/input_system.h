@@ -9,7 +9,6 @@
 
 #include <glm/vec2.hpp>
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -47,7 +46,7 @@ class InputSystem : public rs::WorldSystem {
 
   std::shared_ptr<InputSource> _source;
   std::vector<InputEvent> _polled;
-  std::deque<InputEvent> _waiting;
+  std::vector<InputEvent> _waiting;  // a vector, not a deque: a deque allocates as it moves along
   std::vector<Key> _keysDown;
   glm::vec2 _position{0.0f};
   bool _down = false;

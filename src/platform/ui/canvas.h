@@ -3,6 +3,8 @@
 // ScaleWithScreenSize its children are laid out at the reference resolution and scaled to the
 // screen, so a layout authored for 1080 x 1920 fits any phone. Canvases draw in sortOrder
 // (higher on top); equal orders draw in creation order.
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"
@@ -28,8 +30,25 @@ class Canvas : public Component {
   // Not nested under another canvas: only roots are laid out and drawn as trees of their own.
   bool IsRoot() const;
 
+  // The UI system lays a canvas's tree out again only when something it depends on changed
+  // since its last layout: a rectangle (UiRect::Changes), the hierarchy, or the canvas's size.
+  bool TreeLaidOut(uint64_t changes) const { return _laidOut && changes == _laidOutChanges && Size() == _laidOutSize; }
+  void MarkTreeLaidOut(uint64_t changes) {
+    _laidOut = true;
+    _laidOutChanges = changes;
+    _laidOutSize = Size();
+  }
+
  protected:
-  void OnEnable() override { Layout(); }
+  void OnEnable() override {
+    _laidOut = false;
+    Layout();
+  }
+
+ private:
+  bool _laidOut = false;
+  uint64_t _laidOutChanges = 0;
+  glm::vec2 _laidOutSize{0.0f};
 };
 
 }  // namespace rs::ui

@@ -26,6 +26,7 @@ class DrawListWriter {
 
  private:
   DrawCommand& Command();
+  UiVertex At(glm::vec2 local, glm::vec2 uv, uint32_t rgba) const;
 
   DrawList& _list;
   float _screenHeight;

@@ -87,7 +87,10 @@ glm::vec2 UiRect::AnchoredPosition() {
 void UiRect::SetAnchorMin(glm::vec2 anchor) { SetAnchors(anchor, _anchorMax); }
 void UiRect::SetAnchorMax(glm::vec2 anchor) { SetAnchors(_anchorMin, anchor); }
 
+// A setter places its own rectangle at once; the count of changes moves only when the
+// rectangle's size or pivot, which its children are laid out in, does.
 void UiRect::SetAnchors(glm::vec2 min, glm::vec2 max) {
+  if (min != _anchorMin || max != _anchorMax) ++s_changes;
   Adopt();
   _anchorMin = min;
   _anchorMax = max;
@@ -95,12 +98,14 @@ void UiRect::SetAnchors(glm::vec2 min, glm::vec2 max) {
 }
 
 void UiRect::SetPivot(glm::vec2 pivot) {
+  if (pivot != _pivot) ++s_changes;
   Adopt();
   _pivot = pivot;
   Apply();
 }
 
 void UiRect::SetSizeDelta(glm::vec2 size) {
+  if (size != _sizeDelta) ++s_changes;
   Adopt();
   _sizeDelta = size;
   Apply();
@@ -115,6 +120,7 @@ void UiRect::SetAnchoredPosition(glm::vec2 position) {
 void UiRect::SetOffsets(glm::vec2 offsetMin, glm::vec2 offsetMax) {
   Adopt();
   // offsetMin = anchoredPosition - pivot * sizeDelta; offsetMax = offsetMin + sizeDelta.
+  if (offsetMax - offsetMin != _sizeDelta) ++s_changes;
   _sizeDelta = offsetMax - offsetMin;
   _anchoredPosition = offsetMin + _pivot * _sizeDelta;
   Apply();

@@ -48,8 +48,16 @@ class UiRect : public Component {
   bool ContainsScreenPoint(glm::vec2 screenPoint) const;
 
   // Adopts a direct move of the transform, then places the transform at the anchored position
-  // for the parent's current rectangle. The UI system calls it every frame.
+  // for the parent's current rectangle. The UI system calls it when a tree's inputs changed.
   void Layout();
+
+  // Counts every change of a rectangle's anchors, pivot or size (what its children are laid
+  // out in), and every rectangle enabled or destroyed: while it and the hierarchy stay the same
+  // (and the canvas keeps its size) a laid-out tree stays laid out. A new anchored position is
+  // applied by its setter, and a direct move of a transform is adopted whenever the rectangle
+  // is next set or laid out, so neither needs a layout.
+  static uint64_t Changes() { return s_changes; }
+  ~UiRect() override { ++s_changes; }
 
   // While the UI system lays its trees out nothing changes a rectangle's size, so within one
   // pass each rectangle works out its parent's frame once instead of walking up to the canvas
@@ -63,7 +71,10 @@ class UiRect : public Component {
   };
 
  protected:
-  void OnEnable() override { Layout(); }
+  void OnEnable() override {
+    ++s_changes;
+    Layout();
+  }
 
  private:
   struct ParentFrame {
@@ -89,6 +100,7 @@ class UiRect : public Component {
   Ref<SceneObject> _writtenParent;
 
   static uint64_t s_layoutPass;  // the pass running, 0 outside one
+  static inline uint64_t s_changes = 0;
   mutable uint64_t _parentPass = 0;
   mutable ParentFrame _parentFrame;
 };

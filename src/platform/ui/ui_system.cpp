@@ -54,10 +54,14 @@ void UiSystem::Layout() {
   const UiRect::LayoutPass pass;
   _canvases.clear();
   CollectRootCanvases(_world, _canvases);
+  const uint64_t changes = UiRect::Changes() + Transform::ParentChanges();
   for (Canvas* canvas : _canvases) {
     canvas->Layout();
+    if (canvas->TreeLaidOut(changes)) continue;
     LayoutTree(canvas->Object());
+    canvas->MarkTreeLaidOut(changes);
   }
+  _canvases.clear();  // no pointer into the scene is kept to the next frame
 }
 
 PointerState UiSystem::ReadPointer() const {
@@ -138,6 +142,8 @@ const DrawList& UiSystem::BuildDrawList() {
 }
 
 const DrawList& UiSystem::FillDrawList() {
+  // Drawing changes no rectangle either, so each works out its parent's frame once.
+  const UiRect::LayoutPass pass;
   _builtFrame = _world.GetClock().FrameCount();
   _drawList.Clear();
   DrawListWriter writer(_drawList, static_cast<float>(_world.GetScreen().height));

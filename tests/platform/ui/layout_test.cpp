@@ -44,6 +44,48 @@ TEST_F(Layout, ChildrenFollowTheParentRectangle) {
   EXPECT_EQ(badge.WorldRect(), (Rect{{680, 480}, {720, 520}}));
 }
 
+// A tree stays laid out from frame to frame until something it depends on changes; each change
+// made between frames must reach the widgets before the next frame's press looks for them.
+TEST_F(Layout, AChangeBetweenFramesReachesTheWidgetsBeforeTheNextPress) {
+  struct Change {
+    const char* name;
+    RectSpec panel;
+    void (*apply)(Canvas& canvas, UiRect& panel, UiRect& smaller);
+    Rect badge;  // the badge on the panel's top-right corner, afterwards
+  };
+  const RectSpec fixed{{0, 0}, {0, 0}, {0, 0}, {400, 300}, {100, 200}};
+  const RectSpec stretched{{0, 0}, {1, 1}, {0, 0}, {-100, -100}, {100, 200}};
+  const Change changes[] = {
+      {"the parent grows", fixed, [](Canvas&, UiRect& panel, UiRect&) { panel.SetSizeDelta({600, 300}); },
+       {{680, 480}, {720, 520}}},
+      {"a stretched parent moves under a smaller one", stretched,
+       [](Canvas&, UiRect& panel, UiRect& smaller) { panel.GetTransform().SetParent(&smaller.GetTransform()); },
+       {{780, 880}, {820, 920}}},
+      {"the canvas's reference resolution halves", fixed,
+       [](Canvas& canvas, UiRect&, UiRect&) { canvas.referenceResolution = {540, 960}; },
+       {{960, 960}, {1040, 1040}}},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    UiRect& smaller = MakeRect("smaller", nullptr, {{0, 0}, {0, 0}, {0, 0}, {800, 800}, {0, 0}});
+    UiRect& panel = MakeRect("panel", nullptr, c.panel);
+    UiRect& badge = MakeRect("badge", &panel.Object(), {{1, 1}, {1, 1}, {0.5f, 0.5f}, {40, 40}, {0, 0}});
+    badge.Object().AddComponent<Image>();
+    const PointerProbe& probe = badge.Object().AddComponent<PointerProbe>();
+    Step();
+    Step();  // laid out, and unchanged for a frame
+
+    c.apply(*canvas, panel, smaller);
+    Press(c.badge.min + c.badge.Size() * 0.5f);
+    EXPECT_EQ(probe.downs, 1);
+    EXPECT_EQ(badge.WorldRect(), c.badge);
+    world.Destroy(smaller.Object());
+    world.Destroy(panel.Object());
+    canvas->referenceResolution = {1080, 1920};
+    Step();
+  }
+}
+
 TEST_F(Layout, ScreenResizeKeepsAnchoredOffsets) {
   canvas->scaleMode = CanvasScaleMode::ConstantPixelSize;
   UiRect& corner = MakeRect("corner", nullptr, {{1, 1}, {1, 1}, {1, 1}, {100, 100}, {-20, -20}});

@@ -141,14 +141,16 @@ void WeaponRoot::StartCycleAfterShot() {
 // Both cycles run on the real clock: a reload takes as long during a slow motion.
 void WeaponRoot::StartCycle(const char* trigger, float length, void (WeaponRoot::*end)()) {
   auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
+  _cycleTrigger = trigger;
+  _cycleEnd = end;
   rs::Ref<WeaponRoot> self(this);
   if (gunAnimator) {
-    tweens.DelayedCall(kAnimationStartDelay, [self, trigger] {
-      if (WeaponRoot* weapon = self.Get()) weapon->PlayCycleAnimation(trigger);
+    tweens.DelayedCall(kAnimationStartDelay, [self] {
+      if (WeaponRoot* weapon = self.Get()) weapon->PlayCycleAnimation(weapon->_cycleTrigger);
     }, *this, rs::tween::TweenClock::Real);
   }
-  tweens.DelayedCall(length + kCycleMargin, [self, end] {
-    if (WeaponRoot* weapon = self.Get()) (weapon->*end)();
+  tweens.DelayedCall(length + kCycleMargin, [self] {
+    if (WeaponRoot* weapon = self.Get()) (weapon->*weapon->_cycleEnd)();
   }, *this, rs::tween::TweenClock::Real);
 }
 

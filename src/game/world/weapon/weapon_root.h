@@ -109,6 +109,10 @@ class WeaponRoot : public rs::Component {
   rs::Ref<WeaponConfig> _weaponConfig;
   int32_t _weaponShotAmount = 0;
   bool _isReloading = false;
+  // The cycle running (one at a time: no shot starts while it lasts). Kept here so its delayed
+  // calls capture only a Ref, which fits std::function's own storage: a shot allocates nothing.
+  const char* _cycleTrigger = nullptr;
+  void (WeaponRoot::*_cycleEnd)() = nullptr;
 };
 
 }  // namespace game
