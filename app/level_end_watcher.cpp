@@ -5,6 +5,16 @@
 #include "game/hud/panels/error_screen.h"
 #include "platform/core/world.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// A won level is progress worth keeping: the page asks the browser once not to clear its
+// storage when space runs short (navigator.storage.persist).
+EM_JS(void, railshot_keep_storage, (), {
+  if (Module.railshotKeepStorage) Module.railshotKeepStorage();
+})
+#endif
+
 namespace app {
 
 void LevelEndWatcher::Update() {
@@ -28,7 +38,12 @@ void LevelEndWatcher::Update() {
   const rs::Clock& clock = GetWorld().GetClock();
   _start = {clock.GameTime(), clock.RealTime(), std::chrono::steady_clock::now()};
   const std::string scene = GetWorld().ActiveSceneName();
-  hub->OnLevelSucceed.Subscribe(this, &_record, [this, scene] { _record->ended.push_back(Ended(scene, true)); });
+  hub->OnLevelSucceed.Subscribe(this, &_record, [this, scene] {
+    _record->ended.push_back(Ended(scene, true));
+#ifdef __EMSCRIPTEN__
+    railshot_keep_storage();
+#endif
+  });
   hub->OnLevelFailed.Subscribe(this, &_record, [this, scene] { _record->ended.push_back(Ended(scene, false)); });
   auto record = _record;
   hub->OnPlayerWeaponFired.Subscribe(this, &_record->shotsFired, [record] { ++record->shotsFired; });

@@ -9,6 +9,18 @@
 #include "platform/debug/debug_panel.h"
 #include "platform/render/render_system.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The page caps the pixel ratio the game's canvas is sized by (app/web/shell.html).
+EM_JS(int, railshot_pixel_ratio_cap_percent, (), {
+  return Module.railshotPixelRatioCap ? Math.round(Module.railshotPixelRatioCap * 100) : 0;
+})
+EM_JS(void, railshot_set_pixel_ratio_cap_percent, (int percent), {
+  if (Module.railshotSetPixelRatioCap) Module.railshotSetPixelRatioCap(percent / 100);
+})
+#endif
+
 namespace app {
 
 void AddRenderOptions(rs::debug::DebugPanel& panel, rs::RenderSystem& render) {
@@ -20,6 +32,11 @@ void AddRenderOptions(rs::debug::DebugPanel& panel, rs::RenderSystem& render) {
         scale.SetFixed(percent <= 0 ? std::nullopt : std::optional<float>(static_cast<float>(percent) / 100.0f));
       },
       nullptr, rs::debug::IntRange{0, 100});
+#ifdef __EMSCRIPTEN__
+  panel.AddProperty(
+      "Pixel ratio cap %", "Rendering", [] { return railshot_pixel_ratio_cap_percent(); },
+      [](int percent) { railshot_set_pixel_ratio_cap_percent(percent); }, nullptr, rs::debug::IntRange{100, 400});
+#endif
   panel.AddPage("Frame time", [&scale] {
     std::array<float, rs::RenderScale::kHistory> ms{};
     const auto& history = scale.History();

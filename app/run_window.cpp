@@ -32,6 +32,9 @@ struct WindowRun {
   std::unique_ptr<rs::World> world;
   std::unique_ptr<rs::debug::ImGuiOverlay> overlay;
   bool screenshotAsked = false;
+#ifdef __EMSCRIPTEN__
+  bool sideways = false;  // the screen was wider than tall last frame
+#endif
   int64_t screenshotFrame = -1;
   uint64_t last = 0;
 
@@ -40,6 +43,21 @@ struct WindowRun {
     if (window->ShouldClose() || LimitReached(options, run) || (stop && stop())) return false;
     window->PumpEvents(world->GetScreen());
     const uint64_t now = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+    // A phone turned sideways: the page shows a card asking to turn it back, and the game waits.
+    const bool wide = world->GetScreen().width > world->GetScreen().height;
+    if (wide && !sideways) {
+      rs::log::Info("The screen is wider than tall: the game waits for the phone to be upright");
+      world->SetPaused(true);
+    }
+    sideways = wide;
+#endif
+    if (window->DeviceLost()) {
+      // Nothing can be drawn: the game waits, paused and silent, for the context to come back.
+      world->SetPaused(true);
+      last = now;
+      return true;
+    }
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     world->Frame(static_cast<float>(static_cast<double>(now - last) / ticks));
     last = now;
@@ -90,13 +108,20 @@ void AddOverlayAndEvents(WindowRun& session, rs::input::SdlInputSource* sdlInput
   session.overlay = rs::debug::ImGuiOverlay::Create(window->NativeWindow(), window->GlContext(), panel);
   rs::debug::ImGuiOverlay* overlay = session.overlay.get();
   rs::World* played = &world;  // on the heap: in a browser the loop outlives this call
-  window->AddEventListener([overlay, sdlInput, played](const SDL_Event& event) {
+  window->AddEventListener([window, overlay, sdlInput, played](const SDL_Event& event) {
     // A game the player has turned away from stops and waits for them. In a browser a hidden tab
     // arrives as the window hidden, read on the first frame after the page shows it again.
     if (event.type == SDL_WINDOWEVENT &&
         (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
          event.window.event == SDL_WINDOWEVENT_HIDDEN))
       played->SetPaused(true);
+    // The GPU's objects are gone: everything is made again from what the game holds, and the
+    // game waits under its pause card for a tap, since the player saw nothing for a while.
+    if (event.type == SDL_RENDER_DEVICE_RESET) {
+      played->SetPaused(true);
+      if (overlay) overlay->RebuildDevice();
+      if (!played->System<rs::RenderSystem>().Backend().RebuildDevice()) window->RequestClose();
+    }
     if (overlay) overlay->Handle(event);
     if (sdlInput && (!overlay || !overlay->Captures(event))) sdlInput->Handle(event);
   });

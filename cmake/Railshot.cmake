@@ -43,7 +43,9 @@ function(railshot_test_dir name)
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "RAILSHOT_TEST=1")
   else()
-    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
+    # Parameterised tests are named by their generators alone: a printed parameter would put
+    # its raw bytes (pointers among them) into the test's name.
+    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       PROPERTIES ENVIRONMENT "RAILSHOT_TEST=1")
   endif()

@@ -2,8 +2,9 @@
 # Installs every Debian package Railshot builds, runs and tests with. apt-get only: nothing else
 # is ever downloaded. Safe to run again: it calls apt-get only when something is missing. Clang
 # and its runtime libraries (libFuzzer, the sanitizers) build the fuzz targets (scripts/fuzz).
-#   --web  also what the browser build needs (scripts/web): emscripten, chromium for its test, and
-#          apt's source-package entries, so `apt-get source` can fetch SDL2, Bullet and Dear ImGui.
+#   --web  also what the browser build needs (scripts/web): emscripten, chromium for its test,
+#          fonttools (cuts the fonts down), brotli (compresses the site's files), and apt's
+#          source-package entries, so `apt-get source` can fetch SDL2, Bullet and Dear ImGui.
 set -euo pipefail
 
 WEB=0
@@ -25,7 +26,7 @@ PACKAGES=(
   strace
 )
 if [ "$WEB" -eq 1 ]; then
-  PACKAGES+=(emscripten chromium dpkg-dev python3 gzip)
+  PACKAGES+=(emscripten chromium dpkg-dev python3 gzip fonttools brotli)
 fi
 
 # The sources apt-get source reads: a deb-src twin of every deb822 entry of the machine's own

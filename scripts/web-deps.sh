@@ -19,6 +19,14 @@ mkdir -p "$prefix/lib" "$prefix/include" "$src"
 
 log() { echo "web-deps: $*" >&2; }
 
+# One build of the cache at a time: a second run waits here (at most half an hour, the longest a
+# first build takes), then finds the first one's libraries and does nothing.
+exec 9>"$cache/.lock"
+if ! flock -n 9; then
+  log "another build is filling $cache: waiting for it"
+  flock -w 1800 9 || { log "gave up waiting for the lock on $cache/.lock after 30 minutes"; exit 1; }
+fi
+
 # Compiles the given "source object" pairs in parallel; stops if any fails.
 compile_all() {
   local pids=() failed=0

@@ -19,6 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The browser build never watches: its page does not pass --watch (its address takes only a few flags).
+#ifdef __EMSCRIPTEN__
+#define SKIP_IN_THE_BROWSER() GTEST_SKIP() << "no --watch in the browser build"
+#else
+#define SKIP_IN_THE_BROWSER() static_cast<void>(0)
+#endif
+
 const char* kLevel = R"({"environment": {"floor": {"size": [20, 40], "color": "#808080"}},
                          "spawn": {"position": [0, 0, 0]},
                          "stages": [{"kind": "fight", "enemies": [{"template": "Enemy", "position": [0, 0, -15], "yaw": 180}]}]})";
@@ -52,6 +59,7 @@ struct Watched {
 };
 
 TEST(LevelFileWatch, AChangedFileReloadsTheLevelAndAnUnchangedOneDoesNot) {
+  SKIP_IN_THE_BROWSER();
   Watched w;
   w.Run(1.2f);
   EXPECT_EQ(w.builds, 1) << "nothing changed";
@@ -63,6 +71,7 @@ TEST(LevelFileWatch, AChangedFileReloadsTheLevelAndAnUnchangedOneDoesNot) {
 }
 
 TEST(LevelFileWatch, AFaultyFileKeepsTheLevelPlayingAndListsItsProblems) {
+  SKIP_IN_THE_BROWSER();
   Watched w;
   w.Run(0.6f);
   std::string bad = kLevel;

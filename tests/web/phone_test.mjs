@@ -1,9 +1,11 @@
 // The browser build on a phone: headless Chromium, driven over its DevTools protocol, opens the
-// built page at a phone's viewport with touch, taps to start, taps at the enemies, and checks
-// that the level started, shots were fired and the picture is not blank. Prints the figures
-// (download sizes come from scripts/web-test) and exits non-zero on any failure.
+// built site (served by app/web/serve.py) at a phone's viewport with touch over an emulated
+// phone network, taps to start, taps at the enemies, and checks that the level started, shots
+// were fired and the picture is not blank; then the lost GPU context, the phone turned sideways,
+// progress over a reload, refused storage, no WebGL 2, and a reload with the server gone (the
+// service worker plays it offline). Prints the figures and exits non-zero on any failure.
 //
-//   node --experimental-websocket tests/web/phone_test.mjs <page folder> <output folder>
+//   node --experimental-websocket tests/web/phone_test.mjs <site folder> <output folder>
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -16,6 +18,9 @@ if (!pageDir || !outDir) {
   process.exit(2);
 }
 const phone = { width: 390, height: 844, ratio: 3 };
+// A first visit over a phone network: 9 Mbit/s down, 150 ms of latency.
+const network = { latency: 150, downloadThroughput: 9e6 / 8, uploadThroughput: 2e6 / 8 };
+const limits = { firstVisitBytes: 1.4e6, firstFrameMs: 3000 };
 const children = [];
 const profile = mkdtempSync(join(tmpdir(), "railshot-chromium-"));
 
@@ -59,6 +64,7 @@ class Session {
   }
   send(method, params = {}) { return send(this.socket, method, params, this.sessionId); }
 }
+const transfer = { bytes: 0, files: [] };
 let nextId = 1;
 const pending = new Map();
 const listeners = [];
@@ -139,6 +145,7 @@ async function screenshot(session, name) {
   const colours = distinctColours(png);
   console.log(`phone test: ${name}: ${colours} colours`);
   if (colours < 16) fail(name + " is blank (" + colours + " colours)");
+  return png;
 }
 
 // A tap at CSS pixels (x, y from the top left), as a finger would give it.
@@ -168,6 +175,7 @@ function printFrames(what, times) {
   const median = times[Math.floor(times.length / 2)], p95 = times[Math.floor(times.length * 0.95)];
   console.log(`phone test: ${what}: frame time over ${times.length} frames of the fight: ` +
               `median ${median.toFixed(1)} ms, 95th percentile ${p95.toFixed(1)} ms`);
+  return median;
 }
 async function evaluate(session, expression) {
   const answer = await session.send("Runtime.evaluate", { expression, returnByValue: true, awaitPromise: true });
@@ -181,8 +189,9 @@ const saveFile = "/libsdl/Corvale/Railshot/Data.GameData";
 const busiestLevel = 15;
 
 async function main() {
-  const served = await start("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", pageDir],
-                             /port (\d+)/, "the page server");
+  const served = await start("python3", ["-u", new URL("../../app/web/serve.py", import.meta.url).pathname, pageDir, "--port", "0"],
+                             /serving http:\/\/127\.0\.0\.1:(\d+)\//, "the page server");
+  const server = children[children.length - 1];
   const url = `http://127.0.0.1:${served[1]}/index.html?arg=--levels&arg=1&arg=--report&arg=/report.json`;
   const devtools = await start("chromium", [
     "--headless=new", "--no-sandbox", "--no-first-run", "--no-default-browser-check", "--disable-gpu-sandbox",
@@ -202,7 +211,17 @@ async function main() {
     } else if (message.method === "Runtime.consoleAPICalled") {
       const line = message.params.args.map((a) => a.value ?? a.description ?? "").join(" ");
       consoleLines.push(line);
+      if (message.params.type === "error") consoleLines.push("console error: " + line);
       for (const listener of listeners) listener(line);
+    } else if (message.method === "Log.entryAdded") {
+      const { level, text, url } = message.params.entry;
+      if (level === "error") consoleLines.push(`browser error: ${text} ${url || ""}`);
+    } else if (message.method === "Network.loadingFinished") {
+      transfer.bytes += message.params.encodedDataLength;
+    } else if (message.method === "Network.responseReceived") {
+      const { url, headers } = message.params.response;
+      const encoding = Object.entries(headers).find(([key]) => key.toLowerCase() === "content-encoding");
+      transfer.files.push(new URL(url).pathname.replace(/^.*\//, "") + (encoding ? " (" + encoding[1] + ")" : ""));
     } else if (message.method === "Runtime.exceptionThrown") {
       consoleLines.push("exception: " + JSON.stringify(message.params.exceptionDetails.exception?.description));
       console.error("phone test: page exception: " + message.params.exceptionDetails.exception?.description);
@@ -213,17 +232,47 @@ async function main() {
   const { sessionId } = await send(socket, "Target.attachToTarget", { targetId: target.targetId, flatten: true });
   const page = new Session(socket, sessionId);
   await page.send("Runtime.enable");
+  await page.send("Log.enable");
   await page.send("Page.enable");
   await page.send("Emulation.setDeviceMetricsOverride",
                   { width: phone.width, height: phone.height, deviceScaleFactor: phone.ratio, mobile: true });
   await page.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
 
+  // The first visit: everything comes over the phone network, compressed.
+  await page.send("Network.enable");
+  await page.send("Network.emulateNetworkConditions", { offline: false, ...network });
   await page.send("Page.navigate", { url });
   const first = await waitForConsole(/railshot page: first frame (\d+) ms/, 120, "the first frame");
   const firstFrameMs = Number(/(\d+) ms/.exec(first)[1]);
+  await waitForConsole(/railshot page: kept for offline play/, 30, "the service worker's registration");
   const canvas = await page.send("Runtime.evaluate", {
     expression: "JSON.stringify([Module.canvas.width, Module.canvas.height, devicePixelRatio])", returnByValue: true });
-  console.log(`phone test: first frame after ${firstFrameMs} ms; canvas ${canvas.result.value} (pixels, ratio)`);
+  console.log(`phone test: first visit at 9 Mbit/s and 150 ms: first frame after ${firstFrameMs} ms, ` +
+              `${transfer.bytes} bytes transferred: ${transfer.files.join(", ")}`);
+  console.log(`phone test: canvas ${canvas.result.value} (pixels, ratio)`);
+  if (transfer.bytes > limits.firstVisitBytes) fail(`the first visit took ${transfer.bytes} bytes, over ${limits.firstVisitBytes}`);
+  if (firstFrameMs > limits.firstFrameMs) fail(`the first frame came after ${firstFrameMs} ms, over ${limits.firstFrameMs}`);
+  await page.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  await page.send("Network.disable");
+  const errors = consoleLines.filter((line) => /^(console|browser) error:/.test(line));
+  if (errors.length) fail("the first visit logged errors: " + errors.join(" | "));
+
+  // Installable: the manifest names the game, upright and standalone, with its icons at 192 and
+  // 512 pixels, maskable, which load as PNGs of those sizes.
+  const { url: manifestUrl, errors: manifestErrors, data: manifestText } = await page.send("Page.getAppManifest");
+  if (!manifestText) fail("the page has no manifest");
+  if (manifestErrors.length) fail("the manifest has errors: " + JSON.stringify(manifestErrors));
+  const manifest = JSON.parse(manifestText);
+  if (manifest.name !== "Railshot" || manifest.orientation !== "portrait" || manifest.display !== "standalone")
+    fail("the manifest does not say Railshot, portrait, standalone: " + manifestText);
+  for (const size of [192, 512]) {
+    const icon = manifest.icons.find((i) => i.sizes === `${size}x${size}`);
+    if (!icon || !/maskable/.test(icon.purpose)) fail(`the manifest has no maskable ${size}px icon`);
+    const got = await evaluate(page, `fetch(new URL(${JSON.stringify(icon.src)}, ${JSON.stringify(manifestUrl)}))
+      .then((r) => r.arrayBuffer()).then((b) => { const v = new DataView(b); return [v.getUint32(16), v.getUint32(20)]; })`);
+    if (got[0] !== size || got[1] !== size) fail(`the ${size}px icon is ${got.join("x")}`);
+  }
+  console.log("phone test: the manifest and its 192 and 512 px icons are in place");
   await sleep(3000);
   await screenshot(page, "start.png");
 
@@ -237,6 +286,7 @@ async function main() {
     for (const [fx, fy] of targets) await tap(page, phone.width * fx, phone.height * fy);
     if (round === 0) await screenshot(page, "fight.png");
   }
+
 
   // The run ends with the first level, won or lost, and writes its report.
   await waitForConsole(/^railshot: \d+ frames/, 600, "the end of the first level");
@@ -274,8 +324,33 @@ async function main() {
   await tap(page, phone.width / 2, phone.height * 0.6);
   await waitForConsole(new RegExp(`"event":"level_started","levelID":${busiestLevel}\\d{3}\\b`), 30, `level ${busiestLevel} started`);
   // The whole level is on screen from its start, the first group stepping out.
-  printFrames(`level ${busiestLevel}`, await measureFrames(page));
+  const dense = printFrames(`level ${busiestLevel} at pixel ratio ${phone.ratio}`, await measureFrames(page));
   await screenshot(page, "busiest.png");
+  // The canvas is drawn at no more than twice the CSS pixels.
+  const drawn = await evaluate(page, "[Module.canvas.width, Module.canvas.height]");
+  if (drawn[0] !== phone.width * 2 || drawn[1] !== phone.height * 2)
+    fail(`at pixel ratio ${phone.ratio} the canvas is ${drawn.join("x")}, not capped at twice ${phone.width}x${phone.height}`);
+  await page.send("Emulation.setDeviceMetricsOverride", { width: phone.width, height: phone.height, deviceScaleFactor: 1, mobile: true });
+  await sleep(500);
+  const plain = printFrames(`level ${busiestLevel} at pixel ratio 1`, await measureFrames(page));
+  await page.send("Emulation.setDeviceMetricsOverride", { width: phone.width, height: phone.height, deviceScaleFactor: phone.ratio, mobile: true });
+  console.log(`phone test: frame time at pixel ratio ${phone.ratio} over ratio 1: ${(dense / plain).toFixed(2)}`);
+
+  // The browser takes the GPU context away (as phones do to a page in the background) and gives
+  // it back: the game waits under its pause card and a tap plays on, drawn again.
+  await evaluate(page, "window.railshotLoseContext = Module.canvas.getContext('webgl2').getExtension('WEBGL_lose_context'); railshotLoseContext.loseContext()");
+  await waitForConsole(/took the WebGL context away/, 10, "the game hearing of the lost context");
+  await sleep(500);
+  await evaluate(page, "railshotLoseContext.restoreContext()");
+  await waitForConsole(/rebuilt its GPU objects/, 10, "the renderer rebuilding after the context came back");
+  await sleep(1000);
+  const restored = await screenshot(page, "context-restored.png");
+  await tap(page, phone.width / 2, phone.height * 0.6);
+  await sleep(1000);
+  for (const [fx, fy] of targets) await tap(page, phone.width * fx, phone.height * fy);
+  const resumed = await screenshot(page, "context-resumed.png");
+  if (resumed.equals(restored)) fail("after the tap the picture did not change: the game does not draw again");
+  console.log("phone test: the context was lost and restored, and the game drew again after a tap");
 
   // Storage refused: the page says so, the game still starts, and what was saved before is
   // still there afterwards.
@@ -293,6 +368,32 @@ async function main() {
   const kept = await evaluate(page, `JSON.parse(new TextDecoder().decode(FS.readFile("${saveFile}"))).currentLevel.value`);
   if (kept !== busiestLevel - 1) fail(`the session without storage lost the save (level index ${kept})`);
   console.log("phone test: storage refused: the page said so, the game ran, the save was kept");
+
+  // Offline: the server is gone, and the service worker serves the page and the game from its cache.
+  server.kill("SIGKILL");
+  consoleLines.length = 0;
+  await page.send("Page.navigate", { url: url.replace(/\?.*$/, "") });
+  await waitForConsole(/railshot page: first frame/, 120, "the first frame offline");
+  await sleep(2000);
+  await screenshot(page, "offline.png");
+  await tap(page, phone.width / 2, phone.height * 0.6);
+  await waitForConsole(/"event":"level_started"/, 30, "level_started offline");
+  console.log("phone test: with the server gone the service worker served the game, and it played");
+
+  // Turned sideways: a card asks for the phone upright and the game waits; upright again, the
+  // game's pause card takes the tap that plays on.
+  await page.send("Emulation.setDeviceMetricsOverride", { width: phone.height, height: phone.width, deviceScaleFactor: phone.ratio, mobile: true });
+  await waitForConsole(/wider than tall: the game waits/, 10, "the game pausing when turned sideways");
+  const card = await evaluate(page, "getComputedStyle(document.getElementById('rotate')).display");
+  if (card !== "flex") fail(`the rotate card is not shown sideways (display ${card})`);
+  await sleep(500);
+  await screenshot(page, "sideways.png");
+  await page.send("Emulation.setDeviceMetricsOverride", { width: phone.width, height: phone.height, deviceScaleFactor: phone.ratio, mobile: true });
+  await sleep(1000);
+  const cardUpright = await evaluate(page, "getComputedStyle(document.getElementById('rotate')).display");
+  if (cardUpright !== "none") fail(`the rotate card stays upright (display ${cardUpright})`);
+  await screenshot(page, "upright-again.png");
+  console.log("phone test: sideways the rotate card showed and the game paused; upright the card went");
 
   // No WebGL 2: a clear message instead of the game.
   await page.send("Page.addScriptToEvaluateOnNewDocument", { source:

@@ -16,6 +16,7 @@ class AudioOutput {
   virtual bool Queue(std::span<const int16_t> stereo) = 0;
   // False once the device has stopped for good (unplugged, the sound server gone).
   virtual bool Alive() const = 0;
+  // Pausing drops what was queued: what played before a pause is not heard after it.
   virtual void SetPaused(bool paused) = 0;
 };
 

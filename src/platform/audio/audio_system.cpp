@@ -108,7 +108,12 @@ void AudioSystem::LoseOutput() {
 
 void AudioSystem::PauseChanged(World&, bool paused) {
   _paused = paused;
-  if (paused) _mixer.StopAll();
+  // Nothing of what played before the pause may sound after it: neither the voices nor the
+  // tail of them the limiter's look-ahead still holds.
+  if (paused) {
+    _mixer.StopAll();
+    _mixer.ClearLookAhead();
+  }
   if (_output) _output->SetPaused(paused);
 }
 

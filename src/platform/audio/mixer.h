@@ -55,6 +55,8 @@ class Mixer {
   void SetSlowMotionRate(float rate) { _slowRate = rate; }
   // Stops the effects; the music plays on.
   void StopAll() { _voices.clear(); }
+  // Drops what the limiter's look-ahead still holds of the frames already mixed.
+  void ClearLookAhead() { _limiter.Reset(); }
   void StopMusic() { _music.clear(); }
   int ActiveVoices() const { return static_cast<int>(_voices.size()); }
 

@@ -14,6 +14,15 @@ PeakLimiter::PeakLimiter(int sampleRate, float ceiling)
       _held(static_cast<size_t>(_length), 1.0f),
       _heldSum(_length) {}
 
+void PeakLimiter::Reset() {
+  std::fill(_delayed.begin(), _delayed.end(), 0.0f);
+  std::fill(_required.begin(), _required.end(), 1.0f);
+  std::fill(_held.begin(), _held.end(), 1.0f);
+  _heldSum = _length;
+  _lastHeld = 1.0f;
+  _at = 0;
+}
+
 void PeakLimiter::Process(std::span<float> stereo) {
   const size_t frames = stereo.size() / 2;
   const auto at = [](int i) { return static_cast<size_t>(i); };

@@ -20,6 +20,8 @@ class PeakLimiter {
   // Limits interleaved stereo in place; what comes out is delayed by LatencyFrames().
   void Process(std::span<float> stereo);
   int LatencyFrames() const { return _length - 1; }
+  // Forgets the frames still in the look-ahead and any gain reduction, as at the start.
+  void Reset();
   float Ceiling() const { return _ceiling; }
 
  private:

@@ -44,6 +44,9 @@ bool SdlAudioOutput::Queue(std::span<const int16_t> stereo) {
 
 bool SdlAudioOutput::Alive() const { return SDL_GetAudioDeviceStatus(_device) != SDL_AUDIO_STOPPED; }
 
-void SdlAudioOutput::SetPaused(bool paused) { SDL_PauseAudioDevice(_device, paused ? 1 : 0); }
+void SdlAudioOutput::SetPaused(bool paused) {
+  SDL_PauseAudioDevice(_device, paused ? 1 : 0);
+  if (paused) SDL_ClearQueuedAudio(_device);
+}
 
 }  // namespace rs::audio

@@ -35,6 +35,12 @@ ImGuiOverlay::~ImGuiOverlay() {
   ImGui::DestroyContext();
 }
 
+void ImGuiOverlay::RebuildDevice() {
+  if (!_glBackend) return;
+  ImGui_ImplOpenGL3_DestroyDeviceObjects();
+  ImGui_ImplOpenGL3_CreateDeviceObjects();
+}
+
 void ImGuiOverlay::Handle(const SDL_Event& event) {
   ImGui_ImplSDL2_ProcessEvent(&event);
   if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F1 && _panel.IsEnabled())

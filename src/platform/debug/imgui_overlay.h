@@ -26,6 +26,9 @@ class ImGuiOverlay {
   // that follow it: the game should not see them as a tap.
   bool Captures(const SDL_Event& event);
   void Draw();
+  // The GPU context lost every object: ImGui's shaders, buffers and font texture are made anew.
+  // Call before the game's renderer rebuilds, while the new context holds nothing of its own.
+  void RebuildDevice();
 
  private:
   explicit ImGuiOverlay(DebugPanel& panel) : _panel(panel) {}

@@ -15,7 +15,12 @@
 EM_JS(int, railshot_can_vibrate, (), {
   return typeof navigator !== "undefined" && typeof navigator.vibrate === "function" ? 1 : 0;
 })
-EM_JS(void, railshot_vibrate, (int milliseconds), { navigator.vibrate(milliseconds); })
+// The page (app/web/shell.html) holds a vibration back until the player's first gesture, before
+// which browsers refuse it.
+EM_JS(void, railshot_vibrate, (int milliseconds), {
+  if (Module.railshotHaptics) Module.railshotHaptics.vibrate(milliseconds);
+  else navigator.vibrate(milliseconds);
+})
 #endif
 
 namespace rs {

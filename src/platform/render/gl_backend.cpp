@@ -71,6 +71,27 @@ bool GlBackend::Init() {
   return true;
 }
 
+bool GlBackend::RebuildDevice() {
+  // These names belonged to the lost context, and the new one may hand out the same numbers for
+  // its own objects: forget them rather than delete them.
+  for (gl::Program* program : {&_toon, &_sky, &_quad, &_ui}) program->Forget();
+  _resources->Forget();
+  _resources.reset();
+  _instanceBuffer = _emptyVao = 0;
+  _quadVao = _quadVertices = _quadIndices = 0;
+  _quadIndexCapacity = 0;
+  _uiVao = _uiVertices = _uiIndices = 0;
+  _sceneFramebuffer = _sceneColor = _sceneDepth = 0;
+  _sceneWidth = _sceneHeight = 0;
+  _sceneDrawn = false;
+  if (!Init()) {
+    log::Error("The renderer cannot start again in the new GPU context");
+    return false;
+  }
+  log::Info("The renderer rebuilt its GPU objects in a new context");
+  return true;
+}
+
 GlBackend::~GlBackend() {
   _resources.reset();
   glDeleteBuffers(1, &_instanceBuffer);

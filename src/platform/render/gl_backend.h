@@ -28,6 +28,7 @@ class GlBackend final : public RenderBackend {
   void DrawUi(const UiDrawList& list) override;
   bool ReadScreen(Image& out) override;
   bool IsHeadless() const override { return false; }
+  bool RebuildDevice() override;
 
  private:
   GlBackend() = default;

@@ -23,6 +23,11 @@ class Program {
   // False, with a logged error naming the program and the compiler's message, on failure.
   bool Build(const char* name, const char* vertexSource, const char* fragmentSource);
   void Use() const { glUseProgram(_id); }
+  // Drops the program's name without deleting it: its context is gone (see GlBackend).
+  void Forget() {
+    _id = 0;
+    _locations.clear();
+  }
 
   GLint Location(const char* uniform);
   void Set(const char* uniform, float v) { glUniform1f(Location(uniform), v); }

@@ -145,6 +145,13 @@ void Resources::Collect(uint64_t frame) {
   }
 }
 
+void Resources::Forget() {
+  _meshes.clear();
+  _textures.clear();
+  _targets.clear();
+  _white = 0;
+}
+
 void Resources::Free(GpuMesh& m) {
   glDeleteVertexArrays(1, &m.vao);
   glDeleteBuffers(1, &m.vertices);

@@ -49,6 +49,8 @@ class Resources {
 
   // Frees what no longer has an owner; call once a frame.
   void Collect(uint64_t frame);
+  // Drops every GPU copy without deleting it: the context that held them is gone.
+  void Forget();
 
  private:
   void Free(GpuMesh& m);

@@ -38,6 +38,11 @@ class RenderBackend {
   // The finished screen, top row first; false when there is no picture (headless).
   virtual bool ReadScreen(Image& out) = 0;
   virtual bool IsHeadless() const = 0;
+  // The GPU lost every object it held (a browser's lost WebGL context, a driver reset): builds
+  // what the backend needs anew in the current context. The game's meshes, images, fonts and
+  // render textures are uploaded again as they are next drawn. False, with a logged error, when
+  // the new context cannot run the backend.
+  virtual bool RebuildDevice() { return true; }
   const RenderStats& Stats() const { return _stats; }
 
  protected:

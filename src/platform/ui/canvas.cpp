@@ -1,5 +1,6 @@
 #include "platform/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/scene_object.h"
@@ -14,6 +15,7 @@ float Canvas::ScaleFactor() const {
     return 1.0f;
   const float byWidth = std::log2(static_cast<float>(screen.width) / referenceResolution.x);
   const float byHeight = std::log2(static_cast<float>(screen.height) / referenceResolution.y);
+  if (expand) return std::exp2(std::min(byWidth, byHeight));
   const float match = glm::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   return std::exp2(byWidth + (byHeight - byWidth) * match);
 }

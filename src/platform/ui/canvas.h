@@ -20,6 +20,9 @@ class Canvas : public Component {
   glm::vec2 referenceResolution{1080.0f, 1920.0f};
   // 0 scales by the width ratio, 1 by the height ratio, in between blends them logarithmically.
   float matchWidthOrHeight = 0.0f;
+  // Scale by the smaller of the width and height ratios instead, so the whole reference layout
+  // fits and nothing grows taller than the screen allows (a tablet gets a phone's proportions).
+  bool expand = false;
 
   // Screen pixels per canvas unit for the world's current screen.
   float ScaleFactor() const;

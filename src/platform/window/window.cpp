@@ -5,12 +5,31 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
 #include "platform/core/screen.h"
 #include "platform/log/log.h"
+
+#ifdef __EMSCRIPTEN__
+// A restored WebGL context has none of its extensions turned on: emscripten's GL layer turns on
+// again the ones it turned on when the context was made.
+EM_JS(void, railshot_reenable_gl_extensions, (), {
+  const context = GL.currentContext;
+  if (!context) return;
+  context.initExtensionsDone = false;
+  GL.initExtensions(context);
+})
+#endif
 
 namespace rs {
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+constexpr const char* kCanvas = "#canvas";
+#endif
 
 // SDL video is started by the first window and stopped with the last.
 int gVideoUsers = 0;
@@ -90,10 +109,35 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
             window->DrawableWidth(), window->DrawableHeight(),
             reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   window->_lastPresent = SDL_GetPerformanceCounter();
+  window->WatchDevice();
   return window;
 }
 
+void Window::WatchDevice() {
+#ifdef __EMSCRIPTEN__
+  // The browser gives a lost context back only to a page that prevents the loss's default, which
+  // returning true does.
+  emscripten_set_webglcontextlost_callback(kCanvas, this, EM_FALSE, [](int, const void*, void* self) -> EM_BOOL {
+    log::Info("The browser took the WebGL context away: the game pauses until it comes back");
+    static_cast<Window*>(self)->_deviceLost = true;
+    return EM_TRUE;
+  });
+  emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_FALSE, [](int, const void*, void* self) -> EM_BOOL {
+    log::Info("The browser gave the WebGL context back");
+    railshot_reenable_gl_extensions();
+    auto* window = static_cast<Window*>(self);
+    window->_deviceLost = false;
+    window->_deviceRestored = true;
+    return EM_TRUE;
+  });
+#endif
+}
+
 Window::~Window() {
+#ifdef __EMSCRIPTEN__
+  emscripten_set_webglcontextlost_callback(kCanvas, nullptr, EM_FALSE, nullptr);
+  emscripten_set_webglcontextrestored_callback(kCanvas, nullptr, EM_FALSE, nullptr);
+#endif
   if (_context) SDL_GL_DeleteContext(_context);
   if (_window) {
     SDL_DestroyWindow(_window);
@@ -109,6 +153,12 @@ void Window::PumpEvents(Screen& screen) {
     if (event.type == SDL_QUIT) _shouldClose = true;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) _shouldClose = true;
     for (const auto& listener : _listeners) listener(event);
+  }
+  if (_deviceRestored) {
+    _deviceRestored = false;
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    for (const auto& listener : _listeners) listener(reset);
   }
   screen.width = DrawableWidth();
   screen.height = DrawableHeight();

@@ -2,7 +2,9 @@
 // The desktop window: SDL video, one resizable high-DPI window, an OpenGL 3.3 core context
 // (functions loaded by libepoxy), vsync or a limiter at the target frame rate. Each frame the
 // loop pumps events (every event goes to the listeners, resizes update the screen size) and
-// presents the finished picture.
+// presents the finished picture. A GPU context that loses its objects (a browser's lost WebGL
+// context, once the browser gives it back; a driver reset where SDL reports one) reaches the
+// listeners as SDL_RENDER_DEVICE_RESET, for the renderer to rebuild.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -49,17 +51,23 @@ class Window {
   int DrawableWidth() const;
   int DrawableHeight() const;
   bool HasVsync() const { return _vsync; }
+  // True while the browser has taken the WebGL context away: nothing can be drawn until it
+  // comes back. Always false on the desktop, where SDL reports only the reset afterwards.
+  bool DeviceLost() const { return _deviceLost; }
   SDL_Window* NativeWindow() const { return _window; }
   SDL_GLContext GlContext() const { return _context; }
 
  private:
   Window() = default;
+  void WatchDevice();
 
   SDL_Window* _window = nullptr;
   SDL_GLContext _context = nullptr;
   std::vector<EventListener> _listeners;
   bool _vsync = false;
   bool _shouldClose = false;
+  bool _deviceLost = false;
+  bool _deviceRestored = false;  // reported to the listeners on the next PumpEvents
   uint64_t _lastPresent = 0;
 };
 

@@ -191,6 +191,28 @@ TEST_F(Scene, ASaveThatFailsIsShownOnceWithItsCauseAndTheLevelPlaysOn) {
   EXPECT_FALSE(notice->GetTransform().Find("Banner")->Object().ActiveSelf());
 }
 
+// Each scene saves as it loads: a save that works again between two that fail means the next
+// failure is news, and the player is told again.
+TEST_F(Scene, ASaveThatFailsAgainAfterOneThatWorkedIsShownAgain) {
+  const std::filesystem::path blocker = rs::files::TemporaryFor(assets.gameData.fullSavePath());
+  auto loadAndSeeBanner = [this](bool failing, const char* what) {
+    SCOPED_TRACE(what);
+    world.LoadScene("Test");
+    world.Frame(1.0f / 60);
+    rs::SceneObject* notice = world.FindObject("SaveProblemNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->GetTransform().Find("Banner")->Object().ActiveSelf(), failing);
+  };
+  ASSERT_TRUE(test::AddLevelScene(world, assets, kLevel));
+  rs::log::Capture capture;
+  std::filesystem::create_directory(blocker);
+  loadAndSeeBanner(true, "the first failed save");
+  std::filesystem::remove(blocker);
+  loadAndSeeBanner(false, "a save that works");
+  std::filesystem::create_directory(blocker);
+  loadAndSeeBanner(true, "failing again");
+}
+
 // The space key's weapon switch wipes every bought part: only a build with the debug tools on
 // may have it.
 TEST_F(Scene, TheSpaceKeySwitchesTheWeaponOnlyWhereTheDebugPanelIsEnabled) {

@@ -121,6 +121,28 @@ TEST(LessonWayOut, AFrozenLessonWhoseMoneyIsGoneGivesTheGameBack) {
   ExpectGameGivenBack(level, *lesson);
 }
 
+// The money for the taught part goes in the moment between the announcement and the freeze:
+// the lesson never freezes the game for a part that cannot be bought, and comes again later.
+TEST(LessonWayOut, ALessonWhoseMoneyGoesBeforeTheFreezeNeverFreezes) {
+  UpgradeLevel level(0, nullptr, WithLesson(kQuietLevel, kMuzzleLesson));
+  rs::Ref<ShowUpgradeTutorial> lesson = level.world.FindComponent<ShowUpgradeTutorial>();
+  ASSERT_TRUE(lesson);
+  level.Run(1.0f);
+  level.Data().currency = 10;  // the muzzle's first level
+  level.Signals().OnNewUpgradeAvailable.Raise();
+  ASSERT_TRUE(lesson->isRunning());
+  level.Run(0.1f);
+  level.Data().currency = 5;
+  for (int frame = 0; frame < 60; ++frame) {
+    level.Frame();
+    ASSERT_FALSE(lesson->isFrozen()) << "frame " << frame;
+    ASSERT_GT(level.world.GetClock().TimeScale(), 0.0f) << "frame " << frame;
+  }
+  EXPECT_FALSE(lesson->isRunning());
+  ExpectGameGivenBack(level, *lesson);
+  EXPECT_EQ(lesson->nextUpgradeIndex(), 0) << "the part is still to be taught";
+}
+
 // A lesson whose 0.3 s end while the gun reloads waits for the reload before it freezes: the
 // button takes no press during it, and a frozen gun never reloads.
 TEST(LessonWayOut, ALessonWaitsForTheReloadBeforeItFreezes) {

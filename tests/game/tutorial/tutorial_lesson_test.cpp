@@ -9,6 +9,7 @@
 #include "game/tutorial/show_upgrade_tutorial.h"
 #include "game/world/player/player_tap_hit.h"
 #include "platform/log/log.h"
+#include "platform/tween/tween_system.h"
 #include "platform/ui/button.h"
 #include "support/wait.h"
 
@@ -115,6 +116,30 @@ TEST(UpgradeLesson, TeachesTheListInOrderThenLeavesTheScene) {
   level.Run(1.0f);
   EXPECT_FLOAT_EQ(level.world.GetClock().TimeScale(), 1.0f);
   EXPECT_TRUE(level.world.FindComponent<PlayerTapHit>()->Object().ActiveSelf());
+}
+
+// The slots ride on the gun's parts: when the gun moves under a lesson's hand (as it does turning
+// to its close-up), the hand goes with the taught slot.
+TEST(UpgradeLesson, TheHandFollowsTheTaughtSlotAsTheGunMoves) {
+  UpgradeLevel level(40, nullptr, WithLesson(kQuietLevel, R"("upgradeTutorial": {"upgradeList": ["SCOPE"]})"));
+  rs::Ref<ShowUpgradeTutorial> lesson = level.world.FindComponent<ShowUpgradeTutorial>();
+  ASSERT_TRUE(lesson);
+  ASSERT_TRUE(RunUntil(level, [&] { return lesson->isFrozen(); }, 2.0f, "the lesson's freeze"));
+  level.Open();
+  UpgradeSlotUI& slot = level.Slot(WeaponPartType::SCOPE);
+  ASSERT_TRUE(RunUntil(level, [&] { return lesson->pointedAt() == &slot; }, 2.0f, "the hand on the slot"));
+  level.Frame();
+  const glm::vec3 before = slot.GetTransform().Position();
+  EXPECT_NEAR(glm::distance(lesson->tutorialHand->Position(), before), 0.0f, 0.5f);
+
+  // The gun moves on the real clock, the world being frozen.
+  rs::Transform& holder = *level.Gun().weaponRotationRoot;
+  level.world.FindSystem<rs::tween::TweenSystem>()
+      ->MoveLocal(holder, holder.LocalPosition() + glm::vec3(-0.1f, -0.1f, 0.0f), 0.3f)
+      .SetUpdate(true);
+  level.Run(0.4f);
+  ASSERT_GT(glm::distance(slot.GetTransform().Position(), before), 20.0f) << "the slot moved with its part";
+  EXPECT_NEAR(glm::distance(lesson->tutorialHand->Position(), slot.GetTransform().Position()), 0.0f, 0.5f);
 }
 
 // A lesson whose pieces are missing costs only the lesson: one error names the level and the

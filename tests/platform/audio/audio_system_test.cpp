@@ -132,13 +132,16 @@ TEST_F(Audio, ACardThatGoesAwayIsReportedOnceAndTheGamePlaysOnCounting) {
   EXPECT_EQ(audio->PlayCount("shot"), 2u);
 }
 
+// What played before the pause is over: the resume brings back only what plays after it.
 TEST_F(Audio, PausingSilencesTheCardUntilResumed) {
   audio->Play("shot");
+  ASSERT_GT(Loudest(Heard()), 0) << "the shot has begun";
   world.SetPaused(true);
   EXPECT_TRUE(card->paused);
   EXPECT_EQ(Loudest(Heard()), 0);
   world.SetPaused(false);
   EXPECT_FALSE(card->paused);
+  EXPECT_EQ(Loudest(Heard(10)), 0) << "the rest of the shot from before the pause is not heard";
   audio->Play("shot");
   EXPECT_GT(Loudest(Heard()), 0);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/core/world.h"
 #include "recorder.h"
@@ -20,6 +21,7 @@ class StepCounter : public Component {
 };
 
 struct PhysicsCase {
+  const char* name;
   float timeScale;
   float step;
   int stepsPerRealSecond;
@@ -37,8 +39,33 @@ TEST_P(PhysicsStepsPerSecond, TheStepsOwedByTheGameClockRunEachFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, PhysicsStepsPerSecond,
-                         ::testing::Values(PhysicsCase{1.0f, 0.02f, 50}, PhysicsCase{0.2f, 0.004f, 50},
-                                           PhysicsCase{0.2f, 0.02f, 10}, PhysicsCase{0.0f, 0.02f, 0}));
+                         ::testing::Values(PhysicsCase{"FullSpeed", 1.0f, 0.02f, 50},
+                                           PhysicsCase{"FifthSpeedWithFifthSteps", 0.2f, 0.004f, 50},
+                                           PhysicsCase{"FifthSpeedWithFullSteps", 0.2f, 0.02f, 10},
+                                           PhysicsCase{"Frozen", 0.0f, 0.02f, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A slow motion under a freeze, or a freeze under a slow motion: however the two wishes end,
+// the clock is back exactly as it was before the first, the physics step of its own included.
+TEST(Clock, TwoSpeedLayersReleasedInEitherOrderLeaveTheClockAsItWas) {
+  constexpr int kLow = 0, kHigh = 2;
+  const std::vector<int> orders[] = {{kLow, kHigh}, {kHigh, kLow}};
+  for (const std::vector<int>& releases : orders) {
+    for (const std::vector<int>& holds : orders) {
+      SCOPED_TRACE("held " + std::to_string(holds[0]) + " first, released " + std::to_string(releases[0]) + " first");
+      Clock clock;
+      clock.SetPhysicsStep(0.01f);  // not the default, so a step taken from a layer shows
+      for (int layer : holds) clock.HoldSpeed(layer, layer == kLow ? 0.2f : 0.0f, layer == kLow ? 0.004f : 0.02f);
+      EXPECT_FLOAT_EQ(clock.TimeScale(), 0.0f) << "the higher layer wins";
+      EXPECT_FLOAT_EQ(clock.PhysicsStep(), 0.02f);
+      clock.ReleaseSpeed(releases[0]);
+      EXPECT_FLOAT_EQ(clock.TimeScale(), releases[0] == kHigh ? 0.2f : 0.0f) << "the other still holds";
+      clock.ReleaseSpeed(releases[1]);
+      EXPECT_FLOAT_EQ(clock.TimeScale(), 1.0f);
+      EXPECT_FLOAT_EQ(clock.PhysicsStep(), 0.01f);
+    }
+  }
+}
 
 TEST(Clock, AHitchAdvancesTheGameByTheCapOnlyWhileRealTimeStaysTrue) {
   World world;

@@ -13,6 +13,7 @@
 #include "platform/core/world.h"
 #include "platform/files/temp_folder.h"
 #include "platform/render/camera.h"
+#include "platform/gl/gl.h"
 #include "platform/render/gl_backend.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
@@ -174,6 +175,68 @@ TEST_F(GlRenderTest, ARenderTextureGetsItsCamerasSceneAndTheUiShowsItWithImagesA
   texture.reset();
   world->Frame(kFrame);  // a camera whose texture is gone draws nothing and nothing breaks
   EXPECT_EQ(render->Stats().cameras, 1u);
+}
+
+// A lost context is a new, empty one: after rebuilding, the backend draws the same picture
+// there, its meshes, sprites, images and render textures uploaded again from what the game holds.
+TEST_F(GlRenderTest, AfterTheContextIsLostTheSamePictureIsDrawnInANewOne) {
+  AddBox({0, 1, 0}, {0.9f, 0.1f, 0.1f, 1});
+  auto& bar = world->CreateObject("Bar");
+  bar.GetTransform().SetPosition({0, 2.2f, 0});
+  auto& fill = bar.AddComponent<SpriteRenderer>();
+  fill.size = {1.5f, 0.3f};
+  fill.color = {0.3f, 0.95f, 0.35f, 1};
+  fill.faceCamera = true;
+  auto& mirrorObject = world->CreateObject("Mirror");
+  mirrorObject.GetTransform().SetPosition({0, 1, 6});
+  mirrorObject.GetTransform().LookAt({0, 1, 0});
+  auto& mirror = mirrorObject.AddComponent<Camera>();
+  mirror.clearFlags = CameraClearFlags::SolidColor;
+  mirror.backgroundColor = {0.1f, 0.8f, 0.2f, 1.0f};
+  auto texture = RenderTexture::ScreenSized(world->GetScreen());
+  mirror.SetTargetTexture(texture.get());
+  const float w = static_cast<float>(world->GetScreen().width), h = static_cast<float>(world->GetScreen().height);
+  const Image magenta(2, 2, {255, 0, 255, 255});
+  UiDrawList list;
+  auto quad = [&](float x0, float x1, const Image* image, TextureId id) {
+    const auto base = static_cast<uint32_t>(list.vertices.size());
+    list.vertices.push_back({x0, 0, 0, 0, 0xffffffffu});
+    list.vertices.push_back({x1, 0, 1, 0, 0xffffffffu});
+    list.vertices.push_back({x1, h / 4, 1, 1, 0xffffffffu});
+    list.vertices.push_back({x0, h / 4, 0, 1, 0xffffffffu});
+    const auto first = static_cast<uint32_t>(list.indices.size());
+    list.indices.insert(list.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    list.commands.push_back({image, id, {}, first, 6});
+  };
+  quad(0, w / 2, nullptr, texture->Texture());
+  quad(w / 2, w, &magenta, {});
+  render->SetUiSource([&] { return &list; });
+  render->Scale().SetFixed(0.6f);  // the scene's own framebuffer is lost too
+  world->Frame(kFrame);
+  const Image before = Capture("before");
+  ASSERT_EQ(before.At(static_cast<int>(w * 0.75f), 4), (Rgba8{255, 0, 255, 255}));
+
+  // No objects shared with the old context: every name the backend kept means nothing here.
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+  SDL_GLContext fresh = SDL_GL_CreateContext(window->NativeWindow());
+  ASSERT_NE(fresh, nullptr) << SDL_GetError();
+  SDL_GL_MakeCurrent(window->NativeWindow(), fresh);
+  glClearColor(0, 0, 0, 1);  // what the old context left on the window is no proof of drawing
+  glClear(GL_COLOR_BUFFER_BIT);
+  const bool rebuilt = render->Backend().RebuildDevice();
+  world->Frame(kFrame);
+  const Image after = Capture("after");
+  world.reset();  // frees the backend's objects in the context that holds them
+  SDL_GL_MakeCurrent(window->NativeWindow(), window->GlContext());
+  SDL_GL_DeleteContext(fresh);
+
+  ASSERT_TRUE(rebuilt);
+  ASSERT_EQ(after.Width(), before.Width());
+  ASSERT_EQ(after.Height(), before.Height());
+  int differing = 0;
+  for (int y = 0; y < before.Height(); ++y)
+    for (int x = 0; x < before.Width(); ++x) differing += before.At(x, y) == after.At(x, y) ? 0 : 1;
+  EXPECT_EQ(differing, 0) << "of " << before.Width() * before.Height() << " pixels";
 }
 
 int Distance(Rgba8 a, const glm::vec3& b) {

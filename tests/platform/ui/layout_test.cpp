@@ -113,6 +113,24 @@ TEST_F(Layout, ScaleWithScreenSizeMapsTheReferenceLayout) {
   EXPECT_EQ(full.WorldRect(), (Rect{{0, 0}, {1440, 1920}}));
 }
 
+// Expanding scales by the smaller ratio, whatever the match says: a tall phone by its width, a
+// tablet by its height, so the reference layout always fits inside the screen.
+TEST_F(Layout, AnExpandingCanvasScalesByTheSmallerRatio) {
+  canvas->expand = true;
+  canvas->matchWidthOrHeight = 1.0f;
+  const struct {
+    int width, height;
+    float scale;
+  } screens[] = {{1170, 2532, 1170.0f / 1080.0f}, {1536, 2048, 2048.0f / 1920.0f}, {2532, 1170, 1170.0f / 1920.0f}};
+  for (const auto& s : screens) {
+    world.GetScreen() = {s.width, s.height};
+    Step();
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), s.scale) << s.width << "x" << s.height;
+    EXPECT_LE(1920.0f * canvas->ScaleFactor(), static_cast<float>(s.height) + 0.01f);
+    EXPECT_LE(1080.0f * canvas->ScaleFactor(), static_cast<float>(s.width) + 0.01f);
+  }
+}
+
 TEST_F(Layout, MovingTheTransformMovesTheAnchoredPosition) {
   canvas->scaleMode = CanvasScaleMode::ConstantPixelSize;
   UiRect& cross = MakeRect("crosshair", nullptr, {{1, 1}, {1, 1}, {0.5f, 0.5f}, {80, 80}, {0, 0}});

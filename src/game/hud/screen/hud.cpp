@@ -364,9 +364,10 @@ HudPieces BuildHud(rs::World& world, rs::Transform* root, const HudTuning& tunin
   rs::SceneObject& canvasObject = world.CreateObject("HudCanvas", root);
   auto& canvas = canvasObject.AddComponent<rs::ui::Canvas>();
   canvas.referenceResolution = {1080.0f, 1920.0f};
-  // Scaled by the width: every phone from 9:21 to 3:4 gets the whole row of the top bar, and
-  // the taller ones more room between the top and the bottom.
-  canvas.matchWidthOrHeight = 0.0f;
+  // Scaled by the width on every phone taller than 9:16, which then gets the whole row of the top
+  // bar and more room between the top and the bottom; by the height on a wider screen (a
+  // tablet), so the ammo column is no taller there than on a phone.
+  canvas.expand = true;
   pieces.canvas = &canvas;
   rs::Transform& t = canvasObject.GetTransform();
 

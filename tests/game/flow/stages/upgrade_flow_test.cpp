@@ -174,6 +174,17 @@ TEST_F(UpgradeFlow, ClosingTheScreenAnnouncesANewUpgradeOnlyWhenOneIsAffordable)
   EXPECT_EQ(announcements, 1);
 }
 
+TEST_F(UpgradeFlow, AWonStageAnnouncesANewUpgradeOnlyWhenOneIsAffordable) {
+  Run(0.6f);  // the first check is half a second in
+  assets.gameData.currency = 0;
+  announcements = 0;
+  signals->OnStageSucceed.Raise();
+  EXPECT_EQ(announcements, 0);
+  AffordOneMuzzle();
+  signals->OnStageSucceed.Raise();
+  EXPECT_EQ(announcements, 1);
+}
+
 // A level lost after its evolve is played again from the save of the last won level: the pistol,
 // the money held then and no evolve price fixed. So the replay evolves the pistol into the
 // shotgun again (not the shotgun into the rifle), fixing the price anew, and of the two

@@ -165,6 +165,23 @@ TEST_F(Upgrades, AnEvolveIsPaidFiveCoinsAStepAndReportsTheProgressBeforeEachStep
   EXPECT_EQ(Paid(WeaponPartType::SCOPE), 6);  // part payments carry over to the new weapon
 }
 
+// A purse that has shrunk below what is left of the fixed price: a step pays what is held, never
+// a whole step's five coins.
+TEST_F(Upgrades, AnEvolveStepPaysNoMoreThanTheMoneyHeld) {
+  data.currency = 12;
+  manager->GetEvolveProgress(kPistol);  // fixes the price at 12
+  data.currency = 3;
+  std::vector<Step> steps;
+  for (int i = 0; i < 2; ++i) {
+    Step s{};
+    s.paid = manager->SpendMoneyToEvolve(kPistol, s.progress, s.hasSpendMoney);
+    steps.push_back(s);
+  }
+  EXPECT_EQ(steps, (std::vector<Step>{{false, 0.0f, true}, {false, 3.0f / 12, false}}));
+  EXPECT_EQ(data.currency, 0);
+  EXPECT_EQ(data.purchaseEvolveProgress, 3);
+}
+
 TEST_F(Upgrades, AnEvolvePricedWithNoMoneyIsPaidAtOnce) {
   data.currency = 0;
   EXPECT_EQ(manager->GetEvolveProgress(kPistol), 1.0f);

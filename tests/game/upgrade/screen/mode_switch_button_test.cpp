@@ -112,5 +112,25 @@ TEST(ModeSwitchButton, TheAnnouncementPulsesUntilAPressAndSurvivesAPressDuringAR
   EXPECT_FALSE(button.mod->autoPlay);
 }
 
+// The announcement plays the icon's flip-book; its end puts the icon back on its first frame,
+// whichever frame it had reached.
+TEST(ModeSwitchButton, TheEndOfAnAnnouncementPutsTheIconBackOnItsFirstFrame) {
+  UpgradeLevel level(0);
+  ModeSwitchButton& button = level.ModeSwitch();
+  UISpritesAnimation& icon = *button.mod;
+  ASSERT_GE(icon.sprites.size(), 2u);
+  const float frameSeconds = icon.duration / static_cast<float>(icon.sprites.size());
+  for (size_t reached = 1; reached < icon.sprites.size(); ++reached) {
+    SCOPED_TRACE(reached);
+    level.Signals().OnNewUpgradeAvailable.Raise();
+    for (int f = 0; f < 600 && !(icon.image->sprite == icon.sprites[reached]); ++f) level.Frame();
+    ASSERT_TRUE(icon.image->sprite == icon.sprites[reached]) << "the flip-book plays while announcing";
+    button.DisableWeaponNew();
+    EXPECT_TRUE(icon.image->sprite == icon.sprites[0]);
+    level.Run(2.0f * frameSeconds);
+    EXPECT_TRUE(icon.image->sprite == icon.sprites[0]) << "and stays there";
+  }
+}
+
 }  // namespace
 }  // namespace game::test

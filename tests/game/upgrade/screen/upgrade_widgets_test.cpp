@@ -188,6 +188,27 @@ TEST_F(Widgets, TheBubbleFillsAtOneUnitASecondOfRealTimeAndOpensOnlyAfterItsDela
   EXPECT_FLOAT_EQ(bubble.fillImage->fillAmount, 0.7f);
 }
 
+// The evolve slot's bubble opens at once: open in an eighth of a second, filled a tenth later,
+// where the delayed opening is still shut.
+TEST_F(Widgets, AnInstantOpeningHasNoneOfTheDelays) {
+  for (bool instant : {true, false}) {
+    SCOPED_TRACE(instant ? "ShowInstant" : "Show");
+    rs::SceneObject* slotObject = world.Spawn(kUpgradeSlotTemplate, canvas);
+    ASSERT_NE(slotObject, nullptr);
+    ProgressUI& bubble = *slotObject->GetComponent<UpgradeSlotUI>()->progressUI;
+    world.Frame(kStep);
+    bubble.UpdateProgress(0.6f, true);
+    if (instant) bubble.ShowInstant({0, 0, 0});
+    else bubble.Show({0, 0, 0});
+    Run(0.15f);
+    EXPECT_EQ(bubble.pointer->ActiveSelf(), instant);
+    EXPECT_FLOAT_EQ(bubble.progressRoot->GetTransform().LocalScale().y, instant ? 1.0f : 0.0f);
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(bubble.fillImage->fillAmount, instant ? 0.6f : 0.0f);
+    world.Destroy(*slotObject);
+  }
+}
+
 TEST_F(Widgets, ASlotShowsItsLevelItsPriceAndItsPaidFraction) {
   rs::SceneObject* object = world.Spawn(kUpgradeSlotTemplate, canvas);
   ASSERT_NE(object, nullptr);
@@ -305,6 +326,21 @@ TEST_F(Widgets, CoinFlightsTakeThePoolInTurnAtFullSpeedInSlowMotion) {
   EXPECT_EQ(pool.flights->activeCount(), 0u);
   for (auto* icon : pool.icons) EXPECT_FALSE(icon->ActiveSelf());
   pool.flights->RemoveTransferCompletedListener(this, &arrived);
+}
+
+// Flights overlap: the one that lands is the oldest, so its icon is the one that goes.
+TEST_F(Widgets, ALandingCoinHidesTheOldestIcon) {
+  CoinPool pool = BuildPool(world, 3);
+  world.Frame(kStep);
+  pool.flights->DoTransferAnim({0, 0, 0}, {100, 200, 0}, 0.2f);
+  Run(0.1f);
+  pool.flights->DoTransferAnim({0, 0, 0}, {100, 200, 0}, 0.2f);
+  Run(0.12f);
+  EXPECT_FALSE(pool.icons[0]->ActiveSelf()) << "the first flight has landed";
+  EXPECT_TRUE(pool.icons[1]->ActiveSelf()) << "the second is still in the air";
+  EXPECT_EQ(pool.flights->activeCount(), 1u);
+  Run(0.1f);
+  EXPECT_FALSE(pool.icons[1]->ActiveSelf());
 }
 
 TEST_F(Widgets, AnEmptyCoinPoolSaysSoOnceAndFliesNothing) {

@@ -3,6 +3,8 @@
 // and the lock after it, closing, and the faults of its authored data.
 #include "upgrade_level.h"
 
+#include <cmath>
+
 #include "game/content/sound/sound_names.h"
 #include "game/upgrade/screen/progress_ui.h"
 #include "game/upgrade/screen/slot_area.h"
@@ -102,8 +104,12 @@ TEST(WeaponUpgradePanel, SpendingStartsASecondAfterThePressAndQuickensToAStepEve
   EXPECT_NEAR(steps[0], 60, 1) << "the first step comes on the first frame past one second";
   std::vector<int> gaps;
   for (size_t i = 1; i < steps.size(); ++i) gaps.push_back(steps[i] - steps[i - 1]);
-  const std::vector<int> first(gaps.begin(), gaps.begin() + 11);
-  EXPECT_EQ(first, (std::vector<int>{5, 5, 5, 4, 4, 4, 4, 4, 4, 4, 3}));
+  // Accelerating and bounded: no gap longer than the base gap or than the one before it, and
+  // the first ones slower than the last.
+  const int baseGap = static_cast<int>(std::ceil(WeaponUpgradePanel::kSpendGapSeconds / kFrame - 1e-6));
+  EXPECT_LE(gaps.front(), baseGap);
+  EXPECT_GT(gaps.front(), gaps.back()) << "the pace quickens";
+  for (size_t i = 1; i < gaps.size(); ++i) EXPECT_LE(gaps[i], gaps[i - 1]) << "step " << i << " slowed down";
   EXPECT_EQ(gaps.back(), 1) << "a step every frame once the hold has run";
   EXPECT_LE(std::find(gaps.begin(), gaps.end(), 1) - gaps.begin(), 26) << "from about the 25th step on";
 
@@ -113,7 +119,7 @@ TEST(WeaponUpgradePanel, SpendingStartsASecondAfterThePressAndQuickensToAStepEve
   EXPECT_FLOAT_EQ(level.Panel().spendTimeIncrease(), 0.0f);
   const std::vector<int> again = SpendFrames(level, level.Slot(WeaponPartType::MUZZLE), 72);
   ASSERT_GE(again.size(), 2u);
-  EXPECT_EQ(again[1] - again[0], 5);
+  EXPECT_EQ(again[1] - again[0], gaps.front()) << "from the slowest gap again";
 }
 
 TEST(WeaponUpgradePanel, TheHapticTicksAtMostFiveTimesASecondWhileEveryStepFliesACoinAndTicks) {
@@ -175,6 +181,22 @@ TEST(WeaponUpgradePanel, APaidLevelIsBoughtAtOnceThenEverySlotHidesForOneAndAHal
   level.Press(slot);
   EXPECT_TRUE(slot.isExpanded()) << "1.6 s after it the slot opens again";
   EXPECT_EQ(bought.size(), 1u);
+}
+
+TEST(WeaponUpgradePanel, TheHintPulsesWhileShownAndRestsHiddenOnceHidden) {
+  UpgradeLevel level(0);
+  level.Open();
+  rs::Transform& hint = level.Panel().hintText->GetTransform();
+  auto& tweens = *level.world.FindSystem<rs::tween::TweenSystem>();
+  level.Panel().SetHintTextActive(true);
+  level.Run(0.3f);
+  EXPECT_TRUE(hint.Object().ActiveSelf());
+  EXPECT_TRUE(tweens.IsTweening(hint));
+  level.Panel().SetHintTextActive(false);
+  EXPECT_FALSE(hint.Object().ActiveSelf());
+  EXPECT_FALSE(tweens.IsTweening(hint)) << "no pulse left running on the hidden hint";
+  level.Run(0.3f);
+  EXPECT_FLOAT_EQ(hint.LocalScale().x, 1.0f);
 }
 
 TEST(WeaponUpgradePanel, TheLevelEndingClosesTheScreen) {

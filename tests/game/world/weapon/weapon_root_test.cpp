@@ -121,7 +121,8 @@ TEST_P(OneMagazine, RocketsReplaceBulletsAtTheIntervalAndTheLastShotStartsTheRel
 INSTANTIATE_TEST_SUITE_P(Magazines, OneMagazine,
                          testing::Values(MagazineCase{6, 2, 3, "BBBRBBRB"}, MagazineCase{6, 1, 6, "BBBBBBR"},
                                          MagazineCase{6, 0, 0, "BBBBBB"}, MagazineCase{10, 3, 4, "BBBBRBBBRBBBR"},
-                                         MagazineCase{0, 2, 0, "BB"}));
+                                         MagazineCase{0, 2, 0, "BB"}),
+                         [](const auto& info) { return "Shots" + info.param.kinds; });
 
 TEST(WeaponReload, EndsAfterTheReloadTimePlusHalfASecondOfRealTimeEvenInSlowMotion) {
   Rig rig(Stats(6, 2));
@@ -204,7 +205,8 @@ TEST_P(HeldFinger, AnAutomaticWeaponFiresAtEachCooldownATapWeaponOncePerPress) {
   EXPECT_EQ(rig.Impacts(), GetParam().shots);
 }
 
-INSTANTIATE_TEST_SUITE_P(FireModes, HeldFinger, testing::Values(FireModeCase{true, 5}, FireModeCase{false, 1}));
+INSTANTIATE_TEST_SUITE_P(FireModes, HeldFinger, testing::Values(FireModeCase{true, 5}, FireModeCase{false, 1}),
+                         [](const auto& info) { return std::string(info.param.isAutomatic ? "Automatic" : "Tap"); });
 
 TEST(WeaponCooldown, AShotExactlyAtTheNextValidTimeIsAcceptedAnEarlierOneLeavesNoTrace) {
   Rig rig(Stats(30, 0));
