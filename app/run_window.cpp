@@ -81,58 +81,34 @@ struct WindowRun {
   }
 };
 
-}  // namespace
+// A replay file takes the place of the mouse and touch, so a window shows a scripted run;
+// otherwise `sdlInput` is the SDL source the window's events go to, while the game still reads
+// it: a bot takes its place with a source of its own, and the old one is gone.
+std::shared_ptr<rs::input::InputSource> MakeInput(const Options& options,
+                                                  std::weak_ptr<rs::input::SdlInputSource>& sdlInput) {
+  if (!options.inputFile.empty()) return rs::input::ScriptedInputSource::FromFile(options.inputFile);
+  auto sdl = std::make_shared<rs::input::SdlInputSource>();
+  sdlInput = sdl;
+  return sdl;
+}
 
-void RunWindow(const Options& options, const Compose& compose, const ShouldStop& stop, const Finished& finished) {
-  auto session = std::make_shared<WindowRun>();
-  session->options = options;
-  session->stop = stop;
-  RunSummary& run = session->run;
-  rs::WindowOptions windowOptions;
-  if (options.screenWidth > 0) {
-    windowOptions.width = options.screenWidth;
-    windowOptions.height = options.screenHeight;
-  }
-  session->window = rs::Window::Open(windowOptions);
-  rs::Window* window = session->window.get();
-  std::unique_ptr<rs::GlBackend> renderer = window ? rs::GlBackend::Create() : nullptr;
-  if (!window || !renderer) {
-    run.failed = true;
-    finished(run);
-    return;
-  }
-
-  // A replay file takes the place of the mouse and touch, so a window shows a scripted run.
-  // The window's events reach the mouse and touch source only while the game still reads it: a
-  // bot takes its place with a source of its own, and the old one is gone.
-  std::shared_ptr<rs::input::InputSource> input;
-  std::weak_ptr<rs::input::SdlInputSource> sdlInput;
-  if (!options.inputFile.empty()) {
-    input = rs::input::ScriptedInputSource::FromFile(options.inputFile);
-  } else {
-    auto sdl = std::make_shared<rs::input::SdlInputSource>();
-    sdlInput = sdl;
-    input = std::move(sdl);
-  }
-  session->world = std::make_unique<rs::World>();
-  rs::World& world = *session->world;
-  window->PumpEvents(world.GetScreen());
-  game::AddRuntimeSystems(world, {std::move(input), std::move(renderer), rs::OpenRumbleDevice(),
-                                  rs::audio::SdlAudioOutput::Open(rs::audio::AudioSystem::kSampleRate)});
-
-  // A window without its font would show a game with no words on it: stop with the reason.
+// A window without its font would show a game with no words on it: stop with the reason.
+bool HasFonts(rs::World& world) {
   const rs::ui::FontLibrary& fonts = world.System<rs::ui::UiSystem>().Fonts();
-  if (!fonts.Get(rs::ui::FontStyle::Regular) || !fonts.Get(rs::ui::FontStyle::Bold)) {
-    rs::log::Error("Cannot show the game without its font: install fonts-dejavu-core (scripts/install-deps.sh does)");
-    run.failed = true;
-    finished(run);
-    return;
-  }
+  if (fonts.Get(rs::ui::FontStyle::Regular) && fonts.Get(rs::ui::FontStyle::Bold)) return true;
+  rs::log::Error("Cannot show the game without its font: install fonts-dejavu-core (scripts/install-deps.sh does)");
+  return false;
+}
 
+// The debug overlay, the window's events (to the overlay, the input, the pause on losing the
+// player) and the debug panel's render options.
+void AddOverlayAndEvents(WindowRun& session, std::weak_ptr<rs::input::SdlInputSource> sdlInput) {
+  rs::World& world = *session.world;
+  rs::Window* window = session.window.get();
   rs::RenderSystem& render = world.System<rs::RenderSystem>();
   rs::debug::DebugPanel& panel = world.System<rs::debug::DebugPanel>();
-  session->overlay = rs::debug::ImGuiOverlay::Create(window->NativeWindow(), window->GlContext(), panel);
-  rs::debug::ImGuiOverlay* overlay = session->overlay.get();
+  session.overlay = rs::debug::ImGuiOverlay::Create(window->NativeWindow(), window->GlContext(), panel);
+  rs::debug::ImGuiOverlay* overlay = session.overlay.get();
   rs::World* played = &world;  // on the heap: in a browser the loop outlives this call
   window->AddEventListener([window, overlay, sdlInput, played](const SDL_Event& event) {
     // A game the player has turned away from stops and waits for them. In a browser a hidden tab
@@ -154,6 +130,44 @@ void RunWindow(const Options& options, const Compose& compose, const ShouldStop&
   });
   if (overlay) render.SetOverlayHook([overlay] { overlay->Draw(); });
   AddRenderOptions(panel, render);
+}
+
+}  // namespace
+
+void RunWindow(const Options& options, const Compose& compose, const ShouldStop& stop, const Finished& finished) {
+  auto session = std::make_shared<WindowRun>();
+  session->options = options;
+  session->stop = stop;
+  RunSummary& run = session->run;
+  rs::WindowOptions windowOptions;
+  if (options.screenWidth > 0) {
+    windowOptions.width = options.screenWidth;
+    windowOptions.height = options.screenHeight;
+  }
+  session->window = rs::Window::Open(windowOptions);
+  rs::Window* window = session->window.get();
+  std::unique_ptr<rs::GlBackend> renderer = window ? rs::GlBackend::Create() : nullptr;
+  if (!window || !renderer) {
+    run.failed = true;
+    finished(run);
+    return;
+  }
+
+  std::weak_ptr<rs::input::SdlInputSource> sdlInput;
+  std::shared_ptr<rs::input::InputSource> input = MakeInput(options, sdlInput);
+  session->world = std::make_unique<rs::World>();
+  rs::World& world = *session->world;
+  window->PumpEvents(world.GetScreen());
+  game::AddRuntimeSystems(world, {std::move(input), std::move(renderer), rs::OpenRumbleDevice(),
+                                  rs::audio::SdlAudioOutput::Open(rs::audio::AudioSystem::kSampleRate)});
+
+  if (!HasFonts(world)) {
+    run.failed = true;
+    finished(run);
+    return;
+  }
+
+  AddOverlayAndEvents(*session, sdlInput);
 
   if (compose) compose(world);
 

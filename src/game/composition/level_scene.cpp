@@ -290,6 +290,7 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
   auto& currency = managers.AddComponent<CurrencyManager>();
   currency.pfMoney = std::string(kCoinTemplate);
   currency.targetRoot = hud.currencyTarget;
+  currency.tuning = CoinFlightTuning::Load(ContentPath(CoinFlightTuning::kFile));
   managers.AddComponent<ProjectileHandler>().pfProjectiles = ProjectileTemplateNames();
   managers.AddComponent<UpgradeManager>();
   managers.AddComponent<LevelEndForceUpgradeManager>();

@@ -109,10 +109,8 @@ float UpArrow(vec2 p, vec2 c, float size) {
   return Union(Triangle(q, {-0.6f, 0.0f}, {0.6f, 0.0f}, {0.0f, 0.75f}), Box(q, {0, -0.38f}, {0.26f, 0.4f}, 0.05f)) * size;
 }
 
-}  // namespace
-
-std::vector<IconDesign> GameIconDesigns() {
-  std::vector<IconDesign> d;
+// The HUD's own signs: shots, coins, the lesson's hand, tick, lock and crosshair.
+void AddHudDesigns(std::vector<IconDesign>& d) {
   d.push_back({"bullet", [](IconPainter& p) {
                  p.Shape(BulletCasing, kBrass);
                  p.Shape(BulletHead, kCopper);
@@ -170,7 +168,10 @@ std::vector<IconDesign> GameIconDesigns() {
                    return Union(c, Circle(q, {0, 0}, 0.07f));
                  }, s);
                }});
+}
 
+// A part's icon at every level: each level a little bigger and in the next tier's colours.
+void AddPartLevelDesigns(std::vector<IconDesign>& d) {
   for (int level = 0; level < kPartLevels; ++level) {
     const float l = static_cast<float>(level);
     const IconStyle tier = Tier(level);
@@ -226,7 +227,10 @@ std::vector<IconDesign> GameIconDesigns() {
                    }, tier);
                  }});
   }
+}
 
+// The mode switch button's frames, from each gun to the wrench.
+void AddModeSwitchDesigns(std::vector<IconDesign>& d) {
   // One flip-book per gun ("mode_switch_<frame>" the pistol's, "mode_switch_shotgun_<frame>",
   // "mode_switch_rifle_<frame>"), so the button shows the gun in hand.
   using GunShape = float (*)(vec2);
@@ -249,6 +253,10 @@ std::vector<IconDesign> GameIconDesigns() {
                    }});
     }
   }
+}
+
+// The sound and haptics switches, the evolve arrow and the player's heart.
+void AddSwitchDesigns(std::vector<IconDesign>& d) {
   // The sound switch: a speaker with its waves, or crossed out.
   const auto speaker = [](vec2 q) {
     return Union(Box(q, {-0.45f, 0}, {0.16f, 0.2f}, 0.03f), Intersect(Triangle(q, {-0.45f, 0}, {0.05f, 0.55f}, {0.05f, -0.55f}), -0.4f - q.x));
@@ -283,6 +291,16 @@ std::vector<IconDesign> GameIconDesigns() {
                  p.Shape([](vec2 q) { return Capsule(q, {-0.6f, -0.6f}, {0.6f, 0.6f}, 0.07f); }, kRed);
                }});
   d.push_back({"heart", [](IconPainter& p) { p.Shape([](vec2 q) { return Heart(q * 1.15f + vec2(0, -0.05f)) / 1.15f; }, kRed); }});
+}
+
+}  // namespace
+
+std::vector<IconDesign> GameIconDesigns() {
+  std::vector<IconDesign> d;
+  AddHudDesigns(d);
+  AddPartLevelDesigns(d);
+  AddModeSwitchDesigns(d);
+  AddSwitchDesigns(d);
   return d;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 
 namespace rs {
 
@@ -20,10 +20,7 @@ float Clock::PhysicsStepFraction() const {
 }
 
 void Clock::HoldSpeed(int layer, float timeScale, float physicsStep) {
-  if (layer < 0 || layer >= kSpeedLayers) {
-    log::Error("No speed layer {}", layer);
-    return;
-  }
+  RS_CHECK_OR_RETURN(layer >= 0 && layer < kSpeedLayers, "No speed layer {}", layer);
   if (!AnySpeedHeld()) _unheldPhysicsStep = _physicsStep;
   _held[layer] = {true, timeScale, physicsStep};
   ApplyHeldSpeeds();

@@ -49,7 +49,6 @@ class Event {
     const size_t count = _entries.size();
     for (size_t i = 0; i < count; ++i) {
       Entry& e = _entries[i];
-      if (e.addedAt >= raise) continue;
       if (e.removedAt != 0 && e.removedAt < raise) continue;
       if (!e.slot.EmptyOrMatches()) {
         if (e.removedAt == 0) e.removedAt = raise;
@@ -81,7 +80,6 @@ class Event {
     Key key;
     Callback callback;
     TrackedSlot slot;  // empty for a receiver that is not Tracked
-    uint64_t addedAt;
     uint64_t removedAt;
   };
 
@@ -95,12 +93,12 @@ class Event {
 
   template <typename R>
   void Add(R* receiver, Key key, Callback callback) {
-    Entry e{static_cast<const void*>(receiver), key, std::move(callback), {}, _raiseCount, 0};
+    Entry e{static_cast<const void*>(receiver), key, std::move(callback), {}, 0};
     if constexpr (std::is_base_of_v<Tracked, R>) {
       if (receiver) e.slot = TrackedSlot(*receiver);
     }
-    // An entry added during a raise is marked with that raise so it waits for the next one.
-    if (_depth == 0) e.addedAt = 0;
+    // An entry added during a raise lies beyond the count that raise walks, so it waits for the
+    // next one.
     _entries.push_back(std::move(e));
   }
 

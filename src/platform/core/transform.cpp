@@ -5,7 +5,7 @@
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include "platform/core/scene_object.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 
 namespace rs {
 
@@ -130,9 +130,6 @@ void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f)); }
-glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-  return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
-}
 glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return Rotation() * local; }
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const { return glm::inverse(Rotation()) * world; }
 
@@ -145,10 +142,8 @@ void Transform::DetachFromParent() {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == _parent) return;
-  if (parent && (parent->Object().IsDestroyed() || parent->IsChildOf(*this))) {
-    log::Error("Cannot parent '{}' under '{}'", Object().Name(), parent->Object().Name());
-    return;
-  }
+  RS_CHECK_OR_RETURN(!parent || (!parent->Object().IsDestroyed() && !parent->IsChildOf(*this)),
+                     "Cannot parent '{}' under '{}'", Object().Name(), parent->Object().Name());
   const glm::vec3 worldPos = Position();
   const glm::quat worldRot = Rotation();
   const glm::vec3 worldScale = LossyScale();

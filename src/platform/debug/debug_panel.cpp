@@ -177,7 +177,7 @@ void DebugPanel::Draw() {
   _drawn.clear();
   if (!_enabled) return;
   if (!_open) {
-    if (_openButton) DrawOpenButton();
+    if (kOpenButton) DrawOpenButton();
     return;
   }
   Prune();

@@ -63,7 +63,6 @@ class DebugPanel : public WorldSystem {
   // Draws the panel with ImGui (between ImGui::NewFrame and ImGui::Render); while it is closed,
   // only the small button that opens it (shown in debug builds). Nothing while disabled.
   void Draw();
-  void SetOpenButtonShown(bool shown) { _openButton = shown; }
 
   // Drops the options of destroyed owners; reads the haptics count for display.
   void BeginFrame(World& world) override;
@@ -101,10 +100,10 @@ class DebugPanel : public WorldSystem {
   std::vector<Option> _options;
   bool _open = false;
 #ifdef NDEBUG
-  bool _openButton = false;
+  static constexpr bool kOpenButton = false;
   bool _enabled = false;
 #else
-  bool _openButton = true;
+  static constexpr bool kOpenButton = true;
   bool _enabled = true;
 #endif
   std::vector<Area> _drawn;  // the windows of the last Draw

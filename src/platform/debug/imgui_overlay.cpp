@@ -1,7 +1,7 @@
 #include "platform/debug/imgui_overlay.h"
 
-#include "platform/log/log.h"
 #include "platform/gl/gl.h"
+#include "platform/log/log.h"
 
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>

@@ -6,10 +6,8 @@ namespace rs::di {
 
 void* Resolver::Instantiate(Registration& registration) {
   if (registration.instance || !registration.create) return registration.instance;
-  if (registration.creating) {
-    log::Error("Circular dependency while creating {}", registration.typeName);
-    return nullptr;
-  }
+  RS_CHECK_OR_RETURN_VALUE(!registration.creating, nullptr, "Circular dependency while creating {}",
+                           registration.typeName);
   registration.creating = true;
   registration.create(*this, registration);
   registration.creating = false;

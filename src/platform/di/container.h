@@ -24,7 +24,7 @@
 #include "platform/core/ref.h"
 #include "platform/core/world.h"
 #include "platform/core/type_name.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 
 namespace rs::di {
 
@@ -157,7 +157,7 @@ class ContainerBuilder {
   Entry<T> RegisterComponentInHierarchy() {
     static_assert(std::is_base_of_v<Component, T>);
     T* found = FindInScene<T>();
-    if (!found) log::Error("No {} found in the scene's hierarchy", TypeName<T>());
+    RS_CHECK(found, "No {} found in the scene's hierarchy", TypeName<T>());
     return RegisterFound<T>(found);
   }
 

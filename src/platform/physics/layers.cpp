@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 
 namespace rs::physics {
 namespace {
@@ -29,7 +29,7 @@ int Find(std::string_view name) {
 
 int Layers::NameToLayer(std::string_view name) {
   int layer = Find(name);
-  if (layer < 0) log::Error("No physics layer is named '{}'", name);
+  RS_CHECK(layer >= 0, "No physics layer is named '{}'", name);
   return layer;
 }
 
@@ -39,10 +39,8 @@ std::string Layers::LayerToName(int layer) {
 }
 
 void Layers::SetName(int layer, std::string_view name) {
-  if (layer < 0 || layer >= kLayerCount || name.empty()) {
-    log::Error("Cannot name physics layer {} '{}': layers are 0..31 and names not empty", layer, name);
-    return;
-  }
+  RS_CHECK_OR_RETURN(layer >= 0 && layer < kLayerCount && !name.empty(),
+                     "Cannot name physics layer {} '{}': layers are 0..31 and names not empty", layer, name);
   Names()[layer] = std::string(name);
 }
 

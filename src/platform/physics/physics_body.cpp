@@ -73,7 +73,13 @@ void PhysicsBody::Rebuild() {
   const btVector3 velocity = _bt->getLinearVelocity();
   const btVector3 angularVelocity = _bt->getAngularVelocity();
   RemoveFromWorld();
+  const bool rotated = BuildShape();
+  SetMassAndKind(rotated);
+  PlaceAtTransform(wasDynamic, velocity, angularVelocity);
+  AddToWorld();
+}
 
+bool PhysicsBody::BuildShape() {
   // Shapes in the object's rotated frame, scaled, gathered around the centre of mass. A
   // collider of a child object sits where that object is relative to this one.
   const Transform& own = _object->GetTransform();
@@ -120,7 +126,10 @@ void PhysicsBody::Rebuild() {
     shape = _compound.get();
   }
   _bt->setCollisionShape(shape);
+  return rotated;
+}
 
+void PhysicsBody::SetMassAndKind(bool rotated) {
   const bool holdsKinematic = std::any_of(_colliders.begin(), _colliders.end(), [](Collider* c) { return c->HoldsKinematic(); });
   _kinematic = holdsKinematic || (_rigidBody && _rigidBody->_kinematic);
   _dynamic = !_kinematic && _rigidBody && _rigidBody->_mass > 0.0f;
@@ -142,7 +151,9 @@ void PhysicsBody::Rebuild() {
     _bt->setDamping(BulletDamping(_rigidBody->_drag), BulletDamping(_rigidBody->_angularDrag));
     _bt->setFlags(_rigidBody->_useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
   }
+}
 
+void PhysicsBody::PlaceAtTransform(bool wasDynamic, const btVector3& velocity, const btVector3& angularVelocity) {
   glm::vec3 position;
   glm::quat rotation;
   ReadPose(position, rotation);
@@ -159,7 +170,9 @@ void PhysicsBody::Rebuild() {
   _lastPosition = position;
   _lastRotation = rotation;
   RememberLocal();
+}
 
+void PhysicsBody::AddToWorld() {
   const bool detect = !_colliders.empty() && (!_rigidBody || _rigidBody->_detectCollisions);
   int group = 0, mask = 0;
   if (detect) {

@@ -77,6 +77,12 @@ class PhysicsBody final : public DrawnPoseSource {
     bool operator==(const ParentPose&) const = default;
   };
 
+  // Rebuild's steps, in order: the shape round the centre of mass (whether any collider is
+  // turned against the body), mass and kind, the pose and velocities, the world's lists.
+  bool BuildShape();
+  void SetMassAndKind(bool rotated);
+  void PlaceAtTransform(bool wasDynamic, const btVector3& velocity, const btVector3& angularVelocity);
+  void AddToWorld();
   void ReadPose(glm::vec3& position, glm::quat& rotation) const;
   void WritePose();
   void TeleportToTransform();

@@ -5,7 +5,7 @@
 #include "platform/core/collision.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 #include "platform/physics/bullet_math.h"
 #include "platform/physics/bullet_world.h"
 #include "platform/physics/collider.h"
@@ -58,18 +58,11 @@ PhysicsSystem::~PhysicsSystem() {
 
 PhysicsSystem* PhysicsSystem::Require(SceneObject& object) {
   PhysicsSystem* system = object.GetWorld().FindSystem<PhysicsSystem>();
-  if (!system) log::Error("'{}' has a physics component but the world has no PhysicsSystem", object.Name());
+  RS_CHECK(system, "'{}' has a physics component but the world has no PhysicsSystem", object.Name());
   return system;
 }
 
 btDiscreteDynamicsWorld& PhysicsSystem::BtWorld() { return _bullet->world; }
-
-void PhysicsSystem::SetGravity(const glm::vec3& gravity) {
-  _gravity = gravity;
-  _bullet->world.setGravity(ToBt(gravity));
-  for (auto& b : _bodies)
-    if (b->IsDynamic() && !(b->Bt().getFlags() & BT_DISABLE_WORLD_GRAVITY)) b->Bt().setGravity(ToBt(gravity));
-}
 
 PhysicsBody& PhysicsSystem::BodyFor(SceneObject& object) {
   for (const auto& c : object.Components()) {

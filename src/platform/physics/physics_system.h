@@ -45,7 +45,6 @@ class PhysicsSystem final : public WorldSystem {
   static PhysicsSystem* Require(SceneObject& object);
 
   glm::vec3 Gravity() const { return _gravity; }
-  void SetGravity(const glm::vec3& gravity);
 
   // Nearest hit along the ray within `maxDistance`, among colliders on layers in `mask`.
   bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask mask,

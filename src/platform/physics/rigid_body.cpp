@@ -100,10 +100,6 @@ void RigidBody::SetCollisionFamily(uint32_t family) {
 
 bool RigidBody::IsSleeping() const { return _body && !_body->Bt().isActive(); }
 
-void RigidBody::WakeUp() {
-  if (_body) _body->Bt().activate(true);
-}
-
 void RigidBody::AddForce(const glm::vec3& force, ForceMode mode) {
   if (!RequireFinite(force, "force", Object()) || !IsDynamic()) return;
   btRigidBody& bt = _body->Bt();

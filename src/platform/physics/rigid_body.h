@@ -39,7 +39,6 @@ class RigidBody : public Component {
   // The centre of mass relative to the object's origin, in its rotated (unscaled) frame.
   glm::vec3 LocalCenterOfMass() const;
   bool IsSleeping() const;
-  void WakeUp();
 
   void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
   void AddForceAtPosition(const glm::vec3& force, const glm::vec3& position, ForceMode mode = ForceMode::Force);

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "platform/core/world.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/joint.h"
 
@@ -56,27 +56,12 @@ struct Segment {
   float length;
 };
 
-}  // namespace
-
-Puppet* BuildHumanoidPuppet(SceneObject& puppetObject, Transform& skeleton, const HumanoidPuppetSettings& settings) {
-  std::array<Transform*, kBoneCount> bones{};
-  std::string missing;
-  for (int i = 0; i < kBoneCount; ++i) {
-    bones[i] = skeleton.Object().Name() == kSpecs[i].name ? &skeleton : skeleton.FindDeep(kSpecs[i].name);
-    if (!bones[i]) missing += missing.empty() ? kSpecs[i].name : std::string(", ") + kSpecs[i].name;
-  }
-  if (!missing.empty()) {
-    log::Error("Cannot build a puppet on '{}': the skeleton '{}' has no bone {}", puppetObject.Name(),
-               skeleton.Object().Name(), missing);
-    return nullptr;
-  }
-
-  // Segments from the bind pose: each bone reaches its end bone, or carries on its parent's
-  // direction (lower limbs reach as far as the upper ones; shins reach the ground).
+// Segments from the bind pose: each bone reaches its end bone, or carries on its parent's
+// direction (lower limbs reach as far as the upper ones; shins reach the ground).
+std::array<Segment, kBoneCount> Segments(const std::array<Transform*, kBoneCount>& bones, const Transform& skeleton,
+                                         float size) {
   const glm::vec3 up = skeleton.Up();
-  const glm::vec3 right = skeleton.Right();
   const float groundHeight = glm::dot(skeleton.Position(), up);
-  const float size = std::max(0.1f, glm::dot(bones[kHead]->Position(), up) - groundHeight) / 1.6f;
   std::array<Segment, kBoneCount> segments{};
   for (int i = 0; i < kBoneCount; ++i) {
     const BoneSpec& spec = kSpecs[i];
@@ -100,49 +85,73 @@ Puppet* BuildHumanoidPuppet(SceneObject& puppetObject, Transform& skeleton, cons
     }
     s.length = std::max(s.length, 2.0f * spec.radius * size);
   }
+  return segments;
+}
 
+// Bone i's body, capsule and joint to its parent's, and the muscle that drives it.
+void AddMuscle(Puppet& puppet, SceneObject& puppetObject, int i, const Segment& s, Transform& bone,
+               const glm::vec3& right, float size, float massTotal, const HumanoidPuppetSettings& settings) {
+  World& world = puppetObject.GetWorld();
+  const BoneSpec& spec = kSpecs[i];
+  SceneObject& o = world.CreateObject(spec.name, &puppetObject.GetTransform());
+  o.SetLayer(puppetObject.Layer());
+  // The body's y runs along the limb; its twist stays as close to the bone's as it can.
+  const glm::quat boneRotation = bone.Rotation();
+  const glm::quat bodyRotation = Turn(boneRotation * glm::vec3(0, 1, 0), s.direction) * boneRotation;
+  o.GetTransform().SetPositionAndRotation(s.start, bodyRotation);
+  auto& capsule = o.AddComponent<physics::CapsuleCollider>();
+  capsule.SetRadius(spec.radius * size);
+  capsule.SetHeight(s.length);
+  capsule.SetCenter({0.0f, 0.5f * s.length, 0.0f});
+  auto& body = o.AddComponent<physics::RigidBody>();
+  body.SetMass(settings.totalMass * spec.mass / massTotal);
+  body.SetKinematic(settings.mode == PuppetMode::Kinematic);
+  body.SetDrag(0.5f);
+  body.SetAngularDrag(0.5f);
+
+  Muscle m;
+  m.name = spec.name;
+  m.rigidBody = Ref<physics::RigidBody>(&body);
+  m.transform = TransformRef(&o.GetTransform());
+  m.target = TransformRef(&bone);
+  m.parent = spec.parent;
+  m.targetOffset = glm::inverse(boneRotation) * bodyRotation;
+  puppet.muscles.push_back(std::move(m));
+
+  if (spec.parent >= 0) {
+    // Joint axes in the body's frame: twist along the limb; hinges and swings about the
+    // character's right, which the limb's bend follows.
+    const glm::quat toLocal = glm::inverse(bodyRotation);
+    const glm::vec3 axis = spec.joint == JointType::Hinge ? toLocal * right : glm::vec3(0, 1, 0);
+    const glm::vec3 swing = toLocal * right;
+    o.AddComponent<physics::Joint>().Connect(*puppet.muscles[spec.parent].rigidBody, spec.joint, glm::vec3(0.0f), axis,
+                                             swing, spec.limits);
+  }
+}
+
+}  // namespace
+
+Puppet* BuildHumanoidPuppet(SceneObject& puppetObject, Transform& skeleton, const HumanoidPuppetSettings& settings) {
+  std::array<Transform*, kBoneCount> bones{};
+  std::string missing;
+  for (int i = 0; i < kBoneCount; ++i) {
+    bones[i] = skeleton.Object().Name() == kSpecs[i].name ? &skeleton : skeleton.FindDeep(kSpecs[i].name);
+    if (!bones[i]) missing += missing.empty() ? kSpecs[i].name : std::string(", ") + kSpecs[i].name;
+  }
+  RS_CHECK_OR_RETURN_VALUE(missing.empty(), nullptr, "Cannot build a puppet on '{}': the skeleton '{}' has no bone {}",
+                           puppetObject.Name(), skeleton.Object().Name(), missing);
+
+  // The skeleton's height over its feet sizes every capsule.
+  const glm::vec3 up = skeleton.Up();
+  const float size = std::max(0.1f, glm::dot(bones[kHead]->Position(), up) - glm::dot(skeleton.Position(), up)) / 1.6f;
+  const std::array<Segment, kBoneCount> segments = Segments(bones, skeleton, size);
+  const glm::vec3 right = skeleton.Right();
   const float massTotal = std::accumulate(kSpecs.begin(), kSpecs.end(), 0.0f, [](float a, const BoneSpec& b) { return a + b.mass; });
   World& world = puppetObject.GetWorld();
   world.BeginBatch();
   Puppet& puppet = puppetObject.AddComponent<Puppet>();
-  for (int i = 0; i < kBoneCount; ++i) {
-    const BoneSpec& spec = kSpecs[i];
-    const Segment& s = segments[i];
-    SceneObject& o = world.CreateObject(spec.name, &puppetObject.GetTransform());
-    o.SetLayer(puppetObject.Layer());
-    // The body's y runs along the limb; its twist stays as close to the bone's as it can.
-    const glm::quat boneRotation = bones[i]->Rotation();
-    const glm::quat bodyRotation = Turn(boneRotation * glm::vec3(0, 1, 0), s.direction) * boneRotation;
-    o.GetTransform().SetPositionAndRotation(s.start, bodyRotation);
-    auto& capsule = o.AddComponent<physics::CapsuleCollider>();
-    capsule.SetRadius(spec.radius * size);
-    capsule.SetHeight(s.length);
-    capsule.SetCenter({0.0f, 0.5f * s.length, 0.0f});
-    auto& body = o.AddComponent<physics::RigidBody>();
-    body.SetMass(settings.totalMass * spec.mass / massTotal);
-    body.SetKinematic(settings.mode == PuppetMode::Kinematic);
-    body.SetDrag(0.5f);
-    body.SetAngularDrag(0.5f);
-
-    Muscle m;
-    m.name = spec.name;
-    m.rigidBody = Ref<physics::RigidBody>(&body);
-    m.transform = TransformRef(&o.GetTransform());
-    m.target = TransformRef(bones[i]);
-    m.parent = spec.parent;
-    m.targetOffset = glm::inverse(boneRotation) * bodyRotation;
-    puppet.muscles.push_back(std::move(m));
-
-    if (spec.parent >= 0) {
-      // Joint axes in the body's frame: twist along the limb; hinges and swings about the
-      // character's right, which the limb's bend follows.
-      const glm::quat toLocal = glm::inverse(bodyRotation);
-      const glm::vec3 axis = spec.joint == JointType::Hinge ? toLocal * right : glm::vec3(0, 1, 0);
-      const glm::vec3 swing = toLocal * right;
-      o.AddComponent<physics::Joint>().Connect(*puppet.muscles[spec.parent].rigidBody, spec.joint, glm::vec3(0.0f), axis,
-                                               swing, spec.limits);
-    }
-  }
+  for (int i = 0; i < kBoneCount; ++i)
+    AddMuscle(puppet, puppetObject, i, segments[i], *bones[i], right, size, massTotal, settings);
   puppet.SetMode(settings.mode);
   world.EndBatch();
   return &puppet;

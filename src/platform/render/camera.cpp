@@ -52,8 +52,6 @@ glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screen) const { return ScreenToRay(Projection(), screen); }
 
-Ray Camera::ViewportPointToRay(const glm::vec2& viewport) const { return ViewportToRay(Projection(), viewport); }
-
 void Camera::SetShake(const glm::vec3& offset, const glm::quat& rotation) {
   _shakeOffset = offset;
   _shakeRotation = rotation;

@@ -54,7 +54,6 @@ class Camera : public Component {
   // x, y 0..1 from the bottom-left edge (outside that range: off screen); z as above.
   glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
   Ray ScreenPointToRay(const glm::vec2& screen) const;
-  Ray ViewportPointToRay(const glm::vec2& viewport) const;
 
   // An offset of the eye in the camera's own frame, set by the virtual-camera system's shake.
   void SetShake(const glm::vec3& offset, const glm::quat& rotation);

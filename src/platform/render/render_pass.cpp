@@ -99,23 +99,29 @@ void PassBuilder::CollectMeshes(const Camera& camera, const RenderRegistry& regi
     } else {
       add(r->sharedMaterial.get(), r->mesh.get(), world, r->tint);
     }
-    if (r->blobShadowRadius > 0.0f) {
-      const glm::vec3 p(world[3]);
-      const float height = p.y - settings.shadowPlaneY;
-      const float fade = std::clamp(1.0f - height / (r->blobShadowRadius * 6.0f), 0.0f, 1.0f);
-      if (fade <= 0.0f || height < -r->blobShadowRadius) continue;
-      const float y = settings.shadowPlaneY + 0.02f;
-      const float s = r->blobShadowRadius;
-      const uint32_t rgba = PackColor({0.05f, 0.05f, 0.12f, settings.blobShadowAlpha * fade});
-      QuadItem q{0, 0.0f, &SoftDiscImage(), {}};
-      q.v[0] = {{p.x - s, y, p.z + s}, {0, 1}, rgba};
-      q.v[1] = {{p.x + s, y, p.z + s}, {1, 1}, rgba};
-      q.v[2] = {{p.x + s, y, p.z - s}, {1, 0}, rgba};
-      q.v[3] = {{p.x - s, y, p.z - s}, {0, 0}, rgba};
-      _shadows.push_back(q);
-    }
+    if (r->blobShadowRadius > 0.0f) AddBlobShadow(world, r->blobShadowRadius, settings);
   }
+  EmitOpaque(pass);
+  EmitTransparent(pass);
+}
 
+void PassBuilder::AddBlobShadow(const glm::mat4& world, float radius, const RenderSettings& settings) {
+  const glm::vec3 p(world[3]);
+  const float height = p.y - settings.shadowPlaneY;
+  const float fade = std::clamp(1.0f - height / (radius * 6.0f), 0.0f, 1.0f);
+  if (fade <= 0.0f || height < -radius) return;
+  const float y = settings.shadowPlaneY + 0.02f;
+  const float s = radius;
+  const uint32_t rgba = PackColor({0.05f, 0.05f, 0.12f, settings.blobShadowAlpha * fade});
+  QuadItem q{0, 0.0f, &SoftDiscImage(), {}};
+  q.v[0] = {{p.x - s, y, p.z + s}, {0, 1}, rgba};
+  q.v[1] = {{p.x + s, y, p.z + s}, {1, 1}, rgba};
+  q.v[2] = {{p.x + s, y, p.z - s}, {1, 0}, rgba};
+  q.v[3] = {{p.x - s, y, p.z - s}, {0, 0}, rgba};
+  _shadows.push_back(q);
+}
+
+void PassBuilder::EmitOpaque(CameraPass& pass) {
   _opaqueOrder.clear();
   for (size_t i = 0; i < _opaque.size(); ++i)
     _opaqueOrder.push_back({_opaque[i].material, _opaque[i].mesh->Id(), _opaque[i].distance, static_cast<uint32_t>(i)});
@@ -140,6 +146,9 @@ void PassBuilder::CollectMeshes(const Camera& camera, const RenderRegistry& regi
     return a.nearest != b.nearest ? a.nearest < b.nearest : a.order < b.order;
   });
   for (const NearBatch& near : _opaqueBatches) pass.opaque.push_back(near.batch);
+}
+
+void PassBuilder::EmitTransparent(CameraPass& pass) {
   std::sort(_transparent.begin(), _transparent.end(),
             [](const MeshItem& a, const MeshItem& b) { return a.distance > b.distance; });
   for (const MeshItem& item : _transparent) {

@@ -94,6 +94,10 @@ class PassBuilder {
 
   void CollectMeshes(const Camera& camera, const RenderRegistry& registry, const RenderSettings& settings,
                      CameraPass& pass);
+  void AddBlobShadow(const glm::mat4& world, float radius, const RenderSettings& settings);
+  // Opaque meshes batched by material and mesh, nearest batch first; transparent ones far to near.
+  void EmitOpaque(CameraPass& pass);
+  void EmitTransparent(CameraPass& pass);
   void CollectQuads(const Camera& camera, const RenderRegistry& registry);
   void EmitQuads(std::vector<QuadItem>& items, CameraPass& pass, bool sort);
 

@@ -12,6 +12,7 @@
 #include "game/composition/runtime_systems.h"
 #include "platform/audio/audio_system.h"
 #include "platform/di/container.h"
+#include "support/level_container.h"
 
 namespace game {
 namespace {
@@ -25,10 +26,7 @@ struct Scene {
     AddRuntimeSystems(world);
     world.BeginBatch();
     world.CreateObject("Managers").AddComponent<MusicCues>();
-    rs::di::ContainerBuilder builder(world, world.ActiveSceneId());
-    builder.RegisterScoped<GameSignals>();
-    container = builder.Build();
-    container->InjectScene();
+    container = game::testing::BuildLevelContainer(world, {});
     world.EndBatch();
     signals = container->Resolve<GameSignals>();
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/log/log.h"
+#include "platform/log/check.h"
 
 namespace rs::di {
 namespace {
@@ -106,6 +107,7 @@ TEST_F(Scope, TearingTheScopeDownEmptiesReferencesToItsServices) {
 }
 
 TEST_F(Scope, AMissingHierarchyComponentIsReportedAndResolvesToNothing) {
+  rs::log::ExpectFaults expected;
   log::Capture capture;
   auto container = Build();
   EXPECT_TRUE(capture.Contains("No rs::di::(anonymous namespace)::Counter found") ||

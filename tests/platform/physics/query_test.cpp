@@ -4,6 +4,7 @@
 
 #include "physics_scene.h"
 #include "platform/log/log.h"
+#include "platform/log/check.h"
 
 namespace rs::physics::test {
 namespace {
@@ -77,6 +78,7 @@ TEST(Raycast, MasksByLayerName) {
 }
 
 TEST(Layers, NamesAndUnknownNames) {
+  rs::log::ExpectFaults expected;
   EXPECT_EQ(Layers::NameToLayer("Default"), 0);
   EXPECT_EQ(Layers::NameToLayer("IgnoreRaycast"), 2);
   EXPECT_EQ(Layers::NameToLayer("Floor"), kFloorLayer);

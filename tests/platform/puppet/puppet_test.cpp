@@ -2,6 +2,7 @@
 
 #include "platform/log/log.h"
 #include "platform/physics/joint.h"
+#include "platform/log/check.h"
 #include "puppet_scene.h"
 
 namespace rs::puppet::test {
@@ -32,6 +33,7 @@ TEST(HumanoidPuppet, BuildsElevenJointedMusclesWithThePelvisFirst) {
 }
 
 TEST(HumanoidPuppet, AMissingBoneIsReportedAndBuildsNothing) {
+  rs::log::ExpectFaults expected;
   World world;
   world.AddSystem<physics::PhysicsSystem>();
   SceneObject& skeleton = world.CreateObject("Character");

@@ -6,8 +6,6 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 #pragma GCC diagnostic ignored "-Wsign-compare"
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
 #pragma GCC diagnostic pop
 
 #include <cmath>
@@ -24,26 +22,13 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/window/test_display.h"
 #include "platform/window/window.h"
+#include "support/png_reader.h"
 
 namespace rs {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-Image LoadPng(const std::string& path) {
-  int w = 0, h = 0, n = 0;
-  unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
-  Image image;
-  if (!data) return image;
-  image.Resize(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const unsigned char* p = data + (static_cast<size_t>(y) * w + x) * 4;
-      image.At(x, y) = {p[0], p[1], p[2], p[3]};
-    }
-  stbi_image_free(data);
-  return image;
-}
 
 // Pixel at a game screen position (bottom-left origin, y up).
 Rgba8 AtScreen(const Image& image, const glm::vec3& screen) {
@@ -89,7 +74,7 @@ class GlRenderTest : public ::testing::Test {
     render->CaptureScreenshot(path);
     world->Frame(kFrame);
     window->Present(0);
-    return LoadPng(path);
+    return rs::testing::ReadPng(path);
   }
 
   testing::TempFolder folder;  // this run's own: other test runs on the machine draw too

@@ -2,7 +2,7 @@
 
 #include "game/content/config/weapon_stat_ranges.h"
 #include "game/content/reading/content_reader.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 
 #include <algorithm>
 
@@ -75,10 +75,7 @@ bool WeaponConfig::LoadAuthored(const std::filesystem::path& file) {
 WeaponPartConfig WeaponConfig::GetWeaponPartConfig(WeaponKey weaponKey, WeaponPartType weaponPartType) const {
   auto weapon = std::find_if(weaponSts.begin(), weaponSts.end(),
                              [weaponKey](const WeaponSt& w) { return w.weaponKey == weaponKey; });
-  if (weapon == weaponSts.end()) {
-    rs::log::Error("This should not happen");
-    return {};
-  }
+  RS_CHECK_OR_RETURN_VALUE(weapon != weaponSts.end(), {}, "This should not happen");
   auto part = std::find_if(weapon->weaponPartConfigs.begin(), weapon->weaponPartConfigs.end(),
                            [weaponPartType](const WeaponPartConfig& p) { return p.partType == weaponPartType; });
   return part == weapon->weaponPartConfigs.end() ? WeaponPartConfig{} : *part;

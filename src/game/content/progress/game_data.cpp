@@ -3,7 +3,7 @@
 #include "game/content/reading/content_reader.h"
 #include "game/content/reading/shipped_content.h"
 #include "platform/files/files.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 
 #include <algorithm>
 #include <cctype>
@@ -148,9 +148,9 @@ void GameData::AdvanceLevel() {
 
 bool GameData::IndexesAPart(WeaponPartType weaponPartType) const {
   const auto index = static_cast<size_t>(weaponPartType);
-  if (index < activatedWeaponParts.size()) return true;
-  rs::log::Error("GameData: no part level for part type {}", static_cast<int32_t>(weaponPartType));
-  return false;
+  RS_CHECK_OR_RETURN_VALUE(index < activatedWeaponParts.size(), false, "GameData: no part level for part type {}",
+                           static_cast<int32_t>(weaponPartType));
+  return true;
 }
 
 int32_t GameData::GetCurrentWeaponLevel(WeaponPartType weaponPartType) const {

@@ -9,7 +9,7 @@
 #include "game/upgrade/forced/level_end_force_upgrade_manager.h"
 #include "game/world/movement/player_position_controller.h"
 #include "platform/di/container.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 #include "platform/publisher/ad_manager.h"
 #include "platform/publisher/analytics.h"
 
@@ -73,7 +73,7 @@ void LevelRoot::UnsubscribeStage(BaseStage& stage) {
 }
 
 void LevelRoot::OnStageFailed(BaseStage* stage) {
-  if (!stage->hasStageActivated) rs::log::Error("Somethings wrong here");
+  RS_CHECK(stage->hasStageActivated, "Somethings wrong here");
   if (BaseStage* current = GetStage(currentStageIndex)) {
     UnsubscribeStage(*current);
     current->StageDisabled();
@@ -83,7 +83,7 @@ void LevelRoot::OnStageFailed(BaseStage* stage) {
 }
 
 void LevelRoot::OnStageSucceeded(BaseStage* stage) {
-  if (!stage->hasStageActivated) rs::log::Error("Somethings wrong here");
+  RS_CHECK(stage->hasStageActivated, "Somethings wrong here");
   RetireCurrentStage();
   // Known before the raise: the new-upgrade check answers it, and no lesson may start then.
   if (currentStageIndex + 1 >= stageCount()) _levelEndBegun = true;

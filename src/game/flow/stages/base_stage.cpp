@@ -7,17 +7,6 @@ void BaseStage::InvokeStageSuccess() {
   OnStageSucceedEvent.Raise(this);
 }
 
-void BaseStage::InvokeStageFailed() {
-  OnStageFailed();
-  OnStageFailedEvent.Raise(this);
-}
-
-void BaseStage::ResetStage() {
-  hasStageActivated = false;
-  hasStageFailed = false;
-  hasStageSucceed = false;
-}
-
 void BaseStage::StageActivated() { hasStageActivated = true; }
 void BaseStage::StageDisabled() { hasStageActivated = false; }
 void BaseStage::OnStageFailed() { hasStageFailed = true; }

@@ -15,9 +15,7 @@ class BaseStage : public rs::Component {
   bool hasStageSucceed = false;
 
   void InvokeStageSuccess();
-  void InvokeStageFailed();
 
-  virtual void ResetStage();
   virtual void StageActivated();
   virtual void StageDisabled();
 

@@ -1,7 +1,7 @@
 #include "game/flow/stages/enemy_mover.h"
 
 #include "game/world/target/base_entity.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 
 namespace game {
 
@@ -20,11 +20,9 @@ void EnemyMover::StartMove(rs::Transform* target) {
 
 void EnemyMover::OnCreate() {
   for (size_t i = 0; i < entitiesToMove.size(); ++i) {
-    if (BaseEntity* e = entitiesToMove[i].Get()) {
-      e->OnDead.Subscribe(this, &EnemyMover::OnEntityDead);
-    } else {
-      rs::log::Error("Enemy group \"{}\": entity {} is missing", Object().Name(), i);
-    }
+    BaseEntity* e = entitiesToMove[i].Get();
+    RS_CHECK(e, "Enemy group \"{}\": entity {} is missing", Object().Name(), i);
+    if (e) e->OnDead.Subscribe(this, &EnemyMover::OnEntityDead);
   }
 }
 

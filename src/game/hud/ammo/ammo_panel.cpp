@@ -7,7 +7,7 @@
 #include "game/world/weapon/weapon_root.h"
 #include "platform/core/world.h"
 #include "platform/di/container.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 
 namespace game {
 
@@ -61,8 +61,8 @@ void AmmoPanel::RebuildColumn() {
     rs::SceneObject* spawned = GetWorld().Spawn(pfAmmoUI, ammoRoot.Get());
     if (!spawned) return;  // the unknown template is already logged
     AmmoUI* icon = spawned->GetComponent<AmmoUI>();
+    RS_CHECK(icon, "Template \"{}\" has no AmmoUI for the ammunition column", pfAmmoUI);
     if (!icon) {
-      rs::log::Error("Template \"{}\" has no AmmoUI for the ammunition column", pfAmmoUI);
       GetWorld().Destroy(*spawned);
       return;
     }

@@ -3,7 +3,7 @@
 #include "game/world/target/enemy.h"
 #include "platform/core/world.h"
 #include "platform/di/container.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 
 namespace game {
 
@@ -27,8 +27,8 @@ void HealthBarPanel::OnStageStarted(const StageEntities* entities) {
     rs::SceneObject* spawned = GetWorld().Spawn(pfHealthBar);
     if (!spawned) return;  // the unknown template is already logged
     HealthBarUI* bar = spawned->GetComponent<HealthBarUI>();
+    RS_CHECK(bar, "Template \"{}\" has no HealthBarUI for the enemies' health bars", pfHealthBar);
     if (!bar) {
-      rs::log::Error("Template \"{}\" has no HealthBarUI for the enemies' health bars", pfHealthBar);
       GetWorld().Destroy(*spawned);
       return;
     }

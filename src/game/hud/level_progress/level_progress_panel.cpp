@@ -5,7 +5,7 @@
 #include "game/flow/levels/level_root.h"
 #include "platform/core/world.h"
 #include "platform/di/container.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 
 namespace game {
 
@@ -55,8 +55,8 @@ void LevelProgressPanel::BuildMarkers() {
     rs::SceneObject* spawned = GetWorld().Spawn(pfProgress, progressRoot.Get());
     if (!spawned) return;  // the unknown template is already logged
     ProgressUI* ui = spawned->GetComponentInChildren<ProgressUI>(/*includeInactive=*/true);
+    RS_CHECK(ui, "Template \"{}\" has no ProgressUI for the level progress bar", pfProgress);
     if (!ui) {
-      rs::log::Error("Template \"{}\" has no ProgressUI for the level progress bar", pfProgress);
       GetWorld().Destroy(*spawned);
       return;
     }

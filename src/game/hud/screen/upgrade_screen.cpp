@@ -137,14 +137,23 @@ UI::Upgrade::EvolveSlotUI& BuildEvolveSlot(rs::World& world, rs::Transform& evol
   return slot;
 }
 
-}  // namespace
+// The icons of every level a slot's part may be bought to, after the starting part.
+void AddPartIcons(WeaponUpgradePanel& panel) {
+  for (WeaponPartType type : kUpgradeableParts) {
+    WeaponPartIcons row{type, {}};
+    const std::string prefix = [&] {
+      std::string name(EnumName(type));
+      for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      return name + "_";
+    }();
+    // The levels bought after the starting part.
+    for (int level = 1; level <= kUpgradeSlotOptions; ++level) row.icons.push_back(GameIcons().Get(prefix + std::to_string(level)));
+    panel.weaponPartIcons.push_back(std::move(row));
+  }
+}
 
-UpgradeScreenPieces BuildUpgradeScreen(rs::World& world, const HudPieces& hud) {
-  UpgradeScreenPieces pieces;
-  rs::ui::Canvas* canvas = hud.canvas.Get();
-  if (!canvas) return pieces;
-  rs::Transform& c = canvas->GetTransform();
-
+// The screen itself, closed: the gun's views, the evolve slot, the hint and the slots' area.
+WeaponUpgradePanel& BuildPanel(rs::World& world, rs::Transform& c, const HudPieces& hud) {
   rs::ui::UiRect& root = MakeRect(world, c, "WeaponUpgradePanel", Fill());
   rs::Transform& t = root.GetTransform();
   MakeImage(world, t, "Backdrop", Fill(), "", {palette::kDim.r, palette::kDim.g, palette::kDim.b, 0.3f});
@@ -179,26 +188,14 @@ UpgradeScreenPieces BuildUpgradeScreen(rs::World& world, const HudPieces& hud) {
 
   panel.pfUpgradeSlot = kUpgradeSlotTemplate;
   panel.upgradeableWeaponPartList.assign(kUpgradeableParts.begin(), kUpgradeableParts.end());
-  for (WeaponPartType type : kUpgradeableParts) {
-    WeaponPartIcons row{type, {}};
-    const std::string prefix = [&] {
-      std::string name(EnumName(type));
-      for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-      return name + "_";
-    }();
-    // The levels bought after the starting part.
-    for (int level = 1; level <= kUpgradeSlotOptions; ++level) row.icons.push_back(GameIcons().Get(prefix + std::to_string(level)));
-    panel.weaponPartIcons.push_back(std::move(row));
-  }
+  AddPartIcons(panel);
   if (hud.currencyTarget) panel.currencyStartSource = rs::TransformRef(&hud.currencyTarget->GetTransform());
   root.Object().SetActive(false);
-  pieces.panel = &panel;
+  return panel;
+}
 
-  pieces.modeSwitch = &BuildModeSwitch(world, c, panel);
-  pieces.haptics = &BuildHapticSwitch(world, c);
-
-  // The money counter over the screen, and the coins over the counter.
-  if (CurrencyPanel* currency = hud.currency.Get()) currency->GetTransform().SetSiblingIndex(c.Children().size() - 1);
+// The coins that fly from the money counter into a held slot.
+CurrencyTransferAnimation& BuildCoinFlights(rs::World& world, rs::Transform& c) {
   rs::ui::UiRect& pool = MakeRect(world, c, "CurrencyTransferAnimation", Fill());
   auto& flights = pool.Object().AddComponent<CurrencyTransferAnimation>();
   for (int i = 0; i < kCoinFlights; ++i) {
@@ -207,7 +204,26 @@ UpgradeScreenPieces BuildUpgradeScreen(rs::World& world, const HudPieces& hud) {
     coin.raycastTarget = false;
     flights.sourcePool.push_back(rs::TransformRef(&coin.GetTransform()));
   }
-  pieces.coinFlights = &flights;
+  return flights;
+}
+
+}  // namespace
+
+UpgradeScreenPieces BuildUpgradeScreen(rs::World& world, const HudPieces& hud) {
+  UpgradeScreenPieces pieces;
+  rs::ui::Canvas* canvas = hud.canvas.Get();
+  if (!canvas) return pieces;
+  rs::Transform& c = canvas->GetTransform();
+
+  WeaponUpgradePanel& panel = BuildPanel(world, c, hud);
+  pieces.panel = &panel;
+
+  pieces.modeSwitch = &BuildModeSwitch(world, c, panel);
+  pieces.haptics = &BuildHapticSwitch(world, c);
+
+  // The money counter over the screen, and the coins over the counter.
+  if (CurrencyPanel* currency = hud.currency.Get()) currency->GetTransform().SetSiblingIndex(c.Children().size() - 1);
+  pieces.coinFlights = &BuildCoinFlights(world, c);
 
   for (rs::Component* top : std::initializer_list<rs::Component*>{hud.tapToPlay.Get(), hud.success.Get(), hud.fail.Get()})
     if (top) top->GetTransform().SetSiblingIndex(c.Children().size() - 1);

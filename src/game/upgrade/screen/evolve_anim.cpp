@@ -6,7 +6,7 @@
 #include "game/upgrade/weapon_view/evolve_render_camera_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/canvas.h"
 
@@ -62,25 +62,16 @@ void EvolveAnim::AutoFind() {
 
 void EvolveAnim::ShowSwitchAnimation(const glm::vec3& refPos, const glm::quat& refRot, int first, int second,
                                      std::function<void()> onComplete) {
-  bool playable = true;
-  if (!rawImage) {
-    rs::log::Error("Raw Image Null");
-    rs::log::Error("EvolveAnim \"{}\": no raw image shows the evolve texture (rawImage)", Object().Name());
-    playable = false;
-  }
-  if (!rawImage2) {
-    rs::log::Error("Raw Image2 Null");
-    rs::log::Error("EvolveAnim \"{}\": no second raw image shows the evolve texture (rawImage2)", Object().Name());
-    playable = false;
-  }
+  // The game's own texts for these faults lead the line that names the animation.
+  RS_CHECK(rawImage, "Raw Image Null: EvolveAnim \"{}\": no raw image shows the evolve texture (rawImage)",
+           Object().Name());
+  RS_CHECK(rawImage2, "Raw Image2 Null: EvolveAnim \"{}\": no second raw image shows the evolve texture (rawImage2)",
+           Object().Name());
   if (!evolveRenderCameraManager) FindCameraManager();
   const bool hasGuns = std::any_of(guns.begin(), guns.end(), [](const auto& g) { return g.Get() != nullptr; });
-  if (!hasGuns) {
-    rs::log::Error("Guns null or emtpy");
-    rs::log::Error("EvolveAnim \"{}\": no gun models (guns) to show the evolve with", Object().Name());
-    playable = false;
-  }
-  if (!playable) {
+  RS_CHECK(hasGuns, "Guns null or emtpy: EvolveAnim \"{}\": no gun models (guns) to show the evolve with",
+           Object().Name());
+  if (!rawImage || !rawImage2 || !hasGuns) {
     // The animation cannot run; the evolve itself has happened, so the caller goes on, on the
     // next frame as after an animation (the caller is still in the middle of its hand-off).
     rs::log::Error("EvolveAnim \"{}\": the evolve goes on without its animation", Object().Name());

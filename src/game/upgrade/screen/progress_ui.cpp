@@ -97,7 +97,6 @@ void ProgressUI::ShowInstant(const glm::vec3& position) { Open(position, 0.0f, 0
 
 void ProgressUI::Show(const glm::vec3& position) { Open(position, kOpenDelay, kFillDelay); }
 
-void ProgressUI::TestShow(const rs::SceneObject& refPoint) { Show(refPoint.GetTransform().Position()); }
 
 // Collapsed flat, the bubble grows open (its pointer appears as it starts) and then fills from
 // empty to the progress it was last given.

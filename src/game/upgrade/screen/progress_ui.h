@@ -34,7 +34,6 @@ class ProgressUI : public rs::Component {
   void ShowInstant(const glm::vec3& position);
   void Show(const glm::vec3& position);
   void Hide();
-  void TestShow(const rs::SceneObject& refPoint);
 
   // The signed angle in degrees about the screen's forward axis that turns the pointer's up
   // towards `target`, both in the bubble's local space.

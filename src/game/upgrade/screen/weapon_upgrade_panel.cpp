@@ -16,7 +16,7 @@
 #include "platform/core/world.h"
 #include "platform/di/container.h"
 #include "platform/haptics/haptics.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 #include "platform/render/camera.h"
 #include "platform/render/virtual_camera_system.h"
 #include "platform/tween/tween_system.h"
@@ -90,12 +90,10 @@ void WeaponUpgradePanel::ShowPanel(UpgradeScreenMode mode) {
   _currentWeapon = gun ? gun->currentWeapon.Get() : nullptr;
   if (WeaponRoot* weapon = _currentWeapon.Get()) {
     for (WeaponPartType type : upgradeableWeaponPartList) {
-      if (UpgradeSlotUIRef* marker = weapon->GetWeaponUpgradeSlotUIRef(type)) {
-        _weaponUpgradeReferencePoints.emplace_back(marker);
-      } else {
-        rs::log::Error("Weapon template \"{}\" has no active UpgradeSlotUIRef for {}; the upgrade screen shows no slot for it",
-                       weapon->Object().Name(), EnumName(type));
-      }
+      UpgradeSlotUIRef* marker = weapon->GetWeaponUpgradeSlotUIRef(type);
+      RS_CHECK(marker, "Weapon template \"{}\" has no active UpgradeSlotUIRef for {}; the upgrade screen shows no slot for it",
+               weapon->Object().Name(), EnumName(type));
+      if (marker) _weaponUpgradeReferencePoints.emplace_back(marker);
     }
   } else {
     rs::log::Error("The upgrade screen opened without a weapon in hand; it shows no slots");
@@ -139,9 +137,9 @@ void WeaponUpgradePanel::InitUpgradeSlots() {
     }
     rs::SceneObject* object = GetWorld().Spawn(pfUpgradeSlot, &GetTransform());
     UpgradeSlotUI* slot = object ? object->GetComponent<UpgradeSlotUI>() : nullptr;
+    RS_CHECK(slot, "Upgrade slot template \"{}\" gives no UpgradeSlotUI; weapon \"{}\" gets no slot for {}", pfUpgradeSlot,
+             weapon->Object().Name(), EnumName(marker->upgradeSlotType));
     if (!slot) {
-      rs::log::Error("Upgrade slot template \"{}\" gives no UpgradeSlotUI; weapon \"{}\" gets no slot for {}",
-                     pfUpgradeSlot, weapon->Object().Name(), EnumName(marker->upgradeSlotType));
       if (object) GetWorld().Destroy(*object);
       continue;
     }

@@ -15,7 +15,7 @@
 #include "platform/core/world.h"
 #include "platform/di/container.h"
 #include "platform/haptics/haptics.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 #include "platform/physics/layers.h"
 #include "platform/physics/physics_system.h"
 #include "platform/random/random.h"
@@ -30,23 +30,6 @@ using rs::tween::Ease;
 using rs::tween::LoopType;
 
 const glm::vec3 kUp{0.0f, 1.0f, 0.0f};
-const glm::vec3 kSpin{45.0f, 45.0f, 0.0f};  // degrees per spin step
-constexpr int kThrowSpinSteps = 8;
-
-constexpr float kFloorRayLift = 1.0f;
-constexpr float kFloorRayLength = 100.0f;
-
-constexpr float kLegSeconds = 0.5f;
-constexpr float kSafeLegSeconds = 0.35f;
-constexpr float kBurstCoinSeconds = 0.01f;  // game time between the coins of a death burst
-
-constexpr float kCoinLeaveInterval = 0.0075f;
-constexpr float kFlightSeconds = 0.5f;
-constexpr float kFlightScale = 0.2f;
-constexpr float kFlightSpinSeconds = 0.1f;
-constexpr int kFlightSpinSteps = 5;
-constexpr float kCounterDistance = 5.0f;
-constexpr float kHapticInterval = 0.25f;
 
 }  // namespace
 
@@ -108,7 +91,7 @@ float CurrencyManager::RelativeFloorHeight(const BaseEntity& entity) const {
   const glm::vec3 at = entity.GetTransform().Position();
   rs::physics::RaycastHit hit;
   const auto& physics = GetWorld().System<rs::physics::PhysicsSystem>();
-  if (!physics.Raycast(at + kUp * kFloorRayLift, -kUp, kFloorRayLength, rs::physics::Layers::GetMask({"Floor"}), hit))
+  if (!physics.Raycast(at + kUp * tuning.floorRayLift, -kUp, tuning.floorRayLength, rs::physics::Layers::GetMask({"Floor"}), hit))
     return 0.0f;
   return hit.point.y - at.y;
 }
@@ -131,29 +114,33 @@ rs::Routine CurrencyManager::ThrowCoins(int amount, float secondsBetweenCoins, N
 
 rs::Routine CurrencyManager::AddMoneyRoutine(glm::vec3 spawnAt, glm::vec3 spawnOffset, int amount,
                                              float relativeHeight) {
-  return ThrowCoins(amount, 0.0f, [=] {
+  return ThrowCoins(amount, 0.0f, [=, legSeconds = tuning.legSeconds] {
     const glm::vec3 landing = DiscLanding(spawnAt);
     const float arcHeight = std::abs(relativeHeight) * 0.25f + rs::Random::Shared().Range(1.5f, 3.0f);
-    return Throw{spawnAt + spawnOffset, spawnAt, landing, arcHeight, spawnAt.y + relativeHeight, kLegSeconds};
+    return Throw{spawnAt + spawnOffset, spawnAt, landing, arcHeight, spawnAt.y + relativeHeight, legSeconds};
   });
 }
 
 rs::Routine CurrencyManager::AddMoneyRoutineChest(glm::vec3 spawnAt, int amount, float relativeHeight) {
-  return ThrowCoins(amount, kBurstCoinSeconds, [=] {
+  return ThrowCoins(amount, tuning.burstCoinSeconds, [=, legSeconds = tuning.legSeconds] {
     const glm::vec3 landing = DiscLanding(spawnAt);
     const float arcHeight = rs::Random::Shared().Range(5.0f, 8.0f);
-    return Throw{spawnAt, spawnAt, landing, arcHeight, spawnAt.y + relativeHeight, kLegSeconds};
+    return Throw{spawnAt, spawnAt, landing, arcHeight, spawnAt.y + relativeHeight, legSeconds};
   });
 }
 
 rs::Routine CurrencyManager::AddMoneyRoutineSafeBox(glm::vec3 spawnAt, glm::vec3 forward, int amount,
                                                     float relativeHeight) {
-  return ThrowCoins(amount, 0.0f, [=] { return SafeThrow(spawnAt, forward, relativeHeight); });
+  return ThrowCoins(amount, 0.0f, [=, legSeconds = tuning.safeLegSeconds] {
+    return SafeThrow(spawnAt, forward, relativeHeight, legSeconds);
+  });
 }
 
 rs::Routine CurrencyManager::AddMoneyRoutineSafeBoxDead(glm::vec3 spawnAt, glm::vec3 forward, int amount,
                                                         float relativeHeight) {
-  return ThrowCoins(amount, kBurstCoinSeconds, [=] { return SafeThrow(spawnAt, forward, relativeHeight); });
+  return ThrowCoins(amount, tuning.burstCoinSeconds, [=, legSeconds = tuning.safeLegSeconds] {
+    return SafeThrow(spawnAt, forward, relativeHeight, legSeconds);
+  });
 }
 
 glm::vec3 CurrencyManager::DiscLanding(const glm::vec3& spawnAt) {
@@ -163,21 +150,22 @@ glm::vec3 CurrencyManager::DiscLanding(const glm::vec3& spawnAt) {
 
 // The apex is still worked out from the safe's own position, below the raised start.
 CurrencyManager::Throw CurrencyManager::SafeThrow(const glm::vec3& spawnAt, const glm::vec3& forward,
-                                                  float relativeHeight) {
+                                                  float relativeHeight, float legSeconds) {
   rs::Random& random = rs::Random::Shared();
   const float turn = random.Range(-45.0f, 45.0f);
   const float distance = random.Range(5.0f, 10.0f);
   const glm::vec3 landing = spawnAt + glm::angleAxis(glm::radians(turn), kUp) * forward * distance;
   const float arcHeight = random.Range(0.5f, 1.0f);
-  return Throw{spawnAt + kUp, spawnAt, landing, arcHeight, spawnAt.y + relativeHeight, kSafeLegSeconds};
+  return Throw{spawnAt + kUp, spawnAt, landing, arcHeight, spawnAt.y + relativeHeight, legSeconds};
 }
 
 bool CurrencyManager::CanThrow(int amount) const {
   if (amount <= 0) return false;
-  if (GetWorld().Templates().Has(pfMoney)) return true;
-  rs::log::Error("CurrencyManager \"{}\": the coin template \"{}\" (pfMoney) is not registered; {} coins are not thrown",
-                 Object().Name(), pfMoney, amount);
-  return false;
+  RS_CHECK_OR_RETURN_VALUE(GetWorld().Templates().Has(pfMoney), false,
+                           "CurrencyManager \"{}\": the coin template \"{}\" (pfMoney) is not registered; {} coins are "
+                           "not thrown",
+                           Object().Name(), pfMoney, amount);
+  return true;
 }
 
 rs::SceneObject* CurrencyManager::TakeCoin() {
@@ -226,16 +214,16 @@ bool CurrencyManager::ThrowCoin(const Throw& t) {
   tweens.MoveX(transform, t.landing.x, t.legSeconds).SetEase(Ease::Linear).SetDelay(t.legSeconds);
   tweens.MoveY(transform, t.floorY, t.legSeconds).SetEase(Ease::InSine).SetDelay(t.legSeconds);
   tweens.MoveZ(transform, t.landing.z, t.legSeconds).SetEase(Ease::Linear).SetDelay(t.legSeconds);
-  tweens.RotateBy(transform, kSpin, t.legSeconds / kThrowSpinSteps)
+  tweens.RotateBy(transform, tuning.spinDegrees, t.legSeconds / static_cast<float>(tuning.throwSpinSteps))
       .SetEase(Ease::Linear)
-      .SetLoops(kThrowSpinSteps, LoopType::Incremental);
+      .SetLoops(tuning.throwSpinSteps, LoopType::Incremental);
   return true;
 }
 
 // Collection.
 
-float CurrencyManager::CollectionSeconds(int coins) {
-  return static_cast<float>(coins - 1) * kCoinLeaveInterval + kFlightSeconds;
+float CurrencyManager::CollectionSeconds(int coins) const {
+  return static_cast<float>(coins - 1) * tuning.coinLeaveInterval + tuning.flightSeconds;
 }
 
 void CurrencyManager::CollectAllCurrenciesWithAnim(std::function<void()> onComplete) {
@@ -257,14 +245,14 @@ void CurrencyManager::CollectAllCurrenciesWithAnim(std::function<void()> onCompl
     if (!coin) continue;
     rs::Transform& transform = coin->GetTransform();
     tweens.KillTweensOf(transform);  // a coin still in the air flies from where it is
-    const float delay = static_cast<float>(i) * kCoinLeaveInterval;
-    tweens.Scale(transform, glm::vec3(kFlightScale), kFlightSeconds).SetDelay(delay).SetUpdate(true);
-    tweens.RotateBy(transform, kSpin, kFlightSpinSeconds)
+    const float delay = static_cast<float>(i) * tuning.coinLeaveInterval;
+    tweens.Scale(transform, glm::vec3(tuning.flightScale), tuning.flightSeconds).SetDelay(delay).SetUpdate(true);
+    tweens.RotateBy(transform, tuning.spinDegrees, tuning.flightSpinSeconds)
         .SetEase(Ease::Linear)
-        .SetLoops(kFlightSpinSteps, LoopType::Incremental)
+        .SetLoops(tuning.flightSpinSteps, LoopType::Incremental)
         .SetDelay(delay)
         .SetUpdate(true);
-    tweens.Move(transform, target, kFlightSeconds).SetDelay(delay).SetUpdate(true).OnComplete([self] {
+    tweens.Move(transform, target, tuning.flightSeconds).SetDelay(delay).SetUpdate(true).OnComplete([self] {
       if (CurrencyManager* manager = self.Get()) manager->ArriveAtCounter();
     });
   }
@@ -282,12 +270,12 @@ void CurrencyManager::CollectAllCurrenciesWithAnim(std::function<void()> onCompl
 
 void CurrencyManager::ArriveAtCounter() {
   if (GameData* data = _gameData.Get()) data->AddCurrency(1);
-  // The counter ticks for every coin; the phone buzzes at most every kHapticInterval.
+  // The counter ticks for every coin; the phone buzzes at most every hapticInterval.
   if (GameSignals* signals = _gameSignals.Get()) signals->OnCoinArrived.Raise();
   // The throttle reads the game clock although the flights run on the real one.
   const float now = static_cast<float>(GetWorld().GetClock().GameTime());
   if (now <= _tempNextHapticTime) return;
-  _tempNextHapticTime = now + kHapticInterval;
+  _tempNextHapticTime = now + tuning.hapticInterval;
   GetWorld().System<rs::Haptics>().MediumImpact();
 }
 
@@ -308,13 +296,10 @@ void CurrencyManager::CompleteCollection(const std::function<void()>& onComplete
 glm::vec3 CurrencyManager::CounterPoint() const {
   const rs::ui::UiRect* counter = targetRoot.Get();
   const rs::Camera* camera = _mainCamera.Get();
-  if (!counter || !camera) {
-    rs::log::Error("CurrencyManager \"{}\": no {}; coins fly to the manager", Object().Name(),
-                   counter ? "camera" : "targetRoot");
-    return GetTransform().Position();
-  }
+  RS_CHECK_OR_RETURN_VALUE(counter && camera, GetTransform().Position(), "CurrencyManager \"{}\": no {}; coins fly to the manager",
+                           Object().Name(), counter ? "camera" : "targetRoot");
   const glm::vec3 screen = counter->GetTransform().Position();
-  return camera->ScreenPointToRay({screen.x, screen.y}).GetPoint(kCounterDistance);
+  return camera->ScreenPointToRay({screen.x, screen.y}).GetPoint(tuning.counterDistance);
 }
 
 }  // namespace game

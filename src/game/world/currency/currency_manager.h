@@ -14,6 +14,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "game/world/currency/coin_flight_tuning.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
@@ -29,6 +30,7 @@ class CurrencyManager : public rs::Component {
  public:
   std::string pfMoney;                 // one coin
   rs::Ref<rs::ui::UiRect> targetRoot;  // the money counter on the screen: coins fly to it
+  CoinFlightTuning tuning = CoinFlightTuning::Shipped();  // the level puts the installed file's here
 
   void Inject(rs::di::Resolver& resolver) override;
 
@@ -37,9 +39,9 @@ class CurrencyManager : public rs::Component {
   // request made while a collection runs is answered when that collection ends.
   void CollectAllCurrenciesWithAnim(std::function<void()> onComplete);
 
-  // Seconds of real time a collection of `coins` coins takes: each leaves 0.0075 s after the
-  // one before and flies for 0.5 s.
-  static float CollectionSeconds(int coins);
+  // Seconds of real time a collection of `coins` coins takes: each leaves the tuning's
+  // coinLeaveInterval after the one before and flies for its flightSeconds.
+  float CollectionSeconds(int coins) const;
 
   // Every coin thrown and not yet collected, in spawn order.
   const std::vector<rs::Ref<rs::SceneObject>>& spawnedCurrencies() const { return _spawnedCurrencies; }
@@ -81,7 +83,7 @@ class CurrencyManager : public rs::Component {
   // Within 3 units of spawnAt on the ground plane.
   static glm::vec3 DiscLanding(const glm::vec3& spawnAt);
   // Low and far: in a 90-degree fan about the safe's forward direction, 5 to 10 units away.
-  static Throw SafeThrow(const glm::vec3& spawnAt, const glm::vec3& forward, float relativeHeight);
+  static Throw SafeThrow(const glm::vec3& spawnAt, const glm::vec3& forward, float relativeHeight, float legSeconds);
   // False when no coin could be spawned.
   bool ThrowCoin(const Throw& t);
   // A put-away coin made ready to throw again, else a new one; null when none can be spawned.

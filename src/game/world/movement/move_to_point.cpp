@@ -2,7 +2,7 @@
 
 #include "game/world/movement/player_position_controller.h"
 #include "platform/core/scene_object.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 
 namespace game {
 
@@ -10,11 +10,8 @@ void MoveToPoint::ActivateMovement() {
   PlayerPositionController* position = playerPositionController.Get();
   if (!position) return;
   rs::Transform* destination = useSelfAsDestination ? &GetTransform() : targetPoint.Get();
-  if (!destination) {
-    // Without a destination the player stays put and the stage goes on to its next step.
-    rs::log::Error("{}: MoveToPoint has no target point", Object().Name());
-    return;
-  }
+  // Without a destination the player stays put and the stage goes on to its next step.
+  RS_CHECK_OR_RETURN(destination, "{}: MoveToPoint has no target point", Object().Name());
   position->DoMove(destination->Position(), destination->Rotation(), movementArgs);
 }
 

@@ -2,14 +2,14 @@
 
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 #include "platform/tween/tween_system.h"
 
 namespace game {
 
 void PlayerPositionController::OnCreate() {
   if (!characterController) characterController = Object().GetComponent<rs::physics::CharacterController>();
-  if (!characterController) rs::log::Error("{}: PlayerPositionController has no character controller", Object().Name());
+  RS_CHECK(characterController, "{}: PlayerPositionController has no character controller", Object().Name());
 }
 
 rs::Transform* PlayerPositionController::characterRoot() const {

@@ -8,7 +8,7 @@
 #include "platform/debug/debug_panel.h"
 #include "platform/di/container.h"
 #include "platform/input/input_system.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 #include "platform/physics/physics_system.h"
 #include "platform/render/virtual_camera_system.h"
 #include "platform/ui/ui_system.h"
@@ -24,7 +24,7 @@ void PlayerTapHit::Inject(rs::di::Resolver& resolver) {
 
 void PlayerTapHit::Start() {
   _mainCamera = GetWorld().System<rs::VirtualCameraSystem>().ActiveCamera();
-  if (!_mainCamera) rs::log::Error("{}: PlayerTapHit found no active camera; taps aim at the world origin", Object().Name());
+  RS_CHECK(_mainCamera, "{}: PlayerTapHit found no active camera; taps aim at the world origin", Object().Name());
 }
 
 void PlayerTapHit::Update() {
@@ -36,10 +36,7 @@ void PlayerTapHit::Update() {
   // The tap's own contract: a world without UI names the missing event system and takes no
   // tap, although a level's world always has one.
   auto* ui = world.FindSystem<rs::ui::UiSystem>();
-  if (!ui) {
-    rs::log::Error("EventSystem.current == null EventSystem.current == null EventSystem.current == null");
-    return;
-  }
+  RS_CHECK_OR_RETURN(ui, "EventSystem.current == null EventSystem.current == null EventSystem.current == null");
   // An untouched pointer does nothing, so the frame needs no hit test of the UI.
   if (!input.PointerDown() && !input.PointerHeld() && !input.PointerUp()) return;
   const glm::vec2 pointer = input.PointerPosition();

@@ -10,7 +10,7 @@
 #include "game/world/target/hit_surface.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/raycast_hit.h"
@@ -65,7 +65,7 @@ void Projectile::Remove() {
 }
 
 bool Projectile::RequirePart(bool present, const char* part) const {
-  if (!present) rs::log::Error("Projectile template '{}' has no {}", Object().Name(), part);
+  RS_CHECK(present, "Projectile template '{}' has no {}", Object().Name(), part);
   return present;
 }
 

@@ -6,7 +6,7 @@
 #include "game/world/projectile/projectile.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 
 namespace game {
 
@@ -16,10 +16,9 @@ void ProjectileHandler::LearnKeys() {
   for (const std::string& name : pfProjectiles) {
     rs::SceneObject* probe = world.Spawn(name, nullptr, [](rs::SceneObject& root) { root.SetActive(false); });
     if (!probe) continue;  // unknown template, already logged
-    if (const Projectile* projectile = probe->GetComponent<Projectile>())
-      _prefabs.push_back({name, projectile->key, {}});
-    else
-      rs::log::Error("Projectile template '{}' has no Projectile on its root", name);
+    const Projectile* projectile = probe->GetComponent<Projectile>();
+    RS_CHECK(projectile, "Projectile template '{}' has no Projectile on its root", name);
+    if (projectile) _prefabs.push_back({name, projectile->key, {}});
     world.Destroy(*probe);
   }
 }
@@ -67,11 +66,8 @@ Projectile* ProjectileHandler::TakeProjectile(Prefab& prefab, const glm::vec3& s
 void ProjectileHandler::FireAt(const glm::vec3& spawn, const glm::vec3& target, const ProjectileArgs& projectileArgs) {
   if (projectileArgs.projectileAmount <= 0) return;
   Prefab* prefab = FindPrefab(projectileArgs.projectileKey);
-  if (!prefab) {
-    // Nothing of this shot is fired rather than part of it.
-    rs::log::Error("No projectile template for key {}", EnumName(projectileArgs.projectileKey));
-    return;
-  }
+  // Nothing of this shot is fired rather than part of it.
+  RS_CHECK_OR_RETURN(prefab, "No projectile template for key {}", EnumName(projectileArgs.projectileKey));
   for (int32_t i = 0; i < projectileArgs.projectileAmount; ++i) {
     Projectile* projectile = TakeProjectile(*prefab, spawn);
     if (!projectile) return;

@@ -1,7 +1,7 @@
 #include "game/world/props/destructible_box.h"
 
 #include "platform/core/world.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 
@@ -10,7 +10,7 @@ namespace game {
 void DestructibleBox::OnCreate() {
   DestructibleObject::OnCreate();
   loose_bodies::FillIfEmpty(pieces, Object());
-  if (pieces.empty()) rs::log::Error("Destructible box \"{}\" has no pieces", Object().Name());
+  RS_CHECK(!pieces.empty(), "Destructible box \"{}\" has no pieces", Object().Name());
   // Until it breaks the box is one solid thing: its own collider takes the hits.
   loose_bodies::Hold(pieces);
 }

@@ -1,13 +1,13 @@
 #include "game/world/props/destructible_object_collider.h"
 
 #include "platform/core/scene_object.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 
 namespace game {
 
 void DestructibleObjectCollider::OnCreate() {
   if (!destructibleObject) destructibleObject = Object().GetComponentInParent<DestructibleObject>();
-  if (!destructibleObject) rs::log::Error("Prop collider \"{}\" belongs to no destructible prop", Object().Name());
+  RS_CHECK(destructibleObject, "Prop collider \"{}\" belongs to no destructible prop", Object().Name());
 }
 
 void DestructibleObjectCollider::TakeDamage(int damage, rs::SceneObject* source) {

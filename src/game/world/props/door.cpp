@@ -1,7 +1,7 @@
 #include "game/world/props/door.h"
 
 #include "platform/core/world.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 #include "platform/physics/collider.h"
 #include "platform/tween/tween_system.h"
 
@@ -20,8 +20,8 @@ void Door::OnCreate() {
   const auto& children = GetTransform().Children();
   if (!doorLeft && !children.empty()) doorLeft = rs::TransformRef(children[0]);
   if (!doorRight && children.size() > 1) doorRight = rs::TransformRef(children[1]);
-  if (!doorCollider) rs::log::Error("Door \"{}\" has no doorCollider", Object().Name());
-  if (!doorLeft || !doorRight) rs::log::Error("Door \"{}\" is missing a leaf", Object().Name());
+  RS_CHECK(doorCollider, "Door \"{}\" has no doorCollider", Object().Name());
+  RS_CHECK(doorLeft && doorRight, "Door \"{}\" is missing a leaf", Object().Name());
 }
 
 void Door::Open() {

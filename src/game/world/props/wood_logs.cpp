@@ -1,7 +1,7 @@
 #include "game/world/props/wood_logs.h"
 
 #include "platform/core/world.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/tween/tween_system.h"
 
@@ -14,9 +14,9 @@ const glm::vec3 kLidOpenEuler{-165.0f, 0.0f, 0.0f};
 void WoodLogs::OnCreate() {
   DestructibleObject::OnCreate();
   loose_bodies::FillIfEmpty(logs, Object(), helperCollider.Get());
-  if (logs.empty()) rs::log::Error("Log pile \"{}\" has no logs", Object().Name());
-  if (!lid) rs::log::Error("Log pile \"{}\" has no lid", Object().Name());
-  if (!helperCollider) rs::log::Error("Log pile \"{}\" has no helperCollider", Object().Name());
+  RS_CHECK(!logs.empty(), "Log pile \"{}\" has no logs", Object().Name());
+  RS_CHECK(lid, "Log pile \"{}\" has no lid", Object().Name());
+  RS_CHECK(helperCollider, "Log pile \"{}\" has no helperCollider", Object().Name());
   loose_bodies::Hold(logs);
 }
 

@@ -1,12 +1,12 @@
 #include "game/world/target/damageable_body_piece.h"
 
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 
 namespace game {
 
 void DamageableBodyPiece::OnCreate() {
   if (!baseEntity) baseEntity = Object().GetComponentInParent<BaseEntity>();
-  if (!baseEntity) rs::log::Error("Body piece \"{}\" belongs to no entity", Object().Name());
+  RS_CHECK(baseEntity, "Body piece \"{}\" belongs to no entity", Object().Name());
 }
 
 void DamageableBodyPiece::TakeDamage(int damage, rs::SceneObject* source) {

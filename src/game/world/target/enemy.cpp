@@ -12,7 +12,7 @@
 #include "game/world/time/game_speed.h"
 #include "platform/core/world.h"
 #include "platform/di/container.h"
-#include "platform/log/log.h"
+#include "platform/log/check.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
 #include "platform/physics/physics_system.h"
@@ -24,40 +24,6 @@
 namespace game {
 
 namespace {
-
-constexpr float kPuppetActivationSeconds = 1.0f;
-constexpr float kAttackSeconds = 1.0f;
-constexpr int kAttackDamage = 1;
-constexpr float kPriorityPointReach = 1.0f;  // horizontal distance
-constexpr float kTurnRate = 1.5f;            // share of the turn per second
-
-constexpr float kPinDamagePerHit = 0.5f;
-constexpr float kHitPushInterval = 0.3f;  // hits closer together push the ragdoll once
-constexpr float kHitPushForce = 100.0f;
-constexpr float kHitPushRadius = 10.0f;
-constexpr float kHitPushUpwards = 0.75f;
-
-constexpr float kGetUpDelay = 2.0f;
-constexpr float kGetUpSeconds = 1.0f;
-constexpr float kFloorProbeHeight = 2.0f;
-constexpr float kFloorProbeLength = 10.0f;
-
-constexpr float kHelmetForce = 10.0f;
-constexpr float kHelmetRadius = 10.0f;
-constexpr float kHelmetUpwards = 3.0f;
-constexpr float kHelmetSpin = 50.0f;
-constexpr float kHelmetLifetime = 5.0f;
-
-constexpr float kLimpMuscleSpring = 400.0f;
-constexpr float kHeadShotMultiplier = 2.0f;
-constexpr float kHeadShotHeadPush = 145.0f;
-constexpr float kHeadShotHeadLift = 15.0f;
-constexpr float kHeadShotBodyLift = 50.0f;
-constexpr float kHeadShotSlowMoRealSeconds = 0.35f;
-
-constexpr float kLieDeadRealSeconds = 3.0f;
-constexpr float kSinkDepth = 5.0f;
-constexpr float kSinkSeconds = 3.0f;
 
 // Normalised linear interpolation the short way round.
 glm::quat Nlerp(const glm::quat& from, glm::quat to, float t) {
@@ -81,8 +47,8 @@ void Enemy::OnCreate() {
   BaseEntity::OnCreate();
   if (!_ragrig) _ragrig = Object().GetComponentInChildren<rs::puppet::Puppet>(/*includeInactive=*/true);
   if (!animator) animator = Object().GetComponentInChildren<rs::anim::Animator>(/*includeInactive=*/true);
-  if (!_ragrig) rs::log::Error("Enemy \"{}\" has no ragdoll: it cannot be knocked about or die limp", Object().Name());
-  if (!animator) rs::log::Error("Enemy \"{}\" has no animator", Object().Name());
+  RS_CHECK(_ragrig, "Enemy \"{}\" has no ragdoll: it cannot be knocked about or die limp", Object().Name());
+  RS_CHECK(animator, "Enemy \"{}\" has no animator", Object().Name());
   if (skinnedMeshRenderers.empty() && _ragrig) {
     for (const rs::puppet::Muscle& m : _ragrig->muscles)
       if (rs::Transform* t = m.transform.Get())
@@ -100,7 +66,7 @@ void Enemy::Start() {
 }
 
 rs::Routine Enemy::ActivatePuppet() {
-  co_await rs::WaitSeconds(kPuppetActivationSeconds);
+  co_await rs::WaitSeconds(behaviour.puppetActivationSeconds);
   _puppetMayWake = true;
   if (_puppetWanted) WakePuppet();
 }
@@ -136,7 +102,7 @@ void Enemy::Update() {
   if (rs::Transform* point = priorityMovementPoint.Get(); point && !_hasCompletedPriorityMovement) {
     WalkTowards(point->Position(), dt);
     const glm::vec3 offset = point->Position() - GetTransform().Position();
-    if (glm::length(glm::vec2(offset.x, offset.z)) < kPriorityPointReach) _hasCompletedPriorityMovement = true;
+    if (glm::length(glm::vec2(offset.x, offset.z)) < behaviour.priorityPointReach) _hasCompletedPriorityMovement = true;
     return;
   }
   if (glm::distance(position, target->Position()) > kAttackDistance) {
@@ -156,7 +122,7 @@ void Enemy::WalkTowards(const glm::vec3& point, float dt) {
   direction /= length;
   t.SetPosition(t.Position() + direction * dt * moveSpeed);
   const glm::quat look = glm::quatLookAt(direction, glm::vec3(0, 1, 0));
-  t.SetRotation(Nlerp(t.Rotation(), look, std::clamp(dt * kTurnRate, 0.0f, 1.0f)));
+  t.SetRotation(Nlerp(t.Rotation(), look, std::clamp(dt * behaviour.turnRate, 0.0f, 1.0f)));
 }
 
 rs::Routine Enemy::AttackPlayer() {
@@ -164,10 +130,10 @@ rs::Routine Enemy::AttackPlayer() {
     a->SetBool(Moving, false);
     a->SetTrigger(Attack);
   }
-  co_await rs::WaitSeconds(kAttackSeconds);
+  co_await rs::WaitSeconds(behaviour.attackSeconds);
   // Killed during the swing, or the player already down: the blow lands nothing.
   PlayerHealthController* player = _playerHealthController.Get();
-  if (!isDead() && player && player->currentHealth > 0) player->TakeDamage(kAttackDamage);
+  if (!isDead() && player && player->currentHealth > 0) player->TakeDamage(behaviour.attackDamage);
   _attackRoutine = {};
 }
 
@@ -231,7 +197,7 @@ void Enemy::OnDamageTaken(int damage, rs::SceneObject* source, BodyPiece bodyPie
   ShowImpact();
   _hitTime = static_cast<float>(GetWorld().GetClock().GameTime());
   ShowMaterial(skinnedMeshRenderers, hitMaterial);
-  _currentPinDamage += kPinDamagePerHit;
+  _currentPinDamage += behaviour.pinDamagePerHit;
   if (rs::anim::Animator* a = animator.Get()) a->SetTrigger(Fall);
   _tween.Kill();
   _hasFallen = canFall;
@@ -248,22 +214,22 @@ void Enemy::LoseHelmet(const glm::vec3& hitFrom) {
   rs::SceneObject& object = body.Object();
   object.GetTransform().SetParent(nullptr, /*worldPositionStays=*/true);
   body.SetKinematic(false);
-  body.AddExplosionForce(kHelmetForce, hitFrom, kHelmetRadius, kHelmetUpwards, rs::physics::ForceMode::VelocityChange);
-  body.AddTorque(rs::Random::Shared().InsideUnitSphere() * kHelmetSpin, rs::physics::ForceMode::VelocityChange);
+  body.AddExplosionForce(behaviour.helmetForce, hitFrom, behaviour.helmetRadius, behaviour.helmetUpwards, rs::physics::ForceMode::VelocityChange);
+  body.AddTorque(rs::Random::Shared().InsideUnitSphere() * behaviour.helmetSpin, rs::physics::ForceMode::VelocityChange);
   if (auto* collider = object.GetComponent<rs::physics::Collider>()) collider->SetEnabled(true);
-  GetWorld().Destroy(object, kHelmetLifetime);
+  GetWorld().Destroy(object, behaviour.helmetLifetime);
   helmet.Reset();
 }
 
 void Enemy::PushRagdoll(const glm::vec3& hitFrom) {
   const float now = static_cast<float>(GetWorld().GetClock().GameTime());
   if (now <= _nextValidDamageForceApplyTime) return;
-  _nextValidDamageForceApplyTime = now + kHitPushInterval;
+  _nextValidDamageForceApplyTime = now + behaviour.hitPushInterval;
   rs::puppet::Puppet* puppet = _ragrig.Get();
   if (!puppet) return;
   for (rs::puppet::Muscle& m : puppet->muscles)
     if (rs::physics::RigidBody* body = m.rigidBody.Get())
-      body->AddExplosionForce(kHitPushForce, hitFrom, kHitPushRadius, kHitPushUpwards, rs::physics::ForceMode::Impulse);
+      body->AddExplosionForce(behaviour.hitPushForce, hitFrom, behaviour.hitPushRadius, behaviour.hitPushUpwards, rs::physics::ForceMode::Impulse);
 }
 
 void Enemy::SetMuscles(float pinWeight, float muscleSpring) {
@@ -282,8 +248,8 @@ void Enemy::StartGettingUp() {
                        v = std::clamp(v, 0.0f, 1.0f);
                        SetMuscles(v, knockedMuscleSpring + (defaultMuscleSpring - knockedMuscleSpring) * v);
                      },
-                     1.0f, kGetUpSeconds)
-               .SetDelay(kGetUpDelay)
+                     1.0f, behaviour.getUpSeconds)
+               .SetDelay(behaviour.getUpDelay)
                .OnStart([this] { StandWhereTheRagdollLies(); })
                .OnComplete([this] {
                  _hasFallen = false;
@@ -297,8 +263,8 @@ void Enemy::StandWhereTheRagdollLies() {
   rs::Transform& pelvis = *root->GetChild(0);
   rs::physics::RaycastHit hit;
   const rs::physics::LayerMask floor = 1u << rs::physics::kFloorLayer;
-  if (!GetWorld().System<rs::physics::PhysicsSystem>().Raycast(pelvis.Position() + glm::vec3(0, kFloorProbeHeight, 0),
-                                                               {0, -1, 0}, kFloorProbeLength, floor, hit))
+  if (!GetWorld().System<rs::physics::PhysicsSystem>().Raycast(pelvis.Position() + glm::vec3(0, behaviour.floorProbeHeight, 0),
+                                                               {0, -1, 0}, behaviour.floorProbeLength, floor, hit))
     return;
   // Moving the enemy must not drag the lying ragdoll along: its bodies keep their world poses.
   std::array<std::pair<glm::vec3, glm::quat>, 16> poses{};
@@ -322,13 +288,13 @@ void Enemy::Die(rs::SceneObject* source, float damageMultiplier) {
   if (kinematicDying) {
     if (puppet) puppet->SetMode(rs::puppet::PuppetMode::Kinematic);
   } else {
-    SetMuscles(0.0f, kLimpMuscleSpring);
-    if (damageMultiplier >= kHeadShotMultiplier) {
+    SetMuscles(0.0f, behaviour.limpMuscleSpring);
+    if (damageMultiplier >= behaviour.headShotMultiplier) {
       if (source) HeadShotForces(*source);
       GameSpeed::HeadShotSlowMo(world.GetClock());
       // Real time, so the slow motion does not stretch its own end; no owner, so the game's
       // speed comes back even if the enemy is gone by then.
-      tweens.DelayedCall(kHeadShotSlowMoRealSeconds, [&world] { GameSpeed::EndHeadShotSlowMo(world.GetClock()); }, {},
+      tweens.DelayedCall(behaviour.headShotSlowMoRealSeconds, [&world] { GameSpeed::EndHeadShotSlowMo(world.GetClock()); }, {},
                          rs::tween::TweenClock::Real);
     }
   }
@@ -336,7 +302,7 @@ void Enemy::Die(rs::SceneObject* source, float damageMultiplier) {
     a->SetBool(Moving, false);
     a->SetTrigger(Dead);
   }
-  tweens.DelayedCall(kLieDeadRealSeconds, [this] { SinkAndRemove(); }, rs::tween::TweenTarget(*this),
+  tweens.DelayedCall(behaviour.lieDeadRealSeconds, [this] { SinkAndRemove(); }, rs::tween::TweenTarget(*this),
                      rs::tween::TweenClock::Real);
 }
 
@@ -349,10 +315,10 @@ void Enemy::HeadShotForces(const rs::SceneObject& source) {
     rs::physics::RigidBody* body = m.rigidBody.Get();
     if (!body) continue;
     if (m.name.find("Head") != std::string::npos) {
-      body->AddForceAtPosition(from.Forward() * kHeadShotHeadPush, from.Position(), rs::physics::ForceMode::Impulse);
-      body->AddForce(up * kHeadShotHeadLift, rs::physics::ForceMode::Impulse);
+      body->AddForceAtPosition(from.Forward() * behaviour.headShotHeadPush, from.Position(), rs::physics::ForceMode::Impulse);
+      body->AddForce(up * behaviour.headShotHeadLift, rs::physics::ForceMode::Impulse);
     } else {
-      body->AddForce(up * kHeadShotBodyLift, rs::physics::ForceMode::Impulse);
+      body->AddForce(up * behaviour.headShotBodyLift, rs::physics::ForceMode::Impulse);
     }
   }
 }
@@ -366,7 +332,7 @@ void Enemy::SinkAndRemove() {
       }
   }
   auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
-  tweens.MoveY(GetTransform(), -kSinkDepth, kSinkSeconds).SetRelative().OnComplete([this] {
+  tweens.MoveY(GetTransform(), -behaviour.sinkDepth, behaviour.sinkSeconds).SetRelative().OnComplete([this] {
     GetWorld().Destroy(Object());
   });
 }

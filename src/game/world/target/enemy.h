@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/world/target/base_entity.h"
+#include "game/world/target/enemy_behaviour_tuning.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/param_id.h"
 #include "platform/physics/rigid_body.h"
@@ -30,6 +31,9 @@ class Enemy : public BaseEntity {
   static constexpr rs::anim::ParamId Attack = rs::anim::ParamId::Of("Attack");
 
   static constexpr float kAttackDistance = 5.0f;
+
+  // The numbers every kind shares; the template puts the installed file's here.
+  EnemyBehaviourTuning behaviour = EnemyBehaviourTuning::Shipped();
 
   // The body's renderers, which flash (the capsules on the ragdoll's muscles). When left empty:
   // every mesh renderer on the muscles' own objects.

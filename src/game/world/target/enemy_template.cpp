@@ -134,10 +134,86 @@ void AddHitSparks(rs::World& world, rs::Transform& spine, float size) {
   sparks.maxParticles = 64;
 }
 
+// A capsule renderer in the enemy's shade and a body piece on every muscle (the head's
+// multiplier makes head shots); the capsules' models are made at the kind's first build.
+void DressMuscles(rs::puppet::Puppet& puppet, Enemy& enemy, EnemyLook& look, const EnemyKindTuning& t,
+                  const glm::vec4& shade) {
+  const bool firstBuild = look.muscles.empty();
+  for (size_t i = 0; i < puppet.muscles.size(); ++i) {
+    const rs::puppet::Muscle& m = puppet.muscles[i];
+    rs::Transform* muscle = m.transform.Get();
+    if (firstBuild) {
+      auto* capsule = muscle->Object().GetComponent<rs::physics::CapsuleCollider>();
+      auto model = std::make_shared<rs::Model>();
+      model->Add(rs::shapes::Capsule(capsule->Radius(), capsule->Height(), 10, 3), look.body, capsule->Center());
+      look.muscles.push_back(std::move(model));
+    }
+    muscle->Object().AddComponent<rs::MeshRenderer>(look.muscles[i]).tint = shade;
+    auto& piece = muscle->Object().AddComponent<DamageableBodyPiece>();
+    piece.baseEntity = &enemy;
+    const bool head = m.name == rs::anim::BoneName(rs::anim::HumanoidBone::Head);
+    piece.bodyPiece = head ? BodyPiece::HEAD : BodyPiece::NONE;
+    piece.damageMultiplier = head ? t.headMultiplier : t.limbMultiplier;
+  }
+}
+
+// The face, the kind's gear as drawn from `shades`, the health bar's hint, the helmet, boots,
+// belt and club.
+void AddGear(rs::World& world, rs::puppet::Puppet& puppet, Enemy& enemy, const EnemyLook& look, const EnemyKindTuning& t,
+             rs::Random& shades) {
+  const float s = t.size;
+  rs::Transform& head = *puppet.FindMuscle("Head")->transform.Get();
+  const float headLength = head.Object().GetComponent<rs::physics::CapsuleCollider>()->Height();
+  const float headRadius = head.Object().GetComponent<rs::physics::CapsuleCollider>()->Radius();
+  Attach(world, head, "Face", look.face, {0, 0.45f * headLength, -0.9f * headRadius})
+      .GetComponent<rs::MeshRenderer>()
+      ->tint = Shade(shades, t.skinSpread, 0.0f);
+  // Each piece (or set of pieces: a cap's crown and brim) is worn by its share of the kind,
+  // drawn in list order from the shades' stream.
+  std::vector<std::pair<std::string_view, bool>> sets;
+  for (size_t i = 0; i < t.gear.size(); ++i) {
+    const GearPiece& piece = t.gear[i];
+    auto drawn = std::find_if(sets.begin(), sets.end(), [&](const auto& set) { return set.first == piece.set; });
+    bool worn = true;
+    if (!piece.set.empty() && drawn != sets.end()) {
+      worn = drawn->second;
+    } else {
+      worn = piece.chance >= 1.0f || shades.Value01() < piece.chance;
+      if (!piece.set.empty()) sets.emplace_back(piece.set, worn);
+    }
+    const rs::puppet::Muscle* muscle = worn ? puppet.FindMuscle(piece.bone) : nullptr;
+    if (muscle) Attach(world, *muscle->transform.Get(), "Gear", look.gearModels[i], {0, 0, 0});
+  }
+  // The health bar floats just over the crown (over the helmet too), not a body length above.
+  head.Object().AddComponent<HealthBarAlignHint>().localOffset = {0, headLength + 0.3f * s, 0};
+  if (t.helmet) {
+    rs::SceneObject& helmet = Attach(world, head, "Helmet", look.helmet, {0, 0.68f * headLength, 0});
+    helmet.AddComponent<rs::physics::SphereCollider>().SetRadius(0.13f * s);
+    auto& body = helmet.AddComponent<rs::physics::RigidBody>();
+    body.SetMass(1.5f);
+    body.SetKinematic(true);
+    enemy.helmet = &body;
+  }
+  for (const char* leg : {"LowerLeg.L", "LowerLeg.R"}) {
+    rs::Transform& shin = *puppet.FindMuscle(leg)->transform.Get();
+    const float shinLength = shin.Object().GetComponent<rs::physics::CapsuleCollider>()->Height();
+    Attach(world, shin, "Boot", look.boot, {0, shinLength - 0.04f * s, 0});
+  }
+  rs::Transform& hips = *puppet.muscles.front().transform.Get();
+  Attach(world, hips, "Belt", look.belt, {0, 0.1f * s, 0});
+  rs::Transform& hand = *puppet.FindMuscle("LowerArm.R")->transform.Get();
+  const float forearm = hand.Object().GetComponent<rs::physics::CapsuleCollider>()->Height();
+  rs::SceneObject& club = Attach(world, hand, "Club", look.club, {0, forearm - 0.05f * s, 0});
+  // The forearm's body runs down the arm with its z turned backwards: a quarter turn about x
+  // holds the club out in front.
+  club.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
+  enemy.weaponMeshRenderer = club.GetComponent<rs::MeshRenderer>();
+}
+
 }  // namespace
 
-EnemyTemplate::EnemyTemplate(std::string name, const EnemyKindTuning& tuning)
-    : _name(std::move(name)), _tuning(tuning), _shades(NameSeed(_name)) {}
+EnemyTemplate::EnemyTemplate(std::string name, const EnemyKindTuning& tuning, const EnemyBehaviourTuning& behaviour)
+    : _name(std::move(name)), _tuning(tuning), _behaviour(behaviour), _shades(NameSeed(_name)) {}
 
 rs::SceneObject& EnemyTemplate::Build(rs::World& world, rs::Transform* parent) {
   if (!_look) _look = MakeLook(_name, _tuning);
@@ -147,6 +223,7 @@ rs::SceneObject& EnemyTemplate::Build(rs::World& world, rs::Transform* parent) {
   rs::SceneObject& root = world.CreateObject(_name, parent);
   Enemy& enemy = root.AddComponent<Enemy>();
   ApplyTuning(kEnemySettings, t, enemy);
+  enemy.behaviour = _behaviour;
   enemy.defaultMaterial = _look->body;
   enemy.hitMaterial = _look->hit;
   enemy.deadMaterial = _look->dead;
@@ -165,70 +242,8 @@ rs::SceneObject& EnemyTemplate::Build(rs::World& world, rs::Transform* parent) {
   puppet->maxSpeed = kMaxLimbSpeed;
 
   const glm::vec4 shade = Shade(_shades, t.tintSpread, t.hueSpread);
-  const bool firstBuild = _look->muscles.empty();
-  for (size_t i = 0; i < puppet->muscles.size(); ++i) {
-    const rs::puppet::Muscle& m = puppet->muscles[i];
-    rs::Transform* muscle = m.transform.Get();
-    if (firstBuild) {
-      auto* capsule = muscle->Object().GetComponent<rs::physics::CapsuleCollider>();
-      auto model = std::make_shared<rs::Model>();
-      model->Add(rs::shapes::Capsule(capsule->Radius(), capsule->Height(), 10, 3), _look->body, capsule->Center());
-      _look->muscles.push_back(std::move(model));
-    }
-    muscle->Object().AddComponent<rs::MeshRenderer>(_look->muscles[i]).tint = shade;
-    auto& piece = muscle->Object().AddComponent<DamageableBodyPiece>();
-    piece.baseEntity = &enemy;
-    const bool head = m.name == rs::anim::BoneName(rs::anim::HumanoidBone::Head);
-    piece.bodyPiece = head ? BodyPiece::HEAD : BodyPiece::NONE;
-    piece.damageMultiplier = head ? t.headMultiplier : t.limbMultiplier;
-  }
-
-  rs::Transform& head = *puppet->FindMuscle("Head")->transform.Get();
-  const float headLength = head.Object().GetComponent<rs::physics::CapsuleCollider>()->Height();
-  const float headRadius = head.Object().GetComponent<rs::physics::CapsuleCollider>()->Radius();
-  Attach(world, head, "Face", _look->face, {0, 0.45f * headLength, -0.9f * headRadius})
-      .GetComponent<rs::MeshRenderer>()
-      ->tint = Shade(_shades, t.skinSpread, 0.0f);
-  // Each piece (or set of pieces: a cap's crown and brim) is worn by its share of the kind,
-  // drawn in list order from the shades' stream.
-  std::vector<std::pair<std::string_view, bool>> sets;
-  for (size_t i = 0; i < t.gear.size(); ++i) {
-    const GearPiece& piece = t.gear[i];
-    auto drawn = std::find_if(sets.begin(), sets.end(), [&](const auto& set) { return set.first == piece.set; });
-    bool worn = true;
-    if (!piece.set.empty() && drawn != sets.end()) {
-      worn = drawn->second;
-    } else {
-      worn = piece.chance >= 1.0f || _shades.Value01() < piece.chance;
-      if (!piece.set.empty()) sets.emplace_back(piece.set, worn);
-    }
-    const rs::puppet::Muscle* muscle = worn ? puppet->FindMuscle(piece.bone) : nullptr;
-    if (muscle) Attach(world, *muscle->transform.Get(), "Gear", _look->gearModels[i], {0, 0, 0});
-  }
-  // The health bar floats just over the crown (over the helmet too), not a body length above.
-  head.Object().AddComponent<HealthBarAlignHint>().localOffset = {0, headLength + 0.3f * s, 0};
-  if (t.helmet) {
-    rs::SceneObject& helmet = Attach(world, head, "Helmet", _look->helmet, {0, 0.68f * headLength, 0});
-    helmet.AddComponent<rs::physics::SphereCollider>().SetRadius(0.13f * s);
-    auto& body = helmet.AddComponent<rs::physics::RigidBody>();
-    body.SetMass(1.5f);
-    body.SetKinematic(true);
-    enemy.helmet = &body;
-  }
-  for (const char* leg : {"LowerLeg.L", "LowerLeg.R"}) {
-    rs::Transform& shin = *puppet->FindMuscle(leg)->transform.Get();
-    const float shinLength = shin.Object().GetComponent<rs::physics::CapsuleCollider>()->Height();
-    Attach(world, shin, "Boot", _look->boot, {0, shinLength - 0.04f * s, 0});
-  }
-  rs::Transform& hips = *puppet->muscles.front().transform.Get();
-  Attach(world, hips, "Belt", _look->belt, {0, 0.1f * s, 0});
-  rs::Transform& hand = *puppet->FindMuscle("LowerArm.R")->transform.Get();
-  const float forearm = hand.Object().GetComponent<rs::physics::CapsuleCollider>()->Height();
-  rs::SceneObject& club = Attach(world, hand, "Club", _look->club, {0, forearm - 0.05f * s, 0});
-  // The forearm's body runs down the arm with its z turned backwards: a quarter turn about x
-  // holds the club out in front.
-  club.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
-  enemy.weaponMeshRenderer = club.GetComponent<rs::MeshRenderer>();
+  DressMuscles(*puppet, enemy, *_look, t, shade);
+  AddGear(world, *puppet, enemy, *_look, t, _shades);
   AddHitSparks(world, *puppet->FindMuscle("Spine")->transform.Get(), s);
   return root;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/world/target/enemy_behaviour_tuning.h"
 #include "game/world/target/target_tuning.h"
 #include "platform/random/random.h"
 
@@ -22,12 +23,13 @@ struct EnemyLook;
 
 class EnemyTemplate {
  public:
-  EnemyTemplate(std::string name, const EnemyKindTuning& tuning);
+  EnemyTemplate(std::string name, const EnemyKindTuning& tuning, const EnemyBehaviourTuning& behaviour);
   rs::SceneObject& Build(rs::World& world, rs::Transform* parent);
 
  private:
   std::string _name;
   EnemyKindTuning _tuning;
+  EnemyBehaviourTuning _behaviour;
   std::shared_ptr<EnemyLook> _look;
   rs::Random _shades;
 };

@@ -32,13 +32,15 @@ void ApplyTargetPlacement(const Table& table, const PlacementValues& values, Tar
 }  // namespace
 
 void RegisterTargetTemplates(rs::TemplateRegistry& registry) {
-  RegisterTargetTemplates(registry, ReadTargetTuning(ContentPath(kTargetTuningFile)));
+  RegisterTargetTemplates(registry, ReadTargetTuning(ContentPath(kTargetTuningFile)),
+                          EnemyBehaviourTuning::Load(ContentPath(EnemyBehaviourTuning::kFile)));
 }
 
-void RegisterTargetTemplates(rs::TemplateRegistry& registry, const TargetTuning& tuning) {
-  Register(registry, "Enemy", std::make_shared<EnemyTemplate>("Enemy", tuning.enemy));
-  Register(registry, "EnemyHelmet", std::make_shared<EnemyTemplate>("EnemyHelmet", tuning.enemyHelmet));
-  Register(registry, "EnemyHeavy", std::make_shared<EnemyTemplate>("EnemyHeavy", tuning.enemyHeavy));
+void RegisterTargetTemplates(rs::TemplateRegistry& registry, const TargetTuning& tuning,
+                             const EnemyBehaviourTuning& behaviour) {
+  Register(registry, "Enemy", std::make_shared<EnemyTemplate>("Enemy", tuning.enemy, behaviour));
+  Register(registry, "EnemyHelmet", std::make_shared<EnemyTemplate>("EnemyHelmet", tuning.enemyHelmet, behaviour));
+  Register(registry, "EnemyHeavy", std::make_shared<EnemyTemplate>("EnemyHeavy", tuning.enemyHeavy, behaviour));
   using Kind = MoneyBoxTemplate::Kind;
   Register(registry, "Chest", std::make_shared<MoneyBoxTemplate>(Kind::Chest, tuning.chest));
   Register(registry, "Safe", std::make_shared<MoneyBoxTemplate>(Kind::Safe, tuning.safe));

@@ -7,6 +7,7 @@
 //   "Safe"         a steel safe full of banknotes
 // Their numbers come from content/templates/targets.json.
 #include "game/content/tables/placement_values.h"
+#include "game/world/target/enemy_behaviour_tuning.h"
 #include "game/world/target/target_tuning.h"
 
 namespace rs {
@@ -17,7 +18,8 @@ class TemplateRegistry;
 namespace game {
 
 void RegisterTargetTemplates(rs::TemplateRegistry& registry);
-void RegisterTargetTemplates(rs::TemplateRegistry& registry, const TargetTuning& tuning);
+void RegisterTargetTemplates(rs::TemplateRegistry& registry, const TargetTuning& tuning,
+                             const EnemyBehaviourTuning& behaviour = EnemyBehaviourTuning::Shipped());
 
 // Sets a placement's own values on a spawned target, before play: an enemy reads maxHealth,
 // moveSpeed, pinResistance, dropMoneyCount, canFall, canWalkDuringHit, kinematicDying and

@@ -4,6 +4,7 @@
 #include "platform/files/files.h"
 #include "platform/files/temp_folder.h"
 #include "platform/log/log.h"
+#include "platform/log/check.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ std::vector<WeaponSt> PistolOnly() {
 }
 
 TEST(WeaponConfig, PartLookUpGivesACopyAnEmptyRecordOrTheMissingWeaponError) {
+  rs::log::ExpectFaults expected;
   WeaponConfig config;
   config.weaponSts = PistolOnly();
   rs::log::Capture capture;

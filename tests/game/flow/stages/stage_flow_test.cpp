@@ -21,6 +21,7 @@
 #include "game/world/player_health/player_health_controller.h"
 #include "game/world/target/base_entity.h"
 #include "platform/di/container.h"
+#include "support/level_container.h"
 #include "platform/files/temp_folder.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics_system.h"
@@ -28,6 +29,7 @@
 #include "platform/publisher/ad_manager.h"
 #include "platform/publisher/analytics.h"
 #include "platform/random/random.h"
+#include "platform/log/check.h"
 
 namespace game {
 namespace {
@@ -91,17 +93,8 @@ struct Level {
       root->stages.emplace_back(&stage);
       stages.push_back(&stage);
     }
-    rs::di::ContainerBuilder builder(world, world.ActiveSceneId());
-    builder.RegisterScoped<GameSignals>();
-    builder.RegisterComponentInHierarchy<PlayerPositionController>();
-    builder.RegisterComponentInHierarchy<PlayerCameraController>();
-    builder.RegisterComponentInHierarchy<PlayerHealthController>();
-    builder.RegisterComponentInHierarchy<LevelEndForceUpgradeManager>();
-    builder.RegisterComponentInHierarchy<LevelRoot>();
-    builder.RegisterComponentInHierarchy<CurrencyManager>();
-    builder.RegisterInstance(&gameData);
-    container = builder.Build();
-    container->InjectScene();
+    container = game::testing::BuildLevelContainer<PlayerPositionController, PlayerCameraController, PlayerHealthController,
+                                    LevelEndForceUpgradeManager, LevelRoot, CurrencyManager>(world, {}, &gameData);
     world.EndBatch();
     signals = container->Resolve<GameSignals>();
     Record(signals->OnLevelStarted, "level started");
@@ -194,6 +187,7 @@ TEST(StageFlow, ThePlayersDeathFailsEveryStageButOnlyTheCurrentOneEndsTheLevel) 
 }
 
 TEST(StageFlow, AStageReportingWhileNotActivatedIsLoggedAndStillHandled) {
+  rs::log::ExpectFaults expected;
   Level level({{1, {}}, {1, {}}});
   level.signals->StartLevel.Raise();
   level.stages[0]->StageDisabled();

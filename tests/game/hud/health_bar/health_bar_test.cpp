@@ -16,6 +16,7 @@
 #include "platform/core/drawn_pose.h"
 #include "platform/files/temp_folder.h"
 #include "platform/log/log.h"
+#include "platform/log/check.h"
 
 namespace game {
 namespace {
@@ -241,6 +242,7 @@ TEST_F(HealthBarTest, EnemiesRemovedUnderTheirBarsTakeTheBarsAlong) {
 }
 
 TEST_F(HealthBarTest, EnemyWithoutAHeadMuscleGetsAnErrorAndNoBar) {
+  rs::log::ExpectFaults expected;
   rs::log::Capture log(rs::log::Level::Error);
   scene.world.BeginBatch();
   rs::SceneObject& headless = scene.world.CreateObject("Scarecrow");

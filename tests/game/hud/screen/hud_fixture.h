@@ -19,6 +19,7 @@
 #include "game/world/target/base_entity.h"
 #include "platform/core/world.h"
 #include "platform/di/container.h"
+#include "support/level_container.h"
 #include "platform/files/temp_folder.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/input/scripted_input_source.h"
@@ -67,13 +68,8 @@ struct HudScene {
   }
 
   void Build() {
-    rs::di::ContainerBuilder builder(world, world.ActiveSceneId());
-    builder.RegisterScoped<GameSignals>();
-    builder.RegisterComponentInHierarchy<LevelRoot>();
-    builder.RegisterInstance(&gameData);
-    for (const auto& add : registrations) add(builder);
-    container = builder.Build();
-    container->InjectScene();
+    container = game::testing::BuildLevelContainer<LevelRoot>(
+        world, [&](rs::di::ContainerBuilder& builder) { for (const auto& add : registrations) add(builder); }, &gameData);
     signals = container->Resolve<GameSignals>();
     world.EndBatch();
     _batchOpen = false;

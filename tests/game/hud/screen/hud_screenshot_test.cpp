@@ -6,8 +6,6 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 #pragma GCC diagnostic ignored "-Wsign-compare"
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
 #pragma GCC diagnostic pop
 
 #include <string>
@@ -26,6 +24,7 @@
 #include "game/world/player/player_gun_controller.h"
 #include "game/world/weapon/weapon_root.h"
 #include "platform/di/container.h"
+#include "support/level_container.h"
 #include "platform/files/temp_folder.h"
 #include "platform/publisher/ad_manager.h"
 #include "platform/publisher/interstitial_overlay.h"
@@ -35,26 +34,13 @@
 #include "platform/ui/ui_image.h"
 #include "platform/window/test_display.h"
 #include "platform/window/window.h"
+#include "support/png_reader.h"
 
 namespace game {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-rs::Image LoadPng(const std::string& path) {
-  int w = 0, h = 0, n = 0;
-  unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
-  rs::Image image;
-  if (!data) return image;
-  image.Resize(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const unsigned char* p = data + (static_cast<size_t>(y) * w + x) * 4;
-      image.At(x, y) = {p[0], p[1], p[2], p[3]};
-    }
-  stbi_image_free(data);
-  return image;
-}
 
 class HudScreenshot : public ::testing::Test {
  protected:
@@ -84,12 +70,7 @@ class HudScreenshot : public ::testing::Test {
     weapon->weaponStats.launcherCapacity = 2;
     weapon->weaponStats.fireCooldown = 0.0f;
     hud = BuildHud(*world, nullptr, ShippedHudTuning());
-    rs::di::ContainerBuilder builder(*world, world->ActiveSceneId());
-    builder.RegisterComponentInHierarchy<PlayerGunController>();
-    builder.RegisterScoped<GameSignals>();
-    builder.RegisterInstance(&gameData);
-    container = builder.Build();
-    container->InjectScene();
+    container = game::testing::BuildLevelContainer<PlayerGunController>(*world, {}, &gameData);
     world->EndBatch();
     signals = container->Resolve<GameSignals>();
     weapon->Init({}, {}, rs::Ref<GameSignals>::Of(signals, *signals));
@@ -107,7 +88,7 @@ class HudScreenshot : public ::testing::Test {
     world->FindSystem<rs::RenderSystem>()->CaptureScreenshot(path);
     world->Frame(kFrame);
     window->Present(0);
-    return LoadPng(path);
+    return rs::testing::ReadPng(path);
   }
   // The pixel at the centre of a widget.
   static rs::Rgba8 At(const rs::Image& shot, rs::Component& widget) {

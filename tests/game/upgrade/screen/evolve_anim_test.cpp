@@ -12,6 +12,7 @@
 #include "platform/core/world.h"
 #include "platform/log/log.h"
 #include "platform/ui/canvas.h"
+#include "platform/log/check.h"
 
 namespace game {
 namespace {
@@ -152,6 +153,7 @@ TEST(EvolveAnim, WithoutACallbackItStillClosesTheCanvasAfterSixSeconds) {
 }
 
 TEST(EvolveAnim, WithoutItsRawImagesOrGunsItNamesWhatIsMissingAndGoesOnAtTheNextFrame) {
+  rs::log::ExpectFaults expected;
   struct Case {
     const char* missing;
     const char* message;

@@ -2,12 +2,14 @@
 // brings the upgrade screen back with the new gun.
 #include "game/upgrade/screen/evolve_anim.h"
 #include "platform/log/log.h"
+#include "platform/log/check.h"
 #include "upgrade_level.h"
 
 namespace game::test {
 namespace {
 
 TEST(EvolveWithoutAnimation, ChangesTheGunAndOpensTheScreenAgain) {
+  rs::log::ExpectFaults expected;
   UpgradeLevel level(20);
   EvolveAnim* anim = level.Panel().evolveAnim.Get();
   ASSERT_NE(anim, nullptr);

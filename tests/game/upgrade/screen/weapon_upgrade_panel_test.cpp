@@ -15,6 +15,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/virtual_camera_system.h"
 #include "platform/tween/tween_system.h"
+#include "platform/log/check.h"
 
 namespace game::test {
 namespace {
@@ -242,6 +243,7 @@ TEST(WeaponUpgradePanel, ASlowMotionEndingBehindTheScreenLeavesTheWorldSlowed) {
 }
 
 TEST(WeaponUpgradePanel, AWeaponWithoutAMarkerOrARowOfIconsLosesOnlyThatSlot) {
+  rs::log::ExpectFaults expected;
   UpgradeLevel level(0);
   WeaponRoot& weapon = *level.Gun().currentWeapon;
   weapon.GetWeaponUpgradeSlotUIRef(WeaponPartType::SCOPE)->Object().SetActive(false);

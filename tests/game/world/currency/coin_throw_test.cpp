@@ -11,6 +11,7 @@
 #include "game/world/target/enemy.h"
 #include "game/world/target/safe_box.h"
 #include "platform/log/log.h"
+#include "platform/log/check.h"
 
 namespace game {
 namespace {
@@ -144,6 +145,7 @@ TEST(CoinThrow, CoinsLandOnTheFloorUnderATargetOrAtItsOwnHeightWithoutOne) {
 }
 
 TEST(CoinThrow, NothingIsThrownForOtherEntitiesNoCountsOrAMissingCoinTemplate) {
+  rs::log::ExpectFaults expected;
   CurrencyScene scene;
   auto& plain = scene.world.CreateObject("Plain").AddComponent<BaseEntity>();
   scene.signals->OnEnemyDied.Raise(&plain);

@@ -17,6 +17,7 @@
 #include "game/world/target/target_templates.h"
 #include "platform/core/world.h"
 #include "platform/di/container.h"
+#include "support/level_container.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/layers.h"
 #include "platform/physics/physics_system.h"
@@ -69,13 +70,7 @@ struct CurrencyScene {
     manager->targetRoot = counter;
     shot = &world.CreateObject("Shot");
 
-    rs::di::ContainerBuilder builder(world, world.ActiveSceneId());
-    builder.RegisterScoped<GameSignals>();
-    builder.RegisterComponentInHierarchy<PlayerHealthController>();
-    builder.RegisterComponentInHierarchy<CurrencyManager>();
-    builder.RegisterInstance(&gameData);
-    container = builder.Build();
-    container->InjectScene();
+    container = game::testing::BuildLevelContainer<PlayerHealthController, CurrencyManager>(world, {}, &gameData);
     world.EndBatch();
     signals = container->Resolve<GameSignals>();
     Frames(1);  // every Start has run and the floor is in the physics world

@@ -10,6 +10,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics_system.h"
 #include "platform/tween/tween_system.h"
+#include "platform/log/check.h"
 
 namespace {
 
@@ -225,6 +226,7 @@ TEST(MoveToPoint, GoesToItsTargetOrToItselfAndTakesItsOrientation) {
 }
 
 TEST(MoveToPoint, WithoutATargetLogsAndLeavesThePlayerStill) {
+  rs::log::ExpectFaults expected;
   Rig rig;
   game::MoveToPoint& step = rig.AddStep<game::MoveToPoint>("Nowhere");
   rs::log::Capture capture;

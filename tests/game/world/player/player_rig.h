@@ -19,6 +19,7 @@
 #include "game/world/target/target_templates.h"
 #include "platform/core/world.h"
 #include "platform/di/container.h"
+#include "support/level_container.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/layers.h"
 #include "platform/random/random.h"
@@ -56,11 +57,7 @@ struct PlayerRig {
     rs::SceneObject& eye = world.CreateObject("MainCamera", root);
     eye.GetTransform().SetLocalPosition({0, kEyeHeight, 0});
     camera = &eye.AddComponent<rs::Camera>();
-    rs::di::ContainerBuilder builder(world, world.ActiveSceneId());
-    builder.RegisterScoped<GameSignals>();
-    builder.RegisterComponentInHierarchy<PlayerHealthController>();
-    container = builder.Build();
-    container->InjectScene();
+    container = game::testing::BuildLevelContainer<PlayerHealthController>(world, {});
     world.EndBatch();
   }
 

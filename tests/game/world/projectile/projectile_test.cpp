@@ -8,6 +8,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/log/check.h"
 #include "support/wait.h"
 
 namespace game {
@@ -212,6 +213,7 @@ TEST_F(ProjectileTest, ALooseBodyIsPushedAwayATenthOfARealSecondAfterTheHit) {
 }
 
 TEST_F(ProjectileTest, BadShotsAndBadTemplatesAreReportedAndFireNothing) {
+  rs::log::ExpectFaults expected;
   rs::log::Capture log;
   handler->FireAt({0, 0, 0}, {0, 0, -10}, Bullet(ProjectileKey::NONE));
   EXPECT_TRUE(log.Contains("No projectile template for key NONE"));

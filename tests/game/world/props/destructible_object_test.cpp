@@ -9,6 +9,7 @@
 #include "game/world/props/destructible_object_collider.h"
 #include "platform/core/world.h"
 #include "platform/log/log.h"
+#include "platform/log/check.h"
 
 namespace game {
 namespace {
@@ -78,6 +79,7 @@ TEST(DestructibleObjectCollider, ForwardsHitsToItsPropAndSharesItsIdentity) {
 }
 
 TEST(DestructibleObjectCollider, OneThatBelongsToNoPropIsReportedAndTakesHitsHarmlessly) {
+  rs::log::ExpectFaults expected;
   rs::World world;
   rs::log::Capture capture;
   auto& stray = world.CreateObject("Stray").AddComponent<DestructibleObjectCollider>();

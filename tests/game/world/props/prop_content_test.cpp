@@ -110,78 +110,31 @@ TEST_F(PropTemplates, EachLevelPropIsBuiltWithItsParts) {
     EXPECT_GT(prop->currentHealth, 0.0f) << prop->Object().Name();
 }
 
-TEST_F(PropTemplates, ALevelsValuesReachThePlacedPropAndTheRestKeepTheTemplates) {
+// The rows themselves are walked in tests/game/world/settings; these are the rules beyond them:
+// a placed health is the starting health, and the killer box's size is its collider's.
+TEST_F(PropTemplates, APlacedHealthIsTheStartingHealthAndAPlacedSizeTheKillersCollider) {
   PlacementValues values;
   values.maxHealth = 7.0f;
-  values.damageOnExplosion = 40.0f;
-  values.damageRadius = 6.0f;
-  values.damageFallOffScale = 0.5f;
   values.size = glm::vec3(10, 2, 30);
-  values.animDuration = 0.3f;
-  values.ease = rs::tween::Ease::OutBack;
-
-  rs::SceneObject& barrelObject = Spawn("ExplosiveBarrel");
-  ApplyPropPlacement(barrelObject, values, {});
-  const ExplosiveBarrel& barrel = *barrelObject.GetComponent<ExplosiveBarrel>();
-  EXPECT_EQ(barrel.maxHealth, 7.0f);
-  EXPECT_EQ(barrel.currentHealth, 7.0f);
-  EXPECT_EQ(barrel.damageOnExplosion, 40.0f);
-  EXPECT_EQ(barrel.damageRadius, 6.0f);
-  EXPECT_EQ(barrel.damageFallOffScale, 0.5f);
-
-  for (const char* name : {"DestructibleBox", "LogPile"}) {
+  for (const char* name : {"ExplosiveBarrel", "DestructibleBox", "LogPile"}) {
     rs::SceneObject& object = Spawn(name);
     ApplyPropPlacement(object, values, {});
     EXPECT_EQ(object.GetComponent<DestructibleObject>()->currentHealth, 7.0f) << name;
   }
-
   rs::SceneObject& killer = Spawn("KillerCollider");
   ApplyPropPlacement(killer, values, {});
   EXPECT_EQ(killer.GetComponent<rs::physics::BoxCollider>()->Size(), glm::vec3(10, 2, 30));
-
-  rs::SceneObject& doorObject = Spawn("Door");
-  ApplyPropPlacement(doorObject, values, {});
-  const Door& door = *doorObject.GetComponent<Door>();
-  EXPECT_EQ(door.animDuration, 0.3f);
-  EXPECT_EQ(door.ease, rs::tween::Ease::OutBack);
-
-  rs::SceneObject& plain = Spawn("ExplosiveBarrel");
-  ApplyPropPlacement(plain, PlacementValues{}, {});
-  EXPECT_EQ(plain.GetComponent<ExplosiveBarrel>()->damageRadius, PropTuning::Shipped().barrel.damageRadius);
 }
 
-// Every value of a prop's tuning that lives on the prop reaches the one its template builds.
-TEST(PropTuning, ATemplateCarriesItsValuesOntoTheProp) {
+TEST(PropTuning, TheKillerBoxsTunedSizeIsItsCollidersSize) {
   PropTuning tuning = PropTuning::Shipped();
-  tuning.barrel.maxHealth = 2.0f;
-  tuning.barrel.damageOnExplosion = 55.0f;
-  tuning.barrel.damageRadius = 7.0f;
-  tuning.barrel.damageFallOffScale = 0.25f;
-  tuning.box.maxHealth = 6.0f;
-  tuning.logPile.maxHealth = 8.0f;
-  tuning.door.animDuration = 2.5f;
-  tuning.door.ease = rs::tween::Ease::OutBounce;
   tuning.killer.size = glm::vec3(3, 4, 5);
   rs::World world;
   AddRuntimeSystems(world);
   RegisterPropTemplates(world.Templates(), tuning);
-  auto spawn = [&](const char* name) -> rs::SceneObject& {
-    rs::SceneObject* object = world.Spawn(name, nullptr);
-    EXPECT_NE(object, nullptr) << name;
-    return *object;
-  };
-
-  const auto& barrel = *spawn("ExplosiveBarrel").GetComponent<ExplosiveBarrel>();
-  EXPECT_EQ(barrel.maxHealth, 2.0f);
-  EXPECT_EQ(barrel.damageOnExplosion, 55.0f);
-  EXPECT_EQ(barrel.damageRadius, 7.0f);
-  EXPECT_EQ(barrel.damageFallOffScale, 0.25f);
-  EXPECT_EQ(spawn("DestructibleBox").GetComponent<DestructibleBox>()->maxHealth, 6.0f);
-  EXPECT_EQ(spawn("LogPile").GetComponent<WoodLogs>()->maxHealth, 8.0f);
-  const auto& door = *spawn("Door").GetComponent<Door>();
-  EXPECT_EQ(door.animDuration, 2.5f);
-  EXPECT_EQ(door.ease, rs::tween::Ease::OutBounce);
-  EXPECT_EQ(spawn("KillerCollider").GetComponent<rs::physics::BoxCollider>()->Size(), glm::vec3(3, 4, 5));
+  rs::SceneObject* killer = world.Spawn("KillerCollider", nullptr);
+  ASSERT_NE(killer, nullptr);
+  EXPECT_EQ(killer->GetComponent<rs::physics::BoxCollider>()->Size(), glm::vec3(3, 4, 5));
 }
 
 // A level file with one door and one killer collider; `doorExtra` goes into the door's placement.

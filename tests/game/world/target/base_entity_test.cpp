@@ -8,6 +8,7 @@
 #include "game/world/target/damageable_body_piece.h"
 #include "platform/core/world.h"
 #include "platform/log/log.h"
+#include "platform/log/check.h"
 
 namespace game {
 namespace {
@@ -105,6 +106,7 @@ TEST_F(Entity, PiecesFindTheirEntityAndShareItsIdentity) {
 }
 
 TEST_F(Entity, APieceWithoutAnEntityIsReportedAndIgnoresHits) {
+  rs::log::ExpectFaults expected;
   rs::log::Capture capture;
   auto& stray = world.CreateObject("Stray").AddComponent<DamageableBodyPiece>();
   EXPECT_TRUE(capture.Contains("Body piece \"Stray\" belongs to no entity"));

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "game/content/reading/content_path.h"
+#include "game/world/target/enemy_behaviour_tuning.h"
 #include "game/world/target/money_box.h"
 #include "game/world/target/target_tuning.h"
 #include "platform/files/temp_folder.h"
@@ -58,72 +59,44 @@ TEST(TargetTuning, FaultsAreReportedWithTheirPathAndKeepTheShippedValues) {
   }
 }
 
-// Every value of a target's tuning that lives on the target reaches the one its template builds.
-TEST(TargetTuning, ATemplateCarriesItsValuesOntoTheTarget) {
-  TargetTuning tuning = ShippedTargetTuning();
-  tuning.enemyHelmet = {.maxHealth = 12, .moveSpeed = 2.75f, .pinResistance = 0.5f, .dropMoneyCount = 17,
-                        .canFall = false, .canWalkDuringHit = true, .kinematicDying = true};
-  tuning.enemyHelmet.size = tuning.enemy.size;
-  tuning.enemyHelmet.mass = tuning.enemy.mass;
-  tuning.safe = {.maxHealth = 9, .moneyCountPerDamage = 6, .onDieMoneyCount = 21};
-  rs::World world;
-  AddRuntimeSystems(world);
-  RegisterTargetTemplates(world.Templates(), tuning);
-
-  rs::SceneObject* enemyObject = world.Spawn("EnemyHelmet", nullptr);
-  ASSERT_NE(enemyObject, nullptr);
-  const Enemy& enemy = *enemyObject->GetComponent<Enemy>();
-  EXPECT_EQ(enemy.maxHealth, 12);
-  EXPECT_EQ(enemy.moveSpeed, 2.75f);
-  EXPECT_EQ(enemy.pinResistance, 0.5f);
-  EXPECT_EQ(enemy.dropMoneyCount, 17);
-  EXPECT_FALSE(enemy.canFall);
-  EXPECT_TRUE(enemy.canWalkDuringHit);
-  EXPECT_TRUE(enemy.kinematicDying);
-
-  rs::SceneObject* safeObject = world.Spawn("Safe", nullptr);
-  ASSERT_NE(safeObject, nullptr);
-  const MoneyBox& safe = *safeObject->GetComponent<MoneyBox>();
-  EXPECT_EQ(safe.maxHealth, 9);
-  EXPECT_EQ(safe.moneyCountPerDamage, 6);
-  EXPECT_EQ(safe.onDieMoneyCount, 21);
+TEST(EnemyBehaviourTuning, TheShippedFileReadsCleanlyAndAFaultKeepsTheShippedValueAlone) {
+  {
+    rs::log::Capture capture;
+    const EnemyBehaviourTuning t = EnemyBehaviourTuning::Load(ContentPath(EnemyBehaviourTuning::kFile));
+    EXPECT_TRUE(capture.Lines().empty());  // no error, no unknown key
+    EXPECT_GT(t.headShotMultiplier, 1.0f);
+    EXPECT_GT(t.sinkSeconds, 0.0f);
+  }
+  const EnemyBehaviourTuning& shipped = EnemyBehaviourTuning::Shipped();
+  rs::testing::TempFolder folder;
+  std::ofstream(folder / "enemy_behaviour.json") << R"({"attackDamage": 1.5, "sinkDepth": 7})";
+  rs::log::Capture capture;
+  const EnemyBehaviourTuning t = EnemyBehaviourTuning::Load(folder / "enemy_behaviour.json");
+  EXPECT_TRUE(capture.Contains("attackDamage"));
+  EXPECT_EQ(t.attackDamage, shipped.attackDamage);
+  EXPECT_EQ(t.sinkDepth, 7.0f);
+  EXPECT_EQ(t.sinkSeconds, shipped.sinkSeconds);
 }
 
-TEST(PlacementValues, ALevelsValuesReachTheSpawnedTargetAndOthersKeepTheTemplates) {
+// The rows themselves are walked in tests/game/world/settings; these are the placement's rules
+// beyond its rows.
+TEST(PlacementValues, APlacedHealthIsTheStartingHealthAndTheRoutePointStandsApart) {
   TargetScene s;
   PlacementValues values;
   values.maxHealth = 6.0f;
-  values.moveSpeed = 2.5f;
-  values.pinResistance = 3.0f;
-  values.dropMoneyCount = 9;
-  values.canFall = false;
-  values.canWalkDuringHit = true;
-  values.kinematicDying = true;
   values.priorityMovementPoint = glm::vec3(2, 0, -4);
-  values.moneyCountPerDamage = 4;
-  values.onDieMoneyCount = 11;
 
   rs::SceneObject& enemyObject = s.Spawn("Enemy", {0, 0, -8});
   ApplyPlacementValues(enemyObject, values);
   const Enemy& enemy = *enemyObject.GetComponent<Enemy>();
-  EXPECT_EQ(enemy.maxHealth, 6);
   EXPECT_EQ(enemy.currentHealth, 6);
-  EXPECT_EQ(enemy.moveSpeed, 2.5f);
-  EXPECT_EQ(enemy.pinResistance, 3.0f);
-  EXPECT_EQ(enemy.dropMoneyCount, 9);
-  EXPECT_FALSE(enemy.canFall);
-  EXPECT_TRUE(enemy.canWalkDuringHit);
-  EXPECT_TRUE(enemy.kinematicDying);
   ASSERT_TRUE(enemy.priorityMovementPoint);
   EXPECT_EQ(enemy.priorityMovementPoint->Position(), glm::vec3(2, 0, -4));
   EXPECT_FALSE(enemy.priorityMovementPoint->IsChildOf(enemyObject.GetTransform()));
 
   rs::SceneObject& safeObject = s.Spawn("Safe", {2, 0, -8});
   ApplyPlacementValues(safeObject, values);
-  const MoneyBox& safe = *safeObject.GetComponent<MoneyBox>();
-  EXPECT_EQ(safe.currentHealth, 6);
-  EXPECT_EQ(safe.moneyCountPerDamage, 4);
-  EXPECT_EQ(safe.onDieMoneyCount, 11);
+  EXPECT_EQ(safeObject.GetComponent<MoneyBox>()->currentHealth, 6);
 
   rs::SceneObject& chestObject = s.Spawn("Chest", {-2, 0, -8});
   const MoneyBox& chest = *chestObject.GetComponent<MoneyBox>();

@@ -14,6 +14,7 @@
 #include "game/world/target/target_templates.h"
 #include "platform/core/world.h"
 #include "platform/di/container.h"
+#include "support/level_container.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/layers.h"
 #include "platform/random/random.h"
@@ -41,11 +42,7 @@ struct TargetScene {
     player = &playerObject.AddComponent<PlayerHealthController>();
     player->maxHealth = 10;
     shot = &world.CreateObject("Shot");
-    rs::di::ContainerBuilder builder(world, world.ActiveSceneId());
-    builder.RegisterScoped<GameSignals>();
-    builder.RegisterComponentInHierarchy<PlayerHealthController>();
-    container = builder.Build();
-    container->InjectScene();
+    container = game::testing::BuildLevelContainer<PlayerHealthController>(world, {});
     world.EndBatch();
     signals = container->Resolve<GameSignals>();
   }

@@ -18,6 +18,7 @@
 #include "platform/log/log.h"
 #include "platform/render/camera_shake_source.h"
 #include "platform/render/virtual_camera_system.h"
+#include "platform/log/check.h"
 
 namespace game {
 namespace {
@@ -331,6 +332,7 @@ TEST(WeaponParts, ActivateDefaultShowsTheFirstMuzzleOnly) {
 }
 
 TEST(WeaponParts, AWeaponMissingFromTheConfigurationShowsThePartButChangesNothing) {
+  rs::log::ExpectFaults expected;
   rs::log::Capture log;
   PartRig rig(WeaponKey::SHOTGUN);
   rig.weapon->ActivatePart(WeaponPartType::MUZZLE, 3, false);
