@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
   std::vector<std::string> args(argv + 1, argv + argc);
-#ifdef __EMSCRIPTEN__
+#if defined(__EMSCRIPTEN__) && !defined(RAILSHOT_NODE)
+  // A page's address is anyone's to write; a Node run's command line is its user's own.
   app::PageArguments page = app::FilterPageArguments(args);
   for (const std::string& refused : page.refused) std::fprintf(stderr, "railshot: %s\n", refused.c_str());
   args = std::move(page.args);
