@@ -9,15 +9,18 @@ namespace rs::input {
 
 namespace {
 
-// Mouse coordinates are window points with y down; the game wants pixels with y up.
+// Mouse coordinates are window points with y down; the game wants pixels with y up, from the
+// corner of its view (which bars may push in from the window's left edge).
 glm::vec2 FromWindowPoint(int x, int y, const Screen& screen) {
   const float ratio = screen.pixelRatio > 0.0f ? screen.pixelRatio : 1.0f;
-  return {static_cast<float>(x) * ratio, static_cast<float>(screen.height) - static_cast<float>(y) * ratio};
+  return {static_cast<float>(x) * ratio - static_cast<float>(screen.left),
+          static_cast<float>(screen.height) - static_cast<float>(y) * ratio};
 }
 
 // Touch coordinates are normalised to the window, y down.
 glm::vec2 FromNormalised(float x, float y, const Screen& screen) {
-  return {x * static_cast<float>(screen.width), (1.0f - y) * static_cast<float>(screen.height)};
+  return {x * static_cast<float>(screen.WindowWidth()) - static_cast<float>(screen.left),
+          (1.0f - y) * static_cast<float>(screen.height)};
 }
 
 bool IsRelevant(const SDL_Event& event) {

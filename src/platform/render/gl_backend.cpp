@@ -108,11 +108,27 @@ GlBackend::~GlBackend() {
   glDeleteRenderbuffers(1, &_sceneDepth);
 }
 
-void GlBackend::BeginFrame(int screenWidth, int screenHeight) {
+void GlBackend::BeginFrame(const Screen& screen) {
   _stats = {};
-  _screenWidth = std::max(screenWidth, 1);
-  _screenHeight = std::max(screenHeight, 1);
+  _screenWidth = std::max(screen.width, 1);
+  _screenHeight = std::max(screen.height, 1);
+  _left = std::max(screen.left, 0);
+  _windowWidth = std::max(screen.WindowWidth(), _left + _screenWidth);
   _resources->Collect(++_frame);
+  if (_left == 0 && _windowWidth == _screenWidth) return;
+  // Bars beside the view: nothing the game draws reaches them, so they are cleared here.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlBackend::BindView() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(_left, 0, _screenWidth, _screenHeight);
+  // A camera's clear would otherwise fill the bars too.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(_left, 0, _screenWidth, _screenHeight);
 }
 
 void GlBackend::DrawCamera(const CameraPass& pass, const RenderSettings& settings) {
@@ -157,7 +173,9 @@ void GlBackend::EndScene() {
   _sceneDrawn = false;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _sceneFramebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, _sceneWidth, _sceneHeight, 0, 0, _screenWidth, _screenHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, _sceneWidth, _sceneHeight, _left, 0, _left + _screenWidth, _screenHeight, GL_COLOR_BUFFER_BIT,
+                    GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -165,13 +183,13 @@ void GlBackend::BindTarget(const CameraPass& pass) {
   if (pass.target) {
     glBindFramebuffer(GL_FRAMEBUFFER, _resources->TargetFor(*pass.target).framebuffer);
     glViewport(0, 0, pass.target->Width(), pass.target->Height());
+    glDisable(GL_SCISSOR_TEST);
   } else if (_renderScale < 1.0f) {
     BindScaledScene();
+    glDisable(GL_SCISSOR_TEST);
   } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, _screenWidth, _screenHeight);
+    BindView();
   }
-  glDisable(GL_SCISSOR_TEST);
 }
 
 void GlBackend::Clear(const CameraPass& pass) {
@@ -342,8 +360,7 @@ void GlBackend::DrawQuads(const CameraPass& pass, const RenderSettings& settings
 
 void GlBackend::DrawUi(const UiDrawList& list) {
   if (list.commands.empty() || list.vertices.empty()) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, _screenWidth, _screenHeight);
+  BindView();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -361,14 +378,12 @@ void GlBackend::DrawUi(const UiDrawList& list) {
   glActiveTexture(GL_TEXTURE0);
   for (const auto& command : list.commands) {
     if (command.indexCount == 0) continue;
-    if (command.clip.width > 0.0f) {
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(static_cast<GLint>(command.clip.x),
+    if (command.clip.width > 0.0f)
+      glScissor(_left + static_cast<GLint>(command.clip.x),
                 static_cast<GLint>(static_cast<float>(_screenHeight) - command.clip.y - command.clip.height),
                 static_cast<GLsizei>(command.clip.width), static_cast<GLsizei>(command.clip.height));
-    } else {
-      glDisable(GL_SCISSOR_TEST);
-    }
+    else
+      glScissor(_left, 0, _screenWidth, _screenHeight);
     GLuint texture = 0;
     float flip = 0.0f;
     if (command.texture) {
@@ -393,13 +408,13 @@ void GlBackend::DrawUi(const UiDrawList& list) {
 bool GlBackend::ReadScreen(Image& out) {
   EndScene();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  std::vector<Rgba8> rows(static_cast<size_t>(_screenWidth) * _screenHeight);
+  std::vector<Rgba8> rows(static_cast<size_t>(_windowWidth) * _screenHeight);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, _screenWidth, _screenHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-  out.Resize(_screenWidth, _screenHeight);
+  glReadPixels(0, 0, _windowWidth, _screenHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  out.Resize(_windowWidth, _screenHeight);
   for (int y = 0; y < _screenHeight; ++y)
-    for (int x = 0; x < _screenWidth; ++x) {
-      out.At(x, y) = rows[static_cast<size_t>(_screenHeight - 1 - y) * _screenWidth + x];
+    for (int x = 0; x < _windowWidth; ++x) {
+      out.At(x, y) = rows[static_cast<size_t>(_screenHeight - 1 - y) * _windowWidth + x];
       out.At(x, y).a = 255;  // the window is opaque whatever the blending left in alpha
     }
   out.Touch();

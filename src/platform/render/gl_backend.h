@@ -21,7 +21,7 @@ class GlBackend final : public RenderBackend {
   static std::unique_ptr<GlBackend> Create();
   ~GlBackend() override;
 
-  void BeginFrame(int screenWidth, int screenHeight) override;
+  void BeginFrame(const Screen& screen) override;
   void DrawCamera(const CameraPass& pass, const RenderSettings& settings) override;
   void EndScene() override;
   void SetRenderScale(float scale) override;
@@ -34,6 +34,8 @@ class GlBackend final : public RenderBackend {
   GlBackend() = default;
   bool Init();
   void BindTarget(const CameraPass& pass);
+  // The window's framebuffer, drawing limited to the game's view.
+  void BindView();
   void Clear(const CameraPass& pass);
   void DrawSky(const CameraPass& pass, const RenderSettings& settings);
   void DrawMeshes(const CameraPass& pass, const RenderSettings& settings);
@@ -51,7 +53,8 @@ class GlBackend final : public RenderBackend {
   size_t _quadIndexCapacity = 0;
   GLuint _uiVao = 0, _uiVertices = 0, _uiIndices = 0;
   GLuint _emptyVao = 0;
-  int _screenWidth = 1, _screenHeight = 1;
+  int _screenWidth = 1, _screenHeight = 1;  // the game's view
+  int _left = 0, _windowWidth = 1;          // where the view sits in the window
   float _renderScale = 1.0f;
   GLuint _sceneFramebuffer = 0, _sceneColor = 0, _sceneDepth = 0;
   int _sceneWidth = 0, _sceneHeight = 0;

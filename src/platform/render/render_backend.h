@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/core/screen.h"
 #include "platform/image/draw_list.h"
 #include "platform/image/image.h"
 
@@ -25,8 +26,8 @@ struct RenderStats {
 class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
-  // Starts a frame for a screen of this size in pixels; resets the stats.
-  virtual void BeginFrame(int screenWidth, int screenHeight) = 0;
+  // Starts a frame for this screen (the game's view, placed in its window); resets the stats.
+  virtual void BeginFrame(const Screen& screen) = 0;
   virtual void DrawCamera(const CameraPass& pass, const RenderSettings& settings) = 0;
   // Every camera of the frame is drawn: a scene drawn at a reduced scale goes onto the screen.
   virtual void EndScene() {}
@@ -35,7 +36,7 @@ class RenderBackend {
   virtual void SetRenderScale(float) {}
   // Draws the 2D list over everything (top-left origin, y down).
   virtual void DrawUi(const UiDrawList& list) = 0;
-  // The finished screen, top row first; false when there is no picture (headless).
+  // The finished window, bars included, top row first; false when there is no picture (headless).
   virtual bool ReadScreen(Image& out) = 0;
   virtual bool IsHeadless() const = 0;
   // The GPU lost every object it held (a browser's lost WebGL context, a driver reset): builds
@@ -52,7 +53,7 @@ class RenderBackend {
 // Headless: counts what a real backend would draw and draws nothing.
 class NullBackend final : public RenderBackend {
  public:
-  void BeginFrame(int, int) override { _stats = {}; }
+  void BeginFrame(const Screen&) override { _stats = {}; }
   void DrawCamera(const CameraPass& pass, const RenderSettings& settings) override;
   void DrawUi(const UiDrawList& list) override { _stats.drawCalls += static_cast<uint32_t>(list.commands.size()); }
   bool ReadScreen(Image&) override { return false; }

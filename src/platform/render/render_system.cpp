@@ -27,7 +27,7 @@ void RenderSystem::DrawCameras() {
 
 void RenderSystem::Render(World& world) {
   const Screen& screen = world.GetScreen();
-  _backend->BeginFrame(screen.width, screen.height);
+  _backend->BeginFrame(screen);
   if (!_backend->IsHeadless()) {
     const Clock& clock = world.GetClock();
     _scale.Update(clock.RealDeltaTime(), clock.TargetFrameRate());

@@ -160,11 +160,16 @@ void Window::PumpEvents(Screen& screen) {
     reset.type = SDL_RENDER_DEVICE_RESET;
     for (const auto& listener : _listeners) listener(reset);
   }
-  screen.width = DrawableWidth();
-  screen.height = DrawableHeight();
+  const int width = DrawableWidth();
   int points = 0;
   SDL_GetWindowSize(_window, &points, nullptr);
-  screen.pixelRatio = points > 0 ? static_cast<float>(screen.width) / static_cast<float>(points) : 1.0f;
+  const float ratio = points > 0 ? static_cast<float>(width) / static_cast<float>(points) : 1.0f;
+#ifdef __EMSCRIPTEN__
+  // The page keeps the canvas upright itself, and covers a sideways phone with its own card.
+  screen = Screen{width, DrawableHeight(), ratio};
+#else
+  screen = UprightView(width, DrawableHeight(), ratio);
+#endif
 }
 
 void Window::Present(int targetFrameRate) {

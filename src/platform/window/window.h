@@ -39,8 +39,9 @@ class Window {
   // Listeners get every event in the order they were added (input, ImGui).
   void AddEventListener(EventListener listener);
 
-  // Hands every pending event to the listeners, notes quit requests and writes the drawable
-  // size (physical pixels) and pixel ratio into `screen`.
+  // Hands every pending event to the listeners, notes quit requests and writes the game's view
+  // of the drawable (physical pixels) and the pixel ratio into `screen`: on the desktop a window
+  // wider than tall shows the upright game between bars (UprightView).
   void PumpEvents(Screen& screen);
   bool ShouldClose() const { return _shouldClose; }
   void RequestClose() { _shouldClose = true; }

@@ -20,7 +20,7 @@ class DrawingBackend final : public rs::RenderBackend {
   int* uiDraws;
   size_t* uiVertices;
   DrawingBackend(int* draws, size_t* vertices) : uiDraws(draws), uiVertices(vertices) {}
-  void BeginFrame(int, int) override {}
+  void BeginFrame(const rs::Screen&) override {}
   void DrawCamera(const rs::CameraPass&, const rs::RenderSettings&) override {}
   void DrawUi(const rs::UiDrawList& list) override {
     ++*uiDraws;

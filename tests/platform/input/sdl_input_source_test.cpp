@@ -60,23 +60,37 @@ std::vector<InputEvent> Feed(SdlInputSource& source, const std::vector<SDL_Event
   return out;
 }
 
-TEST(SdlInputSource, ConvertsToPixelsFromTheBottomLeft) {
+TEST(SdlInputSource, ConvertsToPixelsFromTheBottomLeftOfTheGamesView) {
+  // A 960 x 540 point window at 1920 x 1080 pixels shows the upright game 656 pixels in.
+  const Screen wide = UprightView(1920, 1080, 2.0f);
+  ASSERT_EQ(wide.left, 656);
   struct Case {
     const char* name;
     SDL_Event event;
     InputEventType type;
     glm::vec2 position;
+    Screen screen = HighDpi().screen;
   };
   const Case cases[] = {
       {"mouse press, points to pixels", Mouse(SDL_MOUSEBUTTONDOWN, 10, 20), InputEventType::PointerDown, {20, 1880}},
       {"mouse at the top-left", Mouse(SDL_MOUSEMOTION, 0, 0), InputEventType::PointerMove, {0, 1920}},
       {"mouse release at the bottom", Mouse(SDL_MOUSEBUTTONUP, 270, 960), InputEventType::PointerUp, {540, 0}},
       {"finger, normalised", Finger(SDL_FINGERDOWN, 1, 0.25f, 0.75f), InputEventType::PointerDown, {270, 480}},
+      {"wide window, mouse at the view's top-left", Mouse(SDL_MOUSEMOTION, 328, 0), InputEventType::PointerMove,
+       {0, 1080}, wide},
+      {"wide window, mouse at the view's bottom-right", Mouse(SDL_MOUSEBUTTONUP, 631, 540), InputEventType::PointerUp,
+       {606, 0}, wide},
+      {"wide window, finger at the window's centre", Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f),
+       InputEventType::PointerDown, {304, 540}, wide},
+      {"wide window, mouse on the left bar", Mouse(SDL_MOUSEBUTTONDOWN, 0, 270), InputEventType::PointerDown,
+       {-656, 540}, wide},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SdlInputSource source;
-    const auto out = Feed(source, {c.event});
+    PollContext context;
+    context.screen = c.screen;
+    const auto out = Feed(source, {c.event}, context);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].type, c.type);
     EXPECT_EQ(out[0].position, c.position);
