@@ -2,7 +2,8 @@
 // loose small bodies (coins) dropped among them. Each iteration is one frame of exactly one
 // physics step (0.02 s), so it counts the puppets' drives, the animation and the simulation
 // together; every run is the same first 250 steps (5 s) from the fight's start, activation and
-// first contacts included, so runs compare step for step.
+// first contacts included, so runs compare step for step. The camera stands before the crowd
+// as the game's does, and the puppets past the enemy's rest distance rest on their animation.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -22,6 +23,9 @@
 namespace {
 
 constexpr float kStep = 0.02f;
+// As content/templates/enemy_behaviour.json sets them for every enemy.
+constexpr float kRestDistance = 12.0f;
+constexpr float kWakeSeconds = 2.0f;
 
 // Walks its object forward (-z) as an enemy does.
 class Walker : public rs::Component {
@@ -38,6 +42,8 @@ void BuildFight(rs::World& world, int puppets, int coins) {
   floor.SetLayer(rs::physics::kFloorLayer);
   floor.GetTransform().SetPosition({0, -0.5f, 0});
   floor.AddComponent<rs::physics::BoxCollider>().SetSize({400, 1, 400});
+  rs::SceneObject& camera = world.CreateObject("Camera");
+  camera.GetTransform().SetPosition({9.0f, 1.6f, -5.0f});
   for (int i = 0; i < puppets; ++i) {
     rs::SceneObject& enemy = world.CreateObject("Enemy" + std::to_string(i));
     enemy.GetTransform().SetPosition({(i % 10) * 2.0f, 0, (i / 10) * 3.0f});
@@ -45,7 +51,10 @@ void BuildFight(rs::World& world, int puppets, int coins) {
     rs::anim::BuildHumanoidRig(character);
     character.AddComponent<rs::anim::Animator>("enemy").SetBool("moving", true);
     rs::SceneObject& ragdoll = world.CreateObject("Puppet", &enemy.GetTransform());
-    rs::puppet::BuildHumanoidPuppet(ragdoll, character.GetTransform());
+    rs::puppet::Puppet* puppet = rs::puppet::BuildHumanoidPuppet(ragdoll, character.GetTransform());
+    puppet->viewer = rs::TransformRef(&camera.GetTransform());
+    puppet->restDistance = kRestDistance;
+    puppet->wakeSeconds = kWakeSeconds;
     enemy.AddComponent<Walker>();
   }
   for (int i = 0; i < coins; ++i) {

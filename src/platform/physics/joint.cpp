@@ -90,7 +90,13 @@ bool Joint::Build() {
   _bodyA = &a;
   _bodyB = &b;
   a.System().BtWorld().addConstraint(_constraint.get(), true);
+  FollowKinds();
   return true;
+}
+
+void Joint::FollowKinds() {
+  // Between two kinematic bodies a joint has nothing to hold, and the solver's rows cost the same.
+  if (_constraint) _constraint->setEnabled(_bodyA->IsDynamic() || _bodyB->IsDynamic());
 }
 
 void Joint::Drop() {

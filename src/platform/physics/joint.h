@@ -50,6 +50,8 @@ class Joint : public Component {
   // Makes the constraint when both bodies are registered; true when it is in place.
   bool Build();
   void Drop();
+  // On while at least one of its bodies is dynamic.
+  void FollowKinds();
   bool Uses(const PhysicsBody& body) const;
 
   Ref<RigidBody> _connected;

@@ -73,10 +73,25 @@ void PhysicsBody::Rebuild() {
   const btVector3 velocity = _bt->getLinearVelocity();
   const btVector3 angularVelocity = _bt->getAngularVelocity();
   RemoveFromWorld();
-  const bool rotated = BuildShape();
-  SetMassAndKind(rotated);
+  _rotated = BuildShape();
+  SetMassAndKind(_rotated);
   PlaceAtTransform(wasDynamic, velocity, angularVelocity);
   AddToWorld();
+}
+
+void PhysicsBody::SwitchKind() {
+  if (!_inWorld) return Rebuild();
+  const bool wasDynamic = _dynamic;
+  const btVector3 velocity = _bt->getLinearVelocity();
+  const btVector3 angularVelocity = _bt->getAngularVelocity();
+  SetMassAndKind(_rotated);
+  PlaceAtTransform(wasDynamic, velocity, angularVelocity);
+  if (btBroadphaseProxy* proxy = _bt->getBroadphaseHandle()) {
+    Filter(proxy->m_collisionFilterGroup, proxy->m_collisionFilterMask);
+    ForgetPairs();  // the pairs are made again through the new filter
+  }
+  ApplyGravity();
+  UpdateDrawnPoseSource();
 }
 
 bool PhysicsBody::BuildShape() {
@@ -172,16 +187,25 @@ void PhysicsBody::PlaceAtTransform(bool wasDynamic, const btVector3& velocity, c
   RememberLocal();
 }
 
+void PhysicsBody::Filter(int& group, int& mask) const {
+  group = 0;
+  mask = 0;
+  if (_colliders.empty() || (_rigidBody && !_rigidBody->_detectCollisions)) return;
+  group = _dynamic ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::StaticFilter;
+  mask = _dynamic ? btBroadphaseProxy::AllFilter : (btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+}
+
+void PhysicsBody::ApplyGravity() {
+  // Only a dynamic body with gravity on falls.
+  const bool falls = _dynamic && _rigidBody && _rigidBody->_useGravity;
+  _bt->setGravity(falls ? _system->BtWorld().getGravity() : btVector3(0, 0, 0));
+}
+
 void PhysicsBody::AddToWorld() {
-  const bool detect = !_colliders.empty() && (!_rigidBody || _rigidBody->_detectCollisions);
   int group = 0, mask = 0;
-  if (detect) {
-    group = _dynamic ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::StaticFilter;
-    mask = _dynamic ? btBroadphaseProxy::AllFilter : (btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-  }
-  // The gravity of a dynamic body is set again on adding; a body without gravity keeps none.
+  Filter(group, mask);
   _system->BtWorld().addRigidBody(_bt.get(), group, mask);
-  if (!_dynamic || !(_rigidBody && _rigidBody->_useGravity)) _bt->setGravity(btVector3(0, 0, 0));
+  ApplyGravity();
   _inWorld = true;
   UpdateDrawnPoseSource();
 }

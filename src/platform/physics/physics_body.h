@@ -52,6 +52,9 @@ class PhysicsBody final : public DrawnPoseSource {
 
   // Makes shape, mass and flags anew from the components and takes the transform's pose.
   void Rebuild();
+  // Kinematic to dynamic or back, keeping the shape, the broadphase proxy and the joints, so a
+  // ragdoll that rests and wakes again allocates nothing.
+  void SwitchKind();
   void RemoveFromWorld();
   // Drops the broadphase pairs of this body, so they are made again through the filters.
   void ForgetPairs();
@@ -83,6 +86,9 @@ class PhysicsBody final : public DrawnPoseSource {
   void SetMassAndKind(bool rotated);
   void PlaceAtTransform(bool wasDynamic, const btVector3& velocity, const btVector3& angularVelocity);
   void AddToWorld();
+  // The broadphase group and mask of this body's kind; 0 and 0 when it detects no collisions.
+  void Filter(int& group, int& mask) const;
+  void ApplyGravity();
   void ReadPose(glm::vec3& position, glm::quat& rotation) const;
   void WritePose();
   void TeleportToTransform();
@@ -115,6 +121,7 @@ class PhysicsBody final : public DrawnPoseSource {
   bool _dynamic = false;
   bool _kinematic = false;
   bool _inWorld = false;
+  bool _rotated = false;  // a collider turned against the body, from the last BuildShape
 };
 
 }  // namespace rs::physics

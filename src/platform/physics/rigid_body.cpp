@@ -37,7 +37,7 @@ void RigidBody::SetKinematic(bool kinematic) {
   _kinematic = kinematic;
   if (!kinematic && _mass <= 0.0f)
     log::Error("Rigid body '{}' has mass {} and cannot move: it stays static", Object().Name(), _mass);
-  Changed();
+  if (_body) _body->SwitchKind();
 }
 
 void RigidBody::SetDetectCollisions(bool detect) {

@@ -15,6 +15,7 @@ bool Over(const glm::vec3& v, float cap) { return glm::dot(v, v) > cap * cap; }
 
 void Puppet::SetMode(PuppetMode mode) {
   _mode = mode;
+  _resting = false;
   ApplyMode();
 }
 
@@ -22,6 +23,26 @@ Muscle* Puppet::FindMuscle(std::string_view part) {
   for (Muscle& m : muscles)
     if (m.name.find(part) != std::string::npos) return &m;
   return nullptr;
+}
+
+void Puppet::Wake() {
+  _awakeFor = wakeSeconds;
+  SetResting(false);
+}
+
+bool Puppet::ShouldRest() const {
+  const Transform* eye = viewer.Get();
+  if (_mode != PuppetMode::Active || !eye || restDistance <= 0.0f || _awakeFor > 0.0f || pinWeight < 1.0f) return false;
+  // The pelvis is where the puppet is seen, wherever its root object has stayed.
+  const Transform* pelvis = muscles.empty() ? nullptr : muscles.front().transform.Get();
+  const glm::vec3 away = (pelvis ? pelvis->Position() : GetTransform().Position()) - eye->Position();
+  return glm::dot(away, away) > restDistance * restDistance;
+}
+
+void Puppet::SetResting(bool resting) {
+  if (resting == _resting) return;
+  _resting = resting;
+  ApplyMode();
 }
 
 void Puppet::Start() { ApplyMode(); }
@@ -37,9 +58,9 @@ void Puppet::KeepLimbsApart() {
 }
 
 void Puppet::ApplyMode() {
-  if (_mode == PuppetMode::Kinematic) FollowTargets();
+  if (Kinematic()) FollowTargets();
   for (Muscle& m : muscles)
-    if (physics::RigidBody* body = m.rigidBody.Get()) body->SetKinematic(_mode == PuppetMode::Kinematic);
+    if (physics::RigidBody* body = m.rigidBody.Get()) body->SetKinematic(Kinematic());
 }
 
 void Puppet::FollowTargets() {
@@ -139,8 +160,10 @@ void Puppet::Drive(float dt) {
 void Puppet::FixedUpdate() {
   const float dt = GetWorld().GetClock().DeltaTime();
   if (!_limbsApart) KeepLimbsApart();
+  _awakeFor = std::max(0.0f, _awakeFor - dt);
+  SetResting(ShouldRest());
   ReadTargets(dt);
-  if (_mode == PuppetMode::Kinematic) {
+  if (Kinematic()) {
     FollowTargets();
     return;
   }
@@ -149,7 +172,7 @@ void Puppet::FixedUpdate() {
 }
 
 void Puppet::LateUpdate() {
-  if (_mode == PuppetMode::Kinematic) FollowTargets();
+  if (Kinematic()) FollowTargets();
 }
 
 }  // namespace rs::puppet

@@ -4,10 +4,15 @@
 // spring turns each joint towards the bone's pose relative to its parent bone; in Kinematic
 // mode the bodies are kinematic and sit exactly on their bones. The puppet's own transform is
 // the physics root; its first child is the root muscle's body (the pelvis).
+// An Active puppet far from its viewer rests: while it is fully pinned and has not been woken
+// lately, its bodies ride kinematically on the animation (which a full pin holds them close
+// to anyway), so a distant crowd costs the physics little; Wake makes it dynamic at once.
 #include <string_view>
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/transform.h"
 #include "platform/puppet/muscle.h"
 
 namespace rs::puppet {
@@ -27,10 +32,18 @@ class Puppet : public Component {
   float damping = 2.0f;
   float maxSpeed = 25.0f;
   float maxAngularSpeed = 40.0f;
+  // Resting: none without a viewer or at a distance of 0; a woken puppet stays dynamic at
+  // least wakeSeconds, so a push plays out before the bodies go back onto the animation.
+  Ref<Transform> viewer;
+  float restDistance = 0.0f;
+  float wakeSeconds = 2.0f;
 
   PuppetMode Mode() const { return _mode; }
   // Takes effect at once: Kinematic puts every body on its bone.
   void SetMode(PuppetMode mode);
+  // An Active puppet that rests turns dynamic now and stays so for wakeSeconds.
+  void Wake();
+  bool IsResting() const { return _resting; }
   Transform& PhysicsRoot() const { return GetTransform(); }
   // The first muscle whose name contains `part` ("Head"), or null.
   Muscle* FindMuscle(std::string_view part);
@@ -55,9 +68,14 @@ class Puppet : public Component {
   void CarryBodiesWithMovedRoot();
   void Drive(float dt);
   void KeepLimbsApart();
+  bool ShouldRest() const;
+  void SetResting(bool resting);
+  bool Kinematic() const { return _mode == PuppetMode::Kinematic || _resting; }
 
   PuppetMode _mode = PuppetMode::Active;
   std::vector<TargetPose> _targets;
+  bool _resting = false;
+  float _awakeFor = 0.0f;  // seconds the last wake still keeps it dynamic
   bool _limbsApart = false;  // contacts between the puppet's own bodies are switched off
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/log/log.h"
 #include "platform/physics/joint.h"
 #include "platform/log/check.h"
@@ -180,6 +182,59 @@ TEST(Puppet, ModeSwitchesBetweenSimulatedAndAnimated) {
   EXPECT_GT(s.LargestPoseError(), 0.3f);  // fell away from the standing pose
   s.puppet->SetMode(PuppetMode::Kinematic);
   EXPECT_LT(s.LargestPoseError(), 1e-5f);  // back on the bones at once
+}
+
+// A viewer 10 m ahead of a puppet walking towards it, resting past 6 m.
+struct RestScene : PuppetScene {
+  SceneObject& eye = world.CreateObject("Eye");
+  RestScene() {
+    eye.GetTransform().SetPosition({0, 1.6f, -10});
+    puppet->viewer = TransformRef(&eye.GetTransform());
+    puppet->restDistance = 6.0f;
+    puppet->wakeSeconds = 1.0f;
+  }
+  bool AllKinematic() const {
+    return std::all_of(puppet->muscles.begin(), puppet->muscles.end(), [](const Muscle& m) { return m.rigidBody->IsKinematic(); });
+  }
+};
+
+TEST(Puppet, AFarPinnedPuppetRestsOnItsAnimationAndWakesAsItComesNear) {
+  RestScene s;
+  s.skeleton->AddComponent<TestWalk>();
+  s.Run(1.0f);
+  EXPECT_TRUE(s.puppet->IsResting());
+  EXPECT_TRUE(s.AllKinematic());
+  EXPECT_EQ(s.puppet->Mode(), PuppetMode::Active);  // what the game asked for stays
+  EXPECT_LT(s.LargestPoseError(), 1e-5f);
+  s.Run(4.5f);  // the pelvis is now nearer than 6 m
+  EXPECT_FALSE(s.puppet->IsResting());
+  EXPECT_FALSE(s.AllKinematic());
+  EXPECT_LT(s.LargestPoseError(), 0.15f);  // it took up the walk where the animation was
+}
+
+TEST(Puppet, AWokenFarPuppetTakesItsPushAndRestsOnlyOnceItIsPinnedAgain) {
+  RestScene s;
+  s.Run(0.5f);
+  ASSERT_TRUE(s.puppet->IsResting());
+  s.puppet->Wake();
+  EXPECT_FALSE(s.AllKinematic());
+  s.Run(0.5f);  // within the wake's second
+  EXPECT_FALSE(s.puppet->IsResting());
+  s.puppet->pinWeight = 0.5f;  // as a hit lowers it
+  s.puppet->FindMuscle("Head")->rigidBody->AddForce({0, 0, -3}, physics::ForceMode::VelocityChange);
+  s.Run(0.1f);
+  EXPECT_GT(s.LargestPoseError(), 0.02f);  // the push moved it
+  s.Run(1.5f);  // past the wake, the lowered pin still holds it awake
+  EXPECT_FALSE(s.puppet->IsResting());
+  s.puppet->pinWeight = 1.0f;
+  s.Run(0.1f);
+  EXPECT_TRUE(s.puppet->IsResting());
+  EXPECT_TRUE(s.AllKinematic());
+  // The game's own mode change takes over from resting.
+  s.puppet->SetMode(PuppetMode::Kinematic);
+  EXPECT_FALSE(s.puppet->IsResting());
+  s.puppet->SetMode(PuppetMode::Active);
+  EXPECT_FALSE(s.AllKinematic());
 }
 
 }  // namespace

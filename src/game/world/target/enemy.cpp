@@ -62,6 +62,12 @@ void Enemy::OnCreate() {
 
 void Enemy::Start() {
   _mainCamera = GetWorld().System<rs::VirtualCameraSystem>().ActiveCamera();
+  if (rs::puppet::Puppet* puppet = _ragrig.Get(); puppet && _mainCamera) {
+    // Past this distance a walking puppet on a full pin looks no different riding its animation.
+    puppet->viewer = rs::TransformRef(&_mainCamera->GetTransform());
+    puppet->restDistance = behaviour.puppetRestDistance;
+    puppet->wakeSeconds = behaviour.puppetWakeSeconds;
+  }
   StartRoutine(ActivatePuppet());
 }
 
@@ -78,8 +84,11 @@ void Enemy::WakePuppet() {
   if (!_puppetMayWake) return;
   // A death by animation keeps the ragdoll on the animation.
   if (isDead() && kinematicDying) return;
-  if (rs::puppet::Puppet* puppet = _ragrig.Get(); puppet && puppet->Mode() != rs::puppet::PuppetMode::Active)
-    puppet->SetMode(rs::puppet::PuppetMode::Active);
+  rs::puppet::Puppet* puppet = _ragrig.Get();
+  if (!puppet) return;
+  if (puppet->Mode() != rs::puppet::PuppetMode::Active) puppet->SetMode(rs::puppet::PuppetMode::Active);
+  // A far puppet that rests takes the push of a hit as a dynamic one does.
+  puppet->Wake();
 }
 
 bool Enemy::IsOnScreen() const {
