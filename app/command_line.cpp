@@ -32,8 +32,8 @@ bool ParseSeconds(const std::string& text, double& out) {
 bool ParseScreen(const std::string& text, int& width, int& height) {
   const size_t x = text.find('x');
   if (x == std::string::npos) return false;
-  return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) &&
-         width > 0 && height > 0 && width <= 16384 && height <= 16384;
+  return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 && height > 0 &&
+         width <= 16384 && height <= 16384;
 }
 
 }  // namespace
@@ -44,12 +44,33 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   using Setter = std::function<bool(const std::string&)>;
   // Flags that take a value, and how each reads it.
   const std::map<std::string, Setter> valued = {
-      {"--seconds", [&](const std::string& v) { double s; return ParseSeconds(v, s) && (o.seconds = s, true); }},
-      {"--frames", [&](const std::string& v) { int64_t n; return ParseNumber(v, n) && n >= 0 && (o.frames = n, true); }},
-      {"--levels", [&](const std::string& v) { int n; return ParseNumber(v, n) && n > 0 && (o.levels = n, true); }},
-      {"--wins", [&](const std::string& v) { int n; return ParseNumber(v, n) && n > 0 && (o.wins = n, true); }},
-      {"--skill", [&](const std::string& v) { return (v == "novice" || v == "casual" || v == "expert") && (o.skill = v, true); }},
-      {"--seed", [&](const std::string& v) { uint32_t n; return ParseNumber(v, n) && (o.seed = n, true); }},
+      {"--seconds",
+       [&](const std::string& v) {
+         double s;
+         return ParseSeconds(v, s) && (o.seconds = s, true);
+       }},
+      {"--frames",
+       [&](const std::string& v) {
+         int64_t n;
+         return ParseNumber(v, n) && n >= 0 && (o.frames = n, true);
+       }},
+      {"--levels",
+       [&](const std::string& v) {
+         int n;
+         return ParseNumber(v, n) && n > 0 && (o.levels = n, true);
+       }},
+      {"--wins",
+       [&](const std::string& v) {
+         int n;
+         return ParseNumber(v, n) && n > 0 && (o.wins = n, true);
+       }},
+      {"--skill",
+       [&](const std::string& v) { return (v == "novice" || v == "casual" || v == "expert") && (o.skill = v, true); }},
+      {"--seed",
+       [&](const std::string& v) {
+         uint32_t n;
+         return ParseNumber(v, n) && (o.seed = n, true);
+       }},
       {"--screen", [&](const std::string& v) { return ParseScreen(v, o.screenWidth, o.screenHeight); }},
       {"--input", [&](const std::string& v) { return !v.empty() && (o.inputFile = v, true); }},
       {"--report", [&](const std::string& v) { return !v.empty() && (o.reportFile = v, true); }},

@@ -15,22 +15,22 @@ struct Options {
   std::optional<int64_t> frames;  // stop after this many frames
   std::optional<int> levels;      // stop once this many levels have ended
   bool autoplay = false;
-  std::string skill;              // the bot's skill row; empty: the bot at its best (expert)
-  std::optional<int> wins;        // also stop once this many levels have been won
-  bool chaos = false;             // the autoplay bot plays as a careless player
+  std::string skill;        // the bot's skill row; empty: the bot at its best (expert)
+  std::optional<int> wins;  // also stop once this many levels have been won
+  bool chaos = false;       // the autoplay bot plays as a careless player
   std::string inputFile;
   std::string reportFile;
-  std::string dataDir;            // empty: the platform's persistent data folder
+  std::string dataDir;  // empty: the platform's persistent data folder
   std::optional<uint32_t> seed;
-  int screenWidth = 0;            // 0: the default for the mode
+  int screenWidth = 0;  // 0: the default for the mode
   int screenHeight = 0;
   std::string screenshotFile;
   double screenshotAt = 0.0;
-  bool debug = false;              // the debug panel and keys, in any build
-  bool noSave = false;             // write nothing into the data folder
-  bool checkContent = false;       // check the content folder and exit
-  std::string checkContentDir;     // empty: the shipped content
-  bool watch = false;              // reload the level when its file or a template changes
+  bool debug = false;           // the debug panel and keys, in any build
+  bool noSave = false;          // write nothing into the data folder
+  bool checkContent = false;    // check the content folder and exit
+  std::string checkContentDir;  // empty: the shipped content
+  bool watch = false;           // reload the level when its file or a template changes
   // The watchdog's bounds on a headless run (no flags: only tests shorten them).
   double stuckLevelSeconds = 20.0 * 60.0;  // a level not ended within this real time
   double stuckFrozenSeconds = 60.0;        // the game clock at 0 this long, no lesson to answer

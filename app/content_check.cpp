@@ -6,19 +6,19 @@
 
 #include <fmt/format.h>
 
-#include "game/content/sound/sound_library.h"
 #include "game/bot/bot_skill.h"
-#include "game/world/currency/coin_tuning.h"
-#include "game/content/progress/data_assets.h"
-#include "game/flow/levels/level_file.h"
-#include "game/flow/levels/level_layout_check.h"
-#include "game/world/projectile/projectile_tuning.h"
 #include "game/composition/environment_look.h"
 #include "game/composition/game_templates.h"
+#include "game/content/progress/data_assets.h"
 #include "game/content/reading/enum_names.h"
+#include "game/content/sound/sound_library.h"
+#include "game/flow/levels/level_file.h"
+#include "game/flow/levels/level_layout_check.h"
+#include "game/hud/screen/hud_tuning.h"
+#include "game/world/currency/coin_tuning.h"
+#include "game/world/projectile/projectile_tuning.h"
 #include "game/world/props/prop_tuning.h"
 #include "game/world/target/target_tuning.h"
-#include "game/hud/screen/hud_tuning.h"
 #include "game/world/weapon/weapon_templates.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/template_registry.h"
@@ -53,7 +53,8 @@ int CoinsOf(const LevelDescription& level, const TargetTuning& targets) {
       if (auto it = boxes.find(b.templateName); it != boxes.end()) {
         const MoneyBoxTuning& t = *it->second;
         const int hits = static_cast<int>(b.values.maxHealth.value_or(static_cast<float>(t.maxHealth)));
-        coins += b.values.onDieMoneyCount.value_or(t.onDieMoneyCount) + hits * b.values.moneyCountPerDamage.value_or(t.moneyCountPerDamage);
+        coins += b.values.onDieMoneyCount.value_or(t.onDieMoneyCount) +
+                 hits * b.values.moneyCountPerDamage.value_or(t.moneyCountPerDamage);
       }
     }
   }
@@ -65,7 +66,8 @@ void CheckTemplates(const LevelDescription& level, const std::string& source, co
   const auto check = [&](const std::vector<PlacementDescription>& list, const std::string& path) {
     for (size_t i = 0; i < list.size(); ++i)
       if (!known.Has(list[i].templateName))
-        problems.push_back(fmt::format("{}: {}[{}].template: unknown template \"{}\"", source, path, i, list[i].templateName));
+        problems.push_back(
+            fmt::format("{}: {}[{}].template: unknown template \"{}\"", source, path, i, list[i].templateName));
   };
   check(level.props, "props");
   for (size_t s = 0; s < level.stages.size(); ++s) {
@@ -84,7 +86,8 @@ void CheckPrices(const WeaponUpgradePriceConfig& prices, int coinsOfTheList, std
         const std::string where = fmt::format("{}: {} {} level {}", source, EnumName(weapon), EnumName(part), l);
         if (levels[l] <= 0) problems.push_back(where + ": a price must be at least 1");
         if (levels[l] > coinsOfTheList)
-          problems.push_back(fmt::format("{}: {} is more than the {} coins all listed levels pay together", where, levels[l], coinsOfTheList));
+          problems.push_back(fmt::format("{}: {} is more than the {} coins all listed levels pay together", where,
+                                         levels[l], coinsOfTheList));
       }
     }
   }
@@ -142,7 +145,8 @@ std::vector<std::string> CheckContent(const fs::path& folder) {
   int coinsOfTheList = 0;
   for (size_t i = 0; i < list.size(); ++i) {
     if (!fs::exists(LevelFilePath(folder, list[i])))
-      problems.push_back(fmt::format("{}: levelList[{}]: no level file for \"{}\"", LevelConfig::kAuthoredFile, i, list[i]));
+      problems.push_back(
+          fmt::format("{}: levelList[{}]: no level file for \"{}\"", LevelConfig::kAuthoredFile, i, list[i]));
     else if (auto it = coinsByLevel.find(list[i]); it != coinsByLevel.end())
       coinsOfTheList += it->second;
   }

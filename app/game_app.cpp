@@ -40,7 +40,9 @@ nlohmann::ordered_json StatsJson(const LevelStats& s) {
                          {"level", p.level},
                          {"price", p.price},
                          {"moneyHeld", p.moneyHeld}});
-  const auto optional = [](const std::optional<int>& v) { return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json(); };
+  const auto optional = [](const std::optional<int>& v) {
+    return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json();
+  };
   return {{"stageSeconds", s.stageSeconds},
           {"failedStage", optional(s.failedStage)},
           {"damageTaken", s.damageTaken},
@@ -85,8 +87,10 @@ void GameApp::Compose(rs::World& world) {
   if (_options.debug) panel.SetEnabled(true);
   _debugPages = std::make_unique<Corvale::DebugPages>(panel);
   std::shared_ptr<const game::AutoplayBot> bot;
-  if (_options.autoplay && _options.chaos) game::InstallChaosPlayer(world, _options.seed.value_or(rs::Random::kDefaultSeed));
-  else if (_options.autoplay) bot = InstallBot(world);
+  if (_options.autoplay && _options.chaos)
+    game::InstallChaosPlayer(world, _options.seed.value_or(rs::Random::kDefaultSeed));
+  else if (_options.autoplay)
+    bot = InstallBot(world);
   rs::SceneObject& watcher = world.CreateObject("LevelEndWatcher");
   world.DontDestroyOnLoad(watcher);
   watcher.AddComponent<LevelEndWatcher>(_levels, std::make_unique<LevelMeter>(_assets, bot));
@@ -106,7 +110,8 @@ std::shared_ptr<const game::AutoplayBot> GameApp::InstallBot(rs::World& world) c
 
 bool GameApp::Done() const {
   if (_options.headless && (!_levels->unloadable.empty() || _levels->stuck)) return true;
-  const auto won = std::count_if(_levels->ended.begin(), _levels->ended.end(), [](const EndedLevel& l) { return l.won; });
+  const auto won =
+      std::count_if(_levels->ended.begin(), _levels->ended.end(), [](const EndedLevel& l) { return l.won; });
   if (_options.wins && won >= *_options.wins) return true;
   return _options.levels && static_cast<int>(_levels->ended.size()) >= *_options.levels;
 }

@@ -48,14 +48,19 @@ void LevelEndWatcher::Update() {
   auto record = _record;
   hub->OnPlayerWeaponFired.Subscribe(this, &_record->shotsFired, [record] { ++record->shotsFired; });
   hub->OnFeedbackShown.Subscribe(this, &_record->feedback, [record](game::FeedbackKind kind) {
-    if (game::IsEnumValue<game::FeedbackKind>(static_cast<int32_t>(kind))) ++record->feedback[static_cast<size_t>(kind)];
+    if (game::IsEnumValue<game::FeedbackKind>(static_cast<int32_t>(kind)))
+      ++record->feedback[static_cast<size_t>(kind)];
   });
 }
 
 EndedLevel LevelEndWatcher::Ended(const std::string& scene, bool won) {
   const rs::Clock& clock = GetWorld().GetClock();
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - _start.wall;
-  return {scene, won, clock.GameTime() - _start.gameSeconds, clock.RealTime() - _start.realSeconds, wall.count(),
+  return {scene,
+          won,
+          clock.GameTime() - _start.gameSeconds,
+          clock.RealTime() - _start.realSeconds,
+          wall.count(),
           _meter->End(GetWorld(), won)};
 }
 

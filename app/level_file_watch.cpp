@@ -4,9 +4,9 @@
 #include <system_error>
 #include <vector>
 
-#include "game/flow/levels/level_file.h"
 #include "game/composition/game_templates.h"
 #include "game/composition/level_scene.h"
+#include "game/flow/levels/level_file.h"
 #include "game/hud/panels/error_screen.h"
 #include "platform/core/world.h"
 #include "platform/log/log.h"
@@ -56,11 +56,11 @@ void LevelFileWatch::Reload(const std::string& scene) {
   rs::World& world = GetWorld();
   game::RegisterGameTemplates(world.Templates());
   std::vector<std::string> problems;
-  const std::optional<game::LevelDescription> level =
-      game::LoadLevelFile(game::LevelFilePath(_root, scene), &problems);
+  const std::optional<game::LevelDescription> level = game::LoadLevelFile(game::LevelFilePath(_root, scene), &problems);
   if (level) {
     // What the level scene itself refuses to build.
-    for (const std::string& name : game::UnknownTemplates(world, *level)) problems.push_back("unknown template \"" + name + "\"");
+    for (const std::string& name : game::UnknownTemplates(world, *level))
+      problems.push_back("unknown template \"" + name + "\"");
     if (level->stages.empty()) problems.push_back("the level has no stages");
   } else if (problems.empty()) {
     problems.push_back("the level file could not be read");
@@ -68,7 +68,8 @@ void LevelFileWatch::Reload(const std::string& scene) {
   CloseProblems();
   if (!problems.empty()) {
     rs::log::Warning("--watch: {} has problems; the level on show plays on", scene);
-    game::BuildErrorScreen(world, scene, problems, [this] { CloseProblems(); }, "KEEP PLAYING");
+    game::BuildErrorScreen(
+        world, scene, problems, [this] { CloseProblems(); }, "KEEP PLAYING");
     return;
   }
   rs::log::Info("--watch: reloading {}", scene);
@@ -76,7 +77,8 @@ void LevelFileWatch::Reload(const std::string& scene) {
 }
 
 void LevelFileWatch::CloseProblems() {
-  if (game::LevelErrorScreen* screen = GetWorld().FindComponent<game::LevelErrorScreen>()) GetWorld().Destroy(screen->Object());
+  if (game::LevelErrorScreen* screen = GetWorld().FindComponent<game::LevelErrorScreen>())
+    GetWorld().Destroy(screen->Object());
 }
 
 }  // namespace app

@@ -27,8 +27,8 @@ class LevelFileWatch : public rs::Component {
   void CloseProblems();
 
   std::filesystem::path _root;
-  std::string _scene;     // the level whose files are watched
-  uint64_t _stamp = 0;    // their modification times, summed up
+  std::string _scene;   // the level whose files are watched
+  uint64_t _stamp = 0;  // their modification times, summed up
   double _nextLook = 0.0;
 };
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/bot/autoplay_bot.h"
+#include "game/content/signals/game_signals.h"
 #include "game/world/player/player_gun_controller.h"
 #include "game/world/player_health/player_health_controller.h"
-#include "game/content/signals/game_signals.h"
 #include "game/world/weapon/weapon_root.h"
 #include "platform/core/world.h"
 
@@ -28,13 +28,15 @@ void LevelMeter::Begin(rs::World& world, game::GameSignals& hub) {
   hub.OnLevelStarted.Subscribe(this, &_stats, [this, &clock] { _stageStart = clock.GameTime(); });
   hub.OnStageSucceed.Subscribe(this, &_stats, [this, &clock] { CloseStage(clock.GameTime()); });
   hub.OnPlayerWeaponFired.Subscribe(this, &_stats.shots, [this] { ++_stats.shots; });
-  hub.OnPlayerWeaponDataUpgraded.Subscribe(this, &_stats.purchases, [this](game::WeaponKey weapon, game::WeaponPartType part) {
-    const game::GameData& data = _assets.gameData;
-    const int level = data.activatedWeaponParts[static_cast<size_t>(part)];
-    const auto prices = _assets.weaponUpgradePriceConfig.GetPriceConfig(weapon, part).priceLevel;
-    const int price = level >= 0 && static_cast<size_t>(level) < prices.size() ? prices[static_cast<size_t>(level)] : 0;
-    _stats.purchases.push_back({weapon, part, level, price, data.currency + price});
-  });
+  hub.OnPlayerWeaponDataUpgraded.Subscribe(
+      this, &_stats.purchases, [this](game::WeaponKey weapon, game::WeaponPartType part) {
+        const game::GameData& data = _assets.gameData;
+        const int level = data.activatedWeaponParts[static_cast<size_t>(part)];
+        const auto prices = _assets.weaponUpgradePriceConfig.GetPriceConfig(weapon, part).priceLevel;
+        const int price =
+            level >= 0 && static_cast<size_t>(level) < prices.size() ? prices[static_cast<size_t>(level)] : 0;
+        _stats.purchases.push_back({weapon, part, level, price, data.currency + price});
+      });
 }
 
 void LevelMeter::CloseStage(double now) {

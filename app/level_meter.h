@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "game/content/progress/data_assets.h"
 #include "game/content/keys/weapon_key.h"
 #include "game/content/keys/weapon_part_type.h"
+#include "game/content/progress/data_assets.h"
 #include "platform/core/ref.h"
 
 namespace rs {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/content_check.h"
 #include "app/game_app.h"
 #include "app/run.h"
 #include "game/composition/runtime_systems.h"
 #include "game/content/reading/content_path.h"
-#include "app/content_check.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/data_folder_lock.h"
 #include "platform/input/scripted_input_source.h"
@@ -37,8 +37,8 @@ std::filesystem::path PersistentDataFolder(const app::Options& options) {
 // Writes the report and prints the run's summary; the exit code of a headless run.
 int Report(app::GameApp& game, const app::RunSummary& run) {
   game.WriteReport(run);
-  std::printf("railshot: %lld frames, %.3f s real, %.3f s game\n", static_cast<long long>(run.frames),
-              run.realSeconds, run.gameSeconds);
+  std::printf("railshot: %lld frames, %.3f s real, %.3f s game\n", static_cast<long long>(run.frames), run.realSeconds,
+              run.gameSeconds);
   // A window lets the player skip such a level; a headless run stops on it and fails.
   if (!game.UnloadableLevels().empty()) {
     for (const app::UnloadableLevel& level : game.UnloadableLevels()) {
@@ -54,11 +54,13 @@ int Report(app::GameApp& game, const app::RunSummary& run) {
 
 // Checks a content folder without playing: every problem on a line, exit 1 when there are any.
 int CheckContent(const app::Options& options) {
-  const std::filesystem::path folder = options.checkContentDir.empty() ? game::ContentPath("") : std::filesystem::path(options.checkContentDir);
+  const std::filesystem::path folder =
+      options.checkContentDir.empty() ? game::ContentPath("") : std::filesystem::path(options.checkContentDir);
   rs::log::SetConsoleEnabled(false);  // each problem is printed once, below
   const std::vector<std::string> problems = app::CheckContent(folder);
   for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
-  std::printf("railshot: %s: %zu problem%s\n", folder.string().c_str(), problems.size(), problems.size() == 1 ? "" : "s");
+  std::printf("railshot: %s: %zu problem%s\n", folder.string().c_str(), problems.size(),
+              problems.size() == 1 ? "" : "s");
   return problems.empty() ? 0 : 1;
 }
 

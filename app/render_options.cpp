@@ -13,9 +13,8 @@
 #include <emscripten.h>
 
 // The page caps the pixel ratio the game's canvas is sized by (app/web/shell.html).
-EM_JS(int, railshot_pixel_ratio_cap_percent, (), {
-  return Module.railshotPixelRatioCap ? Math.round(Module.railshotPixelRatioCap * 100) : 0;
-})
+EM_JS(int, railshot_pixel_ratio_cap_percent, (),
+      { return Module.railshotPixelRatioCap ? Math.round(Module.railshotPixelRatioCap * 100) : 0; })
 EM_JS(void, railshot_set_pixel_ratio_cap_percent, (int percent), {
   if (Module.railshotSetPixelRatioCap) Module.railshotSetPixelRatioCap(percent / 100);
 })
@@ -46,8 +45,9 @@ void AddRenderOptions(rs::debug::DebugPanel& panel, rs::RenderSystem& render) {
       sum += ms[i];
     }
     const float average = sum / static_cast<float>(ms.size());
-    ImGui::Text("%.1f ms a frame (%.0f fps) at render scale %.0f %% (%s)", average, average > 0.0f ? 1000.0f / average : 0.0f,
-                scale.Scale() * 100.0f, scale.IsAutomatic() ? "automatic" : "fixed");
+    ImGui::Text("%.1f ms a frame (%.0f fps) at render scale %.0f %% (%s)", average,
+                average > 0.0f ? 1000.0f / average : 0.0f, scale.Scale() * 100.0f,
+                scale.IsAutomatic() ? "automatic" : "fixed");
     ImGui::PlotLines("##frames", ms.data(), static_cast<int>(ms.size()), 0, "frame time, ms", 0.0f, 50.0f,
                      ImVec2(360.0f, 90.0f));
   });

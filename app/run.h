@@ -12,7 +12,7 @@ struct RunSummary {
   double realSeconds = 0.0;
   double gameSeconds = 0.0;
   double wallSeconds = 0.0;  // what the machine took, by its steady clock
-  bool failed = false;  // the run could not go on (no window)
+  bool failed = false;       // the run could not go on (no window)
 };
 
 // True once the options' limit (seconds of real time or frames) is reached, or the game asks

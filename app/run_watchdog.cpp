@@ -20,8 +20,10 @@ void RunWatchdog::Update() {
     _endedLevels = _record->ended.size();
     _levelSince = now;
   }
-  if (clock.TimeScale() > 0.0f || LessonWaitsOnPlayer(world, _data)) _frozenFor = 0.0;
-  else _frozenFor += clock.RealDeltaTime();
+  if (clock.TimeScale() > 0.0f || LessonWaitsOnPlayer(world, _data))
+    _frozenFor = 0.0;
+  else
+    _frozenFor += clock.RealDeltaTime();
 
   if (level && now - _levelSince >= _longestLevelSeconds)
     Stuck(fmt::format("the level has not ended within {} minutes of real time", _longestLevelSeconds / 60.0));

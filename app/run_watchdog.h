@@ -2,7 +2,8 @@
 // Stops a headless run that no longer gets anywhere, so that a bot, a replay or a CI job never
 // waits for ever on a frozen game: when a level has not ended within 20 minutes of (simulated)
 // real time, or the game clock has stood at 0 for 60 s of real time without a lesson waiting on
-// input the player can give (the bounds are the options'). It logs what the game was doing then and notes it for the report
+// input the player can give (the bounds are the options'). It logs what the game was doing then and notes it for the
+// report
 // (`stuck`); the run then ends with exit code 4.
 #include <memory>
 
@@ -31,8 +32,8 @@ class RunWatchdog : public rs::Component {
   double _longestFrozenSeconds;
   rs::Ref<rs::Tracked> _level;  // the level scene's root, to tell a new scene from the last
   size_t _endedLevels = 0;
-  double _levelSince = 0.0;   // real clock: the level's scene appeared, or the last level ended
-  double _frozenFor = 0.0;    // real seconds the game clock has stood at 0
+  double _levelSince = 0.0;  // real clock: the level's scene appeared, or the last level ended
+  double _frozenFor = 0.0;   // real seconds the game clock has stood at 0
 };
 
 }  // namespace app

@@ -125,7 +125,8 @@ void AddOverlayAndEvents(WindowRun& session, std::weak_ptr<rs::input::SdlInputSo
       if (!played->System<rs::RenderSystem>().Backend().RebuildDevice()) window->RequestClose();
     }
     if (overlay) overlay->Handle(event);
-    if (std::shared_ptr<rs::input::SdlInputSource> sdl = sdlInput.lock(); sdl && (!overlay || !overlay->Captures(event)))
+    if (std::shared_ptr<rs::input::SdlInputSource> sdl = sdlInput.lock();
+        sdl && (!overlay || !overlay->Captures(event)))
       sdl->Handle(event);
   });
   if (overlay) render.SetOverlayHook([overlay] { overlay->Draw(); });
@@ -172,8 +173,7 @@ void RunWindow(const Options& options, const Compose& compose, const ShouldStop&
   if (compose) compose(world);
 
   session->last = SDL_GetPerformanceCounter();
-  rs::RunFrames([session] { return session->Frame(); },
-                [session, finished] { finished(session->run); });
+  rs::RunFrames([session] { return session->Frame(); }, [session, finished] { finished(session->run); });
 }
 
 }  // namespace app

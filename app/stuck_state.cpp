@@ -26,7 +26,8 @@ namespace {
 bool OnShow(const game::HoldButton* button) { return button && button->Object().ActiveInHierarchy(); }
 
 // A hold on the taught part's slot pays only while that part is affordable.
-bool HoldPays(const game::UI::Upgrade::UpgradeSlotUI& slot, const game::TutorialLesson& lesson, const rs::World& world) {
+bool HoldPays(const game::UI::Upgrade::UpgradeSlotUI& slot, const game::TutorialLesson& lesson,
+              const rs::World& world) {
   const game::WeaponUpgradePanel* panel = lesson.upgradePanel.Get();
   const auto* upgrades = world.FindComponent<game::UpgradeManager>();
   const game::WeaponRoot* weapon = panel ? panel->currentWeapon() : nullptr;
@@ -64,9 +65,12 @@ std::string HandText(const game::TutorialLesson& lesson) {
   const rs::Component* target = lesson.pointedAt();
   if (!target) return "hidden";
   std::string what = "something";
-  if (target->As<rs::ui::Button>()) what = "the mode switch button";
-  else if (target->As<game::UI::Upgrade::UpgradeSlotUI>()) what = "an upgrade slot";
-  else if (target->As<game::UI::Upgrade::EvolveSlotUI>()) what = "the evolve slot";
+  if (target->As<rs::ui::Button>())
+    what = "the mode switch button";
+  else if (target->As<game::UI::Upgrade::UpgradeSlotUI>())
+    what = "an upgrade slot";
+  else if (target->As<game::UI::Upgrade::EvolveSlotUI>())
+    what = "the evolve slot";
   return (lesson.pointsAtHold() ? "hold " : "tap ") + what;
 }
 

@@ -30,8 +30,8 @@ struct LessonState {
 struct StuckState {
   std::string reason;
   double realSeconds = 0.0;
-  std::string level;      // the scene
-  int stage = -1;         // index of the current stage; -1: no level root
+  std::string level;  // the scene
+  int stage = -1;     // index of the current stage; -1: no level root
   int stageCount = 0;
   std::string stageKind;  // "fight", "evolve", or empty
   bool stageSucceeded = false;

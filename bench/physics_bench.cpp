@@ -71,10 +71,14 @@ void BuildFight(rs::World& world, int puppets, int coins) {
 // hold today; 120 in 1 ms is the next target.
 double BudgetMilliseconds(int puppets) {
   switch (puppets) {
-    case 30: return 1.0;
-    case 60: return 2.0;
-    case 120: return 1.0;
-    default: return 0.0;
+    case 30:
+      return 1.0;
+    case 60:
+      return 2.0;
+    case 120:
+      return 1.0;
+    default:
+      return 0.0;
   }
 }
 

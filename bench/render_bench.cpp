@@ -14,11 +14,11 @@
 #include <optional>
 #include <string>
 
+#include "game/composition/environment_dressing.h"
 #include "game/composition/level_environment.h"
 #include "game/composition/runtime_systems.h"
 #include "game/content/reading/content_path.h"
 #include "game/flow/levels/level_file.h"
-#include "game/composition/environment_dressing.h"
 #include "game/world/props/prop_templates.h"
 #include "game/world/target/target_templates.h"
 #include "platform/core/world.h"
@@ -48,7 +48,8 @@ void AddCamera(rs::World& world) {
 // The first level's street. Its own shapes in the middle of the street are left out, so the
 // crowd and the props below do not start inside them.
 void AddStreet(rs::World& world) {
-  std::optional<game::LevelDescription> level = game::LoadLevelFile(game::LevelFilePath(game::ContentPath(""), "Level_01"));
+  std::optional<game::LevelDescription> level =
+      game::LoadLevelFile(game::LevelFilePath(game::ContentPath(""), "Level_01"));
   if (!level) return;
   std::erase_if(level->environment.shapes, [](const game::ShapeDescription& s) {
     return std::abs(s.position.x) < 7.5f && s.position.z < 0.0f && s.position.z > -40.0f;

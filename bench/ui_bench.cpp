@@ -18,9 +18,9 @@
 
 namespace {
 
-using rs::World;
-using rs::Transform;
 using rs::SceneObject;
+using rs::Transform;
+using rs::World;
 using namespace rs::ui;
 
 UiRect& Widget(World& world, Transform& parent, glm::vec2 position, glm::vec2 size) {
@@ -57,7 +57,8 @@ UiRect& BuildHud(World& world, const IconAtlas& atlas) {
     Image& bar = Widget(world, t, {90, 20}, {160, 16}).Object().AddComponent<Image>();
     bar.type = ImageType::Filled;
     bar.fillAmount = 0.6f;
-    for (int i = 0; i < 4; ++i) Widget(world, t, {30.0f + 40.0f * i, 60}, {36, 36}).Object().AddComponent<Image>().sprite = atlas.Get("bullet");
+    for (int i = 0; i < 4; ++i)
+      Widget(world, t, {30.0f + 40.0f * i, 60}, {36, 36}).Object().AddComponent<Image>().sprite = atlas.Get("bullet");
     Text& price = Widget(world, t, {90, 100}, {160, 40}).Object().AddComponent<Text>();
     price.text = "1250";
     price.effect = TextEffect::Shadow;
@@ -85,8 +86,8 @@ void Run(benchmark::State& state, bool resize) {
   state.counters["widgets"] = 300;
   state.counters["vertices"] = static_cast<double>(list.vertices.size());
   state.counters["commands"] = static_cast<double>(list.commands.size());
-  state.counters["allocs/iter"] =
-      benchmark::Counter(static_cast<double>(rs::bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+  state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(rs::bench::AllocationCount() - before),
+                                                     benchmark::Counter::kAvgIterations);
   if (!resize) rs::bench::ReportBudget(state, {{"us", microseconds, kBudgetMicroseconds}});
 }
 

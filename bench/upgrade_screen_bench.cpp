@@ -33,7 +33,8 @@ void Run(benchmark::State& state, LevelFight::Mode mode) {
       benchmark::Counter(static_cast<double>(rs::bench::AllocationCount() - start), benchmark::Counter::kAvgIterations);
   state.counters["coins spent/frame"] =
       benchmark::Counter(static_cast<double>(money - fight.Money()), benchmark::Counter::kAvgIterations);
-  state.counters["coins in flight"] = benchmark::Counter(static_cast<double>(coins), benchmark::Counter::kAvgIterations);
+  state.counters["coins in flight"] =
+      benchmark::Counter(static_cast<double>(coins), benchmark::Counter::kAvgIterations);
 }
 
 void BM_LevelFight(benchmark::State& state) { Run(state, LevelFight::Mode::Plain); }

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr rs::Rgba8 kBackground{20, 24, 36, 255};  // the loading screen's colour
-constexpr float kIconShare = 0.7f;                  // of the width, inside the maskable safe zone
+constexpr float kIconShare = 0.7f;                 // of the width, inside the maskable safe zone
 
 // One atlas pixel channel between four neighbours, for a smooth enlargement of the cell.
 float Sample(const rs::Image& atlas, float x, float y, int channel) {
@@ -39,7 +39,8 @@ rs::Image Icon(const rs::ui::Sprite& sprite, int size) {
   const float offset = (static_cast<float>(size) - drawn) / 2.0f;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
-      const float u = (static_cast<float>(x) + 0.5f - offset) / drawn, v = (static_cast<float>(y) + 0.5f - offset) / drawn;
+      const float u = (static_cast<float>(x) + 0.5f - offset) / drawn,
+                  v = (static_cast<float>(y) + 0.5f - offset) / drawn;
       if (u < 0 || u > 1 || v < 0 || v > 1) continue;
       const float ax = sprite.rect.x + u * sprite.rect.z - 0.5f, ay = sprite.rect.y + v * sprite.rect.w - 0.5f;
       const float alpha = Sample(atlas, ax, ay, 3) / 255.0f;

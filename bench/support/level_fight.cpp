@@ -5,18 +5,18 @@
 #include <vector>
 
 #include "game/bot/autoplay_bot.h"
-#include "game/world/currency/currency_transfer_animation.h"
-#include "game/world/player_health/player_health_controller.h"
 #include "game/composition/game_templates.h"
 #include "game/composition/level_lifetime_scope.h"
 #include "game/composition/level_scene.h"
 #include "game/composition/runtime_systems.h"
 #include "game/content/reading/content_path.h"
 #include "game/content/signals/game_signals.h"
-#include "game/world/target/enemy.h"
 #include "game/upgrade/screen/hold_button.h"
 #include "game/upgrade/screen/upgrade_slot_ui.h"
 #include "game/upgrade/screen/weapon_upgrade_panel.h"
+#include "game/world/currency/currency_transfer_animation.h"
+#include "game/world/player_health/player_health_controller.h"
+#include "game/world/target/enemy.h"
 #include "platform/di/container.h"
 #include "platform/files/data_folder.h"
 #include "platform/prefs/preference_store.h"
@@ -61,7 +61,8 @@ LevelFight::LevelFight(Mode mode) {
   game::WeaponUpgradePanel& panel = *_world.FindComponent<game::WeaponUpgradePanel>(/*includeInactive=*/true);
   if (mode == Mode::UpgradeScreenHeld) panel.Object().SetActive(true);
   Warm(1);
-  if (mode == Mode::UpgradeScreenHeld) panel.GetUpgradeSlot(game::WeaponPartType::MUZZLE)->holdButton->OnPointerDown({});
+  if (mode == Mode::UpgradeScreenHeld)
+    panel.GetUpgradeSlot(game::WeaponPartType::MUZZLE)->holdButton->OnPointerDown({});
   // Past the hold's wait, a step every frame; the same frames whatever the mode.
   Warm(60 * 3);
   // The bot's fight runs on until every pool has grown to its peak (the tweens of the damage

@@ -10,10 +10,9 @@ namespace app {
 namespace {
 
 TEST(CommandLine, ReadsEveryFlag) {
-  const ParseResult r = ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--seed", "42", "--screen",
-                                          "720x1280", "--levels", "3", "--autoplay", "--input", "in.json",
-                                          "--report", "out.json", "--skill", "novice", "--wins", "15",
-                                          "--no-save"});
+  const ParseResult r = ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--seed", "42", "--screen", "720x1280",
+                                          "--levels", "3", "--autoplay", "--input", "in.json", "--report", "out.json",
+                                          "--skill", "novice", "--wins", "15", "--no-save"});
   ASSERT_TRUE(r.errors.empty()) << r.errors.front();
   const Options& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -46,9 +45,14 @@ TEST(CommandLine, CheckContentTakesAnOptionalFolder) {
 }
 
 TEST(CommandLine, AcceptsTheEdgesOfEveryBound) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--levels", "1"}, {"--screen", "16384x16384"}, {"--screen", "1x1"},
-        {"--seed", "4294967295"}, {"--seconds", "0"}, {"--seconds", "1000000"}, {"--frames", "0"}, {"--at", "0"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--levels", "1"},
+                                               {"--screen", "16384x16384"},
+                                               {"--screen", "1x1"},
+                                               {"--seed", "4294967295"},
+                                               {"--seconds", "0"},
+                                               {"--seconds", "1000000"},
+                                               {"--frames", "0"},
+                                               {"--at", "0"}}) {
     const ParseResult r = ParseCommandLine(args);
     EXPECT_TRUE(r.errors.empty()) << args[0] << " " << args[1] << ": " << r.errors.front();
   }
@@ -140,7 +144,8 @@ TEST(CommandLine, ThePageAddressPassesOnlyWhatAPlayerOrATesterNeeds) {
       {{"--report", "/libsdl/Corvale/Railshot/Data.GameData", "--seed", "1"},
        {"--seed", "1"},
        {"the page address may not give '--report' '/libsdl/Corvale/Railshot/Data.GameData'; ignored"}},
-      {{"--debug", "--autoplay", "--chaos"}, {"--autoplay", "--chaos"},
+      {{"--debug", "--autoplay", "--chaos"},
+       {"--autoplay", "--chaos"},
        {"the page address may not give '--debug'; ignored"}},
       {{"--data-dir", "/tmp"}, {}, {"the page address may not give '--data-dir' '/tmp'; ignored"}},
       {{"--headless"}, {}, {"the page address may not give '--headless'; ignored"}},

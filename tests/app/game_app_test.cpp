@@ -5,11 +5,11 @@
 
 #include <utility>
 
-#include "game/content/sound/sound_names.h"
-#include "game/content/preferences/sound_preference.h"
-#include "game/content/progress/data_assets.h"
 #include "game/composition/level_scene.h"
 #include "game/composition/runtime_systems.h"
+#include "game/content/preferences/sound_preference.h"
+#include "game/content/progress/data_assets.h"
+#include "game/content/sound/sound_names.h"
 #include "platform/audio/audio_system.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/temp_folder.h"
@@ -82,8 +82,8 @@ TEST(GameApp, AHeadlessRunCountsTheEffectsItWouldHavePlayed) {
       EXPECT_EQ(audio.TotalPlays(), 0u);
       continue;
     }
-    for (std::string_view name : {game::sound::kShotPistol, game::sound::kEnemyDeath, game::sound::kCoinThrow,
-                                  game::sound::kCoinCollect})
+    for (std::string_view name :
+         {game::sound::kShotPistol, game::sound::kEnemyDeath, game::sound::kCoinThrow, game::sound::kCoinCollect})
       EXPECT_GT(audio.PlayCount(name), 0u) << name;
     EXPECT_GT(audio.PlayCount(game::sound::kHitBody) + audio.PlayCount(game::sound::kHitHead), 0u);
   }

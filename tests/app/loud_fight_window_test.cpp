@@ -11,9 +11,9 @@
 
 #include "app/game_app.h"
 #include "app/run.h"
-#include "game/content/sound/sound_names.h"
 #include "game/content/preferences/sound_preference.h"
 #include "game/content/progress/game_data.h"
+#include "game/content/sound/sound_names.h"
 #include "platform/audio/audio_system.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/temp_folder.h"
@@ -24,8 +24,8 @@ namespace app {
 namespace {
 
 struct Flats {
-  int runs = 0;      // runs of 3 or more equal samples above 0.8 of full scale
-  int samples = 0;   // in them
+  int runs = 0;     // runs of 3 or more equal samples above 0.8 of full scale
+  int samples = 0;  // in them
   int loudest = 0;
   double seconds = 0.0;
 };

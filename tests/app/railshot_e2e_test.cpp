@@ -66,7 +66,8 @@ TEST(Railshot, ASecondProcessOnTheDataFolderStopsOrRunsWithoutSaving) {
   rs::DataFolderLock first;
   ASSERT_EQ(first.Take(data), rs::DataFolderLock::Result::Held);
 
-  const test::Exit refused = test::RunRailshot({"--headless", "--frames", "1", "--data-dir", data.string()}, folder.Path());
+  const test::Exit refused =
+      test::RunRailshot({"--headless", "--frames", "1", "--data-dir", data.string()}, folder.Path());
   EXPECT_EQ(refused.code, 5);
   EXPECT_EQ(refused.errors, "railshot: another Railshot is using the data folder " + data.string() +
                                 "; close it first, or pass --no-save to run without saving\n");

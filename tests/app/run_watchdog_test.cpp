@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/content/progress/game_data.h"
-#include "game/world/time/game_speed.h"
 #include "game/composition/level_lifetime_scope.h"
 #include "game/composition/runtime_systems.h"
+#include "game/content/progress/game_data.h"
 #include "game/tutorial/show_upgrade_tutorial.h"
 #include "game/upgrade/screen/mode_switch_button.h"
 #include "game/upgrade/screen/upgrade_slot_ui.h"
+#include "game/world/time/game_speed.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/temp_folder.h"
 #include "platform/prefs/preference_store.h"
@@ -100,7 +100,8 @@ TEST(RunWatchdog, StopsAClockStandingAt0TooLongWithNoLessonWaitingOnThePlayer) {
     run.Run(c.runFor);
     EXPECT_EQ(run.game->Stuck().has_value(), c.stuck);
     if (c.stuck) {
-      EXPECT_EQ(run.Stuck()["reason"], "the game clock has stood at 0 for 20 s of real time with no lesson waiting on the player");
+      EXPECT_EQ(run.Stuck()["reason"],
+                "the game clock has stood at 0 for 20 s of real time with no lesson waiting on the player");
       EXPECT_EQ(run.Stuck()["timeScaleHeldBy"], nlohmann::json::array({"tutorial freeze"}));
       EXPECT_EQ(run.Stuck()["timeScale"], 0.0);
       continue;

@@ -9,8 +9,8 @@
 
 #include "app/game_app.h"
 #include "app/run.h"
-#include "game/content/sound/sound_names.h"
 #include "game/content/preferences/sound_preference.h"
+#include "game/content/sound/sound_names.h"
 #include "platform/audio/audio_system.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/temp_folder.h"
@@ -22,10 +22,10 @@ namespace app {
 namespace {
 
 struct Heard {
-  uint64_t shots = 0;     // pistol shots the sound counted
-  uint64_t impacts = 0;   // haptic impacts: shots fired whatever the sound switch
-  int loudest = 0;        // the loudest sample written to the sound file
-  bool opened = false;    // the disk driver was used
+  uint64_t shots = 0;    // pistol shots the sound counted
+  uint64_t impacts = 0;  // haptic impacts: shots fired whatever the sound switch
+  int loudest = 0;       // the loudest sample written to the sound file
+  bool opened = false;   // the disk driver was used
 };
 
 // Taps to start, then keeps tapping the middle of the 540 x 960 window.

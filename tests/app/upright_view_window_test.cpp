@@ -44,7 +44,8 @@ TEST(UprightViewWindow, EveryWindowShapeDrawsTheUprightViewAndAClickOnAButtonPre
   for (const Case& c : {Case{"portrait", 270, 480, false}, Case{"square", 400, 400, false},
                         Case{"landscape", 480, 270, true}, Case{"wide", 800, 300, true}}) {
     SCOPED_TRACE(c.name);
-    auto window = rs::Window::Open({.title = "Railshot upright test", .width = c.width, .height = c.height, .vsync = false});
+    auto window =
+        rs::Window::Open({.title = "Railshot upright test", .width = c.width, .height = c.height, .vsync = false});
     RS_NEED_DISPLAY(window, "no window could be opened on this display");
     rs::World world;
     auto pointer = std::make_shared<rs::input::SdlInputSource>();

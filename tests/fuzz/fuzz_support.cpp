@@ -2,9 +2,9 @@
 
 #include "platform/log/log.h"
 
+#include <unistd.h>
 #include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 namespace fuzz {
 
@@ -20,7 +20,7 @@ const std::filesystem::path& ScratchFolder() {
   static const std::filesystem::path folder = [] {
     std::error_code error;
     std::filesystem::path root = std::filesystem::exists("/dev/shm", error) ? std::filesystem::path("/dev/shm")
-                                                                             : std::filesystem::temp_directory_path();
+                                                                            : std::filesystem::temp_directory_path();
     return root / ("railshot-fuzz-" + std::to_string(getpid()));
   }();
   return folder;

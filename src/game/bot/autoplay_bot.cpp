@@ -43,7 +43,8 @@ rs::input::BotPointer AutoplayBot::Think(const rs::input::PollContext& context) 
   _seen.Reset();
 
   if (now < _nextTapTime || WaitingForStart(_world)) return _pointer;
-  if (std::optional<BotUpgradeMove> move = FindUpgradeMove(_world, _handicap.OpensUpgradesAlone())) return Act(*move, now);
+  if (std::optional<BotUpgradeMove> move = FindUpgradeMove(_world, _handicap.OpensUpgradesAlone()))
+    return Act(*move, now);
   if (UpgradeScreenOpen(_world)) return _pointer;
   WeaponRoot* weapon = ReadyWeapon(now);
   const rs::Camera* camera = _world.System<rs::VirtualCameraSystem>().ActiveCamera();

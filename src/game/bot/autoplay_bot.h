@@ -64,12 +64,12 @@ class AutoplayBot {
   BotHandicap _handicap;
   BotSight _sight;
   rs::input::BotPointer _pointer;
-  double _nextTapTime = 0.0;       // real clock
-  double _nextShotGameTime = 0.0;  // game clock: the weapon's cooldown
+  double _nextTapTime = 0.0;        // real clock
+  double _nextShotGameTime = 0.0;   // game clock: the weapon's cooldown
   rs::Ref<rs::Component> _holding;  // the upgrade or evolve slot held down, if any
-  rs::Ref<rs::Tracked> _seen;      // the prompt or pointed-at widget last seen, and since when
+  rs::Ref<rs::Tracked> _seen;       // the prompt or pointed-at widget last seen, and since when
   double _seenAt = 0.0;
-  double _heldAt = 0.0;            // when the hold began
+  double _heldAt = 0.0;  // when the hold began
   int _shotCount = 0;
   int _hitCount = 0;
   int _headHitCount = 0;
@@ -77,7 +77,8 @@ class AutoplayBot {
 
 // Makes the world's pointer the bot's. The bot lives as long as the input source; the app
 // keeps the returned handle to read its tallies.
-std::shared_ptr<const AutoplayBot> InstallAutoplayBot(rs::World& world, uint32_t seed, const AutoplayTuning& tuning = {},
+std::shared_ptr<const AutoplayBot> InstallAutoplayBot(rs::World& world, uint32_t seed,
+                                                      const AutoplayTuning& tuning = {},
                                                       const BotHandicaps& handicaps = {});
 
 }  // namespace game

@@ -22,7 +22,8 @@ namespace {
 // Where a shot at this object lands best: the middle of its collider, else its origin.
 glm::vec3 Centre(const rs::SceneObject& object) {
   const rs::Transform& transform = object.GetTransform();
-  if (const auto* collider = object.GetComponent<rs::physics::Collider>()) return transform.TransformPoint(collider->Center());
+  if (const auto* collider = object.GetComponent<rs::physics::Collider>())
+    return transform.TransformPoint(collider->Center());
   return transform.Position();
 }
 

@@ -53,8 +53,7 @@ std::optional<BotUpgradeMove> FindUpgradeMove(rs::World& world, bool opensAlone)
     const UpgradeSlotUIRef* marker = markers[i].Get();
     UI::Upgrade::UpgradeSlotUI* slot = slots[i].Get();
     if (!marker || !slot || !upgrades->CanAffordWeaponPart(weapon->weaponKey, marker->upgradeSlotType)) continue;
-    if (std::optional<glm::vec2> at = ScreenPoint(*slot))
-      return BotUpgradeMove{BotUpgradeMove::Kind::Hold, *at, slot};
+    if (std::optional<glm::vec2> at = ScreenPoint(*slot)) return BotUpgradeMove{BotUpgradeMove::Kind::Hold, *at, slot};
   }
   // Nothing left to buy: back to the fight, if the button is there to say so.
   return TapModeSwitch(world);

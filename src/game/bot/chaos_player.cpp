@@ -104,7 +104,9 @@ void ChaosPlayer::NoticeLevel(double now) {
   auto* root = _world.FindComponent<LevelRoot>();
   if (!root || _level == root) return;
   _level = root;
-  _giveUpAt = _random.Value01() < _tuning.giveUpChance ? now + _random.Range(_tuning.giveUpAfterSecondsMin, _tuning.giveUpAfterSecondsMax) : -1.0;
+  _giveUpAt = _random.Value01() < _tuning.giveUpChance
+                  ? now + _random.Range(_tuning.giveUpAfterSecondsMin, _tuning.giveUpAfterSecondsMax)
+                  : -1.0;
 }
 
 void ChaosPlayer::NoticeMoments(double now) {
@@ -195,7 +197,8 @@ bool ChaosPlayer::Continue(double now) {
 
 glm::vec2 ChaosPlayer::AnyPoint() {
   const rs::Screen& screen = _world.GetScreen();
-  return {_random.Range(0.0f, static_cast<float>(screen.width)), _random.Range(0.0f, static_cast<float>(screen.height))};
+  return {_random.Range(0.0f, static_cast<float>(screen.width)),
+          _random.Range(0.0f, static_cast<float>(screen.height))};
 }
 
 void InstallChaosPlayer(rs::World& world, uint32_t seed) {

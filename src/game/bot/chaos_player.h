@@ -44,8 +44,7 @@ struct ChaosTuning {
 
 class ChaosPlayer {
  public:
-  ChaosPlayer(rs::World& world, uint32_t seed, const AutoplayTuning& botTuning = {},
-              const ChaosTuning& tuning = {});
+  ChaosPlayer(rs::World& world, uint32_t seed, const AutoplayTuning& botTuning = {}, const ChaosTuning& tuning = {});
 
   // The pointer for this frame.
   rs::input::BotPointer Think(const rs::input::PollContext& context);

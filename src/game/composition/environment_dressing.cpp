@@ -29,7 +29,12 @@ struct Face {
 class Dresser {
  public:
   Dresser(rs::World& world, const LevelDescription& level, rs::Transform* parent, const EnvironmentLook& look)
-      : _world(world), _level(level), _parent(parent), _look(look), _d(look.dressing), _route(RoutePoints(level)),
+      : _world(world),
+        _level(level),
+        _parent(parent),
+        _look(look),
+        _d(look.dressing),
+        _route(RoutePoints(level)),
         _floorY(level.environment.floor.center.y) {}
 
   int Build() {
@@ -112,10 +117,14 @@ class Dresser {
     const glm::vec3 half = shape.size * 0.5f;
     const glm::vec3 base{shape.position.x, _floorY, shape.position.z};
     const Face faces[4] = {
-        {base + turn * glm::vec3(half.x, 0, 0), turn * glm::vec3(1, 0, 0), turn * glm::vec3(0, 0, 1), shape.size.z, shape.size.y},
-        {base - turn * glm::vec3(half.x, 0, 0), turn * glm::vec3(-1, 0, 0), turn * glm::vec3(0, 0, 1), shape.size.z, shape.size.y},
-        {base + turn * glm::vec3(0, 0, half.z), turn * glm::vec3(0, 0, 1), turn * glm::vec3(1, 0, 0), shape.size.x, shape.size.y},
-        {base - turn * glm::vec3(0, 0, half.z), turn * glm::vec3(0, 0, -1), turn * glm::vec3(1, 0, 0), shape.size.x, shape.size.y},
+        {base + turn * glm::vec3(half.x, 0, 0), turn * glm::vec3(1, 0, 0), turn * glm::vec3(0, 0, 1), shape.size.z,
+         shape.size.y},
+        {base - turn * glm::vec3(half.x, 0, 0), turn * glm::vec3(-1, 0, 0), turn * glm::vec3(0, 0, 1), shape.size.z,
+         shape.size.y},
+        {base + turn * glm::vec3(0, 0, half.z), turn * glm::vec3(0, 0, 1), turn * glm::vec3(1, 0, 0), shape.size.x,
+         shape.size.y},
+        {base - turn * glm::vec3(0, 0, half.z), turn * glm::vec3(0, 0, -1), turn * glm::vec3(1, 0, 0), shape.size.x,
+         shape.size.y},
     };
     for (const Face& face : faces) {
       const auto [route, distance] = NearestRoute(face.centre);
@@ -139,12 +148,14 @@ class Dresser {
       for (float floor = 0.0f; floor + _d.windowSill + _d.windowHeight <= top; floor += _d.storey) {
         const float middle = floor + _d.windowSill + _d.windowHeight * 0.5f;
         for (int c = 0; c < columns; ++c) {
-          const float along = -row * 0.5f + _d.windowWidth * 0.5f + static_cast<float>(c) * (_d.windowWidth + _d.windowGap);
+          const float along =
+              -row * 0.5f + _d.windowWidth * 0.5f + static_cast<float>(c) * (_d.windowWidth + _d.windowGap);
           const glm::vec3 at = face.centre + face.along * along + face.normal * (_d.windowDepth * 0.5f);
           Piece(at + kUp * middle, facing, {_d.windowWidth, _d.windowHeight, _d.windowDepth}, glass);
           if (sill)
-            Piece(face.centre + face.along * along + face.normal * (_d.ledgeDepth * 0.5f) + kUp * (floor + _d.windowSill),
-                  facing, {_d.windowWidth + _d.ledgeDepth, _d.ledgeHeight, _d.ledgeDepth}, sill);
+            Piece(
+                face.centre + face.along * along + face.normal * (_d.ledgeDepth * 0.5f) + kUp * (floor + _d.windowSill),
+                facing, {_d.windowWidth + _d.ledgeDepth, _d.ledgeHeight, _d.ledgeDepth}, sill);
         }
       }
     }
@@ -188,8 +199,8 @@ class Dresser {
       Piece(barAt, facing, {length, bar, leg}, frame);
       const rs::MaterialPtr stripe = Material(_d.stripeColor);
       for (float end : {-0.25f, 0.25f})
-        Piece(barAt + face.along * (end * length) + face.normal * (leg * 0.6f), facing, {length * 0.18f, bar, leg * 0.3f},
-              stripe);
+        Piece(barAt + face.along * (end * length) + face.normal * (leg * 0.6f), facing,
+              {length * 0.18f, bar, leg * 0.3f}, stripe);
     }
   }
 

@@ -4,8 +4,8 @@
 // the pavement, arms and lamps on lamp posts. Every piece is a scaled unit box drawn with one
 // material a colour, so the whole dressing adds a handful of instanced draws however much of it
 // there is. Drawn only: no collider, so shots, coins, ragdolls and the bot meet what they met.
-#include "game/flow/levels/level_description.h"
 #include "game/composition/environment_look.h"
+#include "game/flow/levels/level_description.h"
 #include "platform/core/world.h"
 
 namespace game {

@@ -83,9 +83,9 @@ void BuildLevelEnvironment(rs::World& world, const EnvironmentDescription& envir
 
   const FloorDescription& floor = environment.floor;
   constexpr float kFloorThickness = 1.0f;
-  rs::SceneObject& ground = Solid(world, "Floor", parent, Primitive::Box,
-                                  floor.center - glm::vec3(0, kFloorThickness * 0.5f, 0), glm::quat(1, 0, 0, 0),
-                                  {floor.size.x, kFloorThickness, floor.size.y}, palette(floor.color));
+  rs::SceneObject& ground =
+      Solid(world, "Floor", parent, Primitive::Box, floor.center - glm::vec3(0, kFloorThickness * 0.5f, 0),
+            glm::quat(1, 0, 0, 0), {floor.size.x, kFloorThickness, floor.size.y}, palette(floor.color));
   ground.SetLayer(rs::physics::kFloorLayer);
 
   for (const WallDescription& wall : environment.walls) {
@@ -132,7 +132,8 @@ std::vector<glm::vec3> RoutePoints(const LevelDescription& level) {
   return route;
 }
 
-void BuildRouteMarks(rs::World& world, const LevelDescription& level, rs::Transform* parent, const EnvironmentLook& look) {
+void BuildRouteMarks(rs::World& world, const LevelDescription& level, rs::Transform* parent,
+                     const EnvironmentLook& look) {
   if (!look.routeColor) return;
   auto material = rs::Material::Create("RouteMark", rs::ShaderKind::ToonLit, glm::vec4(*look.routeColor, 1.0f));
   const rs::MeshPtr dash = rs::shapes::Unit(rs::shapes::Primitive::Box);

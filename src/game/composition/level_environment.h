@@ -22,6 +22,7 @@ std::vector<glm::vec3> RoutePoints(const LevelDescription& level);
 // Dashes on the ground along the route the player is carried (from the spawn through every
 // stage's moves), in the look's route colour, so the eye reads where the level goes. Drawn
 // only: shots, coins and ragdolls pass them by.
-void BuildRouteMarks(rs::World& world, const LevelDescription& level, rs::Transform* parent, const EnvironmentLook& look);
+void BuildRouteMarks(rs::World& world, const LevelDescription& level, rs::Transform* parent,
+                     const EnvironmentLook& look);
 
 }  // namespace game

@@ -1,5 +1,5 @@
-#include "game/hud/feedback/feedback_options.h"
 #include "game/composition/level_lifetime_scope.h"
+#include "game/hud/feedback/feedback_options.h"
 
 #include "game/composition/analytics/sr_options_container.h"
 #include "game/composition/game_entry.h"

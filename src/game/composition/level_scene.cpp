@@ -6,6 +6,7 @@
 
 #include "game/composition/analytics/analytic_logger.h"
 #include "game/composition/analytics/tweakpanel_options.h"
+#include "game/composition/environment_dressing.h"
 #include "game/composition/game_templates.h"
 #include "game/composition/level_environment.h"
 #include "game/composition/level_lifetime_scope.h"
@@ -27,24 +28,6 @@
 #include "game/hud/screen/hud_templates.h"
 #include "game/hud/screen/hud_tuning.h"
 #include "game/hud/screen/upgrade_screen.h"
-#include "game/composition/environment_dressing.h"
-#include "game/upgrade/forced/level_end_force_upgrade_manager.h"
-#include "game/upgrade/purchases/check_for_new_weapon_upgrade.h"
-#include "game/upgrade/purchases/upgrade_manager.h"
-#include "game/upgrade/weapon_view/weapon_render_camera_manager.h"
-#include "game/world/currency/currency_manager.h"
-#include "game/world/currency/currency_templates.h"
-#include "game/world/movement/move_path.h"
-#include "game/world/movement/move_to_point.h"
-#include "game/world/movement/player_position_controller.h"
-#include "game/world/player/player_camera_controller.h"
-#include "game/world/player/player_gun_controller.h"
-#include "game/world/player/player_tap_hit.h"
-#include "game/world/player_health/player_health_controller.h"
-#include "game/world/projectile/projectile_handler.h"
-#include "game/world/projectile/projectile_templates.h"
-#include "game/world/target/base_entity.h"
-#include "game/world/target/target_templates.h"
 #include "game/tutorial/build_tutorials.h"
 #include "game/upgrade/forced/level_end_force_upgrade_manager.h"
 #include "game/upgrade/purchases/check_for_new_weapon_upgrade.h"
@@ -138,7 +121,8 @@ PlayerRig BuildPlayer(rs::World& world, const SpawnDescription& spawn) {
 
 rs::SceneObject& BuildMove(rs::World& world, const MovementDescription& move, size_t index, rs::Transform* stage) {
   if (const auto* path = std::get_if<MovePathDescription>(&move)) {
-    rs::SceneObject& object = world.CreateObject(path->name.empty() ? "MovePath_" + std::to_string(index) : path->name, stage);
+    rs::SceneObject& object =
+        world.CreateObject(path->name.empty() ? "MovePath_" + std::to_string(index) : path->name, stage);
     auto& step = object.AddComponent<MovePath>();
     step.movementArgs = path->movementArgs;
     step.spline = rs::SplinePath(path->points);
@@ -150,7 +134,8 @@ rs::SceneObject& BuildMove(rs::World& world, const MovementDescription& move, si
     return object;
   }
   const auto& point = std::get<MoveToPointDescription>(move);
-  rs::SceneObject& object = world.CreateObject(point.name.empty() ? "MoveToPoint_" + std::to_string(index) : point.name, stage);
+  rs::SceneObject& object =
+      world.CreateObject(point.name.empty() ? "MoveToPoint_" + std::to_string(index) : point.name, stage);
   auto& step = object.AddComponent<MoveToPoint>();
   step.movementArgs = point.movementArgs;
   step.useSelfAsDestination = point.useSelfAsDestination;
@@ -200,7 +185,8 @@ BaseStage* BuildStage(rs::World& world, const StageDescription& description, siz
       rs::SceneObject* spawned = SpawnPlacement(world, placement, &boxes.GetTransform());
       if (!spawned) continue;
       ApplyPlacementValues(*spawned, placement.values);
-      if (BaseEntity* entity = spawned->GetComponentInChildren<BaseEntity>(/*includeInactive=*/true)) stage.moneyBoxes.emplace_back(entity);
+      if (BaseEntity* entity = spawned->GetComponentInChildren<BaseEntity>(/*includeInactive=*/true))
+        stage.moneyBoxes.emplace_back(entity);
     }
   }
   return &stage;

@@ -36,17 +36,17 @@ rs::Transform* BuildHand(rs::World& world, const HudPieces& pieces) {
       MakeImage(world, c, "TutorialHand", {{0.0f, 0.0f}, {0.0f, 0.0f}, kFingertip, kHandSize, {0.0f, 0.0f}}, "hand",
                 palette::kWhite);
   hand.raycastTarget = false;
-  rs::ui::Text& hint =
-      MakeLabel(world, hand.GetTransform(), "HoldHint", At({0.5f, 0.0f}, {300.0f, 80.0f}, {0.0f, -40.0f}), "HOLD", 60.0f);
+  rs::ui::Text& hint = MakeLabel(world, hand.GetTransform(), "HoldHint",
+                                 At({0.5f, 0.0f}, {300.0f, 80.0f}, {0.0f, -40.0f}), "HOLD", 60.0f);
   hint.effect = rs::ui::TextEffect::Outline;
   hint.effectColor = palette::kInk;
   hint.effectDistance = {5.0f, 0.0f};
   hand.Object().SetActive(false);
   // Over the upgrade screen and the coins, under the prompt and the result panels.
   size_t under = c.Children().size() - 1;
-  for (const rs::Component* top : {static_cast<const rs::Component*>(pieces.tapToPlay.Get()),
-                                   static_cast<const rs::Component*>(pieces.success.Get()),
-                                   static_cast<const rs::Component*>(pieces.fail.Get())})
+  for (const rs::Component* top :
+       {static_cast<const rs::Component*>(pieces.tapToPlay.Get()),
+        static_cast<const rs::Component*>(pieces.success.Get()), static_cast<const rs::Component*>(pieces.fail.Get())})
     if (top) under = std::min(under, static_cast<size_t>(top->GetTransform().SiblingIndex()));
   hand.GetTransform().SetSiblingIndex(under);
   return &hand.GetTransform();
@@ -75,9 +75,11 @@ TutorialPieces BuildTutorials(rs::World& world, const LevelDescription& level, c
     Wire(lesson, level.name, authored->disableWeaponButtonOnStart, hand, upgradeScreen, playerTapHit);
     for (size_t i = 0; i < authored->upgradeList.size(); ++i) {
       const std::string& name = authored->upgradeList[i];
-      if (std::optional<WeaponPartType> type = EnumFromName<WeaponPartType>(name)) lesson.upgradeList.push_back(*type);
-      else rs::log::Error("Level \"{}\": upgradeTutorial.upgradeList[{}]: \"{}\" is no part type; the lesson is skipped",
-                          level.name, i, name);
+      if (std::optional<WeaponPartType> type = EnumFromName<WeaponPartType>(name))
+        lesson.upgradeList.push_back(*type);
+      else
+        rs::log::Error("Level \"{}\": upgradeTutorial.upgradeList[{}]: \"{}\" is no part type; the lesson is skipped",
+                       level.name, i, name);
     }
     pieces.upgrade = &lesson;
   }

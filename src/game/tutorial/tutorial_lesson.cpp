@@ -60,12 +60,18 @@ void TutorialLesson::LogError(const std::string& field, const std::string& what)
 
 bool TutorialLesson::PiecesPresent(const char* kind) const {
   const std::string prefix = std::string(kind) + ".";
-  if (!upgradePanel) LogError(prefix + "upgradePanel", "the level has no upgrade screen");
-  else if (!weaponModButton) LogError(prefix + "weaponModButton", "the level has no mode switch button");
-  else if (!playerTapHit) LogError(prefix + "playerTapHit", "the level has no tap input");
-  else if (!tutorialHand) LogError(prefix + "tutorialHand", "no hand");
-  else if (tutorialHand->Children().empty()) LogError(prefix + "tutorialHand", "the hand has no first child (its hold hint)");
-  else return true;
+  if (!upgradePanel)
+    LogError(prefix + "upgradePanel", "the level has no upgrade screen");
+  else if (!weaponModButton)
+    LogError(prefix + "weaponModButton", "the level has no mode switch button");
+  else if (!playerTapHit)
+    LogError(prefix + "playerTapHit", "the level has no tap input");
+  else if (!tutorialHand)
+    LogError(prefix + "tutorialHand", "no hand");
+  else if (tutorialHand->Children().empty())
+    LogError(prefix + "tutorialHand", "the hand has no first child (its hold hint)");
+  else
+    return true;
   return false;
 }
 
@@ -107,7 +113,9 @@ void TutorialLesson::StartPulse(float punch, float seconds) {
   if (!hand) return;
   tweens.KillTweensOf(*hand);
   hand->SetLocalScale(glm::vec3(1.0f));
-  tweens.PunchScale(*hand, glm::vec3(punch), seconds, 0, 0.0f).SetUpdate(true).SetLoops(-1, rs::tween::LoopType::Restart);
+  tweens.PunchScale(*hand, glm::vec3(punch), seconds, 0, 0.0f)
+      .SetUpdate(true)
+      .SetLoops(-1, rs::tween::LoopType::Restart);
 }
 
 void TutorialLesson::PointAt(rs::Component& target, rs::Transform& where, Gesture gesture) {

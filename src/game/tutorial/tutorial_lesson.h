@@ -30,7 +30,7 @@ class TutorialLesson : public rs::Component {
   static constexpr float kButtonPulseSeconds = 1.0f;
   static constexpr float kSlotPunch = 0.3f;
   static constexpr float kSlotPulseSeconds = 0.5f;
-  static constexpr float kOpenAfterSeconds = 0.3f;   // game time
+  static constexpr float kOpenAfterSeconds = 0.3f;    // game time
   static constexpr float kPanelPauseSeconds = 0.25f;  // real time
 
   std::string levelName;  // for error messages

@@ -44,8 +44,8 @@ rs::ui::Image& MakePanel(rs::World& world, rs::Transform& parent, std::string na
   return panel;
 }
 
-rs::ui::Text& MakeLabel(rs::World& world, rs::Transform& parent, std::string name, const Place& place,
-                        std::string text, float fontSize, const rs::ui::Color& color) {
+rs::ui::Text& MakeLabel(rs::World& world, rs::Transform& parent, std::string name, const Place& place, std::string text,
+                        float fontSize, const rs::ui::Color& color) {
   rs::ui::UiRect& rect = MakeRect(world, parent, std::move(name), place);
   auto& label = rect.Object().AddComponent<rs::ui::Text>();
   label.text = std::move(text);

@@ -59,8 +59,8 @@ rs::ui::Image& MakeImage(rs::World& world, rs::Transform& parent, std::string na
 // so a hidden parent hides both). Presses stop at the panel.
 rs::ui::Image& MakePanel(rs::World& world, rs::Transform& parent, std::string name, const Place& place,
                          const rs::ui::Color& color);
-rs::ui::Text& MakeLabel(rs::World& world, rs::Transform& parent, std::string name, const Place& place,
-                        std::string text, float fontSize, const rs::ui::Color& color = palette::kWhite);
+rs::ui::Text& MakeLabel(rs::World& world, rs::Transform& parent, std::string name, const Place& place, std::string text,
+                        float fontSize, const rs::ui::Color& color = palette::kWhite);
 // A rounded button with a bold caption; returns the button, its image is on the same object.
 rs::ui::Button& MakeButton(rs::World& world, rs::Transform& parent, std::string name, const Place& place,
                            std::string caption, const rs::ui::Color& color, const rs::ui::Color& captionColor);

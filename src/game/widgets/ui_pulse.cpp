@@ -21,8 +21,6 @@ void UiPulse::Start() {
         .SetUpdate(true);
 }
 
-void UiPulse::OnDestroy() {
-  GetWorld().System<rs::tween::TweenSystem>().KillTweensOf(GetTransform());
-}
+void UiPulse::OnDestroy() { GetWorld().System<rs::tween::TweenSystem>().KillTweensOf(GetTransform()); }
 
 }  // namespace game

@@ -14,7 +14,8 @@ void Animator::SetController(std::shared_ptr<const Controller> controller) {
   _controller = std::move(controller);
   _values.clear();
   if (_controller)
-    for (const Parameter& p : _controller->parameters) _values.push_back(p.kind == Parameter::Kind::Bool && p.defaultValue);
+    for (const Parameter& p : _controller->parameters)
+      _values.push_back(p.kind == Parameter::Kind::Bool && p.defaultValue);
   _bound = false;
   if (IsActiveAndEnabled()) Restart();
 }
@@ -135,9 +136,10 @@ void Animator::Bind() {
                      _controller->name, bone);
       }
       slots.push_back(static_cast<int>(_bindings.size()));
-      _bindings.push_back({TransformRef(t), bone, {t ? t->LocalPosition() : glm::vec3(0.0f),
-                                                   t ? t->LocalRotation() : glm::quat(1, 0, 0, 0),
-                                                   t ? t->LocalScale() : glm::vec3(1.0f)}});
+      _bindings.push_back({TransformRef(t),
+                           bone,
+                           {t ? t->LocalPosition() : glm::vec3(0.0f), t ? t->LocalRotation() : glm::quat(1, 0, 0, 0),
+                            t ? t->LocalScale() : glm::vec3(1.0f)}});
     }
   }
   for (auto* buffer : {&_from, &_to, &_output, &_frozen}) buffer->assign(_bindings.size(), BonePose{});
@@ -191,11 +193,12 @@ void Animator::CheckTransitions() {
 void Animator::DropUnusableTriggers() {
   for (size_t i = 0; i < _values.size(); ++i) {
     if (!_values[i] || _controller->parameters[i].kind != Parameter::Kind::Trigger) continue;
-    const bool usable = std::any_of(_controller->transitions.begin(), _controller->transitions.end(), [&](const Transition& t) {
-      return CanLeave(t, _current.state) &&
-             std::any_of(t.conditions.begin(), t.conditions.end(),
-                         [&](const Condition& c) { return c.parameter == static_cast<int>(i); });
-    });
+    const bool usable =
+        std::any_of(_controller->transitions.begin(), _controller->transitions.end(), [&](const Transition& t) {
+          return CanLeave(t, _current.state) &&
+                 std::any_of(t.conditions.begin(), t.conditions.end(),
+                             [&](const Condition& c) { return c.parameter == static_cast<int>(i); });
+        });
     if (!usable) _values[i] = 0;
   }
 }

@@ -105,7 +105,7 @@ class Animator : public Component {
   std::vector<std::vector<int>> _stateSlots;  // per state, per clip bone: binding index or -1
 
   Playback _current;
-  Playback _previous;  // the state a crossfade leaves
+  Playback _previous;            // the state a crossfade leaves
   bool _previousFrozen = false;  // an interrupted crossfade leaves the pose it had reached
   bool _inTransition = false;
   float _transitionElapsed = 0.0f;

@@ -64,11 +64,16 @@ class Reader {
 
   static const char* TypeName(Json::value_t type) {
     switch (type) {
-      case Json::value_t::object: return "an object";
-      case Json::value_t::array: return "an array";
-      case Json::value_t::string: return "a string";
-      case Json::value_t::boolean: return "true or false";
-      default: return "a number";
+      case Json::value_t::object:
+        return "an object";
+      case Json::value_t::array:
+        return "an array";
+      case Json::value_t::string:
+        return "a string";
+      case Json::value_t::boolean:
+        return "true or false";
+      default:
+        return "a number";
     }
   }
 
@@ -127,8 +132,8 @@ class Reader {
       for (const auto& [bone, channels] : bones->items()) {
         const std::string bonePath = Join(Join(path, "bones"), bone);
         if (!channels.is_object()) {
-          Fail(bonePath, "expected an object of \"position\", \"rotation\", \"scale\" keys, found " +
-                             files::ShortText(channels));
+          Fail(bonePath,
+               "expected an object of \"position\", \"rotation\", \"scale\" keys, found " + files::ShortText(channels));
           continue;
         }
         Keys(channels, bonePath, {"position", "rotation", "scale"});
@@ -140,8 +145,8 @@ class Reader {
         names.push_back(bone);
         tracks.push_back(std::move(track));
       }
-      _clips.push_back(std::make_shared<KeyframeClip>(name, length.value_or(lastKey), interpolation,
-                                                      std::move(names), std::move(tracks)));
+      _clips.push_back(std::make_shared<KeyframeClip>(name, length.value_or(lastKey), interpolation, std::move(names),
+                                                      std::move(tracks)));
     }
   }
 
@@ -183,8 +188,8 @@ class Reader {
       } else if (json == "trigger") {
         p.kind = Parameter::Kind::Trigger;
       } else {
-        Fail(path, "expected true or false (a flag and its starting value) or \"trigger\", found " +
-                       files::ShortText(json));
+        Fail(path,
+             "expected true or false (a flag and its starting value) or \"trigger\", found " + files::ShortText(json));
         continue;
       }
       if (controller.FindParameter(p.id) >= 0) {
@@ -244,8 +249,8 @@ class Reader {
       const Json& json = transitions[i];
       const std::string path = Index("transitions", i);
       if (!json.is_object()) {
-        Fail(path, "expected an object like {\"from\": \"Idle\", \"to\": \"Walk\", ...}, found " +
-                       files::ShortText(json));
+        Fail(path,
+             "expected an object like {\"from\": \"Idle\", \"to\": \"Walk\", ...}, found " + files::ShortText(json));
         continue;
       }
       Keys(json, path, {"from", "to", "when", "exitTime", "duration", "notFrom", "toSelf"});
@@ -259,12 +264,14 @@ class Reader {
       if (!ok) continue;
       t.from = StateIndex(json["from"], Join(path, "from"), controller, /*allowAny=*/true);
       t.to = StateIndex(json["to"], Join(path, "to"), controller, /*allowAny=*/false);
-      if (const Json* when = Member(json, "when", path, Json::value_t::object)) ReadConditions(*when, Join(path, "when"), controller, t);
+      if (const Json* when = Member(json, "when", path, Json::value_t::object))
+        ReadConditions(*when, Join(path, "when"), controller, t);
       t.exitTime = Number(json, "exitTime", path, 0.0f);
       t.duration = Number(json, "duration", path, 0.0f).value_or(0.0f);
       if (const Json* notFrom = Member(json, "notFrom", path, Json::value_t::array))
         for (size_t j = 0; j < notFrom->size(); ++j)
-          t.notFrom.push_back(StateIndex((*notFrom)[j], Index(Join(path, "notFrom"), j), controller, /*allowAny=*/false));
+          t.notFrom.push_back(
+              StateIndex((*notFrom)[j], Index(Join(path, "notFrom"), j), controller, /*allowAny=*/false));
       if (const Json* toSelf = Member(json, "toSelf", path, Json::value_t::boolean)) t.toSelf = toSelf->get<bool>();
       if (t.from != Transition::kAnyState && (json.contains("notFrom") || json.contains("toSelf")))
         Fail(path, "\"notFrom\" and \"toSelf\" belong to transitions from \"Any\"");

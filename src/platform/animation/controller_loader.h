@@ -15,8 +15,7 @@ namespace rs::anim {
 
 // The controller in `text`, or null with every fault logged. `source` names the file in the
 // messages; clips not defined in the file are looked up in `clips`.
-std::shared_ptr<const Controller> ParseController(std::string_view text, std::string_view source,
-                                                  std::string name,
+std::shared_ptr<const Controller> ParseController(std::string_view text, std::string_view source, std::string name,
                                                   const ProceduralClips& clips = ProceduralClips::Default());
 
 // The controllers of one folder, "<folder>/<name>.json", each read once; a file that fails is

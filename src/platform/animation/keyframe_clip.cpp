@@ -11,8 +11,8 @@ std::optional<Interpolation> InterpolationFromName(std::string_view name) {
   return std::nullopt;
 }
 
-KeyframeClip::KeyframeClip(std::string name, float length, Interpolation interpolation,
-                           std::vector<std::string> bones, std::vector<Track> tracks)
+KeyframeClip::KeyframeClip(std::string name, float length, Interpolation interpolation, std::vector<std::string> bones,
+                           std::vector<Track> tracks)
     : Clip(std::move(name), length, std::move(bones)), _interpolation(interpolation), _tracks(std::move(tracks)) {}
 
 void KeyframeClip::Sample(float time, std::span<BonePose> pose) const {
@@ -36,9 +36,12 @@ glm::vec3 KeyframeClip::Evaluate(const std::vector<Key>& keys, float time) const
   const float span = kb.time - ka.time;
   const float u = span > 0.0f ? (time - ka.time) / span : 1.0f;
   switch (_interpolation) {
-    case Interpolation::Step: return ka.value;
-    case Interpolation::Linear: return glm::mix(ka.value, kb.value, u);
-    case Interpolation::Smooth: break;
+    case Interpolation::Step:
+      return ka.value;
+    case Interpolation::Linear:
+      return glm::mix(ka.value, kb.value, u);
+    case Interpolation::Smooth:
+      break;
   }
   // Cubic Hermite with tangents from the neighbouring keys; flat at the first and last key, so
   // a clip eases out of and into its ends.

@@ -58,8 +58,10 @@ void AudioSystem::PlayMusic(std::string_view name) {
 void AudioSystem::StartMusic() {
   if (!_enabled) return;
   auto loop = _loops.find(_music);
-  if (loop == _loops.end()) _mixer.PlayMusic(nullptr, 0.0f, _musicFade);
-  else _mixer.PlayMusic(loop->second.samples, loop->second.volume, _musicFade);
+  if (loop == _loops.end())
+    _mixer.PlayMusic(nullptr, 0.0f, _musicFade);
+  else
+    _mixer.PlayMusic(loop->second.samples, loop->second.volume, _musicFade);
 }
 
 void AudioSystem::SetSoundEnabled(bool enabled) {

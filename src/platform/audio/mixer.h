@@ -17,20 +17,20 @@ namespace rs::audio {
 using Samples = std::shared_ptr<const std::vector<float>>;
 
 struct VoiceStart {
-  int sound = 0;            // the caller's id for the sound (used for its own voice limit)
-  Samples samples;          // mono
+  int sound = 0;    // the caller's id for the sound (used for its own voice limit)
+  Samples samples;  // mono
   float gain = 1.0f;
-  float pan = 0.0f;         // -1 left .. 1 right
+  float pan = 0.0f;  // -1 left .. 1 right
   bool followsSlowMotion = true;
   int maxSameSound = 4;
 };
 
 // How far the music falls under loud effects, and how fast it follows them.
 struct Ducking {
-  float depth = 0.5f;     // 0 leaves the music alone; 0.5 halves it under effects at `fullAt`
-  float fullAt = 0.3f;    // the effects' level (of full scale) that ducks it all the way
-  float attack = 0.01f;   // seconds to duck
-  float release = 0.4f;   // seconds to come back
+  float depth = 0.5f;    // 0 leaves the music alone; 0.5 halves it under effects at `fullAt`
+  float fullAt = 0.3f;   // the effects' level (of full scale) that ducks it all the way
+  float attack = 0.01f;  // seconds to duck
+  float release = 0.4f;  // seconds to come back
 };
 
 class Mixer {

@@ -45,14 +45,18 @@ double PolyBlep(double t, double dt) {
 float Oscillator(Wave wave, double phase, double dt, Noise& noise) {
   const double frac = phase - std::floor(phase);
   switch (wave) {
-    case Wave::Sine: return static_cast<float>(std::sin(2.0 * std::numbers::pi * frac));
+    case Wave::Sine:
+      return static_cast<float>(std::sin(2.0 * std::numbers::pi * frac));
     case Wave::Square: {
       const double half = frac + 0.5 - std::floor(frac + 0.5);
       return static_cast<float>((frac < 0.5 ? 1.0 : -1.0) + PolyBlep(frac, dt) - PolyBlep(half, dt));
     }
-    case Wave::Saw: return static_cast<float>(2.0 * frac - 1.0 - PolyBlep(frac, dt));
-    case Wave::Triangle: return static_cast<float>(frac < 0.5 ? 4.0 * frac - 1.0 : 3.0 - 4.0 * frac);
-    case Wave::Noise: return noise.Next();
+    case Wave::Saw:
+      return static_cast<float>(2.0 * frac - 1.0 - PolyBlep(frac, dt));
+    case Wave::Triangle:
+      return static_cast<float>(frac < 0.5 ? 4.0 * frac - 1.0 : 3.0 - 4.0 * frac);
+    case Wave::Noise:
+      return noise.Next();
   }
   return 0.0f;
 }
@@ -97,7 +101,8 @@ std::vector<float> Synthesize(const SoundRecipe& recipe, int sampleRate) {
   float seconds = 0.0f;
   for (const ToneLayer& layer : recipe.layers) seconds = std::max(seconds, layer.delay + layer.duration);
   std::vector<float> out(static_cast<size_t>(std::max(0.0f, seconds) * static_cast<float>(sampleRate)), 0.0f);
-  for (size_t i = 0; i < recipe.layers.size(); ++i) AddLayer(recipe.layers[i], static_cast<uint32_t>(i + 1), sampleRate, out);
+  for (size_t i = 0; i < recipe.layers.size(); ++i)
+    AddLayer(recipe.layers[i], static_cast<uint32_t>(i + 1), sampleRate, out);
   for (float& sample : out) sample = std::clamp(sample * recipe.volume, -1.0f, 1.0f);
   return out;
 }

@@ -13,13 +13,13 @@ enum class Wave { Sine, Square, Saw, Triangle, Noise };
 
 struct ToneLayer {
   Wave wave = Wave::Sine;
-  float delay = 0.0f;                 // seconds of silence before the layer starts
-  float duration = 0.1f;              // seconds, attack included
-  float attack = 0.002f;              // seconds of the ramp up
-  float decay = 2.0f;                 // shape of the fall: (1 - t)^decay, higher falls faster
-  glm::vec2 pitch{440.0f, 440.0f};    // Hz at the start and at the end (an exponential sweep)
-  glm::vec2 lowpass{0.0f, 0.0f};      // filter cut-off in Hz, start and end; 0 leaves it open
-  float volume = 1.0f;                // 0..1
+  float delay = 0.0f;               // seconds of silence before the layer starts
+  float duration = 0.1f;            // seconds, attack included
+  float attack = 0.002f;            // seconds of the ramp up
+  float decay = 2.0f;               // shape of the fall: (1 - t)^decay, higher falls faster
+  glm::vec2 pitch{440.0f, 440.0f};  // Hz at the start and at the end (an exponential sweep)
+  glm::vec2 lowpass{0.0f, 0.0f};    // filter cut-off in Hz, start and end; 0 leaves it open
+  float volume = 1.0f;              // 0..1
 };
 
 struct SoundRecipe {

@@ -8,11 +8,11 @@ class SceneObject;
 class Component;
 
 struct Collision {
-  SceneObject* other = nullptr;         // the object on the other side
-  Component* otherCollider = nullptr;   // its collider component
-  Component* ownCollider = nullptr;     // the collider of the receiving object that touched
-  glm::vec3 point{0.0f};                // a contact point in world space
-  glm::vec3 normal{0.0f};               // pointing from the other object towards this one
+  SceneObject* other = nullptr;        // the object on the other side
+  Component* otherCollider = nullptr;  // its collider component
+  Component* ownCollider = nullptr;    // the collider of the receiving object that touched
+  glm::vec3 point{0.0f};               // a contact point in world space
+  glm::vec3 normal{0.0f};              // pointing from the other object towards this one
   glm::vec3 relativeVelocity{0.0f};
 };
 

@@ -21,8 +21,10 @@ void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;
   if (_destroyed || !_object->ActiveInHierarchy() || _object->_inBatch) return;
-  if (enabled) GetWorld().ActivateComponent(*this);
-  else GetWorld().DeactivateComponent(*this, /*stopRoutines=*/false);
+  if (enabled)
+    GetWorld().ActivateComponent(*this);
+  else
+    GetWorld().DeactivateComponent(*this, /*stopRoutines=*/false);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

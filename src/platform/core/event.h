@@ -11,9 +11,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <type_traits>
-#include <deque>
 
 namespace rs {
 
@@ -60,13 +60,15 @@ class Event {
   }
 
   size_t SubscriberCount() const {
-    return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) {
-      return e.removedAt == 0 && e.slot.EmptyOrMatches();
-    }));
+    return static_cast<size_t>(std::count_if(
+        _entries.begin(), _entries.end(), [](const Entry& e) { return e.removedAt == 0 && e.slot.EmptyOrMatches(); }));
   }
   void Clear() {
-    if (_depth == 0) _entries.clear();
-    else for (Entry& e : _entries) if (e.removedAt == 0) e.removedAt = _raiseCount;
+    if (_depth == 0)
+      _entries.clear();
+    else
+      for (Entry& e : _entries)
+        if (e.removedAt == 0) e.removedAt = _raiseCount;
   }
 
  private:
@@ -105,8 +107,10 @@ class Event {
   void Remove(const void* receiver, Key key) {
     for (auto it = _entries.rbegin(); it != _entries.rend(); ++it) {
       if (it->removedAt == 0 && it->receiver == receiver && it->key == key) {
-        if (_depth == 0) _entries.erase(std::next(it).base());
-        else it->removedAt = _raiseCount;
+        if (_depth == 0)
+          _entries.erase(std::next(it).base());
+        else
+          it->removedAt = _raiseCount;
         return;
       }
     }
@@ -114,9 +118,7 @@ class Event {
 
   void Compact() {
     _entries.erase(std::remove_if(_entries.begin(), _entries.end(),
-                                  [](const Entry& e) {
-                                    return e.removedAt != 0 || !e.slot.EmptyOrMatches();
-                                  }),
+                                  [](const Entry& e) { return e.removedAt != 0 || !e.slot.EmptyOrMatches(); }),
                    _entries.end());
   }
 

@@ -58,8 +58,7 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   // From any object that is itself Tracked.
-  template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*> &&
-                                                    std::is_base_of_v<Tracked, U>>>
+  template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*> && std::is_base_of_v<Tracked, U>>>
   Ref(U* target) {
     if (target) Bind(target, *target);
   }

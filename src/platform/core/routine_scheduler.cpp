@@ -122,11 +122,20 @@ void RoutineScheduler::ResumeDue(RoutinePhase phase) {
     }
     bool due = false;
     switch (state.wait) {
-      case WaitKind::None: break;
-      case WaitKind::EndOfFrame: due = endOfFrame; break;
-      case WaitKind::NextFrame: due = !endOfFrame && _clock.FrameCount() > state.frame; break;
-      case WaitKind::GameSeconds: due = !endOfFrame && _clock.GameTime() >= state.until; break;
-      case WaitKind::RealSeconds: due = !endOfFrame && _clock.RealTime() >= state.until; break;
+      case WaitKind::None:
+        break;
+      case WaitKind::EndOfFrame:
+        due = endOfFrame;
+        break;
+      case WaitKind::NextFrame:
+        due = !endOfFrame && _clock.FrameCount() > state.frame;
+        break;
+      case WaitKind::GameSeconds:
+        due = !endOfFrame && _clock.GameTime() >= state.until;
+        break;
+      case WaitKind::RealSeconds:
+        due = !endOfFrame && _clock.RealTime() >= state.until;
+        break;
       case WaitKind::Condition:
         due = !endOfFrame && _clock.FrameCount() > state.frame && state.condition(state.context);
         break;

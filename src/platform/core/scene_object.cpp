@@ -4,8 +4,7 @@
 
 namespace rs {
 
-SceneObject::SceneObject(World& world, std::string name)
-    : _world(&world), _name(std::move(name)), _transform(*this) {}
+SceneObject::SceneObject(World& world, std::string name) : _world(&world), _name(std::move(name)), _transform(*this) {}
 
 // The world frees a destroyed subtree all at once, so nothing here touches the hierarchy.
 SceneObject::~SceneObject() = default;

@@ -78,8 +78,7 @@ class SceneObject final : public Tracked {
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !_activeInHierarchy) return;
     GetComponents<T>(out);
-    for (Transform* child : _transform.Children())
-      child->Object().GetComponentsInChildren<T>(out, includeInactive);
+    for (Transform* child : _transform.Children()) child->Object().GetComponentsInChildren<T>(out, includeInactive);
   }
   // This object first, then its ancestors.
   template <typename T>

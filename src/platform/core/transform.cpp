@@ -129,9 +129,13 @@ void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
   SetRotation(glm::quatLookAtRH(glm::normalize(dir), worldUp));
 }
 
-glm::vec3 Transform::TransformPoint(const glm::vec3& local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f)); }
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+  return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+}
 glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return Rotation() * local; }
-glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const { return glm::inverse(Rotation()) * world; }
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
+  return glm::inverse(Rotation()) * world;
+}
 
 void Transform::DetachFromParent() {
   if (!_parent) return;

@@ -179,8 +179,10 @@ bool World::LoadScene(int buildIndex) {
     log::Error("No scene at build index {}", buildIndex);
     return false;
   }
-  if (_inFrame) _pendingSceneIndex = buildIndex;
-  else PerformSceneLoad(buildIndex);
+  if (_inFrame)
+    _pendingSceneIndex = buildIndex;
+  else
+    PerformSceneLoad(buildIndex);
   return true;
 }
 
@@ -280,9 +282,7 @@ void World::Frame(float realSeconds) {
 
 void World::CollectGarbage() {
   if (_listsDirty || _garbage) {
-    auto drop = [](uint8_t bit) {
-      return [bit](Component* c) { return c->_destroyed || !(c->_hooks & bit); };
-    };
+    auto drop = [](uint8_t bit) { return [bit](Component* c) { return c->_destroyed || !(c->_hooks & bit); }; };
     std::erase_if(_updateList, drop(Component::kUpdate));
     std::erase_if(_lateUpdateList, drop(Component::kLateUpdate));
     std::erase_if(_fixedUpdateList, drop(Component::kFixedUpdate));
@@ -293,7 +293,8 @@ void World::CollectGarbage() {
   _garbage = false;
   UnindexFreedComponents();
   for (const auto& o : _objects)
-    if (!o->_destroyed) std::erase_if(o->_components, [](const std::unique_ptr<Component>& c) { return c->_destroyed; });
+    if (!o->_destroyed)
+      std::erase_if(o->_components, [](const std::unique_ptr<Component>& c) { return c->_destroyed; });
   std::erase_if(_objects, [](const std::unique_ptr<SceneObject>& o) { return o->_destroyed; });
 }
 
@@ -328,13 +329,13 @@ void World::IndexComponent(Component& c) {
 
 void World::UnindexFreedComponents() {
   for (ComponentIndex& index : _componentIndexes)
-    std::erase_if(index.list, [](const TypedComponent& e) {
-      return e.component->_destroyed || e.component->Object()._destroyed;
-    });
+    std::erase_if(index.list,
+                  [](const TypedComponent& e) { return e.component->_destroyed || e.component->Object()._destroyed; });
 }
 
 size_t World::LiveObjectCount() const {
-  return static_cast<size_t>(std::count_if(_objects.begin(), _objects.end(), [](const auto& o) { return !o->IsDestroyed(); }));
+  return static_cast<size_t>(
+      std::count_if(_objects.begin(), _objects.end(), [](const auto& o) { return !o->IsDestroyed(); }));
 }
 
 }  // namespace rs

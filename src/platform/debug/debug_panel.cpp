@@ -43,8 +43,8 @@ void DebugPanel::Add(Option option, const Tracked* owner) {
   option.owned = owner != nullptr;
   if (owner) option.owner = Ref<const Tracked>::Of(owner, *owner);
   Prune();
-  const auto same = std::find_if(_options.begin(), _options.end(),
-                                 [&](const Option& o) { return o.name == option.name; });
+  const auto same =
+      std::find_if(_options.begin(), _options.end(), [&](const Option& o) { return o.name == option.name; });
   if (same != _options.end()) {
     log::Warning("Debug panel: option \"{}\" registered twice; the newer one is used", option.name);
     _options.erase(same);

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "platform/core/ref.h"
-#include "platform/core/world.h"
 #include "platform/core/type_name.h"
+#include "platform/core/world.h"
 #include "platform/log/check.h"
 
 namespace rs::di {
@@ -39,7 +39,7 @@ struct Registration {
   std::string_view typeName;
   std::function<void(class Resolver&, Registration&)> create;  // scoped and entry points
   void* instance = nullptr;
-  Tracked* tracked = nullptr;                    // the instance as Tracked, when it is one
+  Tracked* tracked = nullptr;  // the instance as Tracked, when it is one
   std::shared_ptr<void> owned;
   IStartable* startable = nullptr;
   bool creating = false;
@@ -182,7 +182,7 @@ class ContainerBuilder {
     if constexpr (std::is_base_of_v<Tracked, T>) registration.tracked = object.get();
     if constexpr (std::is_base_of_v<IStartable, T>) registration.startable = object.get();
     registration.owned = object;
-    if constexpr (requires(T& t, Resolver& res) { t.Inject(res); }) object->Inject(r);
+    if constexpr (requires(T & t, Resolver & res) { t.Inject(res); }) object->Inject(r);
   }
 
   template <typename T>

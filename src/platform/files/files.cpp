@@ -128,14 +128,17 @@ bool WriteAtomic(const std::filesystem::path& file, std::string_view bytes, std:
     return false;
   }
   const char* failedStep = nullptr;
-  if (!WriteAllTo(fd, bytes)) failedStep = "write";
-  else if (::fsync(fd) != 0) failedStep = "flush";
+  if (!WriteAllTo(fd, bytes))
+    failedStep = "write";
+  else if (::fsync(fd) != 0)
+    failedStep = "flush";
   std::string cause = failedStep ? Cause() : std::string();
   if (::close(fd) != 0 && !failedStep) {
     failedStep = "close";
     cause = Cause();
   }
-  if (!failedStep && IsLink(file)) NoteLink(file, "it is replaced by a plain file, and what it points to is left alone");
+  if (!failedStep && IsLink(file))
+    NoteLink(file, "it is replaced by a plain file, and what it points to is left alone");
   if (!failedStep && ::rename(temp.c_str(), file.c_str()) != 0) {
     failedStep = "rename";
     cause = Cause();
@@ -170,8 +173,10 @@ bool AppendRotating(const std::filesystem::path& file, std::string_view bytes, s
   // O_NONBLOCK: a pipe in the file's place fails at once instead of waiting for a reader.
   int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) {
-    if (errno == ELOOP) NoteLink(file, "nothing is written through it");
-    else log::Error("Could not append to {}: {}", file.string(), Cause());
+    if (errno == ELOOP)
+      NoteLink(file, "nothing is written through it");
+    else
+      log::Error("Could not append to {}: {}", file.string(), Cause());
     return false;
   }
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {

@@ -15,8 +15,10 @@ std::optional<size_t> TooDeepAt(std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
     } else if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {
@@ -48,8 +50,8 @@ std::optional<nlohmann::ordered_json> ParseJson(std::string_view text, std::stri
     if (colon == std::string_view::npos) {
       error = fmt::format("{}: invalid JSON (byte {}): {}", sourceName, e.byte, what);
     } else {
-      error = fmt::format("{}: invalid JSON {} (byte {}): {}", sourceName, what.substr(at, colon - at),
-                          e.byte, what.substr(colon + 2));
+      error = fmt::format("{}: invalid JSON {} (byte {}): {}", sourceName, what.substr(at, colon - at), e.byte,
+                          what.substr(colon + 2));
     }
     return std::nullopt;
   } catch (const nlohmann::json::exception& e) {

@@ -19,8 +19,7 @@ inline constexpr int kMaxJsonDepth = 64;
 // "<sourceName>: invalid JSON: <what is wrong>" for what the library refuses after parsing
 // (a number too large for a double) or nests arrays and objects deeper than kMaxJsonDepth. Never
 // throws.
-std::optional<nlohmann::ordered_json> ParseJson(std::string_view text, std::string_view sourceName,
-                                                std::string& error);
+std::optional<nlohmann::ordered_json> ParseJson(std::string_view text, std::string_view sourceName, std::string& error);
 
 // The number when it is a whole number in the int32 range (3.0 and 3e9 are not).
 std::optional<int32_t> AsInt32(const nlohmann::ordered_json& value);

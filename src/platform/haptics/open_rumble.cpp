@@ -12,14 +12,15 @@
 #endif
 
 #ifdef __EMSCRIPTEN__
-EM_JS(int, railshot_can_vibrate, (), {
-  return typeof navigator !== "undefined" && typeof navigator.vibrate === "function" ? 1 : 0;
-})
+EM_JS(int, railshot_can_vibrate, (),
+      { return typeof navigator != = "undefined" && typeof navigator.vibrate == = "function" ? 1 : 0; })
 // The page (app/web/shell.html) holds a vibration back until the player's first gesture, before
 // which browsers refuse it.
 EM_JS(void, railshot_vibrate, (int milliseconds), {
-  if (Module.railshotHaptics) Module.railshotHaptics.vibrate(milliseconds);
-  else navigator.vibrate(milliseconds);
+  if (Module.railshotHaptics)
+    Module.railshotHaptics.vibrate(milliseconds);
+  else
+    navigator.vibrate(milliseconds);
 })
 #endif
 
@@ -33,7 +34,8 @@ namespace {
 class VibrateRumbleDevice : public RumbleDevice {
  public:
   void Rumble(float strength, uint32_t milliseconds) override {
-    const int length = static_cast<int>(std::lround(std::clamp(strength, 0.0f, 1.0f) * static_cast<float>(milliseconds)));
+    const int length =
+        static_cast<int>(std::lround(std::clamp(strength, 0.0f, 1.0f) * static_cast<float>(milliseconds)));
     if (length <= 0) return;
     railshot_vibrate(length);
   }

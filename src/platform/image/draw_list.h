@@ -9,9 +9,9 @@
 namespace rs::ui {
 
 struct UiVertex {
-  float x, y;    // pixels
-  float u, v;    // texture coordinates, 0..1, v down
-  uint32_t rgba; // colour multiplied with the texture, 0xAABBGGRR
+  float x, y;     // pixels
+  float u, v;     // texture coordinates, 0..1, v down
+  uint32_t rgba;  // colour multiplied with the texture, 0xAABBGGRR
 };
 
 struct ClipRect {

@@ -8,9 +8,7 @@
 namespace rs::input {
 
 namespace {
-bool IsEdge(InputEventType type) {
-  return type == InputEventType::PointerDown || type == InputEventType::PointerUp;
-}
+bool IsEdge(InputEventType type) { return type == InputEventType::PointerDown || type == InputEventType::PointerUp; }
 }  // namespace
 
 void InputSystem::BeginFrame(World& world) {

@@ -27,10 +27,10 @@ class InputSystem : public rs::WorldSystem {
 
   bool PointerDown() const { return _down; }  // pressed this frame
   bool PointerHeld() const { return _held; }
-  bool PointerUp() const { return _up; }      // released this frame
+  bool PointerUp() const { return _up; }  // released this frame
   // Pixels from the bottom-left corner, y up.
   glm::vec2 PointerPosition() const { return _position; }
-  bool KeyDown(Key key) const;                // pressed this frame
+  bool KeyDown(Key key) const;  // pressed this frame
 
   // With multi-touch off (the default) only the first finger drives the pointer.
   void SetMultiTouch(bool enabled) { _multiTouch = enabled; }

@@ -79,7 +79,8 @@ bool ReadEntry(const Json& entry, const std::string& path, ParseState& state, st
   } else if (name == "key") {
     const auto key = entry.find("key");
     if (key == entry.end()) return state.Fail(path + "/key", "missing");
-    if (*key != "space") return state.Fail(path + "/key", "unknown key " + files::ShortText(*key) + " (known: \"space\")");
+    if (*key != "space")
+      return state.Fail(path + "/key", "unknown key " + files::ShortText(*key) + " (known: \"space\")");
     event.type = InputEventType::KeyDown;
     event.key = Key::Space;
     out.push_back(event);

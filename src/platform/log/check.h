@@ -34,23 +34,23 @@ bool FaultsStop();
 
 }  // namespace rs::log
 
-#define RS_CHECK(condition, ...)                                                        \
-  do {                                                                                  \
+#define RS_CHECK(condition, ...)                                                      \
+  do {                                                                                \
     if (!(condition)) ::rs::log::Fault(fmt::format(__VA_ARGS__), __FILE__, __LINE__); \
   } while (false)
 
-#define RS_CHECK_OR_RETURN(condition, ...)                                      \
-  do {                                                                          \
-    if (!(condition)) {                                                         \
-      ::rs::log::Fault(fmt::format(__VA_ARGS__), __FILE__, __LINE__);           \
-      return;                                                                   \
-    }                                                                           \
+#define RS_CHECK_OR_RETURN(condition, ...)                            \
+  do {                                                                \
+    if (!(condition)) {                                               \
+      ::rs::log::Fault(fmt::format(__VA_ARGS__), __FILE__, __LINE__); \
+      return;                                                         \
+    }                                                                 \
   } while (false)
 
-#define RS_CHECK_OR_RETURN_VALUE(condition, value, ...)                         \
-  do {                                                                          \
-    if (!(condition)) {                                                         \
-      ::rs::log::Fault(fmt::format(__VA_ARGS__), __FILE__, __LINE__);           \
-      return value;                                                             \
-    }                                                                           \
+#define RS_CHECK_OR_RETURN_VALUE(condition, value, ...)               \
+  do {                                                                \
+    if (!(condition)) {                                               \
+      ::rs::log::Fault(fmt::format(__VA_ARGS__), __FILE__, __LINE__); \
+      return value;                                                   \
+    }                                                                 \
   } while (false)

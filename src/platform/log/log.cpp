@@ -32,9 +32,15 @@ void Write(Level level, std::string_view text) {
     if (level >= capture->_minimum) capture->_lines.push_back({level, std::string(text)});
   if (!state.consoleEnabled) return;
   switch (level) {
-    case Level::Info: state.console->info("{}", text); break;
-    case Level::Warning: state.console->warn("{}", text); break;
-    case Level::Error: state.console->error("{}", text); break;
+    case Level::Info:
+      state.console->info("{}", text);
+      break;
+    case Level::Warning:
+      state.console->warn("{}", text);
+      break;
+    case Level::Error:
+      state.console->error("{}", text);
+      break;
   }
 }
 

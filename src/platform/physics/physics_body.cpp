@@ -64,8 +64,10 @@ void PhysicsBody::RemoveFromWorld() {
 
 void PhysicsBody::UpdateDrawnPoseSource() {
   Transform& t = _object->GetTransform();
-  if (_inWorld && _dynamic) t.SetDrawnPoseSource(this);
-  else if (t.GetDrawnPoseSource() == this) t.SetDrawnPoseSource(nullptr);
+  if (_inWorld && _dynamic)
+    t.SetDrawnPoseSource(this);
+  else if (t.GetDrawnPoseSource() == this)
+    t.SetDrawnPoseSource(nullptr);
 }
 
 void PhysicsBody::Rebuild() {
@@ -145,22 +147,29 @@ bool PhysicsBody::BuildShape() {
 }
 
 void PhysicsBody::SetMassAndKind(bool rotated) {
-  const bool holdsKinematic = std::any_of(_colliders.begin(), _colliders.end(), [](Collider* c) { return c->HoldsKinematic(); });
+  const bool holdsKinematic =
+      std::any_of(_colliders.begin(), _colliders.end(), [](Collider* c) { return c->HoldsKinematic(); });
   _kinematic = holdsKinematic || (_rigidBody && _rigidBody->_kinematic);
   _dynamic = !_kinematic && _rigidBody && _rigidBody->_mass > 0.0f;
 
   btScalar mass = _dynamic ? _rigidBody->_mass : 0.0f;
   btVector3 inertia(0, 0, 0);
   if (_dynamic) {
-    if (_shapes.size() == 1 && !rotated) _shapes.front()->calculateLocalInertia(mass, inertia);
-    else if (_compound) _compound->calculateLocalInertia(mass, inertia);
-    else inertia = btVector3(1, 1, 1) * (0.1f * mass);  // no shape: a small solid blob
+    if (_shapes.size() == 1 && !rotated)
+      _shapes.front()->calculateLocalInertia(mass, inertia);
+    else if (_compound)
+      _compound->calculateLocalInertia(mass, inertia);
+    else
+      inertia = btVector3(1, 1, 1) * (0.1f * mass);  // no shape: a small solid blob
   }
   _bt->setMassProps(mass, inertia);
   _bt->updateInertiaTensor();
-  int flags = _bt->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
-  if (_kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-  else if (!_dynamic) flags |= btCollisionObject::CF_STATIC_OBJECT;
+  int flags =
+      _bt->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  if (_kinematic)
+    flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  else if (!_dynamic)
+    flags |= btCollisionObject::CF_STATIC_OBJECT;
   _bt->setCollisionFlags(flags);
   if (_rigidBody) {
     _bt->setDamping(BulletDamping(_rigidBody->_drag), BulletDamping(_rigidBody->_angularDrag));
@@ -239,8 +248,10 @@ void PhysicsBody::TeleportToTransform() {
   _bt->setWorldTransform(pose);
   _bt->setInterpolationWorldTransform(pose);
   _stepStart = pose;  // a body placed by code is never drawn on its way there
-  if (_dynamic) _bt->activate(true);
-  else _system->BtWorld().updateSingleAabb(_bt.get());
+  if (_dynamic)
+    _bt->activate(true);
+  else
+    _system->BtWorld().updateSingleAabb(_bt.get());
   _lastPosition = position;
   _lastRotation = rotation;
 }
@@ -286,7 +297,8 @@ void PhysicsBody::WritePose() {
 }
 
 bool PhysicsBody::WrittenFromCurrent() const {
-  return _written && _bt->getWorldTransform() == _writtenFrom && ParentPose::Of(_object->GetTransform()) == _writtenUnder;
+  return _written && _bt->getWorldTransform() == _writtenFrom &&
+         ParentPose::Of(_object->GetTransform()) == _writtenUnder;
 }
 
 void PhysicsBody::AfterStep() {

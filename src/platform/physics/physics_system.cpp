@@ -38,10 +38,13 @@ btDefaultCollisionConstructionInfo PoolSizes() {
 }  // namespace
 
 bool FamilyFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-  if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+  if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+      !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
     return false;
-  const auto* bodyA = static_cast<const PhysicsBody*>(static_cast<const btCollisionObject*>(a->m_clientObject)->getUserPointer());
-  const auto* bodyB = static_cast<const PhysicsBody*>(static_cast<const btCollisionObject*>(b->m_clientObject)->getUserPointer());
+  const auto* bodyA =
+      static_cast<const PhysicsBody*>(static_cast<const btCollisionObject*>(a->m_clientObject)->getUserPointer());
+  const auto* bodyB =
+      static_cast<const PhysicsBody*>(static_cast<const btCollisionObject*>(b->m_clientObject)->getUserPointer());
   if (!bodyA || !bodyB) return true;
   const uint32_t family = bodyA->Family();
   return family == 0 || family != bodyB->Family();
@@ -66,7 +69,8 @@ btDiscreteDynamicsWorld& PhysicsSystem::BtWorld() { return _bullet->world; }
 
 PhysicsBody& PhysicsSystem::BodyFor(SceneObject& object) {
   for (const auto& c : object.Components()) {
-    if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->_body && &collider->_body->Object() == &object)
+    if (auto* collider = dynamic_cast<Collider*>(c.get());
+        collider && collider->_body && &collider->_body->Object() == &object)
       return *collider->_body;
     if (auto* rigidBody = dynamic_cast<RigidBody*>(c.get()); rigidBody && rigidBody->_body) return *rigidBody->_body;
   }
@@ -78,7 +82,8 @@ PhysicsBody& PhysicsSystem::BodyForCollider(Collider& collider) {
   // The nearest registered rigid body on the collider's object or above it; else a static body
   // of the collider's own object.
   for (Transform* t = &collider.GetTransform(); t; t = t->Parent())
-    if (RigidBody* rigidBody = t->Object().GetComponent<RigidBody>(); rigidBody && rigidBody->_body) return *rigidBody->_body;
+    if (RigidBody* rigidBody = t->Object().GetComponent<RigidBody>(); rigidBody && rigidBody->_body)
+      return *rigidBody->_body;
   return BodyFor(collider.Object());
 }
 
@@ -222,8 +227,9 @@ void PhysicsSystem::CollectContacts() {
   // sort with the order as the tie-break needs no buffer, unlike a stable one).
   std::sort(_started.begin(), _started.end(),
             [](const Started& x, const Started& y) { return x.key != y.key ? x.key < y.key : x.order < y.order; });
-  _started.erase(std::unique(_started.begin(), _started.end(), [](const Started& x, const Started& y) { return x.key == y.key; }),
-                 _started.end());
+  _started.erase(
+      std::unique(_started.begin(), _started.end(), [](const Started& x, const Started& y) { return x.key == y.key; }),
+      _started.end());
 
   for (const Started& started : _started) {
     const btPersistentManifold* m = started.manifold;

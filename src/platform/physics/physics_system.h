@@ -26,7 +26,7 @@ class btPersistentManifold;
 namespace rs {
 class Component;
 class SceneObject;
-}
+}  // namespace rs
 
 namespace rs::physics {
 

@@ -105,10 +105,18 @@ void RigidBody::AddForce(const glm::vec3& force, ForceMode mode) {
   btRigidBody& bt = _body->Bt();
   bt.activate(true);
   switch (mode) {
-    case ForceMode::Force: bt.applyCentralForce(ToBt(force)); break;
-    case ForceMode::Acceleration: bt.applyCentralForce(ToBt(force * _mass)); break;
-    case ForceMode::Impulse: bt.applyCentralImpulse(ToBt(force)); break;
-    case ForceMode::VelocityChange: bt.setLinearVelocity(bt.getLinearVelocity() + ToBt(force)); break;
+    case ForceMode::Force:
+      bt.applyCentralForce(ToBt(force));
+      break;
+    case ForceMode::Acceleration:
+      bt.applyCentralForce(ToBt(force * _mass));
+      break;
+    case ForceMode::Impulse:
+      bt.applyCentralImpulse(ToBt(force));
+      break;
+    case ForceMode::VelocityChange:
+      bt.setLinearVelocity(bt.getLinearVelocity() + ToBt(force));
+      break;
   }
 }
 
@@ -119,10 +127,18 @@ void RigidBody::AddForceAtPosition(const glm::vec3& force, const glm::vec3& posi
   bt.activate(true);
   const btVector3 arm = ToBt(position) - bt.getCenterOfMassPosition();
   switch (mode) {
-    case ForceMode::Force: bt.applyForce(ToBt(force), arm); break;
-    case ForceMode::Acceleration: bt.applyForce(ToBt(force * _mass), arm); break;
-    case ForceMode::Impulse: bt.applyImpulse(ToBt(force), arm); break;
-    case ForceMode::VelocityChange: bt.applyImpulse(ToBt(force * _mass), arm); break;
+    case ForceMode::Force:
+      bt.applyForce(ToBt(force), arm);
+      break;
+    case ForceMode::Acceleration:
+      bt.applyForce(ToBt(force * _mass), arm);
+      break;
+    case ForceMode::Impulse:
+      bt.applyImpulse(ToBt(force), arm);
+      break;
+    case ForceMode::VelocityChange:
+      bt.applyImpulse(ToBt(force * _mass), arm);
+      break;
   }
 }
 
@@ -133,10 +149,18 @@ void RigidBody::AddTorque(const glm::vec3& torque, ForceMode mode) {
   // Acceleration and velocity change ignore the inertia: the world tensor turns them into torque.
   const btMatrix3x3 inertia = bt.getInvInertiaTensorWorld().inverse();
   switch (mode) {
-    case ForceMode::Force: bt.applyTorque(ToBt(torque)); break;
-    case ForceMode::Acceleration: bt.applyTorque(inertia * ToBt(torque)); break;
-    case ForceMode::Impulse: bt.applyTorqueImpulse(ToBt(torque)); break;
-    case ForceMode::VelocityChange: bt.setAngularVelocity(bt.getAngularVelocity() + ToBt(torque)); break;
+    case ForceMode::Force:
+      bt.applyTorque(ToBt(torque));
+      break;
+    case ForceMode::Acceleration:
+      bt.applyTorque(inertia * ToBt(torque));
+      break;
+    case ForceMode::Impulse:
+      bt.applyTorqueImpulse(ToBt(torque));
+      break;
+    case ForceMode::VelocityChange:
+      bt.setAngularVelocity(bt.getAngularVelocity() + ToBt(torque));
+      break;
   }
 }
 

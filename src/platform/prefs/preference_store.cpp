@@ -42,8 +42,10 @@ int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) cons
 void PreferenceStore::SetInt(std::string_view key, int32_t value) {
   auto it = _values.find(key);
   if (it != _values.end() && it->second == value) return;
-  if (it == _values.end()) _values.emplace(std::string(key), value);
-  else it->second = value;
+  if (it == _values.end())
+    _values.emplace(std::string(key), value);
+  else
+    it->second = value;
   Save();
 }
 

@@ -46,8 +46,7 @@ nlohmann::ordered_json LevelEvent(const char* name, int32_t levelID, const Param
 
 }  // namespace
 
-void Analytics::Initialize(rs::PreferenceStore& preferences, std::filesystem::path eventsFile,
-                           rs::Random& random) {
+void Analytics::Initialize(rs::PreferenceStore& preferences, std::filesystem::path eventsFile, rs::Random& random) {
   Sdk& sdk = State();
   sdk.preferences = &preferences;
   sdk.random = &random;

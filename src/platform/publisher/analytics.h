@@ -14,7 +14,7 @@
 namespace rs {
 class PreferenceStore;
 class Random;
-}
+}  // namespace rs
 
 namespace Corvale {
 
@@ -30,8 +30,7 @@ class Analytics {
   static constexpr size_t kMaxSentEvents = 10000;
 
   // Wires the SDK at boot. Until then (and after Shutdown) calls are only logged.
-  static void Initialize(rs::PreferenceStore& preferences, std::filesystem::path eventsFile,
-                         rs::Random& random);
+  static void Initialize(rs::PreferenceStore& preferences, std::filesystem::path eventsFile, rs::Random& random);
   static void Shutdown();
 
   static void LogLevelStarted(int32_t levelID, const Parameters& parameters = {});

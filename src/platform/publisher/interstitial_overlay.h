@@ -1,8 +1,8 @@
 #pragma once
 // The stand-in interstitial, shown only with test adverts on: an opaque screen over everything
-// holding a test advert card, kept across scene loads. Its close button takes a press only once AdManager::kCloseDelaySeconds of real
-// time have passed, as a real advert's does; with autoClose (headless runs) it closes itself
-// then.
+// holding a test advert card, kept across scene loads. Its close button takes a press only once
+// AdManager::kCloseDelaySeconds of real time have passed, as a real advert's does; with autoClose (headless runs) it
+// closes itself then.
 #include <functional>
 
 #include "platform/core/scene_object.h"

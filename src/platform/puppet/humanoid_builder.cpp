@@ -14,14 +14,27 @@ namespace {
 using physics::JointLimits;
 using physics::JointType;
 
-enum Bone { kHips, kSpine, kHead, kUpperArmL, kLowerArmL, kUpperArmR, kLowerArmR, kUpperLegL, kLowerLegL, kUpperLegR, kLowerLegR, kBoneCount };
+enum Bone {
+  kHips,
+  kSpine,
+  kHead,
+  kUpperArmL,
+  kLowerArmL,
+  kUpperArmR,
+  kLowerArmR,
+  kUpperLegL,
+  kLowerLegL,
+  kUpperLegR,
+  kLowerLegR,
+  kBoneCount
+};
 
 struct BoneSpec {
   const char* name;
   int parent;
-  int end;        // the bone the segment reaches, or -1: it carries on the parent's direction
-  float radius;   // at a 1.6-unit head height
-  float mass;     // share of the total
+  int end;       // the bone the segment reaches, or -1: it carries on the parent's direction
+  float radius;  // at a 1.6-unit head height
+  float mass;    // share of the total
   JointType joint;
   JointLimits limits;
 };
@@ -46,7 +59,8 @@ constexpr std::array<BoneSpec, kBoneCount> kSpecs{{
 glm::quat Turn(const glm::vec3& from, const glm::vec3& to) {
   const float d = glm::dot(from, to);
   if (d > 0.9999f) return glm::quat(1, 0, 0, 0);
-  if (d < -0.9999f) return glm::angleAxis(glm::pi<float>(), std::abs(from.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1));
+  if (d < -0.9999f)
+    return glm::angleAxis(glm::pi<float>(), std::abs(from.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1));
   return glm::normalize(glm::quat(1.0f + d, glm::cross(from, to)));
 }
 
@@ -146,7 +160,8 @@ Puppet* BuildHumanoidPuppet(SceneObject& puppetObject, Transform& skeleton, cons
   const float size = std::max(0.1f, glm::dot(bones[kHead]->Position(), up) - glm::dot(skeleton.Position(), up)) / 1.6f;
   const std::array<Segment, kBoneCount> segments = Segments(bones, skeleton, size);
   const glm::vec3 right = skeleton.Right();
-  const float massTotal = std::accumulate(kSpecs.begin(), kSpecs.end(), 0.0f, [](float a, const BoneSpec& b) { return a + b.mass; });
+  const float massTotal =
+      std::accumulate(kSpecs.begin(), kSpecs.end(), 0.0f, [](float a, const BoneSpec& b) { return a + b.mass; });
   World& world = puppetObject.GetWorld();
   world.BeginBatch();
   Puppet& puppet = puppetObject.AddComponent<Puppet>();

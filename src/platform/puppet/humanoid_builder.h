@@ -18,6 +18,7 @@ struct HumanoidPuppetSettings {
 
 // Adds the Puppet to `puppetObject`. A skeleton missing a bone logs an error naming it and
 // gets no puppet (null).
-Puppet* BuildHumanoidPuppet(SceneObject& puppetObject, Transform& skeleton, const HumanoidPuppetSettings& settings = {});
+Puppet* BuildHumanoidPuppet(SceneObject& puppetObject, Transform& skeleton,
+                            const HumanoidPuppetSettings& settings = {});
 
 }  // namespace rs::puppet

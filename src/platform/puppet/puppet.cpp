@@ -122,7 +122,8 @@ void Puppet::Drive(float dt) {
     if (pin > 0.0f) {
       const glm::vec3 centre = body->WorldCenterOfMass();
       const glm::vec3 targetCentre = target.position + target.rotation * body->LocalCenterOfMass();
-      const glm::vec3 pull = StableDrive(targetCentre - centre, target.velocity - body->Velocity(), pinFrequency, damping, dt);
+      const glm::vec3 pull =
+          StableDrive(targetCentre - centre, target.velocity - body->Velocity(), pinFrequency, damping, dt);
       const glm::vec3 lift = body->UseGravity() ? -gravity * dt : glm::vec3(0.0f);
       body->AddForce(pin * (pull + lift), physics::ForceMode::VelocityChange);
       body->AddTorque(pin * StableDrive(RotationError(target.rotation, rotation),

@@ -75,7 +75,7 @@ class Puppet : public Component {
   PuppetMode _mode = PuppetMode::Active;
   std::vector<TargetPose> _targets;
   bool _resting = false;
-  float _awakeFor = 0.0f;  // seconds the last wake still keeps it dynamic
+  float _awakeFor = 0.0f;    // seconds the last wake still keeps it dynamic
   bool _limbsApart = false;  // contacts between the puppet's own bodies are switched off
 };
 

@@ -37,7 +37,8 @@ glm::mat4 Camera::ViewMatrix() const {
 
 glm::mat4 Camera::ProjectionMatrix() const {
   const float aspect = Aspect();
-  return PerspectiveMatrix(FitWidthFieldOfView(fieldOfView, aspect, narrowestAspect), aspect, nearClipPlane, farClipPlane);
+  return PerspectiveMatrix(FitWidthFieldOfView(fieldOfView, aspect, narrowestAspect), aspect, nearClipPlane,
+                           farClipPlane);
 }
 
 CameraProjection Camera::Projection() const {
@@ -46,9 +47,7 @@ CameraProjection Camera::Projection() const {
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const { return WorldToScreen(Projection(), world); }
 
-glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
-  return WorldToViewport(Projection(), world);
-}
+glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const { return WorldToViewport(Projection(), world); }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screen) const { return ScreenToRay(Projection(), screen); }
 

@@ -22,7 +22,8 @@ bool Frustum::MayShow(const glm::mat4& toWorld, const glm::vec3& localMin, const
   for (const glm::vec4& p : _planes) {
     const glm::vec3 n(p);
     // How far the box reaches towards the plane's inside from its centre, along its normal.
-    const float reach = std::abs(glm::dot(n, x)) * half.x + std::abs(glm::dot(n, y)) * half.y + std::abs(glm::dot(n, z)) * half.z;
+    const float reach =
+        std::abs(glm::dot(n, x)) * half.x + std::abs(glm::dot(n, y)) * half.y + std::abs(glm::dot(n, z)) * half.z;
     if (glm::dot(n, centre) + p.w + reach < 0.0f) return false;
   }
   return true;

@@ -21,8 +21,8 @@ std::unique_ptr<GlBackend> GlBackend::Create() {
   // A browser's WebGL 2 context (OpenGL ES 3.0) has all the renderer uses.
 #ifndef __EMSCRIPTEN__
   if (epoxy_gl_version() < 33) {
-    log::Error("OpenGL 3.3 is needed, the driver offers {}.{}. Run with --headless instead.",
-               epoxy_gl_version() / 10, epoxy_gl_version() % 10);
+    log::Error("OpenGL 3.3 is needed, the driver offers {}.{}. Run with --headless instead.", epoxy_gl_version() / 10,
+               epoxy_gl_version() % 10);
     return nullptr;
   }
 #endif
@@ -46,11 +46,14 @@ bool GlBackend::Init() {
   glGenBuffers(1, &_quadVertices);
   glBindBuffer(GL_ARRAY_BUFFER, _quadVertices);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, position)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        reinterpret_cast<void*>(offsetof(QuadVertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, rgba)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
+                        reinterpret_cast<void*>(offsetof(QuadVertex, rgba)));
   glGenBuffers(1, &_quadIndices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _quadIndices);
 
@@ -64,7 +67,8 @@ bool GlBackend::Init() {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, u)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, rgba)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex),
+                        reinterpret_cast<void*>(offsetof(UiVertex, rgba)));
   glGenBuffers(1, &_uiIndices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _uiIndices);
   glBindVertexArray(0);

@@ -18,8 +18,8 @@ GLuint Compile(const char* name, GLenum stage, const char* source) {
   if (ok) return shader;
   char message[2048] = {};
   glGetShaderInfoLog(shader, sizeof(message), nullptr, message);
-  log::Error("The {} shader of '{}' does not compile: {}", stage == GL_VERTEX_SHADER ? "vertex" : "fragment",
-             name, message);
+  log::Error("The {} shader of '{}' does not compile: {}", stage == GL_VERTEX_SHADER ? "vertex" : "fragment", name,
+             message);
   glDeleteShader(shader);
   return 0;
 }

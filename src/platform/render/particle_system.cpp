@@ -81,18 +81,17 @@ void ParticleSystem::Simulate(float seconds) {
   if (seconds <= 0.0f) return;
   // Age and move the living.
   const glm::vec3 gravityWorld(0.0f, -kGravity * gravityModifier, 0.0f);
-  const glm::vec3 gravity = simulationSpace == SimulationSpace::World
-                                ? gravityWorld
-                                : GetTransform().InverseTransformDirection(gravityWorld);
+  const glm::vec3 gravity =
+      simulationSpace == SimulationSpace::World ? gravityWorld : GetTransform().InverseTransformDirection(gravityWorld);
   const float keep = std::max(0.0f, 1.0f - drag * seconds);
   for (auto& p : _particles) {
     p.age += seconds;
     p.velocity = p.velocity * keep + gravity * seconds;
     p.position += p.velocity * seconds;
   }
-  _particles.erase(std::remove_if(_particles.begin(), _particles.end(),
-                                  [](const Particle& p) { return p.age >= p.lifetime; }),
-                   _particles.end());
+  _particles.erase(
+      std::remove_if(_particles.begin(), _particles.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+      _particles.end());
 
   if (_emitting) {
     const float start = _time;

@@ -36,7 +36,7 @@ class ParticleSystem : public Component {
   float duration = 1.0f;  // one cycle of emission, seconds
   bool looping = false;
   bool playOnAwake = false;
-  bool useUnscaledTime = false;  // real clock instead of game clock
+  bool useUnscaledTime = false;         // real clock instead of game clock
   glm::vec2 startLifetime{0.6f, 1.0f};  // random in [min, max]
   glm::vec2 startSpeed{2.0f, 4.0f};
   glm::vec2 startSize{0.1f, 0.2f};
@@ -49,11 +49,11 @@ class ParticleSystem : public Component {
   float drag = 0.0f;                 // fraction of speed lost per second
   float emissionRate = 0.0f;         // particles per second while playing
   std::vector<ParticleBurst> bursts{ParticleBurst{}};
-  float coneAngle = 25.0f;    // degrees around the object's forward; 180 emits in every direction
-  float shapeRadius = 0.0f;   // particles start inside a sphere of this radius
+  float coneAngle = 25.0f;   // degrees around the object's forward; 180 emits in every direction
+  float shapeRadius = 0.0f;  // particles start inside a sphere of this radius
   SimulationSpace simulationSpace = SimulationSpace::Local;
   int maxParticles = 500;
-  uint32_t randomSeed = 0;    // 0: derived from the object
+  uint32_t randomSeed = 0;  // 0: derived from the object
 
   // Starts a new cycle (children's effects too, unless told otherwise).
   void Play(bool withChildren = true);

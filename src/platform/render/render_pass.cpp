@@ -74,8 +74,8 @@ void PassBuilder::Build(const Camera& camera, const RenderRegistry& registry, co
   EmitQuads(_quads, pass, /*sort=*/true);
 }
 
-void PassBuilder::CollectMeshes(const Camera& camera, const RenderRegistry& registry,
-                                const RenderSettings& settings, CameraPass& pass) {
+void PassBuilder::CollectMeshes(const Camera& camera, const RenderRegistry& registry, const RenderSettings& settings,
+                                CameraPass& pass) {
   _opaque.clear();
   _transparent.clear();
   _shadows.clear();
@@ -136,7 +136,8 @@ void PassBuilder::EmitOpaque(CameraPass& pass) {
     const MeshItem& item = _opaque[key.item];
     const MeshBatch* last = _opaqueBatches.empty() ? nullptr : &_opaqueBatches.back().batch;
     if (!last || last->material != item.material || last->mesh != item.mesh)
-      _opaqueBatches.push_back({item.distance, static_cast<uint32_t>(_opaqueBatches.size()),
+      _opaqueBatches.push_back({item.distance,
+                                static_cast<uint32_t>(_opaqueBatches.size()),
                                 {item.mesh, item.material, static_cast<uint32_t>(pass.instances.size()), 0}});
     pass.instances.push_back(item.world);
     pass.instanceTints.push_back(item.tint);

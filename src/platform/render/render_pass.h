@@ -61,8 +61,7 @@ uint32_t PackColor(const glm::vec4& color);
 // Fills `pass` for `camera` from the registry; reuses the pass's storage frame after frame.
 class PassBuilder {
  public:
-  void Build(const Camera& camera, const RenderRegistry& registry, const RenderSettings& settings,
-             CameraPass& pass);
+  void Build(const Camera& camera, const RenderRegistry& registry, const RenderSettings& settings, CameraPass& pass);
 
  private:
   struct MeshItem {

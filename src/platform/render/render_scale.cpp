@@ -7,8 +7,8 @@ namespace rs {
 
 namespace {
 
-constexpr float kSlow = 1.15f;      // frames this much over the period are missed frames
-constexpr float kFast = 1.05f;      // and under this, the rate is held
+constexpr float kSlow = 1.15f;  // frames this much over the period are missed frames
+constexpr float kFast = 1.05f;  // and under this, the rate is held
 constexpr float kSettleSeconds = 0.5f;
 constexpr float kSmoothing = 0.1f;  // of each frame in the running average
 constexpr float kLongestHold = 30.0f;

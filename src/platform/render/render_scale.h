@@ -35,10 +35,10 @@ class RenderScale {
 
   std::optional<float> _fixed;
   float _auto = 1.0f;
-  float _average = 0.0f;    // of recent frame times, in periods of the target rate
+  float _average = 0.0f;      // of recent frame times, in periods of the target rate
   float _fastSeconds = 0.0f;  // at full rate since then
-  float _settle = 0.0f;     // seconds before the average is trusted again after a step
-  float _holdUp = 2.0f;     // seconds at full rate before trying a finer scale
+  float _settle = 0.0f;       // seconds before the average is trusted again after a step
+  float _holdUp = 2.0f;       // seconds at full rate before trying a finer scale
   bool _justRaised = false;
   std::array<float, kHistory> _history{};
   size_t _next = 0;

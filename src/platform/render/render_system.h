@@ -10,9 +10,9 @@
 #include "platform/core/world_system.h"
 #include "platform/image/draw_list.h"
 #include "platform/render/render_backend.h"
-#include "platform/render/render_scale.h"
 #include "platform/render/render_pass.h"
 #include "platform/render/render_registry.h"
+#include "platform/render/render_scale.h"
 #include "platform/render/render_settings.h"
 
 namespace rs {

@@ -23,9 +23,7 @@ bool Get(const Value& value, int32_t& out, std::string* error) {
 bool Get(const Value& value, float& out, std::string* error) {
   return GetAs(value, value.AsFloat(), "float", out, error);
 }
-bool Get(const Value& value, bool& out, std::string* error) {
-  return GetAs(value, value.AsBool(), "bool", out, error);
-}
+bool Get(const Value& value, bool& out, std::string* error) { return GetAs(value, value.AsBool(), "bool", out, error); }
 bool Get(const Value& value, std::string& out, std::string* error) {
   return GetAs(value, value.AsString(), "string", out, error);
 }

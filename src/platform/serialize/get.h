@@ -21,7 +21,7 @@ bool Get(const Value& value, std::string& out, std::string* error = nullptr);
 // enum's values is for the caller to check.
 bool GetEnum(const Value& value, std::string_view enumType, int32_t& out, std::string* error = nullptr);
 template <typename E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool GetEnum(const Value& value, std::string_view enumType, E& out, std::string* error = nullptr) {
   int32_t raw = 0;
   if (!GetEnum(value, enumType, raw, error)) return false;
@@ -32,8 +32,7 @@ bool GetEnum(const Value& value, std::string_view enumType, E& out, std::string*
 // The fields of a record of the named type, or null; valid while `value` lives.
 const Dictionary* GetRecord(const Value& value, std::string_view recordType, std::string* error = nullptr);
 // The items of an array whose items are of the named type, or null.
-const std::vector<Value>* GetArray(const Value& value, std::string_view elementType,
-                                   std::string* error = nullptr);
+const std::vector<Value>* GetArray(const Value& value, std::string_view elementType, std::string* error = nullptr);
 
 // The same for a named entry of a document or record: "missing 'name'" when it is not there,
 // "'name': expected int, found string" when it does not fit.

@@ -36,10 +36,18 @@ Json ToJsonValue(const Value& value) {
   Json json = Json::object();
   json["type"] = kKindNames[static_cast<size_t>(value.GetKind())];
   switch (value.GetKind()) {
-    case Kind::Int: json["value"] = *value.AsInt(); break;
-    case Kind::Float: json["value"] = FloatToJson(*value.AsFloat()); break;
-    case Kind::Bool: json["value"] = *value.AsBool(); break;
-    case Kind::String: json["value"] = *value.AsString(); break;
+    case Kind::Int:
+      json["value"] = *value.AsInt();
+      break;
+    case Kind::Float:
+      json["value"] = FloatToJson(*value.AsFloat());
+      break;
+    case Kind::Bool:
+      json["value"] = *value.AsBool();
+      break;
+    case Kind::String:
+      json["value"] = *value.AsString();
+      break;
     case Kind::Enum:
       json["enum"] = value.AsEnum()->type;
       json["value"] = value.AsEnum()->value;
@@ -69,11 +77,13 @@ class Reader {
 
   std::optional<Value> Read(const Json& json, const std::string& path) {
     if (!json.is_object() || !json.contains("type"))
-      return Fail(path, "expected a typed value like {\"type\": \"int\", \"value\": 3}, found " + files::ShortText(json));
+      return Fail(path,
+                  "expected a typed value like {\"type\": \"int\", \"value\": 3}, found " + files::ShortText(json));
     const Json& type = json["type"];
     std::optional<Kind> kind = type.is_string() ? KindNamed(type.get_ref<const std::string&>()) : std::nullopt;
     if (!kind)
-      return Fail(path, "\"type\" must be one of int, float, bool, string, enum, array, record; found " + files::ShortText(type));
+      return Fail(path, "\"type\" must be one of int, float, bool, string, enum, array, record; found " +
+                            files::ShortText(type));
     if (!json.contains("value")) return Fail(path, "missing \"value\"");
     const Json& value = json["value"];
     switch (*kind) {
@@ -81,7 +91,8 @@ class Reader {
         std::optional<int32_t> number = ReadInt(value, path);
         return number ? std::optional(Value::Int(*number)) : std::nullopt;
       }
-      case Kind::Float: return ReadFloat(value, path);
+      case Kind::Float:
+        return ReadFloat(value, path);
       case Kind::Bool:
         if (!value.is_boolean()) return Fail(path, "\"value\" must be true or false, found " + files::ShortText(value));
         return Value::Bool(value.get<bool>());
@@ -94,8 +105,10 @@ class Reader {
         std::optional<int32_t> number = ReadInt(value, path);
         return number ? std::optional(Value::Enum(std::move(*name), *number)) : std::nullopt;
       }
-      case Kind::Array: return ReadArray(json, value, path);
-      case Kind::Record: return ReadRecord(json, value, path);
+      case Kind::Array:
+        return ReadArray(json, value, path);
+      case Kind::Record:
+        return ReadRecord(json, value, path);
     }
     return std::nullopt;
   }
@@ -160,7 +173,8 @@ class Reader {
   std::optional<Value> ReadRecord(const Json& json, const Json& value, const std::string& path) {
     std::optional<std::string> type = TypeName(json, "record", path);
     if (!type) return std::nullopt;
-    if (!value.is_object()) return Fail(path, "\"value\" must be an object of fields, found " + files::ShortText(value));
+    if (!value.is_object())
+      return Fail(path, "\"value\" must be an object of fields, found " + files::ShortText(value));
     Dictionary fields;
     for (const auto& [name, field] : value.items()) {
       std::optional<Value> read = Read(field, path + "." + name);
@@ -189,8 +203,8 @@ ReadResult FromJson(std::string_view text, std::string_view sourceName) {
   if (!json) {
     result.errors.push_back(std::move(parseError));
   } else if (!json->is_object()) {
-    result.errors.push_back(fmt::format("{}: expected a JSON object of named values, found {}", sourceName,
-                                        files::ShortText(*json)));
+    result.errors.push_back(
+        fmt::format("{}: expected a JSON object of named values, found {}", sourceName, files::ShortText(*json)));
   } else {
     Reader reader(sourceName);
     for (const auto& [name, value] : json->items()) {

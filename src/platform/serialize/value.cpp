@@ -47,23 +47,34 @@ Value Value::Record(std::string type, Dictionary fields) {
 
 std::string_view Value::TypeName() const {
   switch (GetKind()) {
-    case Kind::Int: return "int";
-    case Kind::Float: return "float";
-    case Kind::Bool: return "bool";
-    case Kind::String: return "string";
-    case Kind::Enum: return AsEnum()->type;
-    case Kind::Array: return "array";
-    case Kind::Record: return AsRecord()->type;
+    case Kind::Int:
+      return "int";
+    case Kind::Float:
+      return "float";
+    case Kind::Bool:
+      return "bool";
+    case Kind::String:
+      return "string";
+    case Kind::Enum:
+      return AsEnum()->type;
+    case Kind::Array:
+      return "array";
+    case Kind::Record:
+      return AsRecord()->type;
   }
   return {};
 }
 
 std::string Value::Describe() const {
   switch (GetKind()) {
-    case Kind::Enum: return "enum " + AsEnum()->type;
-    case Kind::Array: return "array of " + AsArray()->elementType;
-    case Kind::Record: return "record " + AsRecord()->type;
-    default: return std::string(TypeName());
+    case Kind::Enum:
+      return "enum " + AsEnum()->type;
+    case Kind::Array:
+      return "array of " + AsArray()->elementType;
+    case Kind::Record:
+      return "record " + AsRecord()->type;
+    default:
+      return std::string(TypeName());
   }
 }
 

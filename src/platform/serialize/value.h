@@ -68,10 +68,8 @@ class Value {
   static Value String(std::string value) { return Value(Data(std::in_place_type<std::string>, std::move(value))); }
   static Value Enum(std::string type, int32_t value);
   template <typename E>
-    requires std::is_enum_v<E>
-  static Value Enum(std::string type, E value) {
-    return Enum(std::move(type), static_cast<int32_t>(value));
-  }
+  requires std::is_enum_v<E>
+  static Value Enum(std::string type, E value) { return Enum(std::move(type), static_cast<int32_t>(value)); }
   static Value Array(std::string elementType, std::vector<Value> items);
   static Value Record(std::string type, Dictionary fields);
 

@@ -8,7 +8,7 @@
 namespace rs {
 namespace {
 
-constexpr size_t kSamples = 256;  // arc-length samples per segment
+constexpr size_t kSamples = 256;     // arc-length samples per segment
 constexpr float kSamePoint = 1e-6f;  // neighbours closer than this count as one point
 
 // The knot spacing of a centripetal curve: the square root of the distance.

@@ -25,9 +25,12 @@ float OutBounce(float p) {
 template <typename In>
 float Shape(int kind, float p, In in) {
   switch (kind) {
-    case 0: return in(p);
-    case 1: return 1.0f - in(1.0f - p);
-    default: return p < 0.5f ? in(2.0f * p) * 0.5f : 1.0f - in(2.0f - 2.0f * p) * 0.5f;
+    case 0:
+      return in(p);
+    case 1:
+      return 1.0f - in(1.0f - p);
+    default:
+      return p < 0.5f ? in(2.0f * p) * 0.5f : 1.0f - in(2.0f - 2.0f * p) * 0.5f;
   }
 }
 
@@ -40,13 +43,20 @@ float Evaluate(Ease ease, float p) {
   const int family = (static_cast<int>(ease) - 1) / 3;
   const int kind = (static_cast<int>(ease) - 1) % 3;
   switch (family) {
-    case 0: return Shape(kind, p, [](float x) { return 1.0f - std::cos(x * kPi * 0.5f); });
-    case 1: return Shape(kind, p, [](float x) { return x * x; });
-    case 2: return Shape(kind, p, [](float x) { return x * x * x; });
-    case 3: return Shape(kind, p, [](float x) { return x * x * x * x; });
-    case 4: return Shape(kind, p, [](float x) { return x * x * x * x * x; });
-    case 5: return Shape(kind, p, [](float x) { return x <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (x - 1.0f)); });
-    case 6: return Shape(kind, p, [](float x) { return 1.0f - std::sqrt(std::max(0.0f, 1.0f - x * x)); });
+    case 0:
+      return Shape(kind, p, [](float x) { return 1.0f - std::cos(x * kPi * 0.5f); });
+    case 1:
+      return Shape(kind, p, [](float x) { return x * x; });
+    case 2:
+      return Shape(kind, p, [](float x) { return x * x * x; });
+    case 3:
+      return Shape(kind, p, [](float x) { return x * x * x * x; });
+    case 4:
+      return Shape(kind, p, [](float x) { return x * x * x * x * x; });
+    case 5:
+      return Shape(kind, p, [](float x) { return x <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (x - 1.0f)); });
+    case 6:
+      return Shape(kind, p, [](float x) { return 1.0f - std::sqrt(std::max(0.0f, 1.0f - x * x)); });
     case 7: {
       // The in-out form overshoots by the larger constant, as the classic curves do.
       const float s = kind == 2 ? kBackInOut : kBack;
@@ -62,7 +72,8 @@ float Evaluate(Ease ease, float p) {
         return -std::pow(2.0f, 10.0f * t) * std::sin((t - s) * 2.0f * kPi / period);
       });
     }
-    default: return Shape(kind, p, [](float x) { return 1.0f - OutBounce(1.0f - x); });
+    default:
+      return Shape(kind, p, [](float x) { return 1.0f - OutBounce(1.0f - x); });
   }
 }
 

@@ -9,13 +9,18 @@ namespace {
 
 glm::vec3 ReadVector(const TweenRecord& r) {
   switch (r.property) {
-    case Property::Position: return r.transform->Position();
+    case Property::Position:
+      return r.transform->Position();
     case Property::LocalPosition:
-    case Property::PunchLocalPosition: return r.transform->LocalPosition();
+    case Property::PunchLocalPosition:
+      return r.transform->LocalPosition();
     case Property::Scale:
-    case Property::PunchScale: return r.transform->LocalScale();
-    case Property::Float: return {r.getter ? r.getter() : 0.0f, 0.0f, 0.0f};
-    default: return glm::vec3(0.0f);
+    case Property::PunchScale:
+      return r.transform->LocalScale();
+    case Property::Float:
+      return {r.getter ? r.getter() : 0.0f, 0.0f, 0.0f};
+    default:
+      return glm::vec3(0.0f);
   }
 }
 
@@ -28,15 +33,22 @@ void WriteVector(TweenRecord& r, glm::vec3 v) {
     v = current;
   }
   switch (r.property) {
-    case Property::Position: r.transform->SetPosition(v); break;
+    case Property::Position:
+      r.transform->SetPosition(v);
+      break;
     case Property::LocalPosition:
-    case Property::PunchLocalPosition: r.transform->SetLocalPosition(v); break;
+    case Property::PunchLocalPosition:
+      r.transform->SetLocalPosition(v);
+      break;
     case Property::Scale:
-    case Property::PunchScale: r.transform->SetLocalScale(v); break;
+    case Property::PunchScale:
+      r.transform->SetLocalScale(v);
+      break;
     case Property::Float:
       if (r.setter) r.setter(v.x);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -50,8 +62,10 @@ glm::quat ReadRotation(const TweenRecord& r) {
 }
 
 void WriteRotation(TweenRecord& r, const glm::quat& q) {
-  if (r.property == Property::LocalRotation) r.transform->SetLocalRotation(q);
-  else r.transform->SetRotation(q);
+  if (r.property == Property::LocalRotation)
+    r.transform->SetLocalRotation(q);
+  else
+    r.transform->SetRotation(q);
 }
 
 float AngleDegrees(const glm::quat& a, const glm::quat& b) {
@@ -82,24 +96,38 @@ void ReadStart(TweenRecord& r) {
 float Distance(const TweenRecord& r) {
   switch (r.property) {
     case Property::Rotation:
-    case Property::LocalRotation: return AngleDegrees(r.qFrom, r.qTo);
-    case Property::RotationBy: return glm::length(r.to);
+    case Property::LocalRotation:
+      return AngleDegrees(r.qFrom, r.qTo);
+    case Property::RotationBy:
+      return glm::length(r.to);
     case Property::PunchLocalPosition:
-    case Property::PunchScale: return glm::length(r.to);
-    case Property::Call: return 0.0f;
-    default: return glm::length(Masked(r, r.to - r.from));
+    case Property::PunchScale:
+      return glm::length(r.to);
+    case Property::Call:
+      return 0.0f;
+    default:
+      return glm::length(Masked(r, r.to - r.from));
   }
 }
 
 void Apply(TweenRecord& r, float eased) {
   switch (r.property) {
-    case Property::Call: return;
+    case Property::Call:
+      return;
     case Property::Rotation:
-    case Property::LocalRotation: WriteRotation(r, glm::slerp(r.qFrom, r.qTo, eased)); return;
-    case Property::RotationBy: WriteRotation(r, QuatFromEuler(r.to * eased) * r.qFrom); return;
+    case Property::LocalRotation:
+      WriteRotation(r, glm::slerp(r.qFrom, r.qTo, eased));
+      return;
+    case Property::RotationBy:
+      WriteRotation(r, QuatFromEuler(r.to * eased) * r.qFrom);
+      return;
     case Property::PunchLocalPosition:
-    case Property::PunchScale: WriteVector(r, r.from + r.to * PunchOffset(eased, r.vibrato, r.elasticity)); return;
-    default: WriteVector(r, r.from + (r.to - r.from) * eased); return;
+    case Property::PunchScale:
+      WriteVector(r, r.from + r.to * PunchOffset(eased, r.vibrato, r.elasticity));
+      return;
+    default:
+      WriteVector(r, r.from + (r.to - r.from) * eased);
+      return;
   }
 }
 
@@ -107,7 +135,8 @@ void StepIncrement(TweenRecord& r) {
   switch (r.property) {
     case Property::Call:
     case Property::PunchLocalPosition:
-    case Property::PunchScale: return;  // a punch always swings about its start
+    case Property::PunchScale:
+      return;  // a punch always swings about its start
     case Property::Rotation:
     case Property::LocalRotation: {
       const glm::quat change = r.qTo * glm::inverse(r.qFrom);
@@ -115,7 +144,9 @@ void StepIncrement(TweenRecord& r) {
       r.qTo = glm::normalize(change * r.qTo);
       return;
     }
-    case Property::RotationBy: r.qFrom = glm::normalize(QuatFromEuler(r.to) * r.qFrom); return;
+    case Property::RotationBy:
+      r.qFrom = glm::normalize(QuatFromEuler(r.to) * r.qFrom);
+      return;
     default: {
       const glm::vec3 change = r.to - r.from;
       r.from = r.to;

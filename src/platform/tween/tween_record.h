@@ -16,13 +16,13 @@ enum class Property : uint8_t {
   Position,
   LocalPosition,
   Scale,
-  Rotation,            // world, shortest way
-  LocalRotation,       // shortest way
-  RotationBy,          // world, adds Euler angles (turns beyond 360 degrees)
+  Rotation,       // world, shortest way
+  LocalRotation,  // shortest way
+  RotationBy,     // world, adds Euler angles (turns beyond 360 degrees)
   PunchLocalPosition,
   PunchScale,
-  Float,               // through a getter and a setter
-  Call,                // a delayed call: nothing animated
+  Float,  // through a getter and a setter
+  Call,   // a delayed call: nothing animated
 };
 
 enum Axes : uint8_t { kAxisX = 1, kAxisY = 2, kAxisZ = 4, kAxesAll = 7 };

@@ -50,9 +50,15 @@ Tween TweenSystem::AxisTween(Transform& transform, Property property, int axis, 
   return Handle(r);
 }
 
-Tween TweenSystem::MoveX(Transform& t, float end, float duration) { return AxisTween(t, Property::Position, 0, end, duration); }
-Tween TweenSystem::MoveY(Transform& t, float end, float duration) { return AxisTween(t, Property::Position, 1, end, duration); }
-Tween TweenSystem::MoveZ(Transform& t, float end, float duration) { return AxisTween(t, Property::Position, 2, end, duration); }
+Tween TweenSystem::MoveX(Transform& t, float end, float duration) {
+  return AxisTween(t, Property::Position, 0, end, duration);
+}
+Tween TweenSystem::MoveY(Transform& t, float end, float duration) {
+  return AxisTween(t, Property::Position, 1, end, duration);
+}
+Tween TweenSystem::MoveZ(Transform& t, float end, float duration) {
+  return AxisTween(t, Property::Position, 2, end, duration);
+}
 
 Tween TweenSystem::MoveLocal(Transform& transform, const glm::vec3& end, float duration) {
   TweenRecord& r = Create(transform, &transform, Property::LocalPosition, duration);
@@ -89,9 +95,15 @@ Tween TweenSystem::Scale(Transform& transform, const glm::vec3& end, float durat
   r.to = end;
   return Handle(r);
 }
-Tween TweenSystem::ScaleX(Transform& t, float end, float duration) { return AxisTween(t, Property::Scale, 0, end, duration); }
-Tween TweenSystem::ScaleY(Transform& t, float end, float duration) { return AxisTween(t, Property::Scale, 1, end, duration); }
-Tween TweenSystem::ScaleZ(Transform& t, float end, float duration) { return AxisTween(t, Property::Scale, 2, end, duration); }
+Tween TweenSystem::ScaleX(Transform& t, float end, float duration) {
+  return AxisTween(t, Property::Scale, 0, end, duration);
+}
+Tween TweenSystem::ScaleY(Transform& t, float end, float duration) {
+  return AxisTween(t, Property::Scale, 1, end, duration);
+}
+Tween TweenSystem::ScaleZ(Transform& t, float end, float duration) {
+  return AxisTween(t, Property::Scale, 2, end, duration);
+}
 
 Tween TweenSystem::Punch(Transform& transform, Property property, const glm::vec3& punch, float duration, int vibrato,
                          float elasticity) {
@@ -101,7 +113,8 @@ Tween TweenSystem::Punch(Transform& transform, Property property, const glm::vec
   r.elasticity = elasticity;
   return Handle(r);
 }
-Tween TweenSystem::PunchLocalPosition(Transform& t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
+Tween TweenSystem::PunchLocalPosition(Transform& t, const glm::vec3& punch, float duration, int vibrato,
+                                      float elasticity) {
   return Punch(t, Property::PunchLocalPosition, punch, duration, vibrato, elasticity);
 }
 Tween TweenSystem::PunchScale(Transform& t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
@@ -144,9 +157,8 @@ bool TweenSystem::IsTweening(const TweenTarget& target) const {
 }
 
 size_t TweenSystem::ActiveCount() const {
-  return static_cast<size_t>(std::count_if(_active.begin(), _active.end(), [](const TweenRecord* r) {
-    return r->live && r->target.IsAlive();
-  }));
+  return static_cast<size_t>(std::count_if(_active.begin(), _active.end(),
+                                           [](const TweenRecord* r) { return r->live && r->target.IsAlive(); }));
 }
 
 void TweenSystem::AfterRoutines(World& world) {
@@ -210,8 +222,10 @@ void TweenSystem::Play(TweenRecord& r) {
 }
 
 void TweenSystem::NextLoop(TweenRecord& r) {
-  if (r.loopType == LoopType::Incremental) StepIncrement(r);
-  else if (r.loopType == LoopType::Yoyo) r.forward = !r.forward;
+  if (r.loopType == LoopType::Incremental)
+    StepIncrement(r);
+  else if (r.loopType == LoopType::Yoyo)
+    r.forward = !r.forward;
 }
 
 void TweenSystem::End(TweenRecord& r, bool complete) {

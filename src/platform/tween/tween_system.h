@@ -100,7 +100,7 @@ class TweenSystem final : public WorldSystem, public Tracked {
   void Drop(TweenRecord& record);
   void Compact();
 
-  std::deque<TweenRecord> _records;  // stable addresses: callbacks may create tweens
+  std::deque<TweenRecord> _records;   // stable addresses: callbacks may create tweens
   std::vector<TweenRecord*> _active;  // in creation order
   std::vector<TweenRecord*> _free;
   bool _needsCompact = false;

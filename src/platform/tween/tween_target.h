@@ -14,8 +14,7 @@ class TweenTarget {
   TweenTarget() = default;
   TweenTarget(const Tracked& tracked) : TweenTarget(&tracked, tracked) {}
   TweenTarget(const Transform& transform) : TweenTarget(&transform, transform.Object()) {}
-  TweenTarget(const void* identity, const Tracked& owner)
-      : _identity(identity), _owner(owner) {}
+  TweenTarget(const void* identity, const Tracked& owner) : _identity(identity), _owner(owner) {}
 
   const void* Identity() const { return _identity; }
   bool IsAlive() const { return _owner.EmptyOrMatches(); }

@@ -42,7 +42,8 @@ IconAtlas::IconAtlas(std::vector<IconDesign> given) {
     const glm::vec2 corner = CellCorner(i);
     const float inset = design.inset;
     _sprites[design.name] =
-        Sprite{_texture, {corner.x + inset, corner.y + inset, kCellSize - 2.0f * inset, kCellSize - 2.0f * inset},
+        Sprite{_texture,
+               {corner.x + inset, corner.y + inset, kCellSize - 2.0f * inset, kCellSize - 2.0f * inset},
                design.border};
   }
 }

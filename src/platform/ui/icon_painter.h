@@ -41,7 +41,7 @@ class IconPainter {
   float Coverage(float distance) const { return glm::clamp(0.5f - distance / _pixel, 0.0f, 1.0f); }
 
   int _size;
-  float _pixel;                 // one pixel in icon units
+  float _pixel;                  // one pixel in icon units
   std::vector<glm::vec4> _rgba;  // premultiplied
 };
 

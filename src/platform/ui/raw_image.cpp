@@ -10,8 +10,10 @@ void RawImage::Populate(DrawListWriter& out, const Color& drawColor) const {
   if (!uiRect) return;
   const Rect rect = uiRect->LocalRect();
   if (rect.Width() <= 0.0f || rect.Height() <= 0.0f) return;
-  if (texture) out.SetTexture(nullptr, texture);
-  else out.SetTexture(image.get());
+  if (texture)
+    out.SetTexture(nullptr, texture);
+  else
+    out.SetTexture(image.get());
   out.Quad(rect.min, rect.max, {uvRect.x, uvRect.y, uvRect.x + uvRect.z, uvRect.y + uvRect.w}, PackColor(drawColor));
 }
 

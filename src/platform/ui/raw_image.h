@@ -10,7 +10,7 @@ namespace rs::ui {
 
 class RawImage : public Graphic {
  public:
-  TextureId texture;                      // drawn when set, else `image`
+  TextureId texture;  // drawn when set, else `image`
   std::shared_ptr<const rs::Image> image;
   glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // x, y, width, height in texture space, y from the top
 

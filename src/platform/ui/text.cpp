@@ -61,9 +61,12 @@ void Text::Layout(const Font& font, float maxWidth) const {
 
 float Text::LineStart(const Line& line, const Rect& rect) const {
   switch (horizontalAlign) {
-    case HorizontalAlign::Left: return rect.min.x;
-    case HorizontalAlign::Right: return rect.max.x - line.width;
-    case HorizontalAlign::Center: break;
+    case HorizontalAlign::Left:
+      return rect.min.x;
+    case HorizontalAlign::Right:
+      return rect.max.x - line.width;
+    case HorizontalAlign::Center:
+      break;
   }
   return rect.Center().x - line.width * 0.5f;
 }
@@ -73,9 +76,12 @@ float Text::FirstBaseline(const Font& font, const Rect& rect) const {
   const float descent = font.Descent() * fontSize;
   const float between = font.LineHeight() * fontSize * static_cast<float>(_lines.size() - 1);
   switch (verticalAlign) {
-    case VerticalAlign::Top: return rect.max.y - ascent;
-    case VerticalAlign::Bottom: return rect.min.y - descent + between;
-    case VerticalAlign::Middle: break;
+    case VerticalAlign::Top:
+      return rect.max.y - ascent;
+    case VerticalAlign::Bottom:
+      return rect.min.y - descent + between;
+    case VerticalAlign::Middle:
+      break;
   }
   const float blockHeight = ascent - descent + between;
   return rect.Center().y + blockHeight * 0.5f - ascent;
@@ -87,8 +93,8 @@ glm::vec2 Text::PreferredSize() const {
   Layout(*font, 0.0f);
   float width = 0.0f;
   for (const Line& line : _lines) width = std::max(width, line.width);
-  const float height = (font->Ascent() - font->Descent() +
-                        font->LineHeight() * static_cast<float>(_lines.size() - 1)) * fontSize;
+  const float height =
+      (font->Ascent() - font->Descent() + font->LineHeight() * static_cast<float>(_lines.size() - 1)) * fontSize;
   return {width, height};
 }
 
@@ -144,8 +150,13 @@ void Text::Populate(DrawListWriter& out, const Color& drawColor) const {
   } else if (effect == TextEffect::Outline) {
     const float w = std::abs(effectDistance.x);
     constexpr float kDiagonal = 0.7071f;
-    const std::array<glm::vec2, 8> ring{glm::vec2(w, 0), {-w, 0}, {0, w}, {0, -w}, {w * kDiagonal, w * kDiagonal},
-                                        {-w * kDiagonal, w * kDiagonal}, {w * kDiagonal, -w * kDiagonal},
+    const std::array<glm::vec2, 8> ring{glm::vec2(w, 0),
+                                        {-w, 0},
+                                        {0, w},
+                                        {0, -w},
+                                        {w * kDiagonal, w * kDiagonal},
+                                        {-w * kDiagonal, w * kDiagonal},
+                                        {w * kDiagonal, -w * kDiagonal},
                                         {-w * kDiagonal, -w * kDiagonal}};
     for (const glm::vec2& offset : ring) emit(offset, effectRgba);
   }

@@ -29,10 +29,14 @@ glm::vec2 EdgePoint(const Rect& rect, float angle) {
 float RadialStartAngle(FillOrigin origin) {
   constexpr float kPi = std::numbers::pi_v<float>;
   switch (origin) {
-    case FillOrigin::Right: return 0.0f;
-    case FillOrigin::Top: return kPi * 0.5f;
-    case FillOrigin::Left: return kPi;
-    case FillOrigin::Bottom: break;
+    case FillOrigin::Right:
+      return 0.0f;
+    case FillOrigin::Top:
+      return kPi * 0.5f;
+    case FillOrigin::Left:
+      return kPi;
+    case FillOrigin::Bottom:
+      break;
   }
   return -kPi * 0.5f;
 }
@@ -49,11 +53,17 @@ void Image::Populate(DrawListWriter& out, const Color& drawColor) const {
   out.SetTexture(sprite.texture.get());
   const uint32_t rgba = PackColor(drawColor);
   switch (type) {
-    case ImageType::Simple: out.Quad(rect.min, rect.max, sprite.Uv(), rgba); break;
-    case ImageType::Sliced: Sliced(out, rect, rgba); break;
+    case ImageType::Simple:
+      out.Quad(rect.min, rect.max, sprite.Uv(), rgba);
+      break;
+    case ImageType::Sliced:
+      Sliced(out, rect, rgba);
+      break;
     case ImageType::Filled:
-      if (fillMethod == FillMethod::Horizontal) Horizontal(out, rect, rgba);
-      else Radial(out, rect, rgba);
+      if (fillMethod == FillMethod::Horizontal)
+        Horizontal(out, rect, rgba);
+      else
+        Radial(out, rect, rgba);
       break;
   }
 }
@@ -83,8 +93,10 @@ void Image::Horizontal(DrawListWriter& out, const Rect& rect, uint32_t rgba) con
   const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
   if (amount <= 0.0f) return;
   Rect part = rect;
-  if (fillOrigin == FillOrigin::Right) part.min.x = rect.max.x - rect.Width() * amount;
-  else part.max.x = rect.min.x + rect.Width() * amount;
+  if (fillOrigin == FillOrigin::Right)
+    part.min.x = rect.max.x - rect.Width() * amount;
+  else
+    part.max.x = rect.min.x + rect.Width() * amount;
   const glm::vec4 uv = sprite.Uv();
   const glm::vec2 uvMin = UvAt(rect, uv, part.min);
   const glm::vec2 uvMax = UvAt(rect, uv, part.max);

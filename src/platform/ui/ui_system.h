@@ -33,7 +33,7 @@ class Graphic;
 struct PointerState {
   bool down = false;  // pressed this frame
   bool held = false;
-  bool up = false;    // released this frame
+  bool up = false;           // released this frame
   glm::vec2 position{0.0f};  // screen pixels, bottom-left, y up
 };
 

@@ -35,8 +35,7 @@ void RunFrames(std::function<bool()> frame, std::function<void()> finished) {
 #else
 
 void RunFrames(std::function<bool()> frame, std::function<void()> finished) {
-  while (frame()) {
-  }
+  while (frame()) {}
   if (finished) finished();
 }
 

@@ -105,9 +105,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   window->_vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!options.vsync) SDL_GL_SetSwapInterval(0);
 #endif
-  log::Info("Window {}x{} points, {}x{} pixels, OpenGL {}", options.width, options.height,
-            window->DrawableWidth(), window->DrawableHeight(),
-            reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  log::Info("Window {}x{} points, {}x{} pixels, OpenGL {}", options.width, options.height, window->DrawableWidth(),
+            window->DrawableHeight(), reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   window->_lastPresent = SDL_GetPerformanceCounter();
   window->WatchDevice();
   return window;

@@ -19,7 +19,7 @@ struct Screen;
 
 struct WindowOptions {
   std::string title = "Railshot";
-  int width = 540;   // window points, portrait
+  int width = 540;  // window points, portrait
   int height = 960;
   bool vsync = true;
   bool visible = true;

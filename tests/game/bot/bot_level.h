@@ -34,10 +34,13 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 inline std::string BotLevelText(const std::string& enemies, const std::string& props = "",
                                 const std::string& walls = "", const std::string& moneyBoxes = "") {
   return R"({"environment": {"floor": {"center": [0, 0, -20], "size": [40, 60], "color": "#808080"},
-                             "walls": [)" + walls + R"(]},
+                             "walls": [)" +
+         walls + R"(]},
              "spawn": {"position": [0, 0, 0], "yaw": 0},
-             "stages": [{"kind": "fight", "enemies": [)" + enemies + R"(], "moneyBoxes": [)" + moneyBoxes + R"(]}],
-             "props": [)" + props + "]}";
+             "stages": [{"kind": "fight", "enemies": [)" +
+         enemies + R"(], "moneyBoxes": [)" + moneyBoxes + R"(]}],
+             "props": [)" +
+         props + "]}";
 }
 
 struct Press {
@@ -76,7 +79,8 @@ struct BotLevel {
     bot = std::make_unique<AutoplayBot>(world, seed, tuning);
     auto source = std::make_shared<rs::input::BotInputSource>([this](const rs::input::PollContext& context) {
       const rs::input::BotPointer pointer = bot->Think(context);
-      if (pointer.held && _held == 0) presses.push_back({context.realTime, world.GetClock().GameTime(), pointer.position, Reloading()});
+      if (pointer.held && _held == 0)
+        presses.push_back({context.realTime, world.GetClock().GameTime(), pointer.position, Reloading()});
       _held = pointer.held ? _held + 1 : 0;
       heldFramesInARow = std::max(heldFramesInARow, _held);
       return pointer;

@@ -15,7 +15,8 @@ namespace game {
 namespace {
 
 std::string Row(const std::string& tapIntervalMin = "0.3") {
-  return R"({"tapIntervalMin": )" + tapIntervalMin + R"(, "tapIntervalMax": 0.5, "reactionSeconds": 0.7, "aimJitterPixels": 6,
+  return R"({"tapIntervalMin": )" + tapIntervalMin +
+         R"(, "tapIntervalMax": 0.5, "reactionSeconds": 0.7, "aimJitterPixels": 6,
             "headMissChance": 0.25, "headMissPixels": 40, "reloadLateSeconds": 0.3,
             "opensUpgradesAlone": false, "holdSeconds": 1})";
 }
@@ -62,7 +63,8 @@ TEST(BotSkill, ReadsARowAndNamesEveryFaultWithItsPath) {
     std::string error;
   };
   const std::vector<Case> cases = {
-      {R"({"skills": {"novice": )" + Row() + R"(, "casual": )" + Row() + "}}", R"(data/bot_skills.json: skills: no row for "expert")"},
+      {R"({"skills": {"novice": )" + Row() + R"(, "casual": )" + Row() + "}}",
+       R"(data/bot_skills.json: skills: no row for "expert")"},
       {R"({"skills": {)" + three + R"(, "pro": )" + Row() + "}}", "data/bot_skills.json: skills.pro: unknown skill"},
       {R"({"skills": {)" + three.substr(0, three.size() - 1) + R"(, "headMissChance": 2}}})",
        "data/bot_skills.json: skills.expert.headMissChance: must be from 0 to 1"},

@@ -12,9 +12,8 @@ TEST(AutoplayBot, OpensTheScreenWhenTheButtonPulsesBuysWhatItCanAndClosesIt) {
   level.assets.gameData.currency = 23;  // the pistol's muzzle (10), then its scope (10); 3 left
   level.Load(BotLevelText(R"({"template": "Enemy", "position": [0, 0, -40], "yaw": 180, "maxHealth": 1000})"));
   std::vector<WeaponPartType> bought;
-  level.Signals().OnPlayerWeaponDataUpgraded.Subscribe(&level, &bought, [&bought](WeaponKey, WeaponPartType type) {
-    bought.push_back(type);
-  });
+  level.Signals().OnPlayerWeaponDataUpgraded.Subscribe(
+      &level, &bought, [&bought](WeaponKey, WeaponPartType type) { bought.push_back(type); });
   int opened = 0, closed = 0;
   level.Signals().OnWeaponUpgradePanelVisibile.Subscribe(&level, &opened, [&opened] { ++opened; });
   level.Signals().OnWeaponUpgradePanelHidden.Subscribe(&level, &closed, [&closed] { ++closed; });

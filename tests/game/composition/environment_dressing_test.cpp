@@ -8,8 +8,8 @@
 #include <fstream>
 #include <set>
 
-#include "game/flow/levels/level_file.h"
 #include "game/content/reading/content_path.h"
+#include "game/flow/levels/level_file.h"
 #include "platform/files/temp_folder.h"
 #include "platform/log/log.h"
 #include "platform/physics/collider.h"

@@ -44,7 +44,8 @@ float GunLeftEdge(const rs::SceneObject& gun, const rs::Camera& camera) {
     const glm::mat4 toWorld = renderer->GetTransform().LocalToWorld();
     for (const rs::ModelPart& part : renderer->model->parts)
       for (const rs::MeshVertex& vertex : part.mesh->Vertices()) {
-        const glm::vec3 at = camera.WorldToViewportPoint(glm::vec3(toWorld * part.local * glm::vec4(vertex.position, 1.0f)));
+        const glm::vec3 at =
+            camera.WorldToViewportPoint(glm::vec3(toWorld * part.local * glm::vec4(vertex.position, 1.0f)));
         if (at.z >= camera.nearClipPlane) left = std::min(left, at.x);
       }
   }

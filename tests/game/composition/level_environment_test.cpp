@@ -83,7 +83,8 @@ TEST(EnvironmentLook, APlainLookKeepsColoursAndAFaultIsNamedByFileAndPath) {
   EXPECT_EQ(snow.bands, 3.0f);
   EXPECT_EQ(snow.detail, 1.0f) << "from the default";
   ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_NE(log.Lines()[0].text.find("data/environment_looks.json: themes.snow.grid"), std::string::npos) << log.Lines()[0].text;
+  EXPECT_NE(log.Lines()[0].text.find("data/environment_looks.json: themes.snow.grid"), std::string::npos)
+      << log.Lines()[0].text;
 }
 
 // The installed file is read over the shipped one: what it lacks, or the whole of it when it

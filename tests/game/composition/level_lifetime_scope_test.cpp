@@ -26,10 +26,10 @@
 #include "platform/files/temp_folder.h"
 #include "platform/haptics/haptics.h"
 #include "platform/input/input_system.h"
+#include "platform/log/check.h"
 #include "platform/log/log.h"
 #include "platform/physics/character_controller.h"
 #include "platform/prefs/preference_store.h"
-#include "platform/log/check.h"
 
 namespace game {
 namespace {

@@ -258,12 +258,14 @@ namespace {
 // field, the tutorial goes, and the game is never left frozen.
 TEST_F(Scene, ALessonThatCannotBeTaughtIsSkippedWithAnErrorAndNeverFreezesTheGame) {
   std::string text = kLevel;
-  text.insert(text.rfind('}'), R"(, "upgradeTutorial": {"upgradeList": ["NONE", "BOGUS"], "disableWeaponButtonOnStart": true})");
+  text.insert(text.rfind('}'),
+              R"(, "upgradeTutorial": {"upgradeList": ["NONE", "BOGUS"], "disableWeaponButtonOnStart": true})");
   rs::log::Capture capture;
   Load(text);
   for (int i = 0; i < 3; ++i) world.Frame(1.0f / 60);
   EXPECT_TRUE(capture.Contains("Level \"Test\": upgradeTutorial.upgradeList[1]: \"BOGUS\" is no part type"));
-  EXPECT_TRUE(capture.Contains("Level \"Test\": upgradeTutorial.upgradeList[0]: the upgrade screen lists no NONE slot"));
+  EXPECT_TRUE(
+      capture.Contains("Level \"Test\": upgradeTutorial.upgradeList[0]: the upgrade screen lists no NONE slot"));
   EXPECT_EQ(world.FindComponent<ShowUpgradeTutorial>(true), nullptr);
   auto* signals = world.FindComponent<LevelLifetimeScope>()->container()->Resolve<GameSignals>();
   signals->OnNewUpgradeAvailable.Raise();

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/content/sound/sound_names.h"
 #include "game/composition/runtime_systems.h"
+#include "game/content/sound/sound_names.h"
 #include "platform/audio/audio_system.h"
 #include "platform/di/container.h"
 #include "support/level_container.h"

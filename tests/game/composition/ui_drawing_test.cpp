@@ -44,7 +44,8 @@ TEST(UiDrawing, OnlyARendererThatDrawsGetsVerticesAndBothLayOutAtRender) {
     rs::World world;
     int uiDraws = 0;
     size_t uiVertices = 0;
-    AddRuntimeSystems(world, {nullptr, draws ? std::make_unique<DrawingBackend>(&uiDraws, &uiVertices) : nullptr, nullptr, nullptr});
+    AddRuntimeSystems(
+        world, {nullptr, draws ? std::make_unique<DrawingBackend>(&uiDraws, &uiVertices) : nullptr, nullptr, nullptr});
     rs::SceneObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<rs::ui::Canvas>();
     canvas.AddComponent<rs::ui::UiRect>();

@@ -11,13 +11,15 @@
 namespace game::test {
 namespace {
 
-const std::string kEvolveLevel = R"({"environment": {"floor": {"center": [0, 0, -20], "size": [40, 60], "color": "#808080"}},
+const std::string kEvolveLevel =
+    R"({"environment": {"floor": {"center": [0, 0, -20], "size": [40, 60], "color": "#808080"}},
   "spawn": {"position": [0, 0, 0], "yaw": 0},
   "stages": [{"kind": "fight"}, {"kind": "evolve"}],
   "evolveTutorial": {}})";
 
 bool RunUntil(UpgradeLevel& level, const std::function<bool()>& done, float seconds, const std::string& what) {
-  return rs::testing::StepUntil(done, static_cast<int>(seconds * 60.0f), [&level] { level.Frame(); }, what);
+  return rs::testing::StepUntil(
+      done, static_cast<int>(seconds * 60.0f), [&level] { level.Frame(); }, what);
 }
 
 // A press on the mode switch button as the player makes it: only while it shows and takes presses.
@@ -35,23 +37,29 @@ TEST(EvolveLesson, AScreenOpenOnTheUpgradeSlotsIsClosedAndOpenedAgainOnTheEvolve
   level.Signals().StartLevel.Raise();
   level.Run(0.2f);
   ASSERT_TRUE(PressModeButton(level));  // during the fight: the upgrade slots
-  ASSERT_TRUE(RunUntil(level, [&] { return level.Panel().Object().ActiveSelf(); }, 2.0f, "the screen open"));
+  ASSERT_TRUE(RunUntil(
+      level, [&] { return level.Panel().Object().ActiveSelf(); }, 2.0f, "the screen open"));
   ASSERT_FALSE(level.Panel().isEvolveMode());
-  ASSERT_TRUE(RunUntil(level, [&] { return lesson->isFrozen(); }, 10.0f, "the evolve lesson's freeze"));
+  ASSERT_TRUE(RunUntil(
+      level, [&] { return lesson->isFrozen(); }, 10.0f, "the evolve lesson's freeze"));
 
   // Open on the wrong slots: the hand says to close it, and the button takes the press.
   level.Run(0.5f);
   EXPECT_EQ(lesson->pointedAt(), level.ModeSwitch().Object().GetComponent<rs::ui::Button>());
   ASSERT_TRUE(PressModeButton(level)) << "the button must close a screen without the evolve slot";
-  ASSERT_TRUE(RunUntil(level, [&] { return !level.Panel().Object().ActiveSelf(); }, 2.0f, "the screen closed"));
+  ASSERT_TRUE(RunUntil(
+      level, [&] { return !level.Panel().Object().ActiveSelf(); }, 2.0f, "the screen closed"));
   level.Run(0.5f);
   ASSERT_TRUE(PressModeButton(level)) << "and open it again";
-  ASSERT_TRUE(RunUntil(level, [&] { return level.Panel().isEvolveMode(); }, 2.0f, "the evolve screen"));
+  ASSERT_TRUE(RunUntil(
+      level, [&] { return level.Panel().isEvolveMode(); }, 2.0f, "the evolve screen"));
 
   UI::Upgrade::EvolveSlotUI& slot = *level.Panel().GetEvolveSlot();
-  ASSERT_TRUE(RunUntil(level, [&] { return lesson->pointedAt() == &slot; }, 2.0f, "the hand on the evolve slot"));
+  ASSERT_TRUE(RunUntil(
+      level, [&] { return lesson->pointedAt() == &slot; }, 2.0f, "the hand on the evolve slot"));
   UpgradeLevel::Press(*slot.holdButton);
-  EXPECT_TRUE(RunUntil(level, [&] { return level.Data().currentWeapon == 1; }, 5.0f, "the evolve"));
+  EXPECT_TRUE(RunUntil(
+      level, [&] { return level.Data().currentWeapon == 1; }, 5.0f, "the evolve"));
   UpgradeLevel::Release(*slot.holdButton);
 }
 

@@ -22,11 +22,13 @@ std::string WithLesson(std::string level, const std::string& lesson) {
 const std::string kMuzzleLesson = R"("upgradeTutorial": {"upgradeList": ["MUZZLE"]})";
 
 // One stage with no enemies: it succeeds by itself a moment after the level starts.
-const std::string kOneEmptyStage = R"({"environment": {"floor": {"center": [0, 0, -20], "size": [40, 60], "color": "#808080"}},
+const std::string kOneEmptyStage =
+    R"({"environment": {"floor": {"center": [0, 0, -20], "size": [40, 60], "color": "#808080"}},
   "spawn": {"position": [0, 0, 0], "yaw": 0},
   "stages": [{"kind": "fight"}]})";
 
-const std::string kEvolveLevel = R"({"environment": {"floor": {"center": [0, 0, -20], "size": [40, 60], "color": "#808080"}},
+const std::string kEvolveLevel =
+    R"({"environment": {"floor": {"center": [0, 0, -20], "size": [40, 60], "color": "#808080"}},
   "spawn": {"position": [0, 0, 0], "yaw": 0},
   "stages": [{"kind": "fight"}, {"kind": "evolve"},
              {"kind": "fight", "enemies": [{"template": "Enemy", "position": [0, 0, -40], "yaw": 180}]}],
@@ -35,7 +37,8 @@ const std::string kEvolveLevel = R"({"environment": {"floor": {"center": [0, 0, 
 // Steps frames until `done`, failing the test after `seconds` of frames.
 template <typename Done>
 bool RunUntil(UpgradeLevel& level, Done&& done, float seconds, const std::string& what) {
-  return rs::testing::StepUntil(done, static_cast<int>(seconds * 60.0f), [&level] { level.Frame(); }, what);
+  return rs::testing::StepUntil(
+      done, static_cast<int>(seconds * 60.0f), [&level] { level.Frame(); }, what);
 }
 
 bool TapsOn(UpgradeLevel& level) { return level.world.FindComponent<PlayerTapHit>(true)->Object().ActiveSelf(); }
@@ -61,14 +64,17 @@ TEST(LessonWayOut, NoLessonStartsOnceAWonLevelEndsAndTheForcedUpgradeEndsTheLeve
   level.Signals().StartLevel.Raise();
   bool held = false;
   bool everFrozen = false;
-  ASSERT_TRUE(RunUntil(level, [&] {
-    everFrozen = everFrozen || lesson->isFrozen() || lesson->isRunning();
-    if (!held && level.Panel().Object().ActiveSelf() && level.Panel().GetUpgradeSlot(WeaponPartType::MUZZLE)) {
-      level.Press(level.Slot(WeaponPartType::MUZZLE));
-      held = true;
-    }
-    return won > 0;
-  }, 30.0f, "the won level"));
+  ASSERT_TRUE(RunUntil(
+      level,
+      [&] {
+        everFrozen = everFrozen || lesson->isFrozen() || lesson->isRunning();
+        if (!held && level.Panel().Object().ActiveSelf() && level.Panel().GetUpgradeSlot(WeaponPartType::MUZZLE)) {
+          level.Press(level.Slot(WeaponPartType::MUZZLE));
+          held = true;
+        }
+        return won > 0;
+      },
+      30.0f, "the won level"));
   EXPECT_TRUE(held) << "the forced upgrade opened the screen";
   EXPECT_FALSE(everFrozen) << "no lesson ran at the level's end";
   EXPECT_EQ(level.Data().GetCurrentWeaponLevel(WeaponPartType::MUZZLE), 1);
@@ -107,8 +113,10 @@ TEST(LessonWayOut, AFrozenLessonWhoseMoneyIsGoneGivesTheGameBack) {
   level.Open();
   level.Run(1.15f);  // 1.75 s
   level.Press(level.Slot(WeaponPartType::LAUNCHER));
-  ASSERT_TRUE(RunUntil(level, [&] { return level.Data().currency < 10; }, 8.0f, "the money drained"));
-  ASSERT_TRUE(RunUntil(level, [&] { return !lesson->isFrozen(); }, 0.5f, "the lesson letting go"));
+  ASSERT_TRUE(RunUntil(
+      level, [&] { return level.Data().currency < 10; }, 8.0f, "the money drained"));
+  ASSERT_TRUE(RunUntil(
+      level, [&] { return !lesson->isFrozen(); }, 0.5f, "the lesson letting go"));
   ExpectGameGivenBack(level, *lesson);
   EXPECT_FALSE(lesson->isRunning());
   EXPECT_EQ(lesson->pointedAt(), nullptr) << "the hand is gone";
@@ -159,9 +167,11 @@ TEST(LessonWayOut, ALessonWaitsForTheReloadBeforeItFreezes) {
   level.Run(0.2f);
   pistol.Fire(glm::vec3(0.0f, 1.0f, -30.0f));  // the last round: the reload outlasts the 0.3 s
   ASSERT_TRUE(pistol.isReloading());
-  ASSERT_TRUE(RunUntil(level, [&] { return !pistol.isReloading(); }, 5.0f, "the end of the reload"));
+  ASSERT_TRUE(RunUntil(
+      level, [&] { return !pistol.isReloading(); }, 5.0f, "the end of the reload"));
   EXPECT_FALSE(lesson->isFrozen()) << "nothing froze during the reload";
-  ASSERT_TRUE(RunUntil(level, [&] { return lesson->isFrozen(); }, 0.2f, "the freeze once reloaded"));
+  ASSERT_TRUE(RunUntil(
+      level, [&] { return lesson->isFrozen(); }, 0.2f, "the freeze once reloaded"));
 }
 
 // The evolve lands in any frame around the lesson's check, the screen having been opened
@@ -171,7 +181,9 @@ TEST(LessonWayOut, AnEvolveInAnyFrameAroundTheLessonsCheckIsNotForgotten) {
   // A probe run finds the frame in which the lesson freezes with the screen open.
   auto start = [](UpgradeLevel& level) {
     level.Signals().StartLevel.Raise();
-    ASSERT_TRUE(RunUntil(level, [&] { return level.Panel().openingMode() == UpgradeScreenMode::EvolveOnly; }, 10.0f, "the evolve stage"));
+    ASSERT_TRUE(RunUntil(
+        level, [&] { return level.Panel().openingMode() == UpgradeScreenMode::EvolveOnly; }, 10.0f,
+        "the evolve stage"));
     level.Open();
   };
   int freezeFrame = 0;
@@ -205,15 +217,18 @@ TEST(LessonWayOut, AnEvolveInAnyFrameAroundTheLessonsCheckIsNotForgotten) {
     ASSERT_GE(pressAt, 0);
     for (int frame = 0; frame < pressAt; ++frame) level.Frame();
     UpgradeLevel::Press(*level.Panel().GetEvolveSlot()->holdButton);
-    ASSERT_TRUE(RunUntil(level, [&] { return level.Data().currentWeapon == 1; }, 10.0f, "the evolve"));
+    ASSERT_TRUE(RunUntil(
+        level, [&] { return level.Data().currentWeapon == 1; }, 10.0f, "the evolve"));
     UpgradeLevel::Release(*level.Panel().GetEvolveSlot()->holdButton);
     // The animation, then the screen back with the new gun.
-    ASSERT_TRUE(RunUntil(level, [&] { return level.Panel().Object().ActiveSelf(); }, 10.0f, "the screen back"));
+    ASSERT_TRUE(RunUntil(
+        level, [&] { return level.Panel().Object().ActiveSelf(); }, 10.0f, "the screen back"));
     level.Run(2.0f);
     level.Close();
     // An evolve that closed the screen before the lesson saw it open has the lesson wait for the
     // screen's return and then the animation's 7 s: slow, but it ends.
-    ASSERT_TRUE(RunUntil(level, [&] { return !lesson; }, 15.0f, "the lesson done"));
+    ASSERT_TRUE(RunUntil(
+        level, [&] { return !lesson; }, 15.0f, "the lesson done"));
     EXPECT_GT(level.world.GetClock().TimeScale(), 0.0f);
     EXPECT_TRUE(TapsOn(level));
   }

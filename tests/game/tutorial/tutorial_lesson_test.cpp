@@ -23,7 +23,8 @@ std::string WithLesson(std::string level, const std::string& lesson) {
   return level;
 }
 
-const std::string kEvolveLevel = R"({"environment": {"floor": {"center": [0, 0, -20], "size": [40, 60], "color": "#808080"}},
+const std::string kEvolveLevel =
+    R"({"environment": {"floor": {"center": [0, 0, -20], "size": [40, 60], "color": "#808080"}},
   "spawn": {"position": [0, 0, 0], "yaw": 0},
   "stages": [{"kind": "fight"}, {"kind": "evolve"}],
   "evolveTutorial": {"disableWeaponButtonOnStart": true}})";
@@ -31,7 +32,8 @@ const std::string kEvolveLevel = R"({"environment": {"floor": {"center": [0, 0, 
 // Steps frames until `done`, failing the test after `seconds` of frames.
 template <typename Done>
 bool RunUntil(UpgradeLevel& level, Done&& done, float seconds, const std::string& what) {
-  return rs::testing::StepUntil(done, static_cast<int>(seconds * 60.0f), [&level] { level.Frame(); }, what);
+  return rs::testing::StepUntil(
+      done, static_cast<int>(seconds * 60.0f), [&level] { level.Frame(); }, what);
 }
 
 bool HandShown(const TutorialLesson& lesson) { return lesson.tutorialHand->Object().ActiveSelf(); }
@@ -58,7 +60,8 @@ void ExpectHandOnClosedButton(UpgradeLevel& level, const TutorialLesson& lesson)
 // One upgrade lesson from its freeze to the close of the screen; the hand must teach `taught`.
 void WalkThroughUpgradeLesson(UpgradeLevel& level, ShowUpgradeTutorial& lesson, WeaponPartType taught) {
   SCOPED_TRACE(EnumName(taught));
-  ASSERT_TRUE(RunUntil(level, [&] { return lesson.isFrozen(); }, 2.0f, "the lesson's freeze"));
+  ASSERT_TRUE(RunUntil(
+      level, [&] { return lesson.isFrozen(); }, 2.0f, "the lesson's freeze"));
   ExpectHandOnClosedButton(level, lesson);
 
   level.Open();
@@ -66,7 +69,8 @@ void WalkThroughUpgradeLesson(UpgradeLevel& level, ShowUpgradeTutorial& lesson, 
   EXPECT_FALSE(HandShown(lesson));
   EXPECT_FLOAT_EQ(level.world.GetClock().TimeScale(), 0.0f) << "frozen again over the screen's tenth";
   UpgradeSlotUI& slot = level.Slot(taught);
-  ASSERT_TRUE(RunUntil(level, [&] { return lesson.pointedAt() == &slot; }, 2.0f, "the hand on the slot"));
+  ASSERT_TRUE(RunUntil(
+      level, [&] { return lesson.pointedAt() == &slot; }, 2.0f, "the hand on the slot"));
   EXPECT_GE(level.Now(), level.Panel().nextValidSpendTime()) << "never says HOLD while the lock after a purchase lasts";
   EXPECT_TRUE(HintShown(lesson));
   for (WeaponPartType type : kUpgradeableParts) EXPECT_EQ(HoldPressable(level, type), type == taught) << EnumName(type);
@@ -81,7 +85,8 @@ void WalkThroughUpgradeLesson(UpgradeLevel& level, ShowUpgradeTutorial& lesson, 
   ASSERT_EQ(level.Data().GetCurrentWeaponLevel(taught), before) << "one frame of holding bought nothing";
 
   level.Press(slot);
-  ASSERT_TRUE(RunUntil(level, [&] { return level.Data().GetCurrentWeaponLevel(taught) == before + 1; }, 5.0f, "the purchase"));
+  ASSERT_TRUE(RunUntil(
+      level, [&] { return level.Data().GetCurrentWeaponLevel(taught) == before + 1; }, 5.0f, "the purchase"));
   level.Frame();
   EXPECT_EQ(lesson.pointedAt(), &ModeButton(lesson)) << "the hand goes back to the button";
   EXPECT_FALSE(HintShown(lesson));
@@ -92,8 +97,10 @@ void WalkThroughUpgradeLesson(UpgradeLevel& level, ShowUpgradeTutorial& lesson, 
 }
 
 TEST(UpgradeLesson, TeachesTheListInOrderThenLeavesTheScene) {
-  UpgradeLevel level(40, nullptr,
-                     WithLesson(kQuietLevel, R"("upgradeTutorial": {"upgradeList": ["SCOPE", "MAGAZINE"], "disableWeaponButtonOnStart": true})"));
+  UpgradeLevel level(
+      40, nullptr,
+      WithLesson(kQuietLevel,
+                 R"("upgradeTutorial": {"upgradeList": ["SCOPE", "MAGAZINE"], "disableWeaponButtonOnStart": true})"));
   rs::Ref<ShowUpgradeTutorial> lesson = level.world.FindComponent<ShowUpgradeTutorial>();
   ASSERT_TRUE(lesson);
   EXPECT_FALSE(level.ModeSwitch().Object().ActiveSelf()) << "hidden until the first lesson";
@@ -124,10 +131,12 @@ TEST(UpgradeLesson, TheHandFollowsTheTaughtSlotAsTheGunMoves) {
   UpgradeLevel level(40, nullptr, WithLesson(kQuietLevel, R"("upgradeTutorial": {"upgradeList": ["SCOPE"]})"));
   rs::Ref<ShowUpgradeTutorial> lesson = level.world.FindComponent<ShowUpgradeTutorial>();
   ASSERT_TRUE(lesson);
-  ASSERT_TRUE(RunUntil(level, [&] { return lesson->isFrozen(); }, 2.0f, "the lesson's freeze"));
+  ASSERT_TRUE(RunUntil(
+      level, [&] { return lesson->isFrozen(); }, 2.0f, "the lesson's freeze"));
   level.Open();
   UpgradeSlotUI& slot = level.Slot(WeaponPartType::SCOPE);
-  ASSERT_TRUE(RunUntil(level, [&] { return lesson->pointedAt() == &slot; }, 2.0f, "the hand on the slot"));
+  ASSERT_TRUE(RunUntil(
+      level, [&] { return lesson->pointedAt() == &slot; }, 2.0f, "the hand on the slot"));
   level.Frame();
   const glm::vec3 before = slot.GetTransform().Position();
   EXPECT_NEAR(glm::distance(lesson->tutorialHand->Position(), before), 0.0f, 0.5f);
@@ -208,12 +217,15 @@ TEST(EvolveLesson, StartsInTheEvolveStageOnceTheGunHasReloadedAndStaysHiddenThro
   EXPECT_FALSE(lesson->isRunning()) << "an ordinary stage starts nothing";
   EXPECT_FALSE(level.ModeSwitch().Object().ActiveSelf());
 
-  ASSERT_TRUE(RunUntil(level, [&] { return stagesStarted == 2; }, 10.0f, "the evolve stage"));
+  ASSERT_TRUE(RunUntil(
+      level, [&] { return stagesStarted == 2; }, 10.0f, "the evolve stage"));
   ASSERT_TRUE(pistol.isReloading());
   EXPECT_TRUE(lesson->isRunning());
-  ASSERT_TRUE(RunUntil(level, [&] { return !pistol.isReloading(); }, 3.0f, "the end of the reload"));
+  ASSERT_TRUE(RunUntil(
+      level, [&] { return !pistol.isReloading(); }, 3.0f, "the end of the reload"));
   EXPECT_FALSE(lesson->isFrozen()) << "nothing froze during the reload";
-  ASSERT_TRUE(RunUntil(level, [&] { return lesson->isFrozen(); }, 2.0f, "the lesson's freeze"));
+  ASSERT_TRUE(RunUntil(
+      level, [&] { return lesson->isFrozen(); }, 2.0f, "the lesson's freeze"));
   ExpectHandOnClosedButton(level, *lesson);
 
   level.Open();
@@ -225,14 +237,16 @@ TEST(EvolveLesson, StartsInTheEvolveStageOnceTheGunHasReloadedAndStaysHiddenThro
   UpgradeLevel::Press(*slot.holdButton);
   level.Frame();
   EXPECT_FALSE(HandShown(*lesson)) << "hidden while held";
-  ASSERT_TRUE(RunUntil(level, [&] { return level.Data().currentWeapon == 1; }, 5.0f, "the evolve"));
+  ASSERT_TRUE(RunUntil(
+      level, [&] { return level.Data().currentWeapon == 1; }, 5.0f, "the evolve"));
   UpgradeLevel::Release(*slot.holdButton);
   for (int second = 0; second < 7; ++second) {
     EXPECT_FALSE(HandShown(*lesson)) << "through the animation, second " << second;
     EXPECT_FALSE(ModeButton(*lesson).interactable);
     level.Run(1.0f);
   }
-  ASSERT_TRUE(RunUntil(level, [&] { return HandShown(*lesson); }, 1.0f, "the hand back on the button"));
+  ASSERT_TRUE(RunUntil(
+      level, [&] { return HandShown(*lesson); }, 1.0f, "the hand back on the button"));
   EXPECT_EQ(lesson->pointedAt(), &ModeButton(*lesson));
   EXPECT_TRUE(ModeButton(*lesson).interactable);
   EXPECT_TRUE(level.Panel().Object().ActiveSelf()) << "the screen is back with the new gun";

@@ -17,8 +17,8 @@ const IconAtlas& Atlas() {
 }
 
 struct Coverage {
-  int opaque = 0;      // alpha above 200
-  int transparent = 0; // alpha 0
+  int opaque = 0;       // alpha above 200
+  int transparent = 0;  // alpha 0
 };
 
 Coverage Measure(const Sprite& s) {
@@ -33,9 +33,10 @@ Coverage Measure(const Sprite& s) {
 }
 
 std::vector<std::string> ExpectedNames() {
-  std::vector<std::string> names{"bullet", "bullet_spent", "rocket", "rocket_spent", "coin", "hand", "tick", "lock",
-                                 "crosshair", "sound_on", "sound_off", "evolve", "vibrate", "vibrate_off", "heart",
-                                 "panel_rounded", "circle", "ring", "white", "edge_glow"};
+  std::vector<std::string> names{"bullet",        "bullet_spent", "rocket",  "rocket_spent", "coin",
+                                 "hand",          "tick",         "lock",    "crosshair",    "sound_on",
+                                 "sound_off",     "evolve",       "vibrate", "vibrate_off",  "heart",
+                                 "panel_rounded", "circle",       "ring",    "white",        "edge_glow"};
   for (const char* part : {"muzzle_", "scope_", "magazine_", "launcher_"})
     for (int level = 0; level < kPartLevels; ++level) names.push_back(part + std::to_string(level));
   for (const char* gun : {"", "shotgun_", "rifle_"})
@@ -78,7 +79,8 @@ TEST(IconAtlas, ModeSwitchFramesAndPartLevelsDiffer) {
     return out;
   };
   for (int frame = 1; frame < kModeSwitchFrames; ++frame)
-    EXPECT_NE(pixels("mode_switch_" + std::to_string(frame)), pixels("mode_switch_" + std::to_string(frame - 1))) << frame;
+    EXPECT_NE(pixels("mode_switch_" + std::to_string(frame)), pixels("mode_switch_" + std::to_string(frame - 1)))
+        << frame;
   for (const char* part : {"muzzle_", "scope_", "magazine_", "launcher_"})
     for (int level = 1; level < kPartLevels; ++level)
       EXPECT_NE(pixels(part + std::to_string(level)), pixels(part + std::to_string(level - 1))) << part << level;

@@ -17,10 +17,17 @@ TEST(HumanoidRig, BuildsTheNamedHierarchyStandingOnTheFloor) {
     const char* bone;
     const char* parent;
   };
-  for (const Expect& e : {Expect{"Hips", "Enemy"}, {"Spine", "Hips"}, {"Head", "Spine"},
-                          {"UpperArm.L", "Spine"}, {"LowerArm.L", "UpperArm.L"}, {"UpperArm.R", "Spine"},
-                          {"LowerArm.R", "UpperArm.R"}, {"UpperLeg.L", "Hips"}, {"LowerLeg.L", "UpperLeg.L"},
-                          {"UpperLeg.R", "Hips"}, {"LowerLeg.R", "UpperLeg.R"}}) {
+  for (const Expect& e : {Expect{"Hips", "Enemy"},
+                          {"Spine", "Hips"},
+                          {"Head", "Spine"},
+                          {"UpperArm.L", "Spine"},
+                          {"LowerArm.L", "UpperArm.L"},
+                          {"UpperArm.R", "Spine"},
+                          {"LowerArm.R", "UpperArm.R"},
+                          {"UpperLeg.L", "Hips"},
+                          {"LowerLeg.L", "UpperLeg.L"},
+                          {"UpperLeg.R", "Hips"},
+                          {"LowerLeg.R", "UpperLeg.R"}}) {
     Transform* bone = r.FindDeep(e.bone);
     ASSERT_NE(bone, nullptr) << e.bone;
     EXPECT_EQ(bone->Parent()->Object().Name(), e.parent) << e.bone;
@@ -39,11 +46,11 @@ TEST(HumanoidRig, BuildsTheNamedHierarchyStandingOnTheFloor) {
   EXPECT_LT(rig.Bone(HumanoidBone::UpperArmL)->Position().x, r.Position().x);
   EXPECT_GT(rig.Bone(HumanoidBone::UpperLegR)->Position().x, r.Position().x);
   // Each limb bone's far end is where its child starts.
-  EXPECT_NEAR(glm::distance(farEnd(HumanoidBone::UpperLegL),
-                            rig.Bone(HumanoidBone::LowerLegL)->Position() - r.Position()),
-              0.0f, 1e-5f);
-  EXPECT_NEAR(glm::distance(farEnd(HumanoidBone::Spine), rig.Bone(HumanoidBone::Head)->Position() - r.Position()),
-              0.0f, 1e-5f);
+  EXPECT_NEAR(
+      glm::distance(farEnd(HumanoidBone::UpperLegL), rig.Bone(HumanoidBone::LowerLegL)->Position() - r.Position()),
+      0.0f, 1e-5f);
+  EXPECT_NEAR(glm::distance(farEnd(HumanoidBone::Spine), rig.Bone(HumanoidBone::Head)->Position() - r.Position()), 0.0f,
+              1e-5f);
 }
 
 }  // namespace

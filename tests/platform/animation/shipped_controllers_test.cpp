@@ -28,7 +28,8 @@ struct Enemy {
 
 TEST(ShippedControllers, AllLoadWithoutFaults) {
   rs::log::Capture capture;
-  for (const char* name : {"enemy", "gun", "evolve"}) EXPECT_NE(ControllerLibrary::Default().Get(name), nullptr) << name;
+  for (const char* name : {"enemy", "gun", "evolve"})
+    EXPECT_NE(ControllerLibrary::Default().Get(name), nullptr) << name;
   EXPECT_TRUE(capture.Errors().empty());
 }
 

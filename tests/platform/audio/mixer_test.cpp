@@ -29,8 +29,8 @@ TEST(Mixer, PansWithEqualPower) {
     float left;
     float right;
   };
-  for (const Case& c : {Case{-1.0f, 0.5f, 0.0f}, Case{0.0f, 0.5f * std::sqrt(0.5f), 0.5f * std::sqrt(0.5f)},
-                        Case{1.0f, 0.0f, 0.5f}}) {
+  for (const Case& c :
+       {Case{-1.0f, 0.5f, 0.0f}, Case{0.0f, 0.5f * std::sqrt(0.5f), 0.5f * std::sqrt(0.5f)}, Case{1.0f, 0.0f, 0.5f}}) {
     Mixer mixer(kRate);
     mixer.Start(Voice(0, Constant(0.5f, 100), c.pan));
     const size_t frame = static_cast<size_t>(mixer.LatencyFrames()) + 2;  // past the limiter's look-ahead
@@ -107,7 +107,8 @@ TEST(Mixer, MusicLoopsFullSpeedCrossfadesAndOutlivesTheEffectsStopping) {
   // not restart it.
   mixer.PlayMusic(Constant(0.5f, 64), 1.0f, 100.0f / kRate);
   const std::vector<float> fade = MixFrames(mixer, 200);
-  EXPECT_NEAR(fade[2 * (late + 50)], 0.25f * centre + 0.5f * 0.001f * static_cast<float>((300 + 30 + 50) % 50) * centre, 0.01f);
+  EXPECT_NEAR(fade[2 * (late + 50)], 0.25f * centre + 0.5f * 0.001f * static_cast<float>((300 + 30 + 50) % 50) * centre,
+              0.01f);
   EXPECT_NEAR(fade[2 * 190], 0.5f * centre, 1e-4f) << "only the new loop is left";
   mixer.PlayMusic(nullptr, 0.0f, 0.0f);
   MixFrames(mixer, 2 + static_cast<size_t>(mixer.LatencyFrames()));

@@ -16,7 +16,9 @@ float Peak(const std::vector<float>& s, size_t from, size_t to) {
   return peak;
 }
 
-ToneLayer Pluck(float duration) { return {Wave::Sine, 0.0f, duration, 0.001f, 2.0f, {440.0f, 440.0f}, {0.0f, 0.0f}, 0.5f}; }
+ToneLayer Pluck(float duration) {
+  return {Wave::Sine, 0.0f, duration, 0.001f, 2.0f, {440.0f, 440.0f}, {0.0f, 0.0f}, 0.5f};
+}
 
 // 120 beats a minute, 2 steps a beat: a step is 0.25 s, 2000 samples at 8 kHz.
 TEST(Music, ALoopIsAsLongAsItsLongestTrackAndShortTracksRepeat) {
@@ -52,7 +54,7 @@ TEST(Music, ANoteKeepsItsInstrumentsSweepAsARatio) {
     for (size_t i = from + 1; i < to; ++i) n += loop[i - 1] < 0.0f && loop[i] >= 0.0f;
     return n;
   };
-  EXPECT_NEAR(crossings(0, 800), 0.1 * 190, 3);   // ~190 Hz over the first 0.1 s
+  EXPECT_NEAR(crossings(0, 800), 0.1 * 190, 3);      // ~190 Hz over the first 0.1 s
   EXPECT_NEAR(crossings(3200, 4000), 0.1 * 105, 3);  // ~105 Hz over the last
 }
 

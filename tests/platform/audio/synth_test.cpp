@@ -111,8 +111,8 @@ TEST(Synth, SquaresAndSawsAreBandLimitedSoHighNotesDoNotFoldBack) {
     float pitch;
     double mostDb;  // drawn naively these fold back -13, -13 and -22 dB
   };
-  for (const Case& c : {Case{Wave::Square, 2637.0f, -25.0}, Case{Wave::Saw, 1760.0f, -25.0},
-                        Case{Wave::Square, 392.0f, -35.0}}) {
+  for (const Case& c :
+       {Case{Wave::Square, 2637.0f, -25.0}, Case{Wave::Saw, 1760.0f, -25.0}, Case{Wave::Square, 392.0f, -35.0}}) {
     SoundRecipe tone;
     tone.layers.push_back({c.wave, 0.0f, 0.5f, 0.0f, 0.0f, {c.pitch, c.pitch}, {0.0f, 0.0f}, 0.5f});
     EXPECT_LT(FoldedDb(Synthesize(tone, kCd), c.pitch, kCd), c.mostDb) << static_cast<int>(c.wave) << " at " << c.pitch;

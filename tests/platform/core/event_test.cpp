@@ -32,7 +32,7 @@ TEST(Event, RaisesInSubscriptionOrderAndRemovesTheMostRecentPair) {
   EXPECT_EQ(log, (std::vector<std::string>{"a:3", "b:3", "a:3", "a:other"}));
 
   log.clear();
-  hit.Unsubscribe(&a, &Listener::OnHit);   // the later of a's two OnHit subscriptions
+  hit.Unsubscribe(&a, &Listener::OnHit);    // the later of a's two OnHit subscriptions
   hit.Unsubscribe(&b, &Listener::OnOther);  // never subscribed: ignored
   hit.Raise(4);
   EXPECT_EQ(log, (std::vector<std::string>{"a:4", "b:4", "a:other"}));
@@ -70,28 +70,50 @@ TEST(Event, ChangesMadeDuringARaiseTakeEffectFromTheNextRaise) {
     Calls first, next;
   };
   const Case cases[] = {
-      {"b removes a, already called", [](ChangingRaise& t, int v) { if (v == 1) t.Remove("a"); },
-       {"a1", "b1", "c1"}, {"b2", "c2"}},
-      {"b removes c, not called yet", [](ChangingRaise& t, int v) { if (v == 1) t.Remove("c"); },
-       {"a1", "b1", "c1"}, {"a2", "b2"}},
-      {"b removes itself", [](ChangingRaise& t, int v) { if (v == 1) t.Remove("b"); },
-       {"a1", "b1", "c1"}, {"a2", "c2"}},
-      {"b adds d", [](ChangingRaise& t, int v) { if (v == 1) t.Add("d"); },
-       {"a1", "b1", "c1"}, {"a2", "b2", "c2", "d2"}},
-      {"b raises again", [](ChangingRaise& t, int v) { if (v == 1) t.hit.Raise(5); },
-       {"a1", "b1", "a5", "b5", "c5", "c1"}, {"a2", "b2", "c2"}},
+      {"b removes a, already called",
+       [](ChangingRaise& t, int v) {
+         if (v == 1) t.Remove("a");
+       },
+       {"a1", "b1", "c1"},
+       {"b2", "c2"}},
+      {"b removes c, not called yet",
+       [](ChangingRaise& t, int v) {
+         if (v == 1) t.Remove("c");
+       },
+       {"a1", "b1", "c1"},
+       {"a2", "b2"}},
+      {"b removes itself",
+       [](ChangingRaise& t, int v) {
+         if (v == 1) t.Remove("b");
+       },
+       {"a1", "b1", "c1"},
+       {"a2", "c2"}},
+      {"b adds d",
+       [](ChangingRaise& t, int v) {
+         if (v == 1) t.Add("d");
+       },
+       {"a1", "b1", "c1"},
+       {"a2", "b2", "c2", "d2"}},
+      {"b raises again",
+       [](ChangingRaise& t, int v) {
+         if (v == 1) t.hit.Raise(5);
+       },
+       {"a1", "b1", "a5", "b5", "c5", "c1"},
+       {"a2", "b2", "c2"}},
       {"b adds d during a nested raise",
        [](ChangingRaise& t, int v) {
          if (v == 1) t.hit.Raise(5);
          if (v == 5) t.Add("d");
        },
-       {"a1", "b1", "a5", "b5", "c5", "c1"}, {"a2", "b2", "c2", "d2"}},
+       {"a1", "b1", "a5", "b5", "c5", "c1"},
+       {"a2", "b2", "c2", "d2"}},
       {"b removes c during a nested raise",
        [](ChangingRaise& t, int v) {
          if (v == 1) t.hit.Raise(5);
          if (v == 5) t.Remove("c");
        },
-       {"a1", "b1", "a5", "b5", "c5", "c1"}, {"a2", "b2"}},
+       {"a1", "b1", "a5", "b5", "c5", "c1"},
+       {"a2", "b2"}},
       {"b removes c, then raises again",  // the nested raise is the next raise
        [](ChangingRaise& t, int v) {
          if (v == 1) {
@@ -99,15 +121,22 @@ TEST(Event, ChangesMadeDuringARaiseTakeEffectFromTheNextRaise) {
            t.hit.Raise(5);
          }
        },
-       {"a1", "b1", "a5", "b5", "c1"}, {"a2", "b2"}},
-      {"b clears", [](ChangingRaise& t, int v) { if (v == 1) t.hit.Clear(); }, {"a1", "b1", "c1"}, {}},
+       {"a1", "b1", "a5", "b5", "c1"},
+       {"a2", "b2"}},
+      {"b clears",
+       [](ChangingRaise& t, int v) {
+         if (v == 1) t.hit.Clear();
+       },
+       {"a1", "b1", "c1"},
+       {}},
       {"b clears and adds d",
        [](ChangingRaise& t, int v) {
          if (v != 1) return;
          t.hit.Clear();
          t.Add("d");
        },
-       {"a1", "b1", "c1"}, {"d2"}},
+       {"a1", "b1", "c1"},
+       {"d2"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

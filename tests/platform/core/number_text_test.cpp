@@ -15,10 +15,9 @@ TEST(NumberText, ReadsWholeDecimalTextsOnly) {
     double value;
   };
   const Case cases[] = {
-      {"12", true, 12.0},   {"-0.5", true, -0.5}, {".25", true, 0.25}, {"1e3", true, 1000.0},
-      {"", false, 0},       {" 1", false, 0},     {"1 ", false, 0},    {"+1", false, 0},
-      {"0x10", false, 0},   {"1.5s", false, 0},   {"abc", false, 0},   {"-", false, 0},
-      {"1e999", false, 0},  {"1e-999", false, 0},
+      {"12", true, 12.0}, {"-0.5", true, -0.5}, {".25", true, 0.25}, {"1e3", true, 1000.0}, {"", false, 0},
+      {" 1", false, 0},   {"1 ", false, 0},     {"+1", false, 0},    {"0x10", false, 0},    {"1.5s", false, 0},
+      {"abc", false, 0},  {"-", false, 0},      {"1e999", false, 0}, {"1e-999", false, 0},
   };
   for (const Case& c : cases) {
     double out = -7.0;

@@ -14,9 +14,9 @@ TEST(UprightView, UprightWindowsAreWholeAndWideOnesShowACentredPhoneShapedView) 
     int windowWidth, windowHeight;
     int width, left;
   };
-  for (const Case& c : {Case{540, 960, 540, 0}, Case{1080, 1920, 1080, 0}, Case{768, 1024, 768, 0},
-                        Case{1000, 1000, 1000, 0}, Case{960, 540, 303, 328}, Case{1920, 1080, 607, 656},
-                        Case{1001, 1000, 562, 219}, Case{3000, 200, 112, 1444}}) {
+  for (const Case& c :
+       {Case{540, 960, 540, 0}, Case{1080, 1920, 1080, 0}, Case{768, 1024, 768, 0}, Case{1000, 1000, 1000, 0},
+        Case{960, 540, 303, 328}, Case{1920, 1080, 607, 656}, Case{1001, 1000, 562, 219}, Case{3000, 200, 112, 1444}}) {
     SCOPED_TRACE(testing::Message() << c.windowWidth << "x" << c.windowHeight);
     const Screen view = UprightView(c.windowWidth, c.windowHeight, 2.0f);
     EXPECT_EQ(view.width, c.width);

@@ -25,12 +25,28 @@ TEST(Transform, TheWorldToLocalInverseFollowsEveryChangeAbove) {
     std::function<void(Transform& grandparent, Transform& parent, Transform& other)> change;
   };
   const Case cases[] = {
-      {"parent moved", [](Transform&, Transform& p, Transform&) { p.SetLocalPosition({4, -1, 2}); }},
-      {"parent turned", [](Transform&, Transform& p, Transform&) { p.SetLocalEulerAngles({10, 70, -30}); }},
-      {"parent scaled", [](Transform&, Transform& p, Transform&) { p.SetLocalScale({2, 0.5f, 3}); }},
-      {"grandparent moved", [](Transform& g, Transform&, Transform&) { g.SetPosition({-3, 5, 7}); }},
-      {"grandparent turned", [](Transform& g, Transform&, Transform&) { g.SetRotation(QuatFromEuler({0, 0, 90})); }},
-      {"parent placed in the world", [](Transform&, Transform& p, Transform&) {
+      {"parent moved",
+       [](Transform&, Transform& p, Transform&) {
+         p.SetLocalPosition({4, -1, 2});
+       }},
+      {"parent turned",
+       [](Transform&, Transform& p, Transform&) {
+         p.SetLocalEulerAngles({10, 70, -30});
+       }},
+      {"parent scaled",
+       [](Transform&, Transform& p, Transform&) {
+         p.SetLocalScale({2, 0.5f, 3});
+       }},
+      {"grandparent moved",
+       [](Transform& g, Transform&, Transform&) {
+         g.SetPosition({-3, 5, 7});
+       }},
+      {"grandparent turned",
+       [](Transform& g, Transform&, Transform&) {
+         g.SetRotation(QuatFromEuler({0, 0, 90}));
+       }},
+      {"parent placed in the world",
+       [](Transform&, Transform& p, Transform&) {
          p.SetPositionAndRotation({1, 2, 3}, QuatFromEuler({45, 0, 0}));
        }},
       {"parent moved under another", [](Transform&, Transform& p, Transform& o) { p.SetParent(&o, false); }},

@@ -16,8 +16,10 @@ TEST(DebugPanel, PropertiesAndActionsAreReachedByName) {
   DebugPanel panel;
   int level = 3;
   int switches = 0;
-  panel.AddProperty("currentLevel", "Level", [&] { return level; }, [&](int v) { level = v; });
-  panel.AddProperty("volume", "Sound", [] { return 0; }, [&](int v) { level = v; }, nullptr, IntRange{0, 10});
+  panel.AddProperty(
+      "currentLevel", "Level", [&] { return level; }, [&](int v) { level = v; });
+  panel.AddProperty(
+      "volume", "Sound", [] { return 0; }, [&](int v) { level = v; }, nullptr, IntRange{0, 10});
   panel.AddAction("SwitchLevel", "", [&] { ++switches; });
 
   EXPECT_EQ(panel.GetProperty("currentLevel"), 3);
@@ -39,7 +41,8 @@ TEST(DebugPanel, UnknownNamesAndWrongKindsAreWarnedAboutAndChangeNothing) {
   DebugPanel panel;
   int calls = 0;
   panel.AddAction("AbPanel", "", [&] { ++calls; });
-  panel.AddProperty("currentLevel", "Level", [] { return 1; }, [&](int) { ++calls; });
+  panel.AddProperty(
+      "currentLevel", "Level", [] { return 1; }, [&](int) { ++calls; });
   log::Capture capture;
   EXPECT_FALSE(panel.InvokeAction("Nope"));
   EXPECT_FALSE(panel.InvokeAction("currentLevel"));
@@ -56,9 +59,12 @@ TEST(DebugPanel, OptionsGoAwayWithTheirOwner) {
   auto& panel = world.AddSystem<DebugPanel>();
   auto& scene = world.CreateObject("options");
   int calls = 0;
-  panel.AddAction("SwitchLevel", "", [&] { ++calls; }, &scene);
-  panel.AddProperty("currentLevel", "Level", [] { return 2; }, [](int) {}, &scene);
-  panel.AddPage("Mediation debugger", [&] { ++calls; }, &scene);
+  panel.AddAction(
+      "SwitchLevel", "", [&] { ++calls; }, &scene);
+  panel.AddProperty(
+      "currentLevel", "Level", [] { return 2; }, [](int) {}, &scene);
+  panel.AddPage(
+      "Mediation debugger", [&] { ++calls; }, &scene);
   panel.AddAction("AppWide", "", [&] { ++calls; });
   ASSERT_TRUE(panel.HasOption("SwitchLevel"));
 
@@ -74,7 +80,8 @@ TEST(DebugPanel, OptionsGoAwayWithTheirOwner) {
   // The next scene registers the same names afresh, without a complaint about the old ones.
   auto& next = world.CreateObject("options");
   log::Capture capture;
-  panel.AddAction("SwitchLevel", "", [&] { calls += 10; }, &next);
+  panel.AddAction(
+      "SwitchLevel", "", [&] { calls += 10; }, &next);
   EXPECT_TRUE(capture.Lines().empty());
   panel.InvokeAction("SwitchLevel");
   EXPECT_EQ(calls, 10);
@@ -128,8 +135,10 @@ TEST(DebugPanel, DrawsOpenPagesWhileOpenAndDropsThoseOfDestroyedOwners) {
   auto& panel = world.AddSystem<DebugPanel>();
   auto& owner = world.CreateObject("ab");
   int draws = 0;
-  panel.AddPage("A/B tests", [&] { ++draws; }, &owner);
-  panel.AddProperty("currentLevel", "Level", [] { return 4; }, [](int) {});
+  panel.AddPage(
+      "A/B tests", [&] { ++draws; }, &owner);
+  panel.AddProperty(
+      "currentLevel", "Level", [] { return 4; }, [](int) {});
   panel.AddAction("SwitchLevel", "", [] {});
   ASSERT_TRUE(panel.OpenPage("A/B tests"));
 
@@ -151,7 +160,8 @@ TEST(DebugPanel, ListsEachEntryOnceAndPagesThroughTheirActionsOnly) {
   DebugPanel panel;
   panel.AddPage("A/B tests", [] {});
   panel.AddPage("Mediation debugger", [] {});
-  panel.AddProperty("currentLevel", "Level", [] { return 0; }, [](int) {});
+  panel.AddProperty(
+      "currentLevel", "Level", [] { return 0; }, [](int) {});
   panel.AddAction("SwitchLevel", "", [] {});
   panel.AddAction("AbPanel", "", [&] { panel.OpenPage("A/B tests"); });
   panel.AddAction("MediationDebugger", "", [&] { panel.OpenPage("Mediation debugger"); });

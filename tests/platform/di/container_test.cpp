@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/log/log.h"
 #include "platform/log/check.h"
+#include "platform/log/log.h"
 
 namespace rs::di {
 namespace {

@@ -189,10 +189,10 @@ TEST(Files, AWriteNeverGoesThroughALink) {
     }
     EXPECT_EQ(rs::files::ReadAll(outside, 100), "not the game's");
     // Said once, however often it is met; a planted temporary is simply replaced.
-    const std::string said = file.string() + (plant == Plant::AtTheTarget
-                                                  ? " is a link; it is replaced by a plain file, and what it points "
-                                                    "to is left alone"
-                                                  : " is a link; nothing is written through it");
+    const std::string said =
+        file.string() + (plant == Plant::AtTheTarget ? " is a link; it is replaced by a plain file, and what it points "
+                                                       "to is left alone"
+                                                     : " is a link; nothing is written through it");
     EXPECT_EQ(capture.Lines().size(), plant == Plant::AtTheTemporary ? 0u : 1u);
     if (plant != Plant::AtTheTemporary) {
       EXPECT_EQ(capture.Count(said), 1u);
@@ -221,8 +221,9 @@ TEST(Files, APlainNameHasNoSeparatorNoClimbAndOnlyNameCharacters) {
   for (const char* name : {"Level_01", "Data.GameData", "gun", "a-b.c.json", "x"})
     EXPECT_TRUE(rs::files::IsPlainName(name)) << name;
   const std::string tooLong(101, 'a');
-  for (const std::string& name : std::vector<std::string>{"", ".", "..", "../escaped_save", "a/b", "/abs", "a\\b", "a..b", "x y", "caf\xc3\xa9",
-                                                          std::string("a\0b", 3), tooLong})
+  for (const std::string& name :
+       std::vector<std::string>{"", ".", "..", "../escaped_save", "a/b", "/abs", "a\\b", "a..b", "x y", "caf\xc3\xa9",
+                                std::string("a\0b", 3), tooLong})
     EXPECT_FALSE(rs::files::IsPlainName(name)) << name;
 }
 

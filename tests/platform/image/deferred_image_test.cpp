@@ -36,7 +36,9 @@ TEST(DeferredImage, PaintsOnceOnTheFirstReadOfItsPixels) {
   using Read = void (*)(Image&);
   const Read reads[] = {
       [](Image& i) { EXPECT_EQ(i.Pixels().size(), 8u); },
-      [](Image& i) { EXPECT_EQ(std::as_const(i).At(3, 1), (Rgba8{1, 2, 3, 255})); },
+      [](Image& i) {
+        EXPECT_EQ(std::as_const(i).At(3, 1), (Rgba8{1, 2, 3, 255}));
+      },
       [](Image& i) { EXPECT_EQ(i.At(0, 0), Rgba8{}); },
   };
   for (Make make : makes) {

@@ -68,13 +68,30 @@ TEST(InputSystem, SeveralChangesInOneFrameAreSpreadOverTheFollowingFrames) {
     Frames expected;  // from the frame at t = 0.5
   };
   const Case cases[] = {
-      {"tap", [](ScriptedInputSource& s) { s.Tap(0.5, {1, 2}); }, {"DH", "U", "-"}},
-      {"down and up", [](ScriptedInputSource& s) { s.Down(0.5, {1, 2}).Up(0.5); }, {"DH", "U", "-"}},
-      {"double tap", [](ScriptedInputSource& s) { s.Tap(0.5, {1, 2}).Tap(0.5, {3, 4}); },
+      {"tap",
+       [](ScriptedInputSource& s) {
+         s.Tap(0.5, {1, 2});
+       },
+       {"DH", "U", "-"}},
+      {"down and up",
+       [](ScriptedInputSource& s) {
+         s.Down(0.5, {1, 2}).Up(0.5);
+       },
+       {"DH", "U", "-"}},
+      {"double tap",
+       [](ScriptedInputSource& s) {
+         s.Tap(0.5, {1, 2}).Tap(0.5, {3, 4});
+       },
        {"DH", "U", "DH", "U", "-"}},
-      {"release and press again", [](ScriptedInputSource& s) { s.Down(0.4, {1, 2}).Up(0.5).Down(0.5, {3, 4}); },
+      {"release and press again",
+       [](ScriptedInputSource& s) {
+         s.Down(0.4, {1, 2}).Up(0.5).Down(0.5, {3, 4});
+       },
        {"U", "DH", "H"}},
-      {"repeated press changes nothing", [](ScriptedInputSource& s) { s.Down(0.5, {1, 2}).Down(0.5, {3, 4}).Up(0.6); },
+      {"repeated press changes nothing",
+       [](ScriptedInputSource& s) {
+         s.Down(0.5, {1, 2}).Down(0.5, {3, 4}).Up(0.6);
+       },
        {"DH", "H"}},
   };
   for (const Case& c : cases) {

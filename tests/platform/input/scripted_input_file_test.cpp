@@ -36,10 +36,9 @@ TEST(ScriptedInputFile, ReadsEveryEventKindInTimeOrder) {
 
   EXPECT_TRUE(PollAll(*source, 0.49).empty());
   const auto events = PollAll(*source, 2.0);
-  const std::vector<InputEventType> types = {InputEventType::PointerDown, InputEventType::PointerMove,
-                                             InputEventType::PointerUp,   InputEventType::PointerDown,
-                                             InputEventType::PointerUp,   InputEventType::PointerUp,
-                                             InputEventType::KeyDown};
+  const std::vector<InputEventType> types = {
+      InputEventType::PointerDown, InputEventType::PointerMove, InputEventType::PointerUp, InputEventType::PointerDown,
+      InputEventType::PointerUp,   InputEventType::PointerUp,   InputEventType::KeyDown};
   ASSERT_EQ(events.size(), types.size());
   for (size_t i = 0; i < types.size(); ++i) EXPECT_EQ(events[i].type, types[i]) << i;
   EXPECT_EQ(events[1].position, glm::vec2(500.5f, 900));

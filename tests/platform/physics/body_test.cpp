@@ -265,7 +265,7 @@ TEST(Collision, BeginReachesBothSidesOncePerContactStart) {
   EXPECT_EQ(ballCounter.lastOther, &floor);
   EXPECT_EQ(floorCounter.lastOther, &ball.Object());
   EXPECT_EQ(ballCounter.ownCollider, ball.Object().GetComponent<Collider>());
-  EXPECT_GT(ballCounter.normal.y, 0.9f);   // from the floor towards the ball
+  EXPECT_GT(ballCounter.normal.y, 0.9f);  // from the floor towards the ball
   EXPECT_LT(floorCounter.normal.y, -0.9f);
 
   // Lifted clear and dropped again: a new contact, a new begin.
@@ -321,9 +321,7 @@ TEST(PhysicsSystem, OutcomeDoesNotDependOnTheFrameRate) {
 
 TEST(PhysicsSystem, SceneLoadStartsAFreshWorldAndKeepsKeptBodies) {
   PhysicsScene s;
-  s.world.Scenes().Add("a", [](World& w) {
-    w.CreateObject("floor").AddComponent<BoxCollider>().SetSize({10, 1, 10});
-  });
+  s.world.Scenes().Add("a", [](World& w) { w.CreateObject("floor").AddComponent<BoxCollider>().SetSize({10, 1, 10}); });
   s.world.Scenes().Add("b", [](World&) {});
   s.world.LoadScene("a");
   RigidBody& kept = s.Ball("kept", {0, 5, 0});

@@ -24,7 +24,8 @@ struct PhysicsScene {
     for (int i = 0; i < frames; ++i) world.Frame(frame);
   }
 
-  SceneObject& Box(const std::string& name, const glm::vec3& position, const glm::vec3& size, int layer = kDefaultLayer) {
+  SceneObject& Box(const std::string& name, const glm::vec3& position, const glm::vec3& size,
+                   int layer = kDefaultLayer) {
     world.BeginBatch();
     SceneObject& o = world.CreateObject(name);
     o.SetLayer(layer);

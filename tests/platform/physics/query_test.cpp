@@ -3,8 +3,8 @@
 #include <array>
 
 #include "physics_scene.h"
-#include "platform/log/log.h"
 #include "platform/log/check.h"
+#include "platform/log/log.h"
 
 namespace rs::physics::test {
 namespace {
@@ -107,7 +107,8 @@ TEST(Raycast, RefusesNonFiniteInput) {
 
 TEST(OverlapSphere, FillsTheBufferAndNeverWritesPastIt) {
   PhysicsScene s;
-  for (int i = 0; i < 100; ++i) s.Box("b" + std::to_string(i), {(i % 10) * 0.3f, 0, (i / 10) * 0.3f}, {0.2f, 0.2f, 0.2f});
+  for (int i = 0; i < 100; ++i)
+    s.Box("b" + std::to_string(i), {(i % 10) * 0.3f, 0, (i / 10) * 0.3f}, {0.2f, 0.2f, 0.2f});
   std::array<Collider*, 65> storage{};
   Collider* const sentinel = reinterpret_cast<Collider*>(&storage);
   storage[64] = sentinel;

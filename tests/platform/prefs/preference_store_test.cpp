@@ -44,7 +44,8 @@ TEST(PreferenceStore, ValuesAreSavedAtOnceAndReadByTheNextStore) {
   EXPECT_EQ(reread.GetInt("musicOn", 1), 0);
   EXPECT_EQ(reread.GetInt("hapticsEnabled"), 7);
   EXPECT_FALSE(reread.HasKey("bestLevel"));
-  EXPECT_EQ(rs::files::ReadAll(temp / "preferences.json", rs::files::kMaxPreferencesBytes), "{\n  \"hapticsEnabled\": 7,\n  \"musicOn\": 0\n}\n");
+  EXPECT_EQ(rs::files::ReadAll(temp / "preferences.json", rs::files::kMaxPreferencesBytes),
+            "{\n  \"hapticsEnabled\": 7,\n  \"musicOn\": 0\n}\n");
 }
 
 TEST(PreferenceStore, AMissingFileIsAFirstRunNotAnError) {
@@ -94,8 +95,8 @@ TEST(PreferenceStore, AValueThatIsNotAnIntIsDroppedAndTheRestKept) {
   ASSERT_TRUE(rs::files::WriteAtomic(file, R"({"musicOn": 1, "volume": 0.5, "tutorialSeen": 1})"));
   rs::log::Capture capture;
   PreferenceStore store(file);
-  EXPECT_EQ(capture.Errors(),
-            std::vector<std::string>{file.string() + ": 'volume' must be a whole number in the int32 range, found 0.5"});
+  EXPECT_EQ(capture.Errors(), std::vector<std::string>{
+                                  file.string() + ": 'volume' must be a whole number in the int32 range, found 0.5"});
   EXPECT_EQ(store.GetInt("musicOn"), 1);
   EXPECT_EQ(store.GetInt("tutorialSeen"), 1);
   EXPECT_FALSE(store.HasKey("volume"));

@@ -96,7 +96,8 @@ struct PuppetScene {
   }
   float LargestPoseError() const {
     float error = 0.0f;
-    for (const Muscle& m : puppet->muscles) error = std::max(error, glm::distance(m.transform->Position(), m.target->Position()));
+    for (const Muscle& m : puppet->muscles)
+      error = std::max(error, glm::distance(m.transform->Position(), m.target->Position()));
     return error;
   }
 };

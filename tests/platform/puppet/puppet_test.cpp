@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/log/check.h"
 #include "platform/log/log.h"
 #include "platform/physics/joint.h"
-#include "platform/log/check.h"
 #include "puppet_scene.h"
 
 namespace rs::puppet::test {
@@ -88,8 +88,10 @@ TEST(Puppet, ImpulseOnTheHeadMovesTheHeadFirst) {
   float headMove = 0.0f, otherMost = 0.0f;
   for (size_t i = 0; i < before.size(); ++i) {
     const float moved = glm::distance(before[i], s.puppet->muscles[i].rigidBody->WorldCenterOfMass());
-    if (s.puppet->muscles[i].name == "Head") headMove = moved;
-    else otherMost = std::max(otherMost, moved);
+    if (s.puppet->muscles[i].name == "Head")
+      headMove = moved;
+    else
+      otherMost = std::max(otherMost, moved);
   }
   EXPECT_GT(headMove, 0.01f);
   EXPECT_GT(headMove, 2.0f * otherMost);
@@ -194,7 +196,8 @@ struct RestScene : PuppetScene {
     puppet->wakeSeconds = 1.0f;
   }
   bool AllKinematic() const {
-    return std::all_of(puppet->muscles.begin(), puppet->muscles.end(), [](const Muscle& m) { return m.rigidBody->IsKinematic(); });
+    return std::all_of(puppet->muscles.begin(), puppet->muscles.end(),
+                       [](const Muscle& m) { return m.rigidBody->IsKinematic(); });
   }
 };
 
@@ -224,7 +227,7 @@ TEST(Puppet, AWokenFarPuppetTakesItsPushAndRestsOnlyOnceItIsPinnedAgain) {
   s.puppet->FindMuscle("Head")->rigidBody->AddForce({0, 0, -3}, physics::ForceMode::VelocityChange);
   s.Run(0.1f);
   EXPECT_GT(s.LargestPoseError(), 0.02f);  // the push moved it
-  s.Run(1.5f);  // past the wake, the lowered pin still holds it awake
+  s.Run(1.5f);                             // past the wake, the lowered pin still holds it awake
   EXPECT_FALSE(s.puppet->IsResting());
   s.puppet->pinWeight = 1.0f;
   s.Run(0.1f);

@@ -4,8 +4,8 @@
 
 #include <glm/geometric.hpp>
 
-#include <climits>
 #include <cfloat>
+#include <climits>
 #include <map>
 #include <vector>
 
@@ -22,8 +22,12 @@ TEST(Random, FollowsTheReferenceSequenceAndRepeatsPerSeed) {
     EXPECT_EQ(random.NextBits(), expected);
 
   auto draw = [](Random& r) {
-    return std::vector<float>{r.Value01(), r.Range(-3.0f, 3.0f), static_cast<float>(r.Range(0, 100)),
-                              r.InsideUnitCircle().x, r.InsideUnitSphere().y, r.OnUnitSphere().z};
+    return std::vector<float>{r.Value01(),
+                              r.Range(-3.0f, 3.0f),
+                              static_cast<float>(r.Range(0, 100)),
+                              r.InsideUnitCircle().x,
+                              r.InsideUnitSphere().y,
+                              r.OnUnitSphere().z};
   };
   Random a(7), b(99);
   std::vector<float> first = draw(a);

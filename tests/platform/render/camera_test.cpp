@@ -110,7 +110,8 @@ TEST(CameraFit, NarrowScreensKeepTheWidthOfTheNarrowestAspect) {
     float fov;
   };
   const float designHalfWidth = std::tan(glm::radians(30.0f)) * 9.0f / 16.0f;
-  for (const Case c : {Case{9.0f / 21.0f, 0.0f}, Case{9.0f / 19.5f, 0.0f}, Case{9.0f / 16.0f, 60.0f}, Case{3.0f / 4.0f, 60.0f}}) {
+  for (const Case c :
+       {Case{9.0f / 21.0f, 0.0f}, Case{9.0f / 19.5f, 0.0f}, Case{9.0f / 16.0f, 60.0f}, Case{3.0f / 4.0f, 60.0f}}) {
     const float fov = FitWidthFieldOfView(60.0f, c.aspect, 9.0f / 16.0f);
     if (c.fov > 0.0f) {
       EXPECT_FLOAT_EQ(fov, c.fov) << c.aspect;

@@ -30,17 +30,15 @@ TEST(Frustum, KeepsEveryBoxThatReachesIntoTheViewAndDropsTheRest) {
     glm::mat4 toWorld;
     bool mayShow;
   };
-  for (const Case& c : {Case{"in front", at({0, 0, -10}), true},
-                        Case{"behind the eye", at({0, 0, 10}), false},
-                        Case{"before the near plane", at({0, 0, -0.2f}, glm::vec3(0.5f)), false},
-                        Case{"across the near plane", at({0, 0, -0.9f}), true},
-                        Case{"beyond the far plane", at({0, 0, -101}), false},
-                        Case{"off to the right", at({12, 0, -10}), false},
-                        Case{"over the right edge", at({10.4f, 0, -10}), true},
-                        Case{"below", at({0, -12, -10}), false},
-                        Case{"its centre outside, scaled to reach in", at({14, 0, -10}, glm::vec3(10.0f)), true},
-                        Case{"its centre outside, sheared to reach in", sheared(11.5f), true},
-                        Case{"sheared and wholly outside", sheared(12.6f), false}})
+  for (const Case& c :
+       {Case{"in front", at({0, 0, -10}), true}, Case{"behind the eye", at({0, 0, 10}), false},
+        Case{"before the near plane", at({0, 0, -0.2f}, glm::vec3(0.5f)), false},
+        Case{"across the near plane", at({0, 0, -0.9f}), true}, Case{"beyond the far plane", at({0, 0, -101}), false},
+        Case{"off to the right", at({12, 0, -10}), false}, Case{"over the right edge", at({10.4f, 0, -10}), true},
+        Case{"below", at({0, -12, -10}), false},
+        Case{"its centre outside, scaled to reach in", at({14, 0, -10}, glm::vec3(10.0f)), true},
+        Case{"its centre outside, sheared to reach in", sheared(11.5f), true},
+        Case{"sheared and wholly outside", sheared(12.6f), false}})
     EXPECT_EQ(frustum.MayShow(c.toWorld, unitMin, unitMax), c.mayShow) << c.what;
 }
 

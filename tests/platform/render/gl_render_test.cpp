@@ -12,8 +12,8 @@
 
 #include "platform/core/world.h"
 #include "platform/files/temp_folder.h"
-#include "platform/render/camera.h"
 #include "platform/gl/gl.h"
+#include "platform/render/camera.h"
 #include "platform/render/gl_backend.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
@@ -28,7 +28,6 @@ namespace rs {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
 
 // Pixel at a game screen position (bottom-left origin, y up).
 Rgba8 AtScreen(const Image& image, const glm::vec3& screen) {
@@ -148,9 +147,9 @@ TEST_F(GlRenderTest, ARenderTextureGetsItsCamerasSceneAndTheUiShowsItWithImagesA
     list.indices.insert(list.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     list.commands.push_back({image, id, {}, first, 6});
   };
-  quad(0, 0, w / 2, h / 2, 0xffffffffu, nullptr, texture->Texture());           // top-left: the texture
-  quad(w / 2, h / 2, w, h, 0xffffffffu, &magenta, {});                          // bottom-right: an image
-  quad(w / 2, 0, w, h / 8, 0xff00ffffu, nullptr, {});                           // top strip: plain yellow
+  quad(0, 0, w / 2, h / 2, 0xffffffffu, nullptr, texture->Texture());  // top-left: the texture
+  quad(w / 2, h / 2, w, h, 0xffffffffu, &magenta, {});                 // bottom-right: an image
+  quad(w / 2, 0, w, h / 8, 0xff00ffffu, nullptr, {});                  // top strip: plain yellow
   render->SetUiSource([&] { return &list; });
 
   world->Frame(kFrame);  // the texture is drawn into before the UI shows it

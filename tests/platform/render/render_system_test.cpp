@@ -21,9 +21,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class RenderSystemTest : public ::testing::Test {
  protected:
-  RenderSystemTest() {
-    camera.GetTransform().SetPosition({0, 1, 10});
-  }
+  RenderSystemTest() { camera.GetTransform().SetPosition({0, 1, 10}); }
   MeshRenderer& AddBox(const char* name, const MaterialPtr& material, int layer = 0) {
     auto& object = world.CreateObject(name);
     object.SetLayer(layer);
@@ -64,7 +62,7 @@ TEST_F(RenderSystemTest, ACameraDrawsOnlyTheLayersOfItsCullingMaskAndDisabledRen
 
 TEST_F(RenderSystemTest, MeshesWhollyOutsideTheViewAreLeftOutEvenAsPartsOfAModel) {
   AddBox("Ahead", red).GetTransform().SetPosition({0, 1, 0});
-  AddBox("Behind", red).GetTransform().SetPosition({0, 1, 20});    // the camera is at z 10 looking down -z
+  AddBox("Behind", red).GetTransform().SetPosition({0, 1, 20});  // the camera is at z 10 looking down -z
   AddBox("Wide", blue).GetTransform().SetPosition({0, 1, 20});
   world.FindObject("Wide")->GetTransform().SetLocalScale({1, 1, 30});  // reaching from behind into view
   auto model = std::make_shared<Model>();

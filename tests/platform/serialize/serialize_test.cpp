@@ -119,15 +119,17 @@ TEST(Serialize, KeysFieldsAndItemsKeepTheirOrder) {
 
 TEST(Serialize, BrokenJsonIsReportedWithSourceAndPosition) {
   rs::log::Capture capture;
-  auto result = FromJson("{\n  \"level\": {\"type\": \"int\", \"value\": 3},\n  \"coins\": {\"type\": \"int\" \"value\": 1}\n}",
-                         "save.json");
+  auto result =
+      FromJson("{\n  \"level\": {\"type\": \"int\", \"value\": 3},\n  \"coins\": {\"type\": \"int\" \"value\": 1}\n}",
+               "save.json");
   EXPECT_TRUE(result.document.Empty());
   ASSERT_EQ(result.errors.size(), 1u);
   EXPECT_EQ(result.errors[0].rfind("save.json: invalid JSON at line 3, column 33 (byte ", 0), 0u) << result.errors[0];
   EXPECT_EQ(capture.Errors(), result.errors);
 
   auto notAnObject = FromJson("[1, 2]", "list.json");
-  EXPECT_EQ(notAnObject.errors, std::vector<std::string>{"list.json: expected a JSON object of named values, found [1,2]"});
+  EXPECT_EQ(notAnObject.errors,
+            std::vector<std::string>{"list.json: expected a JSON object of named values, found [1,2]"});
 }
 
 // Each malformed entry sits between two good ones: it alone is dropped, with an error naming it.
@@ -139,9 +141,12 @@ TEST(Serialize, AMalformedValueIsReportedByPathAndTheOtherKeysStillRead) {
   const std::vector<Case> cases = {
       {R"(3)", R"('bad': expected a typed value like {"type": "int", "value": 3}, found 3)"},
       {R"({"type": "int", "value": 3.5})", R"('bad': "value" must be a whole number in the int32 range, found 3.5)"},
-      {R"({"type": "int", "value": 2147483648})", R"('bad': "value" must be a whole number in the int32 range, found 2147483648)"},
-      {R"({"type": "float", "value": 1e39})", R"('bad': "value" must be a number in the float range (or "nan", "inf", "-inf"), found 1e+39)"},
-      {R"({"type": "integer", "value": 3})", R"('bad': "type" must be one of int, float, bool, string, enum, array, record; found "integer")"},
+      {R"({"type": "int", "value": 2147483648})",
+       R"('bad': "value" must be a whole number in the int32 range, found 2147483648)"},
+      {R"({"type": "float", "value": 1e39})",
+       R"('bad': "value" must be a number in the float range (or "nan", "inf", "-inf"), found 1e+39)"},
+      {R"({"type": "integer", "value": 3})",
+       R"('bad': "type" must be one of int, float, bool, string, enum, array, record; found "integer")"},
       {R"({"type": "bool"})", R"('bad': missing "value")"},
       {R"({"type": "bool", "value": 1})", R"('bad': "value" must be true or false, found 1)"},
       {R"({"type": "string", "value": null})", R"('bad': "value" must be a string, found null)"},

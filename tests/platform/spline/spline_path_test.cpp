@@ -10,8 +10,8 @@ namespace rs {
 namespace {
 
 void ExpectNear(const glm::vec3& a, const glm::vec3& b, float tolerance = 1e-4f) {
-  EXPECT_NEAR(glm::length(a - b), 0.0f, tolerance) << a.x << "," << a.y << "," << a.z << " vs " << b.x << ","
-                                                   << b.y << "," << b.z;
+  EXPECT_NEAR(glm::length(a - b), 0.0f, tolerance)
+      << a.x << "," << a.y << "," << a.z << " vs " << b.x << "," << b.y << "," << b.z;
 }
 
 const std::vector<glm::vec3> kCurve = {{0, 0, 0}, {4, 1, -2}, {5, 3, -8}, {-2, 2, -12}, {-3, 0, -4}};

@@ -29,7 +29,8 @@ TEST_F(TweenTest, KillTweensOfLeavesOtherTargetsAndDelayedCallsAlone) {
   bool called = false;
   tweens.Move(t, {1, 0, 0}, 1.0f);
   Tween otherMove = tweens.Move(other, {1, 0, 0}, 1.0f);
-  tweens.DelayedCall(0.5f, [&] { called = true; }, t);
+  tweens.DelayedCall(
+      0.5f, [&] { called = true; }, t);
   tweens.KillTweensOf(t);
   Frames(4);
   EXPECT_TRUE(otherMove.IsActive());
@@ -172,13 +173,17 @@ TEST_F(TweenTest, SpeedBasedDurationComesFromTheDistanceAtTheStart) {
   };
   const Case cases[] = {
       {"10 units at 5 per second",
-       [](TweenSystem& s, Transform& t, float&) { return s.Move(t, {0, 0, -10}, 5.0f); }, 2.0f},
+       [](TweenSystem& s, Transform& t, float&) {
+         return s.Move(t, {0, 0, -10}, 5.0f);
+       },
+       2.0f},
       {"90 degrees at 45 per second",
        [](TweenSystem& s, Transform& t, float&) { return s.RotateLocal(t, glm::vec3(0, 90, 0), 45.0f); }, 2.0f},
       {"fill 0.25 to 0.75 at 1 per second",
        [](TweenSystem& s, Transform& t, float& v) {
          v = 0.25f;
-         return s.To(t, [&v] { return v; }, [&v](float x) { v = x; }, 0.75f, 1.0f);
+         return s.To(
+             t, [&v] { return v; }, [&v](float x) { v = x; }, 0.75f, 1.0f);
        },
        0.5f},
   };
@@ -213,7 +218,8 @@ TEST_F(TweenTest, PunchEndsExactlyAtTheStartValue) {
     float elasticity;
     float duration;
   };
-  const Case cases[] = {{true, 0, 0.0f, 1.0f}, {true, 10, 1.0f, 0.35f}, {false, 5, 0.5f, 0.5f}, {false, 0, 0.0f, 0.25f}};
+  const Case cases[] = {
+      {true, 0, 0.0f, 1.0f}, {true, 10, 1.0f, 0.35f}, {false, 5, 0.5f, 0.5f}, {false, 0, 0.0f, 0.25f}};
   const glm::vec3 start(0.2804225f, -1.3f, 7.1f);
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "scale " << c.scale << " vibrato " << c.vibrato);
@@ -225,15 +231,14 @@ TEST_F(TweenTest, PunchEndsExactlyAtTheStartValue) {
     auto value = [&] { return c.scale ? t.LocalScale() : t.LocalPosition(); };
     float furthest = 0.0f, mostBack = 0.0f;
     // 1/60 s frames do not divide the durations: the end still lands exactly.
-    ASSERT_TRUE(rs::testing::StepUntil(
-        [&] { return !tween.IsActive(); }, 120,
-        [&] {
-          world.Frame(1.0f / 60.0f);
-          const float along = glm::dot(value() - start, glm::normalize(punch));
-          furthest = std::max(furthest, along);
-          mostBack = std::min(mostBack, along);
-        },
-        "the end of the punch"));
+    ASSERT_TRUE(rs::testing::StepUntil([&] { return !tween.IsActive(); }, 120,
+                                       [&] {
+                                         world.Frame(1.0f / 60.0f);
+                                         const float along = glm::dot(value() - start, glm::normalize(punch));
+                                         furthest = std::max(furthest, along);
+                                         mostBack = std::min(mostBack, along);
+                                       },
+                                       "the end of the punch"));
     EXPECT_EQ(value(), start);
     EXPECT_GT(furthest, 0.5f * glm::length(punch));
     if (c.elasticity == 0.0f) {
@@ -279,8 +284,10 @@ TEST_F(TweenTest, RealClockIgnoresTheTimeScaleWhileGameClockFollowsIt) {
   tweens.MoveX(t, 1.0f, 1.0f).SetEase(Ease::Linear);
   tweens.MoveX(real, 1.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(true);
   int gameCalls = 0, realCalls = 0;
-  tweens.DelayedCall(0.5f, [&] { ++gameCalls; }, object);
-  tweens.DelayedCall(0.5f, [&] { ++realCalls; }, object, TweenClock::Real);
+  tweens.DelayedCall(
+      0.5f, [&] { ++gameCalls; }, object);
+  tweens.DelayedCall(
+      0.5f, [&] { ++realCalls; }, object, TweenClock::Real);
   Frames(4);
   EXPECT_EQ(realCalls, 1);
   EXPECT_EQ(gameCalls, 0);
@@ -305,10 +312,13 @@ TEST_F(TweenTest, TweensAndDelayedCallsOfADestroyedTargetAreDroppedSilently) {
   int setterCalls = 0, delayed = 0;
   Tween moveTween = tweens.Move(doomed.GetTransform(), {5, 0, 0}, 1.0f);
   move.Watch(moveTween);
-  Tween fadeTween = tweens.To(owner, [&] { return alpha; }, [&](float a) { alpha = a, ++setterCalls; }, 0.0f, 1.0f)
+  Tween fadeTween = tweens
+                        .To(
+                            owner, [&] { return alpha; }, [&](float a) { alpha = a, ++setterCalls; }, 0.0f, 1.0f)
                         .SetDelay(0.5f);
   fade.Watch(fadeTween);
-  tweens.DelayedCall(0.25f, [&] { ++delayed; }, owner);
+  tweens.DelayedCall(
+      0.25f, [&] { ++delayed; }, owner);
   Frames(1);
   ASSERT_EQ(move.update, 1);
 
@@ -339,9 +349,7 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweens) {
   // A kick and its recovery: the second tween is started by the first one's completion.
   Tween kick = tweens.RotateLocal(t, glm::vec3(-10, 0, 0), 0.25f);
   bool recovered = false;
-  kick.OnComplete([&] {
-    tweens.RotateLocal(t, glm::quat(1, 0, 0, 0), 0.25f).OnComplete([&] { recovered = true; });
-  });
+  kick.OnComplete([&] { tweens.RotateLocal(t, glm::quat(1, 0, 0, 0), 0.25f).OnComplete([&] { recovered = true; }); });
   // A tween that ends itself, and kills everything on its target, from its own update.
   Transform& other = world.CreateObject("other").GetTransform();
   Calls self;

@@ -56,13 +56,21 @@ TEST_F(Layout, AChangeBetweenFramesReachesTheWidgetsBeforeTheNextPress) {
   const RectSpec fixed{{0, 0}, {0, 0}, {0, 0}, {400, 300}, {100, 200}};
   const RectSpec stretched{{0, 0}, {1, 1}, {0, 0}, {-100, -100}, {100, 200}};
   const Change changes[] = {
-      {"the parent grows", fixed, [](Canvas&, UiRect& panel, UiRect&) { panel.SetSizeDelta({600, 300}); },
+      {"the parent grows",
+       fixed,
+       [](Canvas&, UiRect& panel, UiRect&) {
+         panel.SetSizeDelta({600, 300});
+       },
        {{680, 480}, {720, 520}}},
-      {"a stretched parent moves under a smaller one", stretched,
+      {"a stretched parent moves under a smaller one",
+       stretched,
        [](Canvas&, UiRect& panel, UiRect& smaller) { panel.GetTransform().SetParent(&smaller.GetTransform()); },
        {{780, 880}, {820, 920}}},
-      {"the canvas's reference resolution halves", fixed,
-       [](Canvas& canvas, UiRect&, UiRect&) { canvas.referenceResolution = {540, 960}; },
+      {"the canvas's reference resolution halves",
+       fixed,
+       [](Canvas& canvas, UiRect&, UiRect&) {
+         canvas.referenceResolution = {540, 960};
+       },
        {{960, 960}, {1040, 1040}}},
   };
   for (const Change& c : changes) {

@@ -1,5 +1,5 @@
-#include "platform/log/log.h"
 #include "platform/ui/text.h"
+#include "platform/log/log.h"
 #include "ui_fixture.h"
 
 namespace rs::ui::test {
@@ -95,7 +95,9 @@ TEST(FontLibrary, AMissingFontIsReportedAndDrawsNothing) {
 }
 
 TEST(FontLibrary, MalformedUtf8ReadsAsQuestionMarks) {
-  const std::string text = "a\xC3\xA9\xFF" "b\xE2\x82";
+  const std::string text =
+      "a\xC3\xA9\xFF"
+      "b\xE2\x82";
   std::u32string decoded;
   for (size_t i = 0; i < text.size();) decoded.push_back(NextCodepoint(text, i));
   EXPECT_EQ(decoded, U"a\u00e9?b?");

@@ -72,7 +72,10 @@ class UiFixture : public ::testing::Test {
 };
 
 // Records the pointer calls it receives.
-class PointerProbe : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class PointerProbe : public Component,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler {
  public:
   int downs = 0, ups = 0, clicks = 0;
   glm::vec2 lastUp{0.0f};

@@ -71,10 +71,10 @@ inline bool EnsureDisplay() {
 }  // namespace rs::test
 
 // Skips the test when `available` is false, or fails it in CI.
-#define RS_NEED_DISPLAY(available, why)                                              \
-  do {                                                                               \
-    if (!(available)) {                                                              \
+#define RS_NEED_DISPLAY(available, why)                                                 \
+  do {                                                                                  \
+    if (!(available)) {                                                                 \
       if (::rs::test::InCi()) FAIL() << why << " (CI is set: display tests must draw)"; \
-      GTEST_SKIP() << why;                                                           \
-    }                                                                                \
+      GTEST_SKIP() << why;                                                              \
+    }                                                                                   \
   } while (0)

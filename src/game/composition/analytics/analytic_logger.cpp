@@ -55,8 +55,8 @@ void AnalyticLogger::OnPlayerWeaponEvolved(WeaponKey weaponKey) {
 void AnalyticLogger::OnPlayerWeaponDataUpgraded(WeaponKey weaponKey, WeaponPartType partType) {
   const GameData* data = _gameData.Get();
   const int level = data ? data->GetCurrentWeaponLevel(partType) : 0;
-  Corvale::Analytics::LogProgress(
-      "upgrade", std::string(EnumName(weaponKey)) + "_" + std::string(EnumName(partType)) + "_" + std::to_string(level));
+  Corvale::Analytics::LogProgress("upgrade", std::string(EnumName(weaponKey)) + "_" + std::string(EnumName(partType)) +
+                                                 "_" + std::to_string(level));
 }
 
 }  // namespace game

@@ -31,8 +31,9 @@ void SrOptionsContainer::AbPanel() { Corvale::Analytics::ShowABTestPanel(); }
 void SrOptionsContainer::MediationDebugger() { Corvale::AdManager::Instance().ShowMediationDebugger(); }
 
 void SrOptionsContainer::RegisterWith(rs::debug::DebugPanel& panel) {
-  panel.AddProperty("currentLevel", "Level", [this] { return currentLevel(); },
-                    [this](int level) { setCurrentLevel(level); }, this, rs::debug::IntRange{0, 999});
+  panel.AddProperty(
+      "currentLevel", "Level", [this] { return currentLevel(); }, [this](int level) { setCurrentLevel(level); }, this,
+      rs::debug::IntRange{0, 999});
   panel.AddProperty(
       "killJolt", "Feedback",
       [this] {
@@ -43,9 +44,12 @@ void SrOptionsContainer::RegisterWith(rs::debug::DebugPanel& panel) {
         if (FeedbackOptions* feedback = _feedback.Get()) feedback->killJolt = on != 0;
       },
       this, rs::debug::IntRange{0, 1});
-  panel.AddAction("SwitchLevel", "", [this] { SwitchLevel(); }, this);
-  panel.AddAction("AbPanel", "", [this] { AbPanel(); }, this);
-  panel.AddAction("MediationDebugger", "", [this] { MediationDebugger(); }, this);
+  panel.AddAction(
+      "SwitchLevel", "", [this] { SwitchLevel(); }, this);
+  panel.AddAction(
+      "AbPanel", "", [this] { AbPanel(); }, this);
+  panel.AddAction(
+      "MediationDebugger", "", [this] { MediationDebugger(); }, this);
 }
 
 }  // namespace game

@@ -10,7 +10,8 @@ namespace game {
 void TweakpanelOptions::Inject(rs::di::Resolver& resolver) { _container = resolver.ResolveRef<SrOptionsContainer>(); }
 
 void TweakpanelOptions::OnCreate() {
-  if (SrOptionsContainer* container = _container.Get()) container->RegisterWith(GetWorld().System<rs::debug::DebugPanel>());
+  if (SrOptionsContainer* container = _container.Get())
+    container->RegisterWith(GetWorld().System<rs::debug::DebugPanel>());
 }
 
 }  // namespace game

@@ -25,8 +25,7 @@ bool LevelConfig::Read(ContentFile&& content) {
   if (root.Read("levelList", names, Need::Required)) {
     // A scene name becomes the path of its level file.
     for (size_t i = 0; i < names.size(); ++i)
-      if (!rs::files::IsPlainName(names[i]))
-        reader.NotAName(root.ItemPath("levelList", i), names[i]);
+      if (!rs::files::IsPlainName(names[i])) reader.NotAName(root.ItemPath("levelList", i), names[i]);
     if (names.size() < kMinimumLevels)
       reader.Error("levelList", fmt::format("needs at least {} level names, found {}", kMinimumLevels, names.size()));
   }

@@ -40,9 +40,12 @@ bool GameData::ReadStart(ContentFile&& content) {
   if (root.Read("savePath", path, Need::Required)) {
     // An empty name would save over the data folder itself; a path could save anywhere.
     bool blank = std::all_of(path.begin(), path.end(), [](unsigned char c) { return std::isspace(c); });
-    if (blank) savePath = std::string(kDefaultSavePath);
-    else if (rs::files::IsPlainName(path)) savePath = path;
-    else reader.NotAName("savePath", path);
+    if (blank)
+      savePath = std::string(kDefaultSavePath);
+    else if (rs::files::IsPlainName(path))
+      savePath = path;
+    else
+      reader.NotAName("savePath", path);
   }
   root.Read("currentWeapon", currentWeapon, Need::Required);
   root.Read("activatedWeaponParts", activatedWeaponParts, Need::Required);

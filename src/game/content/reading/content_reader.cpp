@@ -41,13 +41,16 @@ std::string ContentReader::Member(std::string_view path, std::string_view name) 
 std::string ContentReader::Item(std::string_view path, size_t index) { return fmt::format("{}[{}]", path, index); }
 
 void ContentReader::Error(std::string_view path, std::string_view what) {
-  _errors.push_back(path.empty() ? fmt::format("{}: {}", _source, what) : fmt::format("{}: {}: {}", _source, path, what));
+  _errors.push_back(path.empty() ? fmt::format("{}: {}", _source, what)
+                                 : fmt::format("{}: {}: {}", _source, path, what));
   rs::log::Error("{}", _errors.back());
 }
 
 void ContentReader::Warning(std::string_view path, std::string_view what) {
-  if (path.empty()) rs::log::Warning("{}: {}", _source, what);
-  else rs::log::Warning("{}: {}: {}", _source, path, what);
+  if (path.empty())
+    rs::log::Warning("{}: {}", _source, what);
+  else
+    rs::log::Warning("{}: {}: {}", _source, path, what);
 }
 
 void ContentReader::Expected(std::string_view path, std::string_view what, const Json& found) {
@@ -154,8 +157,10 @@ bool ContentReader::Passes(double value, Range limit, const Json& json, std::str
   const bool hasLow = limit.low != -std::numeric_limits<double>::infinity();
   const bool hasHigh = limit.high != std::numeric_limits<double>::infinity();
   std::string range;
-  if (hasLow && hasHigh && limit.lowInclusive) range = fmt::format("from {} to {}", limit.low, limit.high);
-  else if (hasLow) range = fmt::format("{} {}", limit.lowInclusive ? "at least" : "above", limit.low);
+  if (hasLow && hasHigh && limit.lowInclusive)
+    range = fmt::format("from {} to {}", limit.low, limit.high);
+  else if (hasLow)
+    range = fmt::format("{} {}", limit.lowInclusive ? "at least" : "above", limit.low);
   if (hasHigh && !(hasLow && limit.lowInclusive))
     range += fmt::format("{}at most {}", hasLow ? " and " : "", limit.high);
   Error(path, fmt::format("{} be {}, found {}", component ? "each component must" : "must", range,
@@ -181,7 +186,8 @@ ContentObject::ContentObject(ContentReader& reader, const Json& json, std::strin
 ContentObject::~ContentObject() {
   if (!_object) return;
   for (const auto& [key, value] : _object->items())
-    if (std::find(_known.begin(), _known.end(), key) == _known.end()) _reader.Warning(PathOf(key), "unknown key, ignored");
+    if (std::find(_known.begin(), _known.end(), key) == _known.end())
+      _reader.Warning(PathOf(key), "unknown key, ignored");
 }
 
 bool ContentObject::Has(std::string_view key) const { return _object && _object->contains(key); }

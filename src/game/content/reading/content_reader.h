@@ -85,7 +85,7 @@ struct Written {
   using Value = F;
 };
 template <typename F>
-  requires requires { typename F::Value; }
+requires requires { typename F::Value; }
 struct Written<F> {
   using Value = typename F::Value;
 };

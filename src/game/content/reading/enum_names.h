@@ -18,7 +18,7 @@ constexpr std::string_view EnumName(E value) {
   const auto& names = EnumNames<E>::names;
   const auto index = static_cast<int64_t>(value);
   return index >= 0 && index < static_cast<int64_t>(names.size()) ? names[static_cast<size_t>(index)]
-                                                                    : std::string_view();
+                                                                  : std::string_view();
 }
 
 template <typename E>

@@ -34,13 +34,12 @@ inline bool FromSaved(const rs::serial::Value& saved, int32_t& out, SavedValueEr
 }
 
 template <typename E>
-  requires std::is_enum_v<E>
-rs::serial::Value ToSaved(E value) {
+requires std::is_enum_v<E> rs::serial::Value ToSaved(E value) {
   return rs::serial::Value::Enum(std::string(EnumNames<E>::type), value);
 }
 // A number that names none of the enum's values does not fit.
 template <typename E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool FromSaved(const rs::serial::Value& saved, E& out, SavedValueError& error) {
   int32_t raw = 0;
   if (!rs::serial::GetEnum(saved, EnumNames<E>::type, raw, &error.message)) return false;
@@ -98,8 +97,7 @@ template <typename Owner, auto Member>
 RuntimeDataField<Owner> RuntimeData(std::string_view name) {
   using Asset = typename detail::MemberOf<Member>::Class;
   static_assert(std::is_base_of_v<Owner, Asset>);
-  return {name,
-          [](const Owner& asset) { return ToSaved(static_cast<const Asset&>(asset).*Member); },
+  return {name, [](const Owner& asset) { return ToSaved(static_cast<const Asset&>(asset).*Member); },
           [](Owner& asset, const rs::serial::Value& saved, SavedValueError& error) {
             return FromSaved(saved, static_cast<Asset&>(asset).*Member, error);
           }};

@@ -14,8 +14,10 @@ void PlaySoundAt(rs::World& world, std::string_view name, const glm::vec3& world
   const rs::Camera* camera = world.System<rs::VirtualCameraSystem>().ActiveCamera();
   const glm::vec3 screen = camera ? camera->WorldToScreenPoint(worldPosition) : glm::vec3(0.0f, 0.0f, -1.0f);
   // Behind the eye (or with no camera) the sound comes from the middle.
-  if (screen.z < 0.0f) audio.Play(name);
-  else audio.Play(name, {screen.x, screen.y});
+  if (screen.z < 0.0f)
+    audio.Play(name);
+  else
+    audio.Play(name, {screen.x, screen.y});
 }
 
 }  // namespace game

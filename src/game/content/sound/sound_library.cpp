@@ -22,8 +22,11 @@ namespace {
 
 using rs::audio::Wave;
 
-constexpr std::array<std::pair<std::string_view, Wave>, 5> kWaves{
-    {{"sine", Wave::Sine}, {"square", Wave::Square}, {"saw", Wave::Saw}, {"triangle", Wave::Triangle}, {"noise", Wave::Noise}}};
+constexpr std::array<std::pair<std::string_view, Wave>, 5> kWaves{{{"sine", Wave::Sine},
+                                                                   {"square", Wave::Square},
+                                                                   {"saw", Wave::Saw},
+                                                                   {"triangle", Wave::Triangle},
+                                                                   {"noise", Wave::Noise}}};
 
 // Reads a number over `out` and checks it lies in lo..hi; false on any fault.
 bool ReadIn(ContentObject& object, std::string_view key, float& out, float lo, float hi) {
@@ -176,8 +179,9 @@ bool ReadLoop(ContentObject& loop, rs::audio::MusicRecipe& recipe, float& volume
   const auto steps = static_cast<size_t>(rs::audio::LoopSteps(recipe));
   for (size_t i = 0; i < recipe.tracks.size(); ++i) {
     if (steps % recipe.tracks[i].steps.size() != 0) {
-      loop.Reader().Error(ContentReader::Member(loop.ItemPath("tracks", i), "pattern"),
-                          fmt::format("its {} steps do not divide the loop's {}", recipe.tracks[i].steps.size(), steps));
+      loop.Reader().Error(
+          ContentReader::Member(loop.ItemPath("tracks", i), "pattern"),
+          fmt::format("its {} steps do not divide the loop's {}", recipe.tracks[i].steps.size(), steps));
       return false;
     }
   }

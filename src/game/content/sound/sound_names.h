@@ -28,10 +28,10 @@ inline constexpr std::string_view kLevelWon = "level_won";
 inline constexpr std::string_view kLevelFailed = "level_failed";
 inline constexpr std::string_view kUiPress = "ui_press";
 
-inline constexpr std::array kAll{kShotPistol, kShotShotgun, kShotRifle, kRocketLaunch, kBlast,     kHitBody,
-                                 kHitHead,    kHitWood,     kHitMetal,  kEnemyDeath,   kCoinThrow, kCoinCollect,
-                                 kSpendTick,  kPurchase,    kEvolve,    kPlayerHurt,   kLevelWon,  kLevelFailed,
-                                 kUiPress};
+inline constexpr std::array kAll{kShotPistol, kShotShotgun, kShotRifle,   kRocketLaunch, kBlast,
+                                 kHitBody,    kHitHead,     kHitWood,     kHitMetal,     kEnemyDeath,
+                                 kCoinThrow,  kCoinCollect, kSpendTick,   kPurchase,     kEvolve,
+                                 kPlayerHurt, kLevelWon,    kLevelFailed, kUiPress};
 
 // The music loops: under a fight, and the calmer one of the start and upgrade screens.
 inline constexpr std::string_view kMusicFight = "fight";
@@ -40,9 +40,12 @@ inline constexpr std::string_view kMusicCalm = "calm";
 // Each weapon's own shot.
 constexpr std::string_view ShotSound(WeaponKey weapon) {
   switch (weapon) {
-    case WeaponKey::SHOTGUN: return kShotShotgun;
-    case WeaponKey::ASSAULT_RIFLE: return kShotRifle;
-    default: return kShotPistol;
+    case WeaponKey::SHOTGUN:
+      return kShotShotgun;
+    case WeaponKey::ASSAULT_RIFLE:
+      return kShotRifle;
+    default:
+      return kShotPistol;
   }
 }
 

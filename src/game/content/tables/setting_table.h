@@ -42,9 +42,9 @@ using FormatOr = std::conditional_t<std::is_void_v<Format>, T, Format>;
 // bound their values themselves (a flag, a name, a colour, a money count, hit points, a
 // coordinate within the world) and take none.
 template <typename Written>
-constexpr bool kNeedsRange = std::is_same_v<Written, float> || std::is_same_v<Written, int32_t> ||
-                             std::is_same_v<Written, glm::vec2> || std::is_same_v<Written, glm::vec3> ||
-                             std::is_same_v<Written, glm::vec4>;
+constexpr bool kNeedsRange =
+    std::is_same_v<Written, float> || std::is_same_v<Written, int32_t> || std::is_same_v<Written, glm::vec2> ||
+    std::is_same_v<Written, glm::vec3> || std::is_same_v<Written, glm::vec4>;
 
 // A placement keeps a target's health as a number for every kind; an entity's is whole.
 template <typename To, typename From>
@@ -58,28 +58,28 @@ To Converted(const From& value) {
 
 // A value of the tuning record only, written as Format (by default as its own type).
 template <typename Format = void, typename Tuning, typename T>
-  requires setting_table::kNeedsRange<setting_table::FormatOr<Format, T>>
+requires setting_table::kNeedsRange<setting_table::FormatOr<Format, T>>
 constexpr auto TuningValue(std::string_view key, T Tuning::*tuning, Range range) {
   using Written = setting_table::FormatOr<Format, T>;
   return Setting<Written, Tuning, T, std::nullptr_t, std::nullptr_t>{key, tuning, nullptr, nullptr, range};
 }
 template <typename Format = void, typename Tuning, typename T>
-  requires(!setting_table::kNeedsRange<setting_table::FormatOr<Format, T>>)
-constexpr auto TuningValue(std::string_view key, T Tuning::*tuning) {
+requires(!setting_table::kNeedsRange<setting_table::FormatOr<Format, T>>) constexpr auto TuningValue(
+    std::string_view key, T Tuning::*tuning) {
   using Written = setting_table::FormatOr<Format, T>;
   return Setting<Written, Tuning, T, std::nullptr_t, std::nullptr_t>{key, tuning, nullptr, nullptr, std::nullopt};
 }
 
 // A value the template puts on its component (`component`, a member of it or of a base).
 template <typename Format = void, typename Tuning, typename T, typename Component>
-  requires setting_table::kNeedsRange<setting_table::FormatOr<Format, T>>
+requires setting_table::kNeedsRange<setting_table::FormatOr<Format, T>>
 constexpr auto ComponentValue(std::string_view key, T Tuning::*tuning, Component component, Range range) {
   using Written = setting_table::FormatOr<Format, T>;
   return Setting<Written, Tuning, T, std::nullptr_t, Component>{key, tuning, nullptr, component, range};
 }
 template <typename Format = void, typename Tuning, typename T, typename Component>
-  requires(!setting_table::kNeedsRange<setting_table::FormatOr<Format, T>>)
-constexpr auto ComponentValue(std::string_view key, T Tuning::*tuning, Component component) {
+requires(!setting_table::kNeedsRange<setting_table::FormatOr<Format, T>>) constexpr auto ComponentValue(
+    std::string_view key, T Tuning::*tuning, Component component) {
   using Written = setting_table::FormatOr<Format, T>;
   return Setting<Written, Tuning, T, std::nullptr_t, Component>{key, tuning, nullptr, component, std::nullopt};
 }
@@ -87,7 +87,7 @@ constexpr auto ComponentValue(std::string_view key, T Tuning::*tuning, Component
 // A value the template puts on its component (`component`, a member of it or of a base, or
 // nullptr), which a level placement may set for its instance.
 template <typename Format = void, typename Tuning, typename T, typename Placed, typename Component>
-  requires setting_table::kNeedsRange<setting_table::FormatOr<Format, T>>
+requires setting_table::kNeedsRange<setting_table::FormatOr<Format, T>>
 constexpr auto PlacedValue(std::string_view key, T Tuning::*tuning, std::optional<Placed> PlacementValues::*placement,
                            Component component, Range range) {
   using Written = setting_table::FormatOr<Format, T>;
@@ -95,9 +95,8 @@ constexpr auto PlacedValue(std::string_view key, T Tuning::*tuning, std::optiona
   return Setting<Written, Tuning, T, Placement, Component>{key, tuning, placement, component, range};
 }
 template <typename Format = void, typename Tuning, typename T, typename Placed, typename Component>
-  requires(!setting_table::kNeedsRange<setting_table::FormatOr<Format, T>>)
-constexpr auto PlacedValue(std::string_view key, T Tuning::*tuning, std::optional<Placed> PlacementValues::*placement,
-                           Component component) {
+requires(!setting_table::kNeedsRange<setting_table::FormatOr<Format, T>>) constexpr auto PlacedValue(
+    std::string_view key, T Tuning::*tuning, std::optional<Placed> PlacementValues::*placement, Component component) {
   using Written = setting_table::FormatOr<Format, T>;
   using Placement = std::optional<Placed> PlacementValues::*;
   return Setting<Written, Tuning, T, Placement, Component>{key, tuning, placement, component, std::nullopt};
@@ -151,7 +150,8 @@ void ReadPlacementValue(ContentObject& reader, const Table& table, std::string_v
     if constexpr (Row::kPlaced) {
       if (row.key != key) return;
       using Placed = typename std::remove_reference_t<decltype(values.*row.placement)>::value_type;
-      std::optional<ValueOf<typename Row::Format>> value = reader.Get<typename Row::Format>(key, Need::Optional, row.limit);
+      std::optional<ValueOf<typename Row::Format>> value =
+          reader.Get<typename Row::Format>(key, Need::Optional, row.limit);
       values.*row.placement = value ? std::optional<Placed>(setting_table::Converted<Placed>(*value)) : std::nullopt;
     }
   });

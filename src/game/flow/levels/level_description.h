@@ -18,7 +18,7 @@
 namespace game {
 
 struct FloorDescription {
-  glm::vec3 center{0.0f};  // the floor's top is at center.y
+  glm::vec3 center{0.0f};         // the floor's top is at center.y
   glm::vec2 size{30.0f, 100.0f};  // extent along x and z
   glm::vec3 color{0.5f};
 };
@@ -101,8 +101,8 @@ enum class StageKind { Fight, Evolve };
 
 struct StageDescription {
   StageKind kind = StageKind::Fight;
-  std::string name;  // the stage's scene-object name; "Stage_<n>" when not given
-  std::vector<MovementDescription> moves;  // the opening moves, in order
+  std::string name;                           // the stage's scene-object name; "Stage_<n>" when not given
+  std::vector<MovementDescription> moves;     // the opening moves, in order
   std::vector<PlacementDescription> enemies;  // the enemy group: the stage is won when all are dead
   // Chests and safes standing with the stage for the coins they pay. The stage never waits for
   // them: a player gets no sign that a box holds a fight up, so none may.

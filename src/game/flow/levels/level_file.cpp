@@ -41,9 +41,7 @@ struct EnumNames<MoveType> {
 namespace {
 
 // The yaw that faces along `direction` on the ground plane (0 faces -z, 90 faces -x).
-float YawFacing(glm::vec2 directionXZ) {
-  return glm::degrees(std::atan2(-directionXZ.x, -directionXZ.y));
-}
+float YawFacing(glm::vec2 directionXZ) { return glm::degrees(std::atan2(-directionXZ.x, -directionXZ.y)); }
 
 FloorDescription ReadFloor(ContentObject& environment) {
   FloorDescription floor;

@@ -46,7 +46,8 @@ std::optional<std::string> Obstacle(const EnvironmentDescription& environment, g
     const WallDescription& wall = environment.walls[i];
     const glm::vec2 along = wall.to - wall.from;
     const float t = std::clamp(glm::dot(at - wall.from, along) / glm::dot(along, along), 0.0f, 1.0f);
-    if (glm::length(at - (wall.from + along * t)) < wall.thickness / 2 + margin) return fmt::format("environment.walls[{}]", i);
+    if (glm::length(at - (wall.from + along * t)) < wall.thickness / 2 + margin)
+      return fmt::format("environment.walls[{}]", i);
   }
   return std::nullopt;
 }
@@ -54,7 +55,8 @@ std::optional<std::string> Obstacle(const EnvironmentDescription& environment, g
 std::optional<std::string> FirstObstacle(const EnvironmentDescription& environment, const Walk& walk, float margin) {
   const int samples = std::max(1, static_cast<int>(glm::length(walk.to - walk.from) / 0.2f));
   for (int i = 0; i <= samples; ++i)
-    if (auto hit = Obstacle(environment, glm::mix(walk.from, walk.to, static_cast<float>(i) / samples), margin)) return hit;
+    if (auto hit = Obstacle(environment, glm::mix(walk.from, walk.to, static_cast<float>(i) / samples), margin))
+      return hit;
   return std::nullopt;
 }
 
@@ -107,16 +109,19 @@ void CheckLevelLayout(const LevelDescription& level, std::string_view source, st
       const glm::vec2 offset = at - pose.position;
       const float distance = glm::length(offset);
       if (distance < rules.nearest || distance > rules.farthest)
-        problem(path, fmt::format("stands {:.1f} units from where the stage's moves leave the player {}; keep it {:g} to {:g}",
-                                  distance, Point(pose.position), rules.nearest, rules.farthest));
+        problem(path, fmt::format(
+                          "stands {:.1f} units from where the stage's moves leave the player {}; keep it {:g} to {:g}",
+                          distance, Point(pose.position), rules.nearest, rules.farthest));
       const float cosine = distance > 0.0f ? glm::dot(offset / distance, Forward(pose.yaw)) : 1.0f;
       const float angle = glm::degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f)));
       if (angle > rules.widestDegrees)
-        problem(path, fmt::format("stands {:.0f} degrees off the view's centre (at most {:g}): out of view it never walks",
-                                  angle, rules.widestDegrees));
+        problem(path,
+                fmt::format("stands {:.0f} degrees off the view's centre (at most {:g}): out of view it never walks",
+                            angle, rules.widestDegrees));
       if (!onFloor(at)) problem(path, "stands off the floor");
     };
-    for (size_t b = 0; b < stage.moneyBoxes.size(); ++b) inView(stage.moneyBoxes[b], fmt::format("{}.moneyBoxes[{}]", stagePath, b));
+    for (size_t b = 0; b < stage.moneyBoxes.size(); ++b)
+      inView(stage.moneyBoxes[b], fmt::format("{}.moneyBoxes[{}]", stagePath, b));
     for (size_t e = 0; e < stage.enemies.size(); ++e) {
       const PlacementDescription& member = stage.enemies[e];
       const std::string path = fmt::format("{}.enemies[{}]", stagePath, e);

@@ -13,10 +13,10 @@
 namespace game {
 
 struct LevelLayoutRules {
-  float nearest = 12.0f;      // units from the player's stop to a group member
+  float nearest = 12.0f;  // units from the player's stop to a group member
   float farthest = 25.0f;
   float widestDegrees = 17.0f;
-  float bodyMargin = 0.4f;    // clearance of a walk from walls and shapes
+  float bodyMargin = 0.4f;  // clearance of a walk from walls and shapes
 };
 
 void CheckLevelLayout(const LevelDescription& level, std::string_view source, std::vector<std::string>& problems,

@@ -34,7 +34,8 @@ std::optional<StageEventRef> ReadStageEvent(ContentObject& owner, std::string_vi
   std::optional<StageEventKind> event = reader.Get<StageEventKind>("event", Need::Required);
   if (!stage || !event) return std::nullopt;
   if (*stage < 0 || *stage >= stageCount) {
-    owner.Reader().Error(reader.PathOf("stage"), fmt::format("no stage {} in a level of {} stages", *stage, stageCount));
+    owner.Reader().Error(reader.PathOf("stage"),
+                         fmt::format("no stage {} in a level of {} stages", *stage, stageCount));
     return std::nullopt;
   }
   return StageEventRef{*stage, *event};
@@ -107,8 +108,10 @@ std::vector<ValueKey> AllValues() {
     for (const ValueKey& value : info.values) {
       auto same = [&](const ValueKey& known) { return known.name == value.name; };
       auto known = std::find_if(all.begin(), all.end(), same);
-      if (known == all.end()) all.push_back(value);
-      else *known = value;
+      if (known == all.end())
+        all.push_back(value);
+      else
+        *known = value;
     }
   }
   return all;
@@ -126,14 +129,16 @@ const TemplateInfo* FindTemplate(std::string_view name) {
 // Why a known template cannot stand in `list`, and where it goes instead.
 std::string WrongList(const TemplateInfo& info, PlacementList list) {
   switch (info.list) {
-    case PlacementList::Enemies: return fmt::format("\"{}\" belongs in a stage's enemies", info.name);
+    case PlacementList::Enemies:
+      return fmt::format("\"{}\" belongs in a stage's enemies", info.name);
     case PlacementList::MoneyBoxes:
       // In a group a box would hold the fight until broken, with nothing telling the player.
       if (list == PlacementList::Enemies)
         return fmt::format("\"{}\" would hold the stage until it is broken; place it under the stage's moneyBoxes",
                            info.name);
       return fmt::format("\"{}\" belongs in a stage's moneyBoxes", info.name);
-    case PlacementList::Props: break;
+    case PlacementList::Props:
+      break;
   }
   return fmt::format("\"{}\" is a level prop; place it under props", info.name);
 }

@@ -13,18 +13,24 @@ namespace {
 
 const char* EventName(StageEventKind kind) {
   switch (kind) {
-    case StageEventKind::OnStageActive: return "OnStageActive";
-    case StageEventKind::OnStartingMovementSequenceComplete: return "OnStartingMovementSequenceComplete";
-    case StageEventKind::OnStageDisable: return "OnStageDisable";
+    case StageEventKind::OnStageActive:
+      return "OnStageActive";
+    case StageEventKind::OnStartingMovementSequenceComplete:
+      return "OnStartingMovementSequenceComplete";
+    case StageEventKind::OnStageDisable:
+      return "OnStageDisable";
   }
   return "?";
 }
 
 rs::Event<>& StageEvent(BasicStageRoot& stage, StageEventKind kind) {
   switch (kind) {
-    case StageEventKind::OnStartingMovementSequenceComplete: return stage.OnStartingMovementSequenceComplete;
-    case StageEventKind::OnStageDisable: return stage.OnStageDisable;
-    case StageEventKind::OnStageActive: break;
+    case StageEventKind::OnStartingMovementSequenceComplete:
+      return stage.OnStartingMovementSequenceComplete;
+    case StageEventKind::OnStageDisable:
+      return stage.OnStageDisable;
+    case StageEventKind::OnStageActive:
+      break;
   }
   return stage.OnStageActive;
 }
@@ -43,7 +49,8 @@ void Hook(Door& door, const StageEventRef& cue, void (Door::*action)(), std::spa
 
 }  // namespace
 
-void ApplyPropPlacement(rs::SceneObject& prop, const PlacementValues& values, std::span<const rs::Ref<BaseStage>> stages) {
+void ApplyPropPlacement(rs::SceneObject& prop, const PlacementValues& values,
+                        std::span<const rs::Ref<BaseStage>> stages) {
   if (auto* barrel = prop.GetComponent<ExplosiveBarrel>()) ApplyPlacement(kBarrelSettings, values, *barrel);
   if (auto* box = prop.GetComponent<DestructibleBox>()) ApplyPlacement(kBoxSettings, values, *box);
   if (auto* pile = prop.GetComponent<WoodLogs>()) ApplyPlacement(kLogPileSettings, values, *pile);

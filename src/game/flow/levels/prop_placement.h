@@ -17,6 +17,7 @@ class BaseStage;
 // Applies the values that are set to the prop spawned at `prop` (a root from
 // RegisterPropTemplates). A door's openOn / closeOn name a stage of `stages` by index, which
 // must be a fighting stage; a bad reference is logged and the door stays as it is.
-void ApplyPropPlacement(rs::SceneObject& prop, const PlacementValues& values, std::span<const rs::Ref<BaseStage>> stages);
+void ApplyPropPlacement(rs::SceneObject& prop, const PlacementValues& values,
+                        std::span<const rs::Ref<BaseStage>> stages);
 
 }  // namespace game

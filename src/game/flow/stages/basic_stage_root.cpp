@@ -44,7 +44,8 @@ void BasicStageRoot::Init(PlayerPositionController* positionController, Currency
 }
 
 void BasicStageRoot::OnDestroy() {
-  if (EnemyMover* mover = _subscribedMover.Get()) mover->OnAllEnemiesDead.Unsubscribe(this, &BasicStageRoot::OnAllEnemiesDead);
+  if (EnemyMover* mover = _subscribedMover.Get())
+    mover->OnAllEnemiesDead.Unsubscribe(this, &BasicStageRoot::OnAllEnemiesDead);
   if (PlayerHealthController* health = _playerHealthController.Get())
     health->OnPlayerDead.Unsubscribe(this, &BasicStageRoot::OnPlayerDead);
 }

@@ -67,8 +67,10 @@ void AmmoPanel::RebuildColumn() {
       return;
     }
     // Icon i stands for shot i + 1, which the weapon fires as a rocket when i is a multiple of k.
-    if (k != 0 && i != 0 && i % k == 0) icon->SwitchRocket();
-    else icon->SwitchBullet();
+    if (k != 0 && i != 0 && i % k == 0)
+      icon->SwitchRocket();
+    else
+      icon->SwitchBullet();
     _ammo.emplace_back(icon);
   }
   Align(1.0f);
@@ -81,8 +83,10 @@ void AmmoPanel::ResetColumn() {
   for (size_t i = 0; i < _ammo.size(); ++i) {
     AmmoUI* icon = _ammo[i].Get();
     if (!icon) continue;
-    if (static_cast<int32_t>(i) < _ammoVisualStartIndex) icon->SpentBullet();
-    else icon->ActiveBullet();
+    if (static_cast<int32_t>(i) < _ammoVisualStartIndex)
+      icon->SpentBullet();
+    else
+      icon->ActiveBullet();
   }
   Align(1.0f);
 }
@@ -95,8 +99,10 @@ void AmmoPanel::OnWeaponFired() {
     const size_t slot = static_cast<size_t>(_nextAmmoSpentAnimIndex) % ammoSpentAnimPool.size();
     if (AmmoUI* flight = ammoSpentAnimPool[slot].Get()) {
       flight->KillCurrentAnimation();
-      if (fired->isRocket) flight->SwitchRocket();
-      else flight->SwitchBullet();
+      if (fired->isRocket)
+        flight->SwitchRocket();
+      else
+        flight->SwitchBullet();
       flight->GetTransform().SetPosition(fired->GetTransform().Position());
       flight->DoSpendFlipAndAutoDisable();
     }

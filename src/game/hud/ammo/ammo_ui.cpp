@@ -27,8 +27,10 @@ void AmmoUI::SwitchRocket() {
 }
 
 void AmmoUI::ShowMatchingSprite() {
-  if (_isSpent) SpentBullet();
-  else ActiveBullet();
+  if (_isSpent)
+    SpentBullet();
+  else
+    ActiveBullet();
 }
 
 // The fade is keyed to the transform too, so one kill stops the whole flight.
@@ -62,11 +64,12 @@ void AmmoUI::DoSpendFlipAndAutoDisable() {
   if (!face) return;
   rs::Ref<rs::ui::Image> faceRef(face);
   tweens
-      .To(rs::tween::TweenTarget(&transform, Object()), [faceRef] { return faceRef ? faceRef->color.a : 0.0f; },
-           [faceRef](float alpha) {
-             if (faceRef) faceRef->color.a = alpha;
-           },
-           0.0f, f.seconds)
+      .To(
+          rs::tween::TweenTarget(&transform, Object()), [faceRef] { return faceRef ? faceRef->color.a : 0.0f; },
+          [faceRef](float alpha) {
+            if (faceRef) faceRef->color.a = alpha;
+          },
+          0.0f, f.seconds)
       .SetEase(rs::tween::Ease::InSine);
 }
 

@@ -30,9 +30,9 @@ HitFeedbackPanel& BuildHitFeedback(rs::World& world, rs::Transform& canvas, cons
     HitFeedbackPanel::Piece piece;
     piece.group = &marker.Object().AddComponent<rs::ui::CanvasGroup>();
     for (const glm::vec2 corner : {glm::vec2(1, 1), glm::vec2(-1, 1), glm::vec2(-1, -1), glm::vec2(1, -1)}) {
-      rs::ui::Image& line = MakeImage(world, marker.GetTransform(), "Stroke",
-                                      At(kCentre, {tuning.markerStroke, stroke}, corner * (reach * 0.7071f)),
-                                      "white", palette::kWhite);
+      rs::ui::Image& line =
+          MakeImage(world, marker.GetTransform(), "Stroke",
+                    At(kCentre, {tuning.markerStroke, stroke}, corner * (reach * 0.7071f)), "white", palette::kWhite);
       line.raycastTarget = false;
       line.GetTransform().SetLocalRotation(
           glm::angleAxis(glm::radians(corner.x * corner.y > 0.0f ? -45.0f : 45.0f), glm::vec3(0, 0, 1)));
@@ -41,8 +41,9 @@ HitFeedbackPanel& BuildHitFeedback(rs::World& world, rs::Transform& canvas, cons
     panel.markers.push_back(std::move(piece));
   }
   for (int32_t i = 0; i < tuning.numberPoolSize; ++i) {
-    rs::ui::Text& label = MakeLabel(world, t, "DamageNumber", {point.anchorMin, point.anchorMax, kCentre, {400.0f, 160.0f}, {}},
-                                    "0", tuning.numberFontSize);
+    rs::ui::Text& label =
+        MakeLabel(world, t, "DamageNumber", {point.anchorMin, point.anchorMax, kCentre, {400.0f, 160.0f}, {}}, "0",
+                  tuning.numberFontSize);
     label.effect = rs::ui::TextEffect::Outline;
     label.effectColor = palette::kInk;
     label.effectDistance = {6.0f, 0.0f};

@@ -12,8 +12,8 @@
 namespace game {
 
 struct CoinFeedbackTuning {
-  float bumpScale = 0.0f;     // the counter's punch, as a share of its size
-  float bumpSeconds = 0.0f;   // how long a punch takes to settle
+  float bumpScale = 0.0f;         // the counter's punch, as a share of its size
+  float bumpSeconds = 0.0f;       // how long a punch takes to settle
   float tickResetSeconds = 0.0f;  // a pause this long between coins starts the pitch again
 };
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "game/content/signals/game_signals.h"
 #include "game/hud/feedback/feedback_options.h"
 #include "game/world/time/game_speed.h"
-#include "game/content/signals/game_signals.h"
 #include "platform/core/world.h"
 #include "platform/di/container.h"
 #include "platform/render/camera.h"
@@ -72,9 +72,9 @@ void HitFeedbackPanel::OnEnemyHit(EnemyHit hit) {
   const rs::Camera* camera = GetWorld().System<rs::VirtualCameraSystem>().ActiveCamera();
   // A hit with no camera to see it by shows where the screen's middle is.
   const rs::Screen& size = GetWorld().GetScreen();
-  const glm::vec3 screen = camera ? camera->WorldToScreenPoint(hit.point)
-                                  : glm::vec3(0.5f * static_cast<float>(size.width),
-                                              0.5f * static_cast<float>(size.height), 0.0f);
+  const glm::vec3 screen =
+      camera ? camera->WorldToScreenPoint(hit.point)
+             : glm::vec3(0.5f * static_cast<float>(size.width), 0.5f * static_cast<float>(size.height), 0.0f);
 
   if (Piece* marker = Launch(markers, _nextMarker, screen, 0.0f)) {
     const glm::vec4 color = hit.headShot ? tuning.headMarkerColor : tuning.markerColor;

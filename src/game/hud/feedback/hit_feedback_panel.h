@@ -31,10 +31,10 @@ class HitFeedbackPanel : public rs::Component {
 
   struct Piece {
     rs::Ref<rs::ui::CanvasGroup> group;
-    rs::Ref<rs::ui::Text> label;  // the numbers' only
+    rs::Ref<rs::ui::Text> label;                    // the numbers' only
     std::vector<rs::Ref<rs::ui::Graphic>> strokes;  // the markers' only, tinted per hit
-    glm::vec3 start{0.0f};        // local position it appeared at
-    float age = -1.0f;            // real seconds on show; below 0 when idle
+    glm::vec3 start{0.0f};                          // local position it appeared at
+    float age = -1.0f;                              // real seconds on show; below 0 when idle
   };
 
   HitFeedbackTuning tuning;

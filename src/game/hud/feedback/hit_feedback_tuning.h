@@ -22,8 +22,8 @@ struct HitFeedbackTuning {
   float numberFontSize = 0.0f;
   float headNumberFontSize = 0.0f;
   float numberSeconds = 0.0f;
-  float numberRise = 0.0f;  // how far a number floats up over its life
-  float numberPop = 0.0f;   // the scale a number starts at
+  float numberRise = 0.0f;    // how far a number floats up over its life
+  float numberPop = 0.0f;     // the scale a number starts at
   float numberOffset = 0.0f;  // above the hit point, so the marker stays readable
   glm::vec4 numberColor{0.0f};
   glm::vec4 headNumberColor{0.0f};

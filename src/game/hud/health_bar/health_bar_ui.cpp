@@ -63,14 +63,15 @@ void HealthBarUI::SetFill(float ratio) {
   // Negative while health remains: the sprite's pivot decides which edge stays put.
   sprite->size.x = a * maxWidth - maxWidth;
   // Between the bands (a ratio just above 0.33) the colour stays what it was.
-  if (ratio > 0.66f) sprite->color = kGreen;
-  else if (ratio > 0.33f && a < 0.66f) sprite->color = kOrange;
-  else if (ratio < 0.33f) sprite->color = kRed;
+  if (ratio > 0.66f)
+    sprite->color = kGreen;
+  else if (ratio > 0.33f && a < 0.66f)
+    sprite->color = kOrange;
+  else if (ratio < 0.33f)
+    sprite->color = kRed;
 }
 
-void HealthBarUI::Start() {
-  _mainCamera = GetWorld().System<rs::VirtualCameraSystem>().ActiveCamera();
-}
+void HealthBarUI::Start() { _mainCamera = GetWorld().System<rs::VirtualCameraSystem>().ActiveCamera(); }
 
 // After every update, so the bar sits where the head and the camera ended the frame.
 void HealthBarUI::LateUpdate() {

@@ -75,9 +75,12 @@ rs::Routine LevelProgressPanel::Refresh() {
     ProgressUI* marker = _progress[k].Get();
     if (!marker) continue;
     const int index = static_cast<int>(k);
-    if (index < current) marker->SetCompleted();
-    else if (index == current) marker->SetCurrent();
-    else marker->SetDisabled();
+    if (index < current)
+      marker->SetCompleted();
+    else if (index == current)
+      marker->SetCurrent();
+    else
+      marker->SetDisabled();
   }
 }
 

@@ -62,8 +62,8 @@ void CurrencyPanel::Land(int32_t released) {
   _heldBack = std::max(0, _heldBack - std::max(released, 0));
   rs::World& world = GetWorld();
   const double now = world.GetClock().RealTime();
-  _tickStep = now - _lastTick > tuning.tickResetSeconds ? 0
-                                                         : std::min(_tickStep + 1, static_cast<int>(_tickNames.size()) - 1);
+  _tickStep =
+      now - _lastTick > tuning.tickResetSeconds ? 0 : std::min(_tickStep + 1, static_cast<int>(_tickNames.size()) - 1);
   _lastTick = now;
   PlaySound(world, _tickNames[static_cast<size_t>(_tickStep)]);
   _bumpAge = 0.0f;

@@ -34,19 +34,20 @@ void BuildErrorScreen(rs::World& world, const std::string& levelName, const std:
   rs::Transform& card = MakePanel(world, root, "ErrorPanel", At(kCentre, {900.0f, 1100.0f}), kCard).GetTransform();
   MakePanel(world, card, "Ribbon", At(kTop, {620.0f, 130.0f}, {0.0f, 52.0f}), palette::kOrange);
   MakeLabel(world, card, "RibbonText", At(kTop, {600.0f, 130.0f}, {0.0f, 52.0f}), "OOPS!", 64.0f);
-  rs::ui::Text& title =
-      MakeLabel(world, card, "Headline", At(kTop, {820.0f, 220.0f}, {0.0f, -130.0f}), "THIS LEVEL\nCOULD NOT LOAD", 76.0f);
+  rs::ui::Text& title = MakeLabel(world, card, "Headline", At(kTop, {820.0f, 220.0f}, {0.0f, -130.0f}),
+                                  "THIS LEVEL\nCOULD NOT LOAD", 76.0f);
   title.effect = rs::ui::TextEffect::Outline;
   title.effectColor = palette::kInk;
   title.effectDistance = {5.0f, 0.0f};
 
   std::string details = levelName;
   for (const std::string& problem : problems) details += "\n" + problem;
-  rs::ui::Text& message = MakeLabel(world, card, "Message", At(kCentre, {780.0f, 460.0f}, {0.0f, 0.0f}), details, 40.0f);
+  rs::ui::Text& message =
+      MakeLabel(world, card, "Message", At(kCentre, {780.0f, 460.0f}, {0.0f, 0.0f}), details, 40.0f);
   message.wrap = true;
 
-  rs::ui::Button& skip = MakeButton(world, card, "SkipButton", At(kBottom, {560.0f, 150.0f}, {0.0f, 70.0f}),
-                                    button, palette::kGold, palette::kInk);
+  rs::ui::Button& skip = MakeButton(world, card, "SkipButton", At(kBottom, {560.0f, 150.0f}, {0.0f, 70.0f}), button,
+                                    palette::kGold, palette::kInk);
   skip.onClick.Subscribe(&skip, &skip, std::move(onSkip));
 }
 

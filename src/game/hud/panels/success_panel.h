@@ -27,8 +27,8 @@ class SuccessPanel : public rs::Component {
     rs::Ref<rs::Transform> transform;
     glm::vec2 velocity{0.0f};  // confetti only, reference units a second
     float spin = 0.0f;
-    int32_t carries = 0;   // coins only: the money it hands to the counter
-    float age = -1.0f;     // real seconds; below 0 when idle (a coin waits with a negative age)
+    int32_t carries = 0;  // coins only: the money it hands to the counter
+    float age = -1.0f;    // real seconds; below 0 when idle (a coin waits with a negative age)
   };
 
   rs::Ref<rs::ui::CanvasGroup> canvasGroup;

@@ -39,10 +39,7 @@ void DamageFlash::OnPlayerTakeDamage() {
     if (rs::ui::CanvasGroup* g = ref.Get()) g->alpha = alpha;
   };
   tweens.To(target, get, set, peakAlpha, riseSeconds).SetEase(rs::tween::Ease::OutQuad).SetUpdate(true);
-  tweens.To(target, get, set, 0.0f, fadeSeconds)
-      .SetDelay(riseSeconds)
-      .SetEase(rs::tween::Ease::InQuad)
-      .SetUpdate(true);
+  tweens.To(target, get, set, 0.0f, fadeSeconds).SetDelay(riseSeconds).SetEase(rs::tween::Ease::InQuad).SetUpdate(true);
 }
 
 }  // namespace game

@@ -22,7 +22,6 @@
 #include "game/widgets/ui_pulse.h"
 #include "platform/ui/canvas_group.h"
 
-
 namespace game {
 
 namespace {
@@ -34,8 +33,8 @@ constexpr float kAmmoColumnBottom = 400.0f;  // above the mode switch button
 
 // The crosshair that marks the first enemy, with a tapping hand beside it.
 rs::Transform& BuildStartHint(rs::World& world, rs::Transform& parent) {
-  rs::ui::UiRect& hint =
-      MakeRect(world, parent, "StartCrossHair", {{0.0f, 0.0f}, {0.0f, 0.0f}, kCentre, {170.0f, 170.0f}, {540.0f, 1100.0f}});
+  rs::ui::UiRect& hint = MakeRect(world, parent, "StartCrossHair",
+                                  {{0.0f, 0.0f}, {0.0f, 0.0f}, kCentre, {170.0f, 170.0f}, {540.0f, 1100.0f}});
   rs::ui::Image& ring = MakeImage(world, hint.GetTransform(), "Ring", Fill(), "crosshair", palette::kWhite);
   ring.raycastTarget = false;
   ring.Object().AddComponent<UiPulse>().scale = 1.12f;
@@ -53,8 +52,9 @@ TapToPlayPanel& BuildTapToPlay(rs::World& world, rs::Transform& canvas) {
   rs::ui::UiRect& panel = MakeRect(world, canvas, "TapToPlayPanel", Fill());
   auto& tapToPlay = panel.Object().AddComponent<TapToPlayPanel>();
   tapToPlay.crossHair = rs::TransformRef(&BuildStartHint(world, panel.GetTransform()));
-  rs::ui::Text& label = MakeLabel(world, panel.GetTransform(), "TapToPlayText",
-                                  {kBottom, kBottom, kCentre, {1000.0f, 170.0f}, {0.0f, 420.0f}}, "TAP TO PLAY", 124.0f);
+  rs::ui::Text& label =
+      MakeLabel(world, panel.GetTransform(), "TapToPlayText",
+                {kBottom, kBottom, kCentre, {1000.0f, 170.0f}, {0.0f, 420.0f}}, "TAP TO PLAY", 124.0f);
   label.effect = rs::ui::TextEffect::Outline;
   label.effectColor = palette::kInk;
   label.effectDistance = {7.0f, 0.0f};
@@ -73,17 +73,19 @@ CurrencyBuild BuildCurrency(rs::World& world, rs::Transform& canvas, const HudTu
   rs::ui::UiRect& root = MakeRect(world, canvas, "CurrencyPanel", At(kTopRight, {330.0f, 92.0f}, {-30.0f, -40.0f}));
   rs::Transform& t = root.GetTransform();
   MakePanel(world, t, "Track", Fill(), palette::kGlass).raycastTarget = false;
-  rs::ui::Image& fill = MakeImage(world, t, "Fill", {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-48.0f, -44.0f}, {14.0f, 0.0f}},
-                                  "white", {palette::kGold.r, palette::kGold.g, palette::kGold.b, 0.55f});
+  rs::ui::Image& fill =
+      MakeImage(world, t, "Fill", {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-48.0f, -44.0f}, {14.0f, 0.0f}}, "white",
+                {palette::kGold.r, palette::kGold.g, palette::kGold.b, 0.55f});
   fill.type = rs::ui::ImageType::Filled;
   fill.fillMethod = rs::ui::FillMethod::Horizontal;
   fill.fillAmount = 0.0f;
   fill.raycastTarget = false;
-  rs::ui::Text& amount = MakeLabel(world, t, "Amount", {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-110.0f, 0.0f}, {30.0f, 0.0f}},
-                                   "0", 64.0f);
+  rs::ui::Text& amount =
+      MakeLabel(world, t, "Amount", {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-110.0f, 0.0f}, {30.0f, 0.0f}}, "0", 64.0f);
   amount.horizontalAlign = rs::ui::HorizontalAlign::Right;
-  rs::ui::Image& coin = MakeImage(world, t, "Coin", {{0.0f, 0.5f}, {0.0f, 0.5f}, kCentre, {100.0f, 100.0f}, {-4.0f, 0.0f}},
-                                  "coin", palette::kWhite);
+  rs::ui::Image& coin =
+      MakeImage(world, t, "Coin", {{0.0f, 0.5f}, {0.0f, 0.5f}, kCentre, {100.0f, 100.0f}, {-4.0f, 0.0f}}, "coin",
+                palette::kWhite);
   coin.raycastTarget = false;
 
   auto& panel = root.Object().AddComponent<CurrencyPanel>();
@@ -96,10 +98,13 @@ CurrencyBuild BuildCurrency(rs::World& world, rs::Transform& canvas, const HudTu
 
 // Top left: the sound switch, a glass button showing a speaker or a crossed-out one.
 PreferenceToggle& BuildSoundButton(rs::World& world, rs::Transform& canvas) {
-  rs::ui::Image& face = MakePanel(world, canvas, "SoundButton", At(kTopLeft, {112.0f, 112.0f}, {84.0f, -226.0f}), palette::kGlass);
+  rs::ui::Image& face =
+      MakePanel(world, canvas, "SoundButton", At(kTopLeft, {112.0f, 112.0f}, {84.0f, -226.0f}), palette::kGlass);
   auto& button = face.Object().AddComponent<rs::ui::Button>();
-  rs::ui::Image& on = MakeImage(world, face.GetTransform(), "On", At(kCentre, {76.0f, 76.0f}), "sound_on", palette::kWhite);
-  rs::ui::Image& off = MakeImage(world, face.GetTransform(), "Off", At(kCentre, {76.0f, 76.0f}), "sound_off", palette::kWhite);
+  rs::ui::Image& on =
+      MakeImage(world, face.GetTransform(), "On", At(kCentre, {76.0f, 76.0f}), "sound_on", palette::kWhite);
+  rs::ui::Image& off =
+      MakeImage(world, face.GetTransform(), "Off", At(kCentre, {76.0f, 76.0f}), "sound_off", palette::kWhite);
   on.raycastTarget = off.raycastTarget = false;
   auto& toggle = face.Object().AddComponent<PreferenceToggle>(kSoundSwitch);
   toggle.activeRoot = &on.Object();
@@ -111,13 +116,16 @@ PreferenceToggle& BuildSoundButton(rs::World& world, rs::Transform& canvas) {
 // Top right under the money counter, in its style: a dark pill holding the heart and the health
 // pips, clear of the mission label, the haptics switch and the street where the enemies walk.
 PlayerHealthPanel& BuildPlayerHealth(rs::World& world, rs::Transform& canvas) {
-  rs::ui::UiRect& root = MakeRect(world, canvas, "PlayerHealthPanel", At(kTopRight, {270.0f, 92.0f}, {-30.0f, -156.0f}));
+  rs::ui::UiRect& root =
+      MakeRect(world, canvas, "PlayerHealthPanel", At(kTopRight, {270.0f, 92.0f}, {-30.0f, -156.0f}));
   rs::Transform& t = root.GetTransform();
   MakePanel(world, t, "Track", Fill(), palette::kGlass).raycastTarget = false;
-  rs::ui::Image& heart = MakeImage(world, t, "Heart", {{0.0f, 0.5f}, {0.0f, 0.5f}, kCentre, {96.0f, 96.0f}, {44.0f, 0.0f}},
-                                   "heart", palette::kWhite);
+  rs::ui::Image& heart =
+      MakeImage(world, t, "Heart", {{0.0f, 0.5f}, {0.0f, 0.5f}, kCentre, {96.0f, 96.0f}, {44.0f, 0.0f}}, "heart",
+                palette::kWhite);
   heart.raycastTarget = false;
-  rs::ui::UiRect& pips = MakeRect(world, t, "Pips", {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-116.0f, 0.0f}, {46.0f, 0.0f}});
+  rs::ui::UiRect& pips =
+      MakeRect(world, t, "Pips", {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-116.0f, 0.0f}, {46.0f, 0.0f}});
   pips.Object().AddComponent<RowLayout>();
 
   auto& panel = root.Object().AddComponent<PlayerHealthPanel>();
@@ -190,9 +198,9 @@ AmmoPanel& BuildAmmo(rs::World& world, rs::Transform& canvas, const HudTuning& t
   const glm::vec2 slot{84.0f, kAmmoColumnBottom + tuning.ammoColumnHeight};
   MakePanel(world, t, "Chamber", {kBottomLeft, kBottomLeft, kCentre, {132.0f, 76.0f}, slot}, palette::kGlass)
       .raycastTarget = false;
-  rs::ui::Text& count = MakeLabel(world, t, "AmmoCount", {kBottomLeft, kBottomLeft, {0.0f, 0.5f}, {220.0f, 110.0f},
-                                                          slot + glm::vec2(74.0f, 0.0f)},
-                                  "0", 84.0f);
+  rs::ui::Text& count =
+      MakeLabel(world, t, "AmmoCount",
+                {kBottomLeft, kBottomLeft, {0.0f, 0.5f}, {220.0f, 110.0f}, slot + glm::vec2(74.0f, 0.0f)}, "0", 84.0f);
   count.horizontalAlign = rs::ui::HorizontalAlign::Left;
   count.effect = rs::ui::TextEffect::Outline;
   count.effectColor = palette::kInk;
@@ -237,12 +245,14 @@ ResultCard BuildResultCard(rs::World& world, rs::Transform& canvas, std::string 
   out.root = &root.Object();
   out.group = &root.Object().AddComponent<rs::ui::CanvasGroup>();
   MakeImage(world, root.GetTransform(), "Backdrop", Fill(), "", palette::kDim);
-  rs::ui::Image& card = MakePanel(world, root.GetTransform(), "Card", At(kCentre, {840.0f, 820.0f}, {0.0f, 40.0f}), face);
+  rs::ui::Image& card =
+      MakePanel(world, root.GetTransform(), "Card", At(kCentre, {840.0f, 820.0f}, {0.0f, 40.0f}), face);
   out.card = &card.GetTransform();
   MakePanel(world, *out.card, "Ribbon", At(kTop, {620.0f, 130.0f}, {0.0f, 52.0f}), ribbonColor);
-  out.ribbon = &MakeLabel(world, *out.card, "RibbonText", At(kTop, {600.0f, 130.0f}, {0.0f, 52.0f}), "MISSION 1", 64.0f);
-  rs::ui::Text& title = MakeLabel(world, *out.card, "Headline", At(kTop, {800.0f, 150.0f}, {0.0f, -150.0f}),
-                                  std::move(headline), 110.0f);
+  out.ribbon =
+      &MakeLabel(world, *out.card, "RibbonText", At(kTop, {600.0f, 130.0f}, {0.0f, 52.0f}), "MISSION 1", 64.0f);
+  rs::ui::Text& title =
+      MakeLabel(world, *out.card, "Headline", At(kTop, {800.0f, 150.0f}, {0.0f, -150.0f}), std::move(headline), 110.0f);
   title.effect = rs::ui::TextEffect::Outline;
   title.effectColor = ribbonColor;
   title.effectDistance = {6.0f, 0.0f};
@@ -253,16 +263,16 @@ ResultCard BuildResultCard(rs::World& world, rs::Transform& canvas, std::string 
 
 SuccessPanel& BuildSuccess(rs::World& world, rs::Transform& canvas, CoinsEarnedLabel& coinsEarned,
                            const CurrencyBuild& counter, const WinFeedbackTuning& tuning) {
-  ResultCard card = BuildResultCard(world, canvas, "SuccessPanel", palette::kSuccess, palette::kSuccessDark,
-                                    "COMPLETE!", "NEXT");
+  ResultCard card =
+      BuildResultCard(world, canvas, "SuccessPanel", palette::kSuccess, palette::kSuccessDark, "COMPLETE!", "NEXT");
   rs::ui::UiRect& row = MakeRect(world, *card.card, "CoinsEarned", At(kCentre, {520.0f, 150.0f}, {0.0f, -10.0f}));
   MakePanel(world, row.GetTransform(), "Well", Fill(), palette::kSuccessDark).raycastTarget = false;
   rs::ui::Image& coin = MakeImage(world, row.GetTransform(), "Coin", At({0.0f, 0.5f}, {124.0f, 124.0f}, {30.0f, 0.0f}),
                                   "coin", palette::kWhite);
   coin.raycastTarget = false;
-  rs::ui::Text& earned = MakeLabel(world, row.GetTransform(), "Amount",
-                                   {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-180.0f, 0.0f}, {70.0f, 0.0f}}, "+0", 92.0f,
-                                   palette::kGold);
+  rs::ui::Text& earned =
+      MakeLabel(world, row.GetTransform(), "Amount",
+                {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-180.0f, 0.0f}, {70.0f, 0.0f}}, "+0", 92.0f, palette::kGold);
   coinsEarned.label = &earned;
 
   auto& panel = card.root->AddComponent<SuccessPanel>();
@@ -281,7 +291,8 @@ SuccessPanel& BuildSuccess(rs::World& world, rs::Transform& canvas, CoinsEarnedL
   const float size = tuning.confettiSize;
   for (int32_t i = 0; i < tuning.confettiCount && !tuning.confettiColors.empty(); ++i) {
     const glm::vec4& color = tuning.confettiColors[static_cast<size_t>(i) % tuning.confettiColors.size()];
-    rs::ui::Image& bit = MakeImage(world, root, "Confetti", At(kCentre, {size, size * (i % 2 ? 0.5f : 1.6f)}), "white", color);
+    rs::ui::Image& bit =
+        MakeImage(world, root, "Confetti", At(kCentre, {size, size * (i % 2 ? 0.5f : 1.6f)}), "white", color);
     bit.raycastTarget = false;
     panel.confetti.push_back({rs::TransformRef(&bit.GetTransform())});
   }
@@ -301,8 +312,8 @@ FailPanel& BuildFail(rs::World& world, rs::Transform& canvas, CoinsEarnedLabel& 
   card.ribbon->SetText("OUCH!");
   MakeImage(world, *card.card, "HeartWell", At(kCentre, {150.0f, 150.0f}, {0.0f, 50.0f}), "circle", palette::kFailDark)
       .raycastTarget = false;
-  rs::ui::Image& heart = MakeImage(world, *card.card, "Heart", At(kCentre, {128.0f, 128.0f}, {0.0f, 50.0f}), "heart",
-                                   palette::kWhite);
+  rs::ui::Image& heart =
+      MakeImage(world, *card.card, "Heart", At(kCentre, {128.0f, 128.0f}, {0.0f, 50.0f}), "heart", palette::kWhite);
   heart.raycastTarget = false;
   heart.Object().AddComponent<UiPulse>().scale = 1.08f;
   rs::ui::Text& lost = MakeLabel(world, *card.card, "LostText", At(kCentre, {740.0f, 110.0f}, {0.0f, -72.0f}),
@@ -331,11 +342,11 @@ FirstTimeHint& BuildFirstTimeHint(rs::World& world, rs::Transform& canvas, float
   auto& hint = holder.AddComponent<FirstTimeHint>();
   // The hint stays active to count its time; this hides the pill and its shadow, a sibling.
   rs::ui::UiRect& banner = MakeRect(world, holder.GetTransform(), "Banner", Fill());
-  rs::ui::Image& pill = MakePanel(world, banner.GetTransform(), "Pill", At(kTop, {920.0f, 140.0f}, {0.0f, -340.0f}),
-                                  palette::kGlass);
+  rs::ui::Image& pill =
+      MakePanel(world, banner.GetTransform(), "Pill", At(kTop, {920.0f, 140.0f}, {0.0f, -340.0f}), palette::kGlass);
   pill.raycastTarget = false;
-  rs::ui::Text& message = MakeLabel(world, pill.GetTransform(), "Message", At(kCentre, {880.0f, 120.0f}), "", 42.0f,
-                                    palette::kGold);
+  rs::ui::Text& message =
+      MakeLabel(world, pill.GetTransform(), "Message", At(kCentre, {880.0f, 120.0f}), "", 42.0f, palette::kGold);
   message.wrap = true;
   hint.banner = &banner.Object();
   hint.message = &message;

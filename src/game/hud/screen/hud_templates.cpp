@@ -98,10 +98,9 @@ rs::SceneObject& BuildHealthBar(rs::World& world, rs::Transform* parent, const H
 void RegisterHudTemplates(rs::TemplateRegistry& templates, const HudTuning& tuning) {
   templates.Register(kProgressUITemplate, BuildProgressMarker);
   templates.Register(kAmmoUITemplate, BuildAmmoIcon);
-  templates.Register(kHealthBarTemplate,
-                     [tuning](rs::World& world, rs::Transform* parent) -> rs::SceneObject& {
-                       return BuildHealthBar(world, parent, tuning);
-                     });
+  templates.Register(kHealthBarTemplate, [tuning](rs::World& world, rs::Transform* parent) -> rs::SceneObject& {
+    return BuildHealthBar(world, parent, tuning);
+  });
 }
 
 void RegisterHudTemplates(rs::TemplateRegistry& templates) { RegisterHudTemplates(templates, LoadHudTuning()); }

@@ -105,13 +105,17 @@ void ReadHud(ContentFile& content, HudTuning& tuning) {
   ReadSettings(win, kWinSettings, tuning.win);
   // The confetti picks its colours in turn.
   if (auto colors = win.Get<std::vector<Rgba>>("confettiColors")) {
-    if (colors->empty()) content.Reader().Error("win.confettiColors", "needs at least one colour");
-    else tuning.win.confettiColors = std::move(*colors);
+    if (colors->empty())
+      content.Reader().Error("win.confettiColors", "needs at least one colour");
+    else
+      tuning.win.confettiColors = std::move(*colors);
   }
   // The panels index the scales by scope level.
   if (std::optional<std::vector<float>> scales = root.Get<std::vector<float>>("gunLevelScales")) {
-    if (scales->empty()) content.Reader().Error("gunLevelScales", "needs an entry for every scope level");
-    else tuning.gunLevelScales = std::move(*scales);
+    if (scales->empty())
+      content.Reader().Error("gunLevelScales", "needs an entry for every scope level");
+    else
+      tuning.gunLevelScales = std::move(*scales);
   }
 }
 
@@ -119,7 +123,9 @@ void ReadHud(ContentFile& content, HudTuning& tuning) {
 
 const HudTuning& ShippedHudTuning() { return ShippedRecord<HudTuning, ReadHud>(HudTuning::kFile); }
 
-HudTuning LoadHudTuning(const std::filesystem::path& file) { return ReadOverShipped(ShippedHudTuning(), file, ReadHud); }
+HudTuning LoadHudTuning(const std::filesystem::path& file) {
+  return ReadOverShipped(ShippedHudTuning(), file, ReadHud);
+}
 
 HudTuning LoadHudTuning() { return LoadHudTuning(ContentPath(HudTuning::kFile)); }
 

@@ -8,8 +8,8 @@
 
 #include <glm/vec4.hpp>
 
-#include "game/hud/feedback/celebration_tuning.h"
 #include "game/hud/ammo/ammo_ui.h"
+#include "game/hud/feedback/celebration_tuning.h"
 #include "game/hud/feedback/hit_feedback_tuning.h"
 #include "game/upgrade/screen/evolve_caption_tuning.h"
 
@@ -28,7 +28,7 @@ struct HudTuning {
   float healthBarMaxWidth = 0.0f;
   float healthBarScale = 0.0f;
   float healthBarHeight = 0.0f;
-  float healthBarBorder = 0.0f;    // dark plate showing round the fill
+  float healthBarBorder = 0.0f;   // dark plate showing round the fill
   float healthBarOutline = 0.0f;  // the plate's light rim
   glm::vec4 healthBarPlateColor{0.0f};
   glm::vec4 healthBarOutlineColor{0.0f};

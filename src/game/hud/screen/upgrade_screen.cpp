@@ -48,9 +48,11 @@ enum class Shown { Yes, No };
 void SetGunFrames(UISpritesAnimation& animation, WeaponKey gun, const std::vector<int>& frames) {
   const char* prefix = gun == WeaponKey::SHOTGUN ? "shotgun_" : gun == WeaponKey::ASSAULT_RIFLE ? "rifle_" : "";
   animation.sprites.clear();
-  for (int f : frames) animation.sprites.push_back(GameIcons().Get("mode_switch_" + std::string(prefix) + std::to_string(f)));
+  for (int f : frames)
+    animation.sprites.push_back(GameIcons().Get("mode_switch_" + std::string(prefix) + std::to_string(f)));
   if (rs::ui::Image* image = animation.image.Get(); image && !animation.sprites.empty())
-    image->sprite = animation.sprites[static_cast<size_t>(std::clamp(animation.index, 0, static_cast<int>(frames.size()) - 1))];
+    image->sprite =
+        animation.sprites[static_cast<size_t>(std::clamp(animation.index, 0, static_cast<int>(frames.size()) - 1))];
 }
 
 UISpritesAnimation& ModeIcon(rs::World& world, rs::Transform& parent, std::string name, const std::vector<int>& frames,
@@ -68,9 +70,9 @@ UISpritesAnimation& ModeIcon(rs::World& world, rs::Transform& parent, std::strin
 
 // Bottom left, where a thumb rests: the wrench to open the screen, the gun to go back.
 ModeSwitchButton& BuildModeSwitch(rs::World& world, rs::Transform& canvas, WeaponUpgradePanel& panel) {
-  rs::ui::Image& disc = MakeImage(world, canvas, "ModeSwitchButton",
-                                  {kBottomLeft, kBottomLeft, kCentre, {230.0f, 230.0f}, {160.0f, 250.0f}}, "circle",
-                                  palette::kGlass);
+  rs::ui::Image& disc =
+      MakeImage(world, canvas, "ModeSwitchButton",
+                {kBottomLeft, kBottomLeft, kCentre, {230.0f, 230.0f}, {160.0f, 250.0f}}, "circle", palette::kGlass);
   rs::Transform& t = disc.GetTransform();
   MakeImage(world, t, "Ring", Fill(), "ring", palette::kGold).raycastTarget = false;
   auto& button = disc.Object().AddComponent<rs::ui::Button>();
@@ -83,7 +85,9 @@ ModeSwitchButton& BuildModeSwitch(rs::World& world, rs::Transform& canvas, Weapo
   mode.weaponToMod = &ModeIcon(world, t, "WeaponToMod", Range(0, last), 0.25f, Shown::No);
   mode.weapon = &ModeIcon(world, t, "Weapon", {0}, 0.4f, Shown::No);
   mode.showGun = [books = std::array<std::pair<rs::Ref<UISpritesAnimation>, std::vector<int>>, 4>{
-                      {{mode.mod, idle}, {mode.modToWeapon, Range(last, 0)}, {mode.weaponToMod, Range(0, last)},
+                      {{mode.mod, idle},
+                       {mode.modToWeapon, Range(last, 0)},
+                       {mode.weaponToMod, Range(0, last)},
                        {mode.weapon, {0}}}}](WeaponKey gun) {
     for (const auto& [book, frames] : books)
       if (UISpritesAnimation* animation = book.Get()) SetGunFrames(*animation, gun, frames);
@@ -100,8 +104,8 @@ ModeSwitchButton& BuildModeSwitch(rs::World& world, rs::Transform& canvas, Weapo
 }
 
 PreferenceToggle& BuildHapticSwitch(rs::World& world, rs::Transform& canvas) {
-  rs::ui::Image& disc = MakeImage(world, canvas, "HapticButton", At(kTopLeft, {112.0f, 112.0f}, {84.0f, -96.0f}), "circle",
-                                  palette::kGlass);
+  rs::ui::Image& disc = MakeImage(world, canvas, "HapticButton", At(kTopLeft, {112.0f, 112.0f}, {84.0f, -96.0f}),
+                                  "circle", palette::kGlass);
   rs::Transform& t = disc.GetTransform();
   auto& button = disc.Object().AddComponent<rs::ui::Button>();
   auto& haptics = disc.Object().AddComponent<PreferenceToggle>(kHapticsSwitch);
@@ -119,7 +123,8 @@ UI::Upgrade::EvolveSlotUI& BuildEvolveSlot(rs::World& world, rs::Transform& evol
   constexpr glm::vec2 kAt{0.0f, 560.0f};
   rs::ui::UiRect& area = MakeRect(world, evolveRoot, "EvolveArea", {kBottom, kBottom, kCentre, {10.0f, 10.0f}, kAt});
   rs::Transform& t = area.GetTransform();
-  MakeImage(world, t, "Shadow", At(kCentre, {250.0f, 250.0f}, {0.0f, -12.0f}), "circle", palette::kShadow).raycastTarget = false;
+  MakeImage(world, t, "Shadow", At(kCentre, {250.0f, 250.0f}, {0.0f, -12.0f}), "circle", palette::kShadow)
+      .raycastTarget = false;
   rs::ui::Image& disc = MakeImage(world, t, "EvolveSlotUI", At(kCentre, {250.0f, 250.0f}), "circle", palette::kGold);
   auto& slot = disc.Object().AddComponent<UI::Upgrade::EvolveSlotUI>();
   slot.holdButton = &disc.Object().AddComponent<HoldButton>();
@@ -128,7 +133,8 @@ UI::Upgrade::EvolveSlotUI& BuildEvolveSlot(rs::World& world, rs::Transform& evol
   MakeRect(world, disc.GetTransform(), "HandPoint", At(kCentre, {10.0f, 10.0f}, {0.0f, 80.0f}));
   MakeImage(world, disc.GetTransform(), "Arrow", At(kCentre, {150.0f, 150.0f}, {0.0f, 6.0f}), "evolve", palette::kWhite)
       .raycastTarget = false;
-  rs::ui::Text& caption = MakeLabel(world, t, "Caption", At(kCentre, {700.0f, 90.0f}, {0.0f, -200.0f}), "HOLD TO EVOLVE", 64.0f);
+  rs::ui::Text& caption =
+      MakeLabel(world, t, "Caption", At(kCentre, {700.0f, 90.0f}, {0.0f, -200.0f}), "HOLD TO EVOLVE", 64.0f);
   caption.effect = rs::ui::TextEffect::Outline;
   caption.effectColor = palette::kInk;
   caption.effectDistance = {5.0f, 0.0f};
@@ -147,7 +153,8 @@ void AddPartIcons(WeaponUpgradePanel& panel) {
       return name + "_";
     }();
     // The levels bought after the starting part.
-    for (int level = 1; level <= kUpgradeSlotOptions; ++level) row.icons.push_back(GameIcons().Get(prefix + std::to_string(level)));
+    for (int level = 1; level <= kUpgradeSlotOptions; ++level)
+      row.icons.push_back(GameIcons().Get(prefix + std::to_string(level)));
     panel.weaponPartIcons.push_back(std::move(row));
   }
 }
@@ -173,8 +180,8 @@ WeaponUpgradePanel& BuildPanel(rs::World& world, rs::Transform& c, const HudPiec
   evolveRoot.Object().SetActive(false);
   // Low on the screen, under the lowest slot; the forced upgrade that shows it hides the mode
   // switch button there.
-  rs::ui::Text& hint = MakeLabel(world, t, "HintText", At(kBottom, {1000.0f, 110.0f}, {0.0f, 250.0f}),
-                                 "HOLD A PART TO UPGRADE", 66.0f);
+  rs::ui::Text& hint =
+      MakeLabel(world, t, "HintText", At(kBottom, {1000.0f, 110.0f}, {0.0f, 250.0f}), "HOLD A PART TO UPGRADE", 66.0f);
   hint.effect = rs::ui::TextEffect::Outline;
   hint.effectColor = palette::kInk;
   hint.effectDistance = {6.0f, 0.0f};
@@ -184,7 +191,8 @@ WeaponUpgradePanel& BuildPanel(rs::World& world, rs::Transform& c, const HudPiec
   // The slots keep 320 below the top (clear of the HUD's bar: the sound switch at the top left
   // reaches 282 down), 380 above the bottom (over the mode switch button and the hint) and a
   // little in from the sides.
-  panel.slotArea = &MakeRect(world, t, "SlotArea", {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-24.0f, -700.0f}, {0.0f, 30.0f}});
+  panel.slotArea =
+      &MakeRect(world, t, "SlotArea", {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-24.0f, -700.0f}, {0.0f, 30.0f}});
 
   panel.pfUpgradeSlot = kUpgradeSlotTemplate;
   panel.upgradeableWeaponPartList.assign(kUpgradeableParts.begin(), kUpgradeableParts.end());
@@ -199,8 +207,8 @@ CurrencyTransferAnimation& BuildCoinFlights(rs::World& world, rs::Transform& c) 
   rs::ui::UiRect& pool = MakeRect(world, c, "CurrencyTransferAnimation", Fill());
   auto& flights = pool.Object().AddComponent<CurrencyTransferAnimation>();
   for (int i = 0; i < kCoinFlights; ++i) {
-    rs::ui::Image& coin = MakeImage(world, pool.GetTransform(), "Coin" + std::to_string(i), At({0.0f, 0.0f}, {64.0f, 64.0f}),
-                                    "coin", palette::kWhite);
+    rs::ui::Image& coin = MakeImage(world, pool.GetTransform(), "Coin" + std::to_string(i),
+                                    At({0.0f, 0.0f}, {64.0f, 64.0f}), "coin", palette::kWhite);
     coin.raycastTarget = false;
     flights.sourcePool.push_back(rs::TransformRef(&coin.GetTransform()));
   }
@@ -225,7 +233,8 @@ UpgradeScreenPieces BuildUpgradeScreen(rs::World& world, const HudPieces& hud) {
   if (CurrencyPanel* currency = hud.currency.Get()) currency->GetTransform().SetSiblingIndex(c.Children().size() - 1);
   pieces.coinFlights = &BuildCoinFlights(world, c);
 
-  for (rs::Component* top : std::initializer_list<rs::Component*>{hud.tapToPlay.Get(), hud.success.Get(), hud.fail.Get()})
+  for (rs::Component* top :
+       std::initializer_list<rs::Component*>{hud.tapToPlay.Get(), hud.success.Get(), hud.fail.Get()})
     if (top) top->GetTransform().SetSiblingIndex(c.Children().size() - 1);
   return pieces;
 }

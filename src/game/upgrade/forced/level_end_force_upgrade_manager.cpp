@@ -25,8 +25,10 @@ bool LevelEndForceUpgradeManager::CanAffordAnyWeaponPart() const {
 void LevelEndForceUpgradeManager::StartForceUpgradeRoutine(std::function<void()> onCompleted) {
   _completedCallback = std::move(onCompleted);
   // Without its screen there is nothing to force: the level is won at once.
-  if (CanAffordAnyWeaponPart() && _weaponUpgradePanel) StartRoutine(ForceUpgradeRoutine());
-  else Complete();
+  if (CanAffordAnyWeaponPart() && _weaponUpgradePanel)
+    StartRoutine(ForceUpgradeRoutine());
+  else
+    Complete();
 }
 
 void LevelEndForceUpgradeManager::Complete() {

@@ -1,8 +1,8 @@
 #pragma once
 // The economy of the upgrade screen: whether a part of the current weapon can still rise and
-// be paid for, payment step by step (at least 1 coin towards a part level, 5 towards an evolve, more as a hold goes on),
-// buying the level once paid, and evolving to the next weapon. All state is in GameData; it
-// raises no events and never saves (the screen raises, a won level saves).
+// be paid for, payment step by step (at least 1 coin towards a part level, 5 towards an evolve, more as a hold goes
+// on), buying the level once paid, and evolving to the next weapon. All state is in GameData; it raises no events and
+// never saves (the screen raises, a won level saves).
 #include "game/content/config/weapon_upgrade_price_config.h"
 #include "game/content/progress/game_data.h"
 #include "platform/core/component.h"

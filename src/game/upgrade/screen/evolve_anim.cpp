@@ -13,12 +13,12 @@
 namespace game {
 namespace {
 
-constexpr float kFlightSeconds = 1.0f;   // the model's flight from the player's gun
-constexpr float kFlashAt = 1.0f;         // the particles and the flash start
+constexpr float kFlightSeconds = 1.0f;    // the model's flight from the player's gun
+constexpr float kFlashAt = 1.0f;          // the particles and the flash start
 constexpr float kSwapAfterFlash = 1.15f;  // the model turns into the new gun
 constexpr float kEndAt = 6.0f;            // the canvas closes
 constexpr float kMaterialSeconds = 1.0f;
-constexpr float kRestDelay = 2.0f;        // the effect fades back from 3 s to 4 s
+constexpr float kRestDelay = 2.0f;  // the effect fades back from 3 s to 4 s
 
 struct MaterialPhase {
   const char* property;
@@ -76,7 +76,8 @@ void EvolveAnim::ShowSwitchAnimation(const glm::vec3& refPos, const glm::quat& r
     // next frame as after an animation (the caller is still in the middle of its hand-off).
     rs::log::Error("EvolveAnim \"{}\": the evolve goes on without its animation", Object().Name());
     if (!onComplete) return;
-    GetWorld().System<rs::tween::TweenSystem>().DelayedCall(0.0f, std::move(onComplete), *this, rs::tween::TweenClock::Real);
+    GetWorld().System<rs::tween::TweenSystem>().DelayedCall(0.0f, std::move(onComplete), *this,
+                                                            rs::tween::TweenClock::Real);
     return;
   }
 
@@ -87,7 +88,8 @@ void EvolveAnim::ShowSwitchAnimation(const glm::vec3& refPos, const glm::quat& r
   if (rs::SceneObject* canvas = evolveCanvasRoot.Get()) {
     canvas->SetActive(true);
     // Over every other widget of its canvas, the ones spawned after it included.
-    canvas->GetTransform().SetSiblingIndex(canvas->GetTransform().Parent() ? canvas->GetTransform().Parent()->ChildCount() : 0);
+    canvas->GetTransform().SetSiblingIndex(
+        canvas->GetTransform().Parent() ? canvas->GetTransform().Parent()->ChildCount() : 0);
   }
   Object().SetActive(true);
   StopAllRoutines();
@@ -135,9 +137,12 @@ void EvolveAnim::TweenMaterial(MaterialStep step) {
 
 const char* EvolveAnim::CaptionFor(int gun) {
   switch (gun) {
-    case 1: return "SHOTGUN!";
-    case 2: return "RIFLE!";
-    default: return "PISTOL!";
+    case 1:
+      return "SHOTGUN!";
+    case 2:
+      return "RIFLE!";
+    default:
+      return "PISTOL!";
   }
 }
 
@@ -152,9 +157,12 @@ void EvolveAnim::ShowCaption(int gun) {
   tweens.KillTweensOf(t);
   tweens.Scale(t, glm::vec3(1.0f), 0.25f).SetEase(rs::tween::Ease::OutBack).SetUpdate(true);
   rs::Ref<rs::SceneObject> shown = &text->Object();
-  tweens.DelayedCall(captionTuning.seconds, [shown] {
-    if (rs::SceneObject* o = shown.Get()) o->SetActive(false);
-  }, *this, rs::tween::TweenClock::Real);
+  tweens.DelayedCall(
+      captionTuning.seconds,
+      [shown] {
+        if (rs::SceneObject* o = shown.Get()) o->SetActive(false);
+      },
+      *this, rs::tween::TweenClock::Real);
 }
 
 rs::Routine EvolveAnim::SwitchSequence(int first, int second, std::function<void()> onComplete) {
@@ -168,7 +176,8 @@ rs::Routine EvolveAnim::SwitchSequence(int first, int second, std::function<void
   if (auto* animator = Object().GetComponentInChildren<rs::anim::Animator>()) animator->SetTrigger(kEvolveTrigger);
   if (evolveMaterial) {
     auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
-    for (const MaterialPhase& phase : kMaterialPhases) tweens.KillTweensOf(rs::tween::TweenTarget(phase.property, *evolveMaterial));
+    for (const MaterialPhase& phase : kMaterialPhases)
+      tweens.KillTweensOf(rs::tween::TweenTarget(phase.property, *evolveMaterial));
   }
   TweenMaterial(MaterialStep::Flash);
   TweenMaterial(MaterialStep::Rest);

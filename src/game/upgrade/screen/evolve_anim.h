@@ -12,11 +12,11 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "game/upgrade/screen/evolve_caption_tuning.h"
 #include "platform/core/routine.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/material.h"
 #include "platform/render/particle_system.h"
-#include "game/upgrade/screen/evolve_caption_tuning.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 

@@ -48,7 +48,8 @@ rs::SceneObject& BuildGunModel(rs::World& world, rs::Transform& parent, WeaponKe
   // The outgoing gun shows its best parts; the new gun arrives bare.
   rs::SceneObject& upgrade = world.CreateObject(EvolveAnim::kUpgradeChild, &gun.GetTransform());
   for (const PartRowLook& row : look.rows)
-    if (row.models.back()) AddModel(world, upgrade.GetTransform(), row.groupName, row.models.back(), material, row.mount, row.mountEuler);
+    if (row.models.back())
+      AddModel(world, upgrade.GetTransform(), row.groupName, row.models.back(), material, row.mount, row.mountEuler);
   return gun;
 }
 

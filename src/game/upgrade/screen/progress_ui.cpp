@@ -55,8 +55,12 @@ rs::tween::Tween ProgressUI::TweenFill(rs::ui::Image& fill, float end, float sec
   rs::Ref<rs::ui::Image> image = &fill;
   return GetWorld()
       .System<rs::tween::TweenSystem>()
-      .To(fill, [image] { return image ? image->fillAmount : 0.0f; },
-          [image](float v) { if (image) image->SetFillAmount(v); }, end, seconds)
+      .To(
+          fill, [image] { return image ? image->fillAmount : 0.0f; },
+          [image](float v) {
+            if (image) image->SetFillAmount(v);
+          },
+          end, seconds)
       .SetUpdate(true)
       .OnUpdate([self = rs::Ref<ProgressUI>(this)] {
         if (self) self->WriteText();
@@ -96,7 +100,6 @@ void ProgressUI::AimPointer(const glm::vec3& position) {
 void ProgressUI::ShowInstant(const glm::vec3& position) { Open(position, 0.0f, 0.0f); }
 
 void ProgressUI::Show(const glm::vec3& position) { Open(position, kOpenDelay, kFillDelay); }
-
 
 // Collapsed flat, the bubble grows open (its pointer appears as it starts) and then fills from
 // empty to the progress it was last given.

@@ -30,8 +30,13 @@ void UpgradeRootUI::FadeTo(float alpha) {
   auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   tweens.KillTweensOf(*group);
   rs::Ref<rs::ui::CanvasGroup> target = group;
-  tweens.To(*group, [target] { return target ? target->alpha : 0.0f; },
-             [target](float v) { if (target) target->alpha = v; }, alpha, kFadeSeconds)
+  tweens
+      .To(
+          *group, [target] { return target ? target->alpha : 0.0f; },
+          [target](float v) {
+            if (target) target->alpha = v;
+          },
+          alpha, kFadeSeconds)
       .SetUpdate(true);
 }
 

@@ -62,9 +62,12 @@ void UpgradeSlotUI::SetActiveOption(int index) {
     UpgradeIcon* icon = upgradeIcons[i].Get();
     if (!icon) continue;
     const int level = static_cast<int>(i);
-    if (level < index) icon->SetVisualActive();
-    else if (level == index) icon->SetVisualCurrent();
-    else icon->SetVisualLocked();
+    if (level < index)
+      icon->SetVisualActive();
+    else if (level == index)
+      icon->SetVisualCurrent();
+    else
+      icon->SetVisualLocked();
   }
   UpdateProgressPosition();
 }

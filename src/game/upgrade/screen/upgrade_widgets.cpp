@@ -67,26 +67,29 @@ UpgradeRootUI& BuildFace(rs::World& world, rs::Transform& slot) {
   for (int i = 0; i < kUpgradeSlotOptions; ++i) {
     const glm::vec2 at{(static_cast<float>(i) - 1.0f) * 24.0f, kFace * 0.5f + 14.0f};
     Disc(world, t, "Level" + std::to_string(i), 20.0f, kFaceDisc, at);
-    face.progressIndex.emplace_back(&Disc(world, t, "LevelBought" + std::to_string(i), 14.0f, palette::kGold, at).Object());
+    face.progressIndex.emplace_back(
+        &Disc(world, t, "LevelBought" + std::to_string(i), 14.0f, palette::kGold, at).Object());
   }
   return face;
 }
 
 // The price pill hangs under the face's icon, so it goes away with it once the part is complete.
 rs::ui::Text& BuildPrice(rs::World& world, rs::Transform& icon) {
-  rs::ui::Image& pill = MakePanel(world, icon, "Price", At({0.5f, 0.0f}, {96.0f, 38.0f}, {0.0f, -kPriceDrop}), palette::kInk);
+  rs::ui::Image& pill =
+      MakePanel(world, icon, "Price", At({0.5f, 0.0f}, {96.0f, 38.0f}, {0.0f, -kPriceDrop}), palette::kInk);
   pill.raycastTarget = false;
-  MakeImage(world, pill.GetTransform(), "Coin", At({0.0f, 0.5f}, {32.0f, 32.0f}, {18.0f, 0.0f}), "coin", palette::kWhite)
+  MakeImage(world, pill.GetTransform(), "Coin", At({0.0f, 0.5f}, {32.0f, 32.0f}, {18.0f, 0.0f}), "coin",
+            palette::kWhite)
       .raycastTarget = false;
-  rs::ui::Text& price = MakeLabel(world, pill.GetTransform(), "Amount",
-                                  {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-40.0f, 0.0f}, {16.0f, 0.0f}}, "0", 28.0f,
-                                  palette::kGold);
+  rs::ui::Text& price =
+      MakeLabel(world, pill.GetTransform(), "Amount",
+                {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-40.0f, 0.0f}, {16.0f, 0.0f}}, "0", 28.0f, palette::kGold);
   return price;
 }
 
 UpgradeIcon& BuildOption(rs::World& world, rs::Transform& slot, int index) {
-  rs::ui::UiRect& root = MakeRect(world, slot, "Option" + std::to_string(index),
-                                  At(kCentre, glm::vec2(kOption), kOptionPositions[index]));
+  rs::ui::UiRect& root =
+      MakeRect(world, slot, "Option" + std::to_string(index), At(kCentre, glm::vec2(kOption), kOptionPositions[index]));
   rs::Transform& t = root.GetTransform();
   root.Object().AddComponent<UpgradeOptionUI>();
   auto& option = root.Object().AddComponent<UpgradeIcon>();
@@ -153,11 +156,12 @@ UI::Upgrade::ProgressUI& BuildProgressBubble(rs::World& world, rs::Transform& pa
 
   rs::ui::UiRect& root = MakeRect(world, owner.GetTransform(), "ProgressRoot", At(kCentre, {10.0f, 10.0f}));
   bubble.progressRoot = &root.Object();
-  rs::ui::Image& card = MakePanel(world, root.GetTransform(), "Bubble", At(kCentre, kBubbleCard, {0.0f, lift}),
-                                  palette::kInk);
+  rs::ui::Image& card =
+      MakePanel(world, root.GetTransform(), "Bubble", At(kCentre, kBubbleCard, {0.0f, lift}), palette::kInk);
   card.raycastTarget = false;
-  rs::ui::Image& fill = MakeImage(world, card.GetTransform(), "Fill", {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-16.0f, -16.0f}, {0.0f, 0.0f}},
-                                  "panel_rounded", palette::kGold);
+  rs::ui::Image& fill =
+      MakeImage(world, card.GetTransform(), "Fill",
+                {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-16.0f, -16.0f}, {0.0f, 0.0f}}, "panel_rounded", palette::kGold);
   fill.type = rs::ui::ImageType::Filled;
   fill.fillMethod = rs::ui::FillMethod::Horizontal;
   fill.fillAmount = 0.0f;

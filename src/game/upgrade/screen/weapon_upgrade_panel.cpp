@@ -53,9 +53,7 @@ void WeaponUpgradePanel::OnDestroy() {
   }
 }
 
-void WeaponUpgradePanel::Start() {
-  _camera = GetWorld().System<rs::VirtualCameraSystem>().ActiveCamera();
-}
+void WeaponUpgradePanel::Start() { _camera = GetWorld().System<rs::VirtualCameraSystem>().ActiveCamera(); }
 
 void WeaponUpgradePanel::CloseForGood() { Object().SetActive(false); }
 
@@ -64,9 +62,7 @@ void WeaponUpgradePanel::OnEnable() {
   StartRoutine(LateUiPositionSet());
 }
 
-void WeaponUpgradePanel::PlayHaptic() {
-  GetWorld().System<rs::Haptics>().MediumImpact();
-}
+void WeaponUpgradePanel::PlayHaptic() { GetWorld().System<rs::Haptics>().MediumImpact(); }
 
 bool WeaponUpgradePanel::isEvolveMode() const {
   const rs::SceneObject* root = evolveRoot.Get();
@@ -91,7 +87,8 @@ void WeaponUpgradePanel::ShowPanel(UpgradeScreenMode mode) {
   if (WeaponRoot* weapon = _currentWeapon.Get()) {
     for (WeaponPartType type : upgradeableWeaponPartList) {
       UpgradeSlotUIRef* marker = weapon->GetWeaponUpgradeSlotUIRef(type);
-      RS_CHECK(marker, "Weapon template \"{}\" has no active UpgradeSlotUIRef for {}; the upgrade screen shows no slot for it",
+      RS_CHECK(marker,
+               "Weapon template \"{}\" has no active UpgradeSlotUIRef for {}; the upgrade screen shows no slot for it",
                weapon->Object().Name(), EnumName(type));
       if (marker) _weaponUpgradeReferencePoints.emplace_back(marker);
     }
@@ -137,8 +134,8 @@ void WeaponUpgradePanel::InitUpgradeSlots() {
     }
     rs::SceneObject* object = GetWorld().Spawn(pfUpgradeSlot, &GetTransform());
     UpgradeSlotUI* slot = object ? object->GetComponent<UpgradeSlotUI>() : nullptr;
-    RS_CHECK(slot, "Upgrade slot template \"{}\" gives no UpgradeSlotUI; weapon \"{}\" gets no slot for {}", pfUpgradeSlot,
-             weapon->Object().Name(), EnumName(marker->upgradeSlotType));
+    RS_CHECK(slot, "Upgrade slot template \"{}\" gives no UpgradeSlotUI; weapon \"{}\" gets no slot for {}",
+             pfUpgradeSlot, weapon->Object().Name(), EnumName(marker->upgradeSlotType));
     if (!slot) {
       if (object) GetWorld().Destroy(*object);
       continue;

@@ -1,9 +1,9 @@
 // Hold-to-spend: while a slot is held, money moves from the counter into the part in steps
 // that come faster the longer the hold lasts, at most one a frame; each step pays what the
 // spend pace owes by then (at least one coin, five for an evolve), so a slow phone pours as much
-// as a fast one and no price takes longer than the pace's full hold to pay; each step that moves money flies a coin to the
-// slot and, at most five times a second, ticks the haptics. A paid level is bought at once; a
-// paid evolve hands the gun over to the evolve animation.
+// as a fast one and no price takes longer than the pace's full hold to pay; each step that moves money flies a coin to
+// the slot and, at most five times a second, ticks the haptics. A paid level is bought at once; a paid evolve hands the
+// gun over to the evolve animation.
 #include "game/upgrade/screen/weapon_upgrade_panel.h"
 
 #include <algorithm>
@@ -113,9 +113,11 @@ void WeaponUpgradePanel::TryToPushUpgrade(UpgradeSlotUIRef& marker, UpgradeSlotU
     HideAllSlots();
     _nextValidSpendTime = GetWorld().GetClock().RealTime() + kLockAfterPurchaseSeconds;
     GetWorld().System<rs::tween::TweenSystem>().DelayedCall(
-        static_cast<float>(kLockAfterPurchaseSeconds), [panel = rs::Ref<WeaponUpgradePanel>(this)] {
+        static_cast<float>(kLockAfterPurchaseSeconds),
+        [panel = rs::Ref<WeaponUpgradePanel>(this)] {
           if (panel) panel->UnDimAllSlots();
-        }, *this, rs::tween::TweenClock::Real);
+        },
+        *this, rs::tween::TweenClock::Real);
     if (GameSignals* signals = _gameSignals.Get()) signals->OnPlayerWeaponDataUpgraded.Raise(key, type);
   }
   if (hasSpendMoney) MoneyFlight(slot.progressRoot());
@@ -169,8 +171,10 @@ void WeaponUpgradePanel::TryToPushEvolve(EvolveSlotUI& slot) {
   if (hasSpendMoney) _holdPaid += coins;
   // The flight is aimed before the hand-off closes the screen.
   if (hasSpendMoney) MoneyFlight(slot.progressRoot());
-  if (evolved) Evolve(slot);
-  else slot.SetCurrentProgress(progress, /*isInstant=*/false);
+  if (evolved)
+    Evolve(slot);
+  else
+    slot.SetCurrentProgress(progress, /*isInstant=*/false);
 }
 
 // The old gun goes to the evolve animation, the new one into the player's hands, and the screen
@@ -199,9 +203,12 @@ void WeaponUpgradePanel::Evolve(EvolveSlotUI& slot) {
   slot.Collapse();
   _nextValidSpendTime = GetWorld().GetClock().RealTime() + kLockAfterPurchaseSeconds;
   Object().SetActive(false);
-  tweens.DelayedCall(kSlowAgainAfterEvolveSeconds, [panel] {
-    if (panel) GameSpeed::UpgradeScreenSpeed(panel->GetWorld().GetClock());
-  }, *this, rs::tween::TweenClock::Real);
+  tweens.DelayedCall(
+      kSlowAgainAfterEvolveSeconds,
+      [panel] {
+        if (panel) GameSpeed::UpgradeScreenSpeed(panel->GetWorld().GetClock());
+      },
+      *this, rs::tween::TweenClock::Real);
   const WeaponRoot* current = gun ? gun->currentWeapon.Get() : nullptr;
   if (GameSignals* signals = _gameSignals.Get(); signals && current)
     signals->OnPlayerWeaponEvolved.Raise(current->weaponKey);

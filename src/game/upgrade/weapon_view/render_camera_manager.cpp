@@ -7,7 +7,8 @@ namespace game {
 void RenderCameraManager::OnCreate() { _currentRenderTexture = rs::RenderTexture::ScreenSized(GetWorld().GetScreen()); }
 
 void RenderCameraManager::OnDestroy() {
-  if (rs::Camera* c = camera.Get(); c && c->TargetTexture() == _currentRenderTexture.get()) c->SetTargetTexture(nullptr);
+  if (rs::Camera* c = camera.Get(); c && c->TargetTexture() == _currentRenderTexture.get())
+    c->SetTargetTexture(nullptr);
   if (_currentRenderTexture) _currentRenderTexture->Release();
   _currentRenderTexture.reset();
 }

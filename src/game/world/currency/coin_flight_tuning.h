@@ -1,7 +1,7 @@
 #pragma once
-// The currency manager's numbers, read from content/templates/coin_flights.json: how coins are thrown out of a target and how they fly to
-// the money counter when a level's coins are collected. Anything missing or faulty in the
-// installed file keeps the shipped file's value, and the fault is logged with its JSON path.
+// The currency manager's numbers, read from content/templates/coin_flights.json: how coins are thrown out of a target
+// and how they fly to the money counter when a level's coins are collected. Anything missing or faulty in the installed
+// file keeps the shipped file's value, and the fault is logged with its JSON path.
 #include <filesystem>
 
 #include <glm/vec3.hpp>

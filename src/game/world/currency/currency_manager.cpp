@@ -46,9 +46,7 @@ void CurrencyManager::OnCreate() {
   }
 }
 
-void CurrencyManager::Start() {
-  _mainCamera = GetWorld().System<rs::VirtualCameraSystem>().ActiveCamera();
-}
+void CurrencyManager::Start() { _mainCamera = GetWorld().System<rs::VirtualCameraSystem>().ActiveCamera(); }
 
 void CurrencyManager::OnDestroy() {
   if (GameSignals* signals = _gameSignals.Get()) {
@@ -63,8 +61,8 @@ void CurrencyManager::OnDestroy() {
 void CurrencyManager::OnEnemyDied(BaseEntity* entity) {
   auto* enemy = dynamic_cast<Enemy*>(entity);
   if (!enemy) return;
-  StartRoutine(AddMoneyRoutine(enemy->GetTransform().Position(), kUp, enemy->dropMoneyCount,
-                               RelativeFloorHeight(*enemy)));
+  StartRoutine(
+      AddMoneyRoutine(enemy->GetTransform().Position(), kUp, enemy->dropMoneyCount, RelativeFloorHeight(*enemy)));
 }
 
 void CurrencyManager::OnChestBoxTakeDamage(BaseEntity* entity) {
@@ -79,8 +77,8 @@ void CurrencyManager::OnChestBoxTakeDamage(BaseEntity* entity) {
 
 void CurrencyManager::OnChestBoxDie(BaseEntity* entity) {
   if (auto* chest = dynamic_cast<ChestBox*>(entity)) {
-    StartRoutine(AddMoneyRoutineChest(chest->GetTransform().Position(), chest->onDieMoneyCount,
-                                      RelativeFloorHeight(*chest)));
+    StartRoutine(
+        AddMoneyRoutineChest(chest->GetTransform().Position(), chest->onDieMoneyCount, RelativeFloorHeight(*chest)));
   } else if (auto* safe = dynamic_cast<SafeBox*>(entity)) {
     StartRoutine(AddMoneyRoutineSafeBoxDead(safe->GetTransform().Position(), safe->GetTransform().Forward(),
                                             safe->onDieMoneyCount, RelativeFloorHeight(*safe)));
@@ -91,7 +89,8 @@ float CurrencyManager::RelativeFloorHeight(const BaseEntity& entity) const {
   const glm::vec3 at = entity.GetTransform().Position();
   rs::physics::RaycastHit hit;
   const auto& physics = GetWorld().System<rs::physics::PhysicsSystem>();
-  if (!physics.Raycast(at + kUp * tuning.floorRayLift, -kUp, tuning.floorRayLength, rs::physics::Layers::GetMask({"Floor"}), hit))
+  if (!physics.Raycast(at + kUp * tuning.floorRayLift, -kUp, tuning.floorRayLength,
+                       rs::physics::Layers::GetMask({"Floor"}), hit))
     return 0.0f;
   return hit.point.y - at.y;
 }
@@ -296,8 +295,9 @@ void CurrencyManager::CompleteCollection(const std::function<void()>& onComplete
 glm::vec3 CurrencyManager::CounterPoint() const {
   const rs::ui::UiRect* counter = targetRoot.Get();
   const rs::Camera* camera = _mainCamera.Get();
-  RS_CHECK_OR_RETURN_VALUE(counter && camera, GetTransform().Position(), "CurrencyManager \"{}\": no {}; coins fly to the manager",
-                           Object().Name(), counter ? "camera" : "targetRoot");
+  RS_CHECK_OR_RETURN_VALUE(counter && camera, GetTransform().Position(),
+                           "CurrencyManager \"{}\": no {}; coins fly to the manager", Object().Name(),
+                           counter ? "camera" : "targetRoot");
   const glm::vec3 screen = counter->GetTransform().Position();
   return camera->ScreenPointToRay({screen.x, screen.y}).GetPoint(tuning.counterDistance);
 }

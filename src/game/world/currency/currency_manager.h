@@ -28,8 +28,8 @@ class GameSignals;
 
 class CurrencyManager : public rs::Component {
  public:
-  std::string pfMoney;                 // one coin
-  rs::Ref<rs::ui::UiRect> targetRoot;  // the money counter on the screen: coins fly to it
+  std::string pfMoney;                                    // one coin
+  rs::Ref<rs::ui::UiRect> targetRoot;                     // the money counter on the screen: coins fly to it
   CoinFlightTuning tuning = CoinFlightTuning::Shipped();  // the level puts the installed file's here
 
   void Inject(rs::di::Resolver& resolver) override;

@@ -30,13 +30,13 @@ void RegisterCurrencyTemplates(rs::TemplateRegistry& templates) {
   const CoinTuning tuning = CoinTuning::Load(ContentPath("templates/currency.json"));
   auto model = std::make_shared<rs::ModelPtr>();
   // Built at the first spawn and shared by every coin of the run.
-  templates.Register(std::string(kCoinTemplate), [tuning, model](rs::World& world,
-                                                                  rs::Transform* parent) -> rs::SceneObject& {
-    if (!*model) *model = CoinModel(tuning);
-    rs::SceneObject& coin = world.CreateObject(std::string(kCoinTemplate), parent);
-    coin.AddComponent<rs::MeshRenderer>(*model);
-    return coin;
-  });
+  templates.Register(std::string(kCoinTemplate),
+                     [tuning, model](rs::World& world, rs::Transform* parent) -> rs::SceneObject& {
+                       if (!*model) *model = CoinModel(tuning);
+                       rs::SceneObject& coin = world.CreateObject(std::string(kCoinTemplate), parent);
+                       coin.AddComponent<rs::MeshRenderer>(*model);
+                       return coin;
+                     });
 }
 
 }  // namespace game

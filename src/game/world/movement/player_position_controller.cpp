@@ -51,8 +51,7 @@ rs::Routine PlayerPositionController::MovePathRoutine() {
   StopMove();
 }
 
-void PlayerPositionController::DoMove(const glm::vec3& targetPoint, const glm::quat& lookAt,
-                                      const MovementArgs& args) {
+void PlayerPositionController::DoMove(const glm::vec3& targetPoint, const glm::quat& lookAt, const MovementArgs& args) {
   if (_isMoving) StopMove();
   _currentMovementArgs = args;
   _currentDestination = targetPoint;
@@ -64,12 +63,9 @@ void PlayerPositionController::DoMove(const glm::vec3& targetPoint, const glm::q
     return;
   }
   rs::Ref<PlayerPositionController> self(this);
-  tweens.Move(*root, targetPoint, args.speed)
-      .SetSpeedBased()
-      .SetEase(rs::tween::Ease::Linear)
-      .OnComplete([self] {
-        if (PlayerPositionController* controller = self.Get()) controller->StopMove();
-      });
+  tweens.Move(*root, targetPoint, args.speed).SetSpeedBased().SetEase(rs::tween::Ease::Linear).OnComplete([self] {
+    if (PlayerPositionController* controller = self.Get()) controller->StopMove();
+  });
   if (args.syncRotation) {
     tweens.Rotate(*root, lookAt, glm::distance(root->Position(), targetPoint) / args.speed);
   } else {

@@ -27,8 +27,7 @@ void FakeChild::Update() {
   self.SetLocalRotation(glm::inverse(q));
 }
 
-glm::vec3 FakeChild::RotatePointAroundPivot(const glm::vec3& point, const glm::vec3& pivot,
-                                            const glm::quat& rotation) {
+glm::vec3 FakeChild::RotatePointAroundPivot(const glm::vec3& point, const glm::vec3& pivot, const glm::quat& rotation) {
   return pivot + rotation * (point - pivot);
 }
 

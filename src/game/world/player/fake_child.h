@@ -15,8 +15,7 @@ class FakeChild : public rs::Component {
 
   // Binds the follower to `parent`; null unbinds it, leaving it where it is.
   void SetFakeParent(rs::Transform* parent);
-  static glm::vec3 RotatePointAroundPivot(const glm::vec3& point, const glm::vec3& pivot,
-                                          const glm::quat& rotation);
+  static glm::vec3 RotatePointAroundPivot(const glm::vec3& point, const glm::vec3& pivot, const glm::quat& rotation);
 
  protected:
   void Start() override;

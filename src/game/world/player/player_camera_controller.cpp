@@ -24,15 +24,19 @@ void PlayerCameraController::SetEntityFocusList(const std::vector<BaseEntity*>& 
   for (BaseEntity* entity : entities) {
     if (!entity) continue;
     // Exactly an enemy: the view follows walkers, not other kinds of target built on them.
-    if (typeid(*entity) == typeid(Enemy)) _enemiesList.emplace_back(static_cast<Enemy*>(entity));
-    else _othersList.emplace_back(entity);
+    if (typeid(*entity) == typeid(Enemy))
+      _enemiesList.emplace_back(static_cast<Enemy*>(entity));
+    else
+      _othersList.emplace_back(entity);
   }
   _hasSetEnemyFocus = true;
 }
 
 void PlayerCameraController::Start() {
   _mainCamera = GetWorld().System<rs::VirtualCameraSystem>().ActiveCamera();
-  if (!_mainCamera) rs::log::Error("{}: PlayerCameraController found no active camera; every enemy counts as on screen", Object().Name());
+  if (!_mainCamera)
+    rs::log::Error("{}: PlayerCameraController found no active camera; every enemy counts as on screen",
+                   Object().Name());
   if (!playerRoot) rs::log::Error("{}: PlayerCameraController has no playerRoot to turn", Object().Name());
 }
 
@@ -56,7 +60,8 @@ void PlayerCameraController::Update() {
 }
 
 bool PlayerCameraController::AllEnemiesDead() const {
-  return std::all_of(_enemiesList.begin(), _enemiesList.end(), [](const rs::Ref<Enemy>& e) { return !e || e->isDead(); });
+  return std::all_of(_enemiesList.begin(), _enemiesList.end(),
+                     [](const rs::Ref<Enemy>& e) { return !e || e->isDead(); });
 }
 
 glm::vec3 PlayerCameraController::EnemyAverage(OffScreen offScreen) const {
@@ -84,8 +89,9 @@ glm::vec3 PlayerCameraController::EnemyDirection() {
     const glm::vec3 forward = root.Forward();
     const float lengths = glm::length(forward) * glm::length(_priorityLookDir);
     const float degrees =
-        lengths < 1e-15f ? 0.0f
-                         : glm::degrees(std::acos(std::clamp(glm::dot(forward, _priorityLookDir) / lengths, -1.0f, 1.0f)));
+        lengths < 1e-15f
+            ? 0.0f
+            : glm::degrees(std::acos(std::clamp(glm::dot(forward, _priorityLookDir) / lengths, -1.0f, 1.0f)));
     if (degrees >= kPriorityReachedDegrees) return _priorityLookDir;
     _priorityLookDir = glm::vec3(0.0f);
   }

@@ -20,14 +20,18 @@ void PlayerGunController::Inject(rs::di::Resolver& resolver) {
 }
 
 void PlayerGunController::OnCreate() {
-  if (rs::Transform* holder = weaponRotationRoot.Get()) _weaponRotationRootAwake = holder->LocalPosition();
-  else rs::log::Error("{}: PlayerGunController has no weaponRotationRoot; the weapon is held by the controller itself", Object().Name());
+  if (rs::Transform* holder = weaponRotationRoot.Get())
+    _weaponRotationRootAwake = holder->LocalPosition();
+  else
+    rs::log::Error("{}: PlayerGunController has no weaponRotationRoot; the weapon is held by the controller itself",
+                   Object().Name());
 }
 
 void PlayerGunController::Start() { SwitchGunUsingData(); }
 
 void PlayerGunController::OnDestroy() {
-  if (WeaponRoot* weapon = currentWeapon.Get()) weapon->OnWeaponFired.Unsubscribe(this, &PlayerGunController::OnWeaponFired);
+  if (WeaponRoot* weapon = currentWeapon.Get())
+    weapon->OnWeaponFired.Unsubscribe(this, &PlayerGunController::OnWeaponFired);
   if (rs::SceneObject* instance = _currentWeaponRoot.Get()) GetWorld().Destroy(*instance);
 }
 
@@ -45,7 +49,8 @@ void PlayerGunController::OnTapHold(glm::vec3 point) {
 
 void PlayerGunController::SwitchGun(int index) {
   if (rs::SceneObject* instance = _currentWeaponRoot.Get()) {
-    if (WeaponRoot* weapon = currentWeapon.Get()) weapon->OnWeaponFired.Unsubscribe(this, &PlayerGunController::OnWeaponFired);
+    if (WeaponRoot* weapon = currentWeapon.Get())
+      weapon->OnWeaponFired.Unsubscribe(this, &PlayerGunController::OnWeaponFired);
     GetWorld().Destroy(*instance);
   }
   currentWeapon.Reset();
@@ -63,8 +68,10 @@ void PlayerGunController::SwitchGun(int index) {
       instance->SetLayerRecursively(holder->Object().Layer());  // drawn by the holder's camera
       _currentWeaponRoot = instance;
       currentWeapon = instance->GetComponentInChildren<WeaponRoot>(/*includeInactive=*/true);
-      if (WeaponRoot* weapon = currentWeapon.Get()) weapon->OnWeaponFired.Subscribe(this, &PlayerGunController::OnWeaponFired);
-      else rs::log::Error("{}: the template has no WeaponRoot", pfGuns[static_cast<size_t>(index)]);
+      if (WeaponRoot* weapon = currentWeapon.Get())
+        weapon->OnWeaponFired.Subscribe(this, &PlayerGunController::OnWeaponFired);
+      else
+        rs::log::Error("{}: the template has no WeaponRoot", pfGuns[static_cast<size_t>(index)]);
     }
   }
   CombatStance();

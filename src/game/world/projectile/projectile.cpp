@@ -60,8 +60,10 @@ void Projectile::Rearm() {
 }
 
 void Projectile::Remove() {
-  if (ProjectileHandler* handler = _handler.Get()) handler->PutAway(*this);
-  else GetWorld().Destroy(Object());
+  if (ProjectileHandler* handler = _handler.Get())
+    handler->PutAway(*this);
+  else
+    GetWorld().Destroy(Object());
 }
 
 bool Projectile::RequirePart(bool present, const char* part) const {

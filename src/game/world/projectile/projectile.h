@@ -21,7 +21,7 @@ class ParticleSystem;
 namespace rs::physics {
 class RigidBody;
 struct RaycastHit;
-}
+}  // namespace rs::physics
 
 namespace game {
 
@@ -29,9 +29,9 @@ class ProjectileHandler;
 
 class Projectile : public rs::Component, public ILandingPoint {
  public:
-  static constexpr float kLifetime = 5.0f;         // game seconds an unhit projectile flies
-  static constexpr float kRemoveAfterHit = 1.0f;   // game seconds, lets the hit effect play
-  static constexpr float kPushDelay = 0.1f;        // real seconds from hit to the body's push
+  static constexpr float kLifetime = 5.0f;        // game seconds an unhit projectile flies
+  static constexpr float kRemoveAfterHit = 1.0f;  // game seconds, lets the hit effect play
+  static constexpr float kPushDelay = 0.1f;       // real seconds from hit to the body's push
   static constexpr float kPushForce = 100.0f;
   static constexpr float kPushRadius = 5.0f;
 
@@ -85,7 +85,7 @@ class Projectile : public rs::Component, public ILandingPoint {
   glm::vec3 _movementDir{0.0f};
   double _autoDestroyTime = 0.0;  // game clock
   float _travelled = 0.0f;
-  double _removeTime = 0.0;       // game clock, once hit
+  double _removeTime = 0.0;  // game clock, once hit
   rs::Ref<ProjectileHandler> _handler;
   rs::Ref<rs::physics::RigidBody> _pushed;  // the loose body hit, pushed a moment later
   glm::vec3 _pushNormal{0.0f};

@@ -13,9 +13,9 @@ struct ProjectileArgs {
   ProjectileKey projectileKey = ProjectileKey::NONE;
   int32_t baseDamage = 0;
   float perProjectileDamageRatio = 0.0f;
-  float splashRadius = 0.0f;          // read by rockets only
-  float speed = 0.0f;                 // world units per second of game time
-  glm::vec2 projectileError{0.0f};    // half-ranges of the deflection: x sideways, y vertical
+  float splashRadius = 0.0f;              // read by rockets only
+  float speed = 0.0f;                     // world units per second of game time
+  glm::vec2 projectileError{0.0f};        // half-ranges of the deflection: x sideways, y vertical
   glm::vec2 projectileErrorMinMax{0.0f};  // range of the random scale of the deflection
   int32_t projectileAmount = 1;
 
@@ -23,7 +23,8 @@ struct ProjectileArgs {
   // grows with the number of projectiles (40 over 4 with ratio 0.25: 10 + 40 = 50 each).
   int32_t damage() const {
     const int32_t share = projectileAmount != 0 ? baseDamage / projectileAmount : 0;
-    const float bonus = (perProjectileDamageRatio * static_cast<float>(baseDamage)) * static_cast<float>(projectileAmount);
+    const float bonus =
+        (perProjectileDamageRatio * static_cast<float>(baseDamage)) * static_cast<float>(projectileAmount);
     return share + static_cast<int32_t>(bonus);
   }
 };

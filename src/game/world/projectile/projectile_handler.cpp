@@ -57,9 +57,8 @@ Projectile* ProjectileHandler::TakeProjectile(Prefab& prefab, const glm::vec3& s
     projectile->Object().SetActive(true);
     return projectile;
   }
-  rs::SceneObject* object = GetWorld().Spawn(prefab.name, nullptr, [&](rs::SceneObject& root) {
-    root.GetTransform().SetPositionAndRotation(spawn, upright);
-  });
+  rs::SceneObject* object = GetWorld().Spawn(
+      prefab.name, nullptr, [&](rs::SceneObject& root) { root.GetTransform().SetPositionAndRotation(spawn, upright); });
   return object ? object->GetComponent<Projectile>() : nullptr;
 }
 

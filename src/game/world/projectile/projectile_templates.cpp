@@ -58,8 +58,8 @@ rs::ParticleSystem& AddSparks(rs::World& world, rs::SceneObject& root, const Bul
 class BulletFactory {
  public:
   BulletFactory(ProjectileKey key, const BulletTuning& tuning) : _key(key), _tuning(tuning) {
-    auto glow = rs::Material::Create(std::string(EnumName(key)) + "_Tracer", rs::ShaderKind::Unlit,
-                                     Opaque(tuning.color));
+    auto glow =
+        rs::Material::Create(std::string(EnumName(key)) + "_Tracer", rs::ShaderKind::Unlit, Opaque(tuning.color));
     auto model = std::make_shared<rs::Model>();
     // The tracer trails behind the tip, so it never pokes through what it is about to hit.
     model->Add(rs::shapes::Unit(Primitive::Capsule), glow, {0.0f, 0.0f, tuning.tracerLength * 0.5f},
@@ -93,7 +93,8 @@ class RocketFactory {
     const float length = tuning.bodyLength;
     const float radius = tuning.bodyRadius;
     auto model = std::make_shared<rs::Model>();
-    model->Add(rs::shapes::Unit(Primitive::Cylinder), body, {0.0f, 0.0f, 0.0f}, {radius * 2, length, radius * 2}, kAlongZ);
+    model->Add(rs::shapes::Unit(Primitive::Cylinder), body, {0.0f, 0.0f, 0.0f}, {radius * 2, length, radius * 2},
+               kAlongZ);
     // Nose towards the forward (-z): the cone's tip is +y, turned onto -z.
     model->Add(rs::shapes::Unit(Primitive::Cone), trim, {0.0f, 0.0f, -length * 0.5f - radius},
                {radius * 2, radius * 2, radius * 2}, glm::angleAxis(-glm::half_pi<float>(), glm::vec3(1, 0, 0)));
@@ -198,7 +199,8 @@ std::vector<std::string> ProjectileTemplateNames() {
 void RegisterProjectileTemplates(rs::TemplateRegistry& templates) {
   const ProjectileTuning tuning = ProjectileTuning::Load(ContentPath("templates/projectiles.json"));
   templates.Register(ProjectileTemplateName(ProjectileKey::GUN), BulletFactory(ProjectileKey::GUN, tuning.gun));
-  templates.Register(ProjectileTemplateName(ProjectileKey::SHOTGUN), BulletFactory(ProjectileKey::SHOTGUN, tuning.shotgun));
+  templates.Register(ProjectileTemplateName(ProjectileKey::SHOTGUN),
+                     BulletFactory(ProjectileKey::SHOTGUN, tuning.shotgun));
   templates.Register(ProjectileTemplateName(ProjectileKey::RIFLE), BulletFactory(ProjectileKey::RIFLE, tuning.rifle));
   templates.Register(ProjectileTemplateName(ProjectileKey::ROCKET), RocketFactory(tuning.rocket));
 }

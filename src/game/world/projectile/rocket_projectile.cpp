@@ -79,7 +79,8 @@ void RocketProjectile::OnHit(const rs::physics::RaycastHit& hit) {
   if (rs::ParticleSystem* decal = decalParticle.Get()) {
     // The scorch stays on what was hit after the rocket is gone.
     rs::Transform& decalTransform = decal->GetTransform();
-    if (rs::physics::Collider* collider = hit.collider.Get()) decalTransform.SetParent(&collider->GetTransform(), /*worldPositionStays=*/true);
+    if (rs::physics::Collider* collider = hit.collider.Get())
+      decalTransform.SetParent(&collider->GetTransform(), /*worldPositionStays=*/true);
     decalTransform.SetPosition(hit.point + hit.normal * kDecalLift);
     decalTransform.LookAt(decalTransform.Position() + hit.normal);
     decal->Play();

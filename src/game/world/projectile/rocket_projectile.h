@@ -11,8 +11,8 @@ namespace game {
 class RocketProjectile : public Projectile {
  public:
   static constexpr float kAirBurstProgress = 1.2f;
-  static constexpr float kDecalLift = 0.1f;        // off the surface, so the scorch shows
-  static constexpr float kDecalLifetime = 5.0f;    // game seconds after an air burst
+  static constexpr float kDecalLift = 0.1f;      // off the surface, so the scorch shows
+  static constexpr float kDecalLifetime = 5.0f;  // game seconds after an air burst
 
   // Authored.
   float movementAmplitude = 0.0f;  // height of the arc above the straight line at mid-flight

@@ -52,10 +52,10 @@ rs::ModelPtr Barrel(const BarrelTuning& t) {
     auto at = [&](float y, float z) { return facing * glm::vec3(0, y, z); };
     model->Add(Unit(Primitive::Box), sign, at(h * 0.5f, r * 1.03f - depth * 0.5f), {plate, plate, depth},
                facing * diamond);
-    model->Add(Unit(Primitive::Sphere), flame, at(h * 0.5f - plate * 0.12f, r * 1.035f), {plate * 0.36f, plate * 0.36f, 0.02f},
-               facing);
-    model->Add(Unit(Primitive::Cone), flame, at(h * 0.5f + plate * 0.16f, r * 1.035f), {plate * 0.34f, plate * 0.5f, 0.02f},
-               facing);
+    model->Add(Unit(Primitive::Sphere), flame, at(h * 0.5f - plate * 0.12f, r * 1.035f),
+               {plate * 0.36f, plate * 0.36f, 0.02f}, facing);
+    model->Add(Unit(Primitive::Cone), flame, at(h * 0.5f + plate * 0.16f, r * 1.035f),
+               {plate * 0.34f, plate * 0.5f, 0.02f}, facing);
   }
   return model;
 }
@@ -107,7 +107,8 @@ rs::ModelPtr LogRack(const LogPileTuning& t, float depth, float height) {
   model->Add(Unit(Primitive::Box), wood, {0, 0.04f, 0}, {w + 0.3f, 0.08f, depth});
   for (float x : {-1.0f, 1.0f}) {
     for (float z : {-1.0f, 1.0f})
-      model->Add(Unit(Primitive::Box), wood, {x * (w * 0.5f + 0.08f), height * 0.5f + 0.05f, z * (depth * 0.5f - 0.06f)},
+      model->Add(Unit(Primitive::Box), wood,
+                 {x * (w * 0.5f + 0.08f), height * 0.5f + 0.05f, z * (depth * 0.5f - 0.06f)},
                  {0.14f, height + 0.1f, 0.14f});
     for (float y : {0.35f, 0.75f})
       model->Add(Unit(Primitive::Box), light, {x * (w * 0.5f + 0.08f), height * y, 0}, {0.08f, 0.12f, depth - 0.1f});

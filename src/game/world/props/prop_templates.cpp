@@ -157,9 +157,14 @@ class BoxFactory {
 class LogPileFactory {
  public:
   explicit LogPileFactory(const LogPileTuning& tuning)
-      : _t(tuning), _r(tuning.logRadius), _depth(tuning.logRadius * 7.4f), _height(0.08f + tuning.logRadius * 5.8f),
-        _logLength(tuning.width - 0.1f), _log(prop_models::Log(tuning, _logLength)),
-        _rack(prop_models::LogRack(tuning, _depth, _height)), _gate(prop_models::LogGate(tuning, _height - 0.1f)) {}
+      : _t(tuning),
+        _r(tuning.logRadius),
+        _depth(tuning.logRadius * 7.4f),
+        _height(0.08f + tuning.logRadius * 5.8f),
+        _logLength(tuning.width - 0.1f),
+        _log(prop_models::Log(tuning, _logLength)),
+        _rack(prop_models::LogRack(tuning, _depth, _height)),
+        _gate(prop_models::LogGate(tuning, _height - 0.1f)) {}
 
   rs::SceneObject& operator()(rs::World& world, rs::Transform* parent) const {
     rs::SceneObject& root = world.CreateObject("LogPile", parent);
@@ -228,7 +233,9 @@ class LogPileFactory {
 class DoorFactory {
  public:
   explicit DoorFactory(const DoorTuning& tuning)
-      : _t(tuning), _left(prop_models::DoorLeaf(tuning, false)), _right(prop_models::DoorLeaf(tuning, true)),
+      : _t(tuning),
+        _left(prop_models::DoorLeaf(tuning, false)),
+        _right(prop_models::DoorLeaf(tuning, true)),
         _frame(prop_models::DoorFrame(tuning)) {}
 
   rs::SceneObject& operator()(rs::World& world, rs::Transform* parent) const {

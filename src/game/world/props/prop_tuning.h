@@ -25,7 +25,7 @@ struct BarrelTuning {
 
 struct BoxTuning {
   float maxHealth = 0.0f;
-  float size = 0.0f;  // edge of the crate
+  float size = 0.0f;       // edge of the crate
   float boardMass = 0.0f;  // each of its twelve boards
   glm::vec3 woodColor{0.0f};
   glm::vec3 frameColor{0.0f};

@@ -174,7 +174,8 @@ void Enemy::TakeDamage(int damage, float damageMultiplier, rs::SceneObject* sour
   hit.point = _hitPoint;
   hit.blocked = bodyPiece == BodyPiece::HEAD && helmetOn;
   // A kill shows what the shot dealt, not just the health that was left.
-  hit.damage = isDead() ? static_cast<int>(static_cast<float>(damage) * damageMultiplier) : healthBefore - currentHealth;
+  hit.damage =
+      isDead() ? static_cast<int>(static_cast<float>(damage) * damageMultiplier) : healthBefore - currentHealth;
   hit.headShot = bodyPiece == BodyPiece::HEAD;
   hit.killed = isDead();
   signals->OnEnemyHit.Raise(hit);
@@ -223,8 +224,10 @@ void Enemy::LoseHelmet(const glm::vec3& hitFrom) {
   rs::SceneObject& object = body.Object();
   object.GetTransform().SetParent(nullptr, /*worldPositionStays=*/true);
   body.SetKinematic(false);
-  body.AddExplosionForce(behaviour.helmetForce, hitFrom, behaviour.helmetRadius, behaviour.helmetUpwards, rs::physics::ForceMode::VelocityChange);
-  body.AddTorque(rs::Random::Shared().InsideUnitSphere() * behaviour.helmetSpin, rs::physics::ForceMode::VelocityChange);
+  body.AddExplosionForce(behaviour.helmetForce, hitFrom, behaviour.helmetRadius, behaviour.helmetUpwards,
+                         rs::physics::ForceMode::VelocityChange);
+  body.AddTorque(rs::Random::Shared().InsideUnitSphere() * behaviour.helmetSpin,
+                 rs::physics::ForceMode::VelocityChange);
   if (auto* collider = object.GetComponent<rs::physics::Collider>()) collider->SetEnabled(true);
   GetWorld().Destroy(object, behaviour.helmetLifetime);
   helmet.Reset();
@@ -238,7 +241,8 @@ void Enemy::PushRagdoll(const glm::vec3& hitFrom) {
   if (!puppet) return;
   for (rs::puppet::Muscle& m : puppet->muscles)
     if (rs::physics::RigidBody* body = m.rigidBody.Get())
-      body->AddExplosionForce(behaviour.hitPushForce, hitFrom, behaviour.hitPushRadius, behaviour.hitPushUpwards, rs::physics::ForceMode::Impulse);
+      body->AddExplosionForce(behaviour.hitPushForce, hitFrom, behaviour.hitPushRadius, behaviour.hitPushUpwards,
+                              rs::physics::ForceMode::Impulse);
 }
 
 void Enemy::SetMuscles(float pinWeight, float muscleSpring) {
@@ -251,13 +255,14 @@ void Enemy::SetMuscles(float pinWeight, float muscleSpring) {
 void Enemy::StartGettingUp() {
   auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   // Restarted by every hit, so the enemy gets up 2 s after the last of a series.
-  _tween = tweens.To(
-                     rs::tween::TweenTarget(*this), [] { return 0.0f; },
-                     [this](float v) {
-                       v = std::clamp(v, 0.0f, 1.0f);
-                       SetMuscles(v, knockedMuscleSpring + (defaultMuscleSpring - knockedMuscleSpring) * v);
-                     },
-                     1.0f, behaviour.getUpSeconds)
+  _tween = tweens
+               .To(
+                   rs::tween::TweenTarget(*this), [] { return 0.0f; },
+                   [this](float v) {
+                     v = std::clamp(v, 0.0f, 1.0f);
+                     SetMuscles(v, knockedMuscleSpring + (defaultMuscleSpring - knockedMuscleSpring) * v);
+                   },
+                   1.0f, behaviour.getUpSeconds)
                .SetDelay(behaviour.getUpDelay)
                .OnStart([this] { StandWhereTheRagdollLies(); })
                .OnComplete([this] {
@@ -272,8 +277,9 @@ void Enemy::StandWhereTheRagdollLies() {
   rs::Transform& pelvis = *root->GetChild(0);
   rs::physics::RaycastHit hit;
   const rs::physics::LayerMask floor = 1u << rs::physics::kFloorLayer;
-  if (!GetWorld().System<rs::physics::PhysicsSystem>().Raycast(pelvis.Position() + glm::vec3(0, behaviour.floorProbeHeight, 0),
-                                                               {0, -1, 0}, behaviour.floorProbeLength, floor, hit))
+  if (!GetWorld().System<rs::physics::PhysicsSystem>().Raycast(
+          pelvis.Position() + glm::vec3(0, behaviour.floorProbeHeight, 0), {0, -1, 0}, behaviour.floorProbeLength,
+          floor, hit))
     return;
   // Moving the enemy must not drag the lying ragdoll along: its bodies keep their world poses.
   std::array<std::pair<glm::vec3, glm::quat>, 16> poses{};
@@ -303,16 +309,18 @@ void Enemy::Die(rs::SceneObject* source, float damageMultiplier) {
       GameSpeed::HeadShotSlowMo(world.GetClock());
       // Real time, so the slow motion does not stretch its own end; no owner, so the game's
       // speed comes back even if the enemy is gone by then.
-      tweens.DelayedCall(behaviour.headShotSlowMoRealSeconds, [&world] { GameSpeed::EndHeadShotSlowMo(world.GetClock()); }, {},
-                         rs::tween::TweenClock::Real);
+      tweens.DelayedCall(
+          behaviour.headShotSlowMoRealSeconds, [&world] { GameSpeed::EndHeadShotSlowMo(world.GetClock()); }, {},
+          rs::tween::TweenClock::Real);
     }
   }
   if (rs::anim::Animator* a = animator.Get()) {
     a->SetBool(Moving, false);
     a->SetTrigger(Dead);
   }
-  tweens.DelayedCall(behaviour.lieDeadRealSeconds, [this] { SinkAndRemove(); }, rs::tween::TweenTarget(*this),
-                     rs::tween::TweenClock::Real);
+  tweens.DelayedCall(
+      behaviour.lieDeadRealSeconds, [this] { SinkAndRemove(); }, rs::tween::TweenTarget(*this),
+      rs::tween::TweenClock::Real);
 }
 
 void Enemy::HeadShotForces(const rs::SceneObject& source) {
@@ -324,7 +332,8 @@ void Enemy::HeadShotForces(const rs::SceneObject& source) {
     rs::physics::RigidBody* body = m.rigidBody.Get();
     if (!body) continue;
     if (m.name.find("Head") != std::string::npos) {
-      body->AddForceAtPosition(from.Forward() * behaviour.headShotHeadPush, from.Position(), rs::physics::ForceMode::Impulse);
+      body->AddForceAtPosition(from.Forward() * behaviour.headShotHeadPush, from.Position(),
+                               rs::physics::ForceMode::Impulse);
       body->AddForce(up * behaviour.headShotHeadLift, rs::physics::ForceMode::Impulse);
     } else {
       body->AddForce(up * behaviour.headShotBodyLift, rs::physics::ForceMode::Impulse);

@@ -58,7 +58,8 @@ std::shared_ptr<EnemyLook> MakeLook(const std::string& name, const EnemyKindTuni
   club->Add(rs::shapes::Cylinder(0.04f * s, 0.25f * s, 8), look->gear, {0, 0.4f * s, 0});
   look->club = club;
   auto boot = std::make_shared<rs::Model>();
-  boot->Add(rs::shapes::Box({0.12f * s, 0.09f * s, 0.2f * s}), look->gear, {0, 0, 0.04f * s});  // toes forward on the flipped shin
+  boot->Add(rs::shapes::Box({0.12f * s, 0.09f * s, 0.2f * s}), look->gear,
+            {0, 0, 0.04f * s});  // toes forward on the flipped shin
   look->boot = boot;
   auto belt = std::make_shared<rs::Model>();
   belt->Add(rs::shapes::Cylinder(0.135f * s, 0.05f * s, 12), look->gear);
@@ -71,9 +72,12 @@ std::shared_ptr<EnemyLook> MakeLook(const std::string& name, const EnemyKindTuni
 
   for (const GearPiece& piece : t.gear) {
     const rs::MaterialPtr* material = &look->gear;
-    if (piece.color == GearColor::Accent) material = &look->accent;
-    else if (piece.color == GearColor::Skin) material = &look->skin;
-    else if (piece.color == GearColor::Body) material = &look->body;
+    if (piece.color == GearColor::Accent)
+      material = &look->accent;
+    else if (piece.color == GearColor::Skin)
+      material = &look->skin;
+    else if (piece.color == GearColor::Body)
+      material = &look->body;
     auto model = std::make_shared<rs::Model>();
     model->Add(rs::shapes::Unit(piece.shape), *material, piece.position * s, piece.size * s,
                glm::quat(glm::radians(piece.rotation)));
@@ -159,8 +163,8 @@ void DressMuscles(rs::puppet::Puppet& puppet, Enemy& enemy, EnemyLook& look, con
 
 // The face, the kind's gear as drawn from `shades`, the health bar's hint, the helmet, boots,
 // belt and club.
-void AddGear(rs::World& world, rs::puppet::Puppet& puppet, Enemy& enemy, const EnemyLook& look, const EnemyKindTuning& t,
-             rs::Random& shades) {
+void AddGear(rs::World& world, rs::puppet::Puppet& puppet, Enemy& enemy, const EnemyLook& look,
+             const EnemyKindTuning& t, rs::Random& shades) {
   const float s = t.size;
   rs::Transform& head = *puppet.FindMuscle("Head")->transform.Get();
   const float headLength = head.Object().GetComponent<rs::physics::CapsuleCollider>()->Height();

@@ -27,15 +27,16 @@ rs::MaterialPtr Toon(const char* name, const glm::vec3& color) {
 }
 
 std::shared_ptr<BoxLook> ChestLook() {
-  return std::make_shared<BoxLook>(BoxLook{Toon("ChestDefault", {0.62f, 0.4f, 0.2f}), Toon("ChestHit", {1.0f, 0.9f, 0.7f}),
-                                           Toon("ChestDead", {0.35f, 0.27f, 0.2f}), Toon("ChestTrim", {0.95f, 0.75f, 0.2f}),
-                                           nullptr, nullptr});
+  return std::make_shared<BoxLook>(
+      BoxLook{Toon("ChestDefault", {0.62f, 0.4f, 0.2f}), Toon("ChestHit", {1.0f, 0.9f, 0.7f}),
+              Toon("ChestDead", {0.35f, 0.27f, 0.2f}), Toon("ChestTrim", {0.95f, 0.75f, 0.2f}), nullptr, nullptr});
 }
 
 std::shared_ptr<BoxLook> SafeLook() {
-  return std::make_shared<BoxLook>(BoxLook{Toon("SafeDefault", {0.35f, 0.45f, 0.55f}), Toon("SafeHit", {0.9f, 0.95f, 1.0f}),
-                                           Toon("SafeDead", {0.25f, 0.27f, 0.3f}), Toon("SafeTrim", {0.95f, 0.78f, 0.25f}),
-                                           Toon("SafeInside", {0.12f, 0.13f, 0.16f}), Toon("SafeMoney", {0.35f, 0.7f, 0.35f})});
+  return std::make_shared<BoxLook>(
+      BoxLook{Toon("SafeDefault", {0.35f, 0.45f, 0.55f}), Toon("SafeHit", {0.9f, 0.95f, 1.0f}),
+              Toon("SafeDead", {0.25f, 0.27f, 0.3f}), Toon("SafeTrim", {0.95f, 0.78f, 0.25f}),
+              Toon("SafeInside", {0.12f, 0.13f, 0.16f}), Toon("SafeMoney", {0.35f, 0.7f, 0.35f})});
 }
 
 rs::SceneObject& Part(rs::World& world, rs::Transform& parent, const char* name, const glm::vec3& position,
@@ -90,7 +91,8 @@ rs::SceneObject& BuildChest(rs::World& world, rs::Transform* parent, const Money
   rs::SceneObject& lidPanel = Part(world, hinge.GetTransform(), "LidPanel", {0, kLid * 0.5f, kSize.z * 0.5f},
                                    One(rs::shapes::Box({kSize.x, kLid, kSize.z}), look.body));
   auto trim = std::make_shared<rs::Model>();
-  for (float x : {-0.3f, 0.3f}) trim->Add(rs::shapes::Box({0.07f, kSize.y + 0.01f, kSize.z + 0.02f}), look.trim, {x, 0, 0});
+  for (float x : {-0.3f, 0.3f})
+    trim->Add(rs::shapes::Box({0.07f, kSize.y + 0.01f, kSize.z + 0.02f}), look.trim, {x, 0, 0});
   Part(world, body.GetTransform(), "Bands", {0, 0, 0}, trim);
   Part(world, lidPanel.GetTransform(), "Lock", {0, -0.02f, kSize.z * 0.5f + 0.02f},
        One(rs::shapes::Box({0.12f, 0.14f, 0.04f}), look.trim));

@@ -25,8 +25,7 @@ void SafeBox::OnDamageTaken(int damage, rs::SceneObject* source, BodyPiece bodyP
     tweens.KillTweensOf(*door);
     const float opened =
         std::clamp(1.0f - static_cast<float>(currentHealth) / static_cast<float>(maxHealth), 0.0f, 1.0f);
-    tweens.RotateLocal(*door, glm::vec3(0.0f, kDoorAjarDegrees * opened, 0.0f), kDoorDegreesPerSecond)
-        .SetSpeedBased();
+    tweens.RotateLocal(*door, glm::vec3(0.0f, kDoorAjarDegrees * opened, 0.0f), kDoorDegreesPerSecond).SetSpeedBased();
   }
   MoneyBox::OnDamageTaken(damage, source, bodyPiece);
 }

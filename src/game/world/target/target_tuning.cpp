@@ -16,17 +16,17 @@ namespace {
 using rs::shapes::Primitive;
 
 constexpr std::array<std::pair<std::string_view, Primitive>, 5> kShapes{{{"box", Primitive::Box},
-                                                                           {"sphere", Primitive::Sphere},
-                                                                           {"cylinder", Primitive::Cylinder},
-                                                                           {"capsule", Primitive::Capsule},
-                                                                           {"cone", Primitive::Cone}}};
+                                                                         {"sphere", Primitive::Sphere},
+                                                                         {"cylinder", Primitive::Cylinder},
+                                                                         {"capsule", Primitive::Capsule},
+                                                                         {"cone", Primitive::Cone}}};
 constexpr std::array<std::pair<std::string_view, GearColor>, 4> kGearColors{
     {{"gear", GearColor::Gear}, {"accent", GearColor::Accent}, {"skin", GearColor::Skin}, {"body", GearColor::Body}}};
 
 // The named choice under `key` (required), or false with the choices listed.
 template <typename T, size_t N>
-bool ReadChoice(ContentObject& object, std::string_view key, const std::array<std::pair<std::string_view, T>, N>& choices,
-                T& out) {
+bool ReadChoice(ContentObject& object, std::string_view key,
+                const std::array<std::pair<std::string_view, T>, N>& choices, T& out) {
   std::optional<std::string> name = object.Get<std::string>(key, Need::Required);
   if (!name) return false;
   for (const auto& [text, value] : choices) {

@@ -45,7 +45,7 @@ struct EnemyKindTuning {
   float mass = 0.0f;  // of the whole ragdoll: heavy enough that a shot knocks it about, not away
   glm::vec3 bodyColor{0.0f};
   glm::vec3 skinColor{0.0f};
-  glm::vec3 gearColor{0.0f};  // boots, belt, weapon, helmet
+  glm::vec3 gearColor{0.0f};    // boots, belt, weapon, helmet
   glm::vec3 accentColor{0.0f};  // gear that stands out: a cap, a vest, a chest plate
   // Each enemy's own shade of its kind, drawn from the kind's seeded generator: the body's
   // brightness varies by up to +-tintSpread and each channel by up to +-hueSpread; the skin's

@@ -58,14 +58,20 @@ void FallingWeaponPart::FallOff(rs::Transform& source) {
 
   // Every tween of a falling part runs on the real clock: slow motion does not stretch it.
   if (_fallOffStyle == FallOffStyle::TumbleAside) {
-    tweens.Rotate(source, kTumbleEuler, 0.5f).SetEase(Ease::Linear).SetLoops(kTumbleLoops, LoopType::Incremental).SetUpdate(true);
+    tweens.Rotate(source, kTumbleEuler, 0.5f)
+        .SetEase(Ease::Linear)
+        .SetLoops(kTumbleLoops, LoopType::Incremental)
+        .SetUpdate(true);
     tweens.MoveX(source, p.x + r.x, 1.0f).SetEase(Ease::Linear).SetUpdate(true);
     tweens.MoveZ(source, p.z + r.z, 1.0f).SetEase(Ease::Linear).SetUpdate(true);
     const float landing = p.y + r.y - 1.0f;
     tweens.MoveY(source, p.y + (p.y - landing) / 3.0f + 0.1f, 0.35f).SetEase(Ease::OutSine).SetUpdate(true);
     tweens.MoveY(source, landing, 0.65f).SetDelay(0.35f).SetEase(Ease::InSine).SetUpdate(true).OnComplete(land);
   } else {
-    tweens.Rotate(source, kTumbleEuler, 0.375f).SetEase(Ease::Linear).SetLoops(kTumbleLoops, LoopType::Incremental).SetUpdate(true);
+    tweens.Rotate(source, kTumbleEuler, 0.375f)
+        .SetEase(Ease::Linear)
+        .SetLoops(kTumbleLoops, LoopType::Incremental)
+        .SetUpdate(true);
     tweens.MoveX(source, p.x, 0.75f).SetEase(Ease::Linear).SetUpdate(true);
     tweens.MoveZ(source, p.z, 0.75f).SetEase(Ease::Linear).SetUpdate(true);
     tweens.MoveY(source, p.y - 1.0f, 0.75f).SetEase(Ease::InSine).SetUpdate(true).OnComplete(land);

@@ -6,7 +6,9 @@ namespace game {
 
 class Launcher : public FallingWeaponPart {
  public:
-  Launcher() : FallingWeaponPart({0.0f, -5.0f, 0.0f}, FallOffStyle::DropDown) { weaponPartType = WeaponPartType::LAUNCHER; }
+  Launcher() : FallingWeaponPart({0.0f, -5.0f, 0.0f}, FallOffStyle::DropDown) {
+    weaponPartType = WeaponPartType::LAUNCHER;
+  }
 };
 
 }  // namespace game

@@ -7,7 +7,9 @@ namespace game {
 
 class Muzzle : public FallingWeaponPart {
  public:
-  Muzzle() : FallingWeaponPart({0.0f, 0.0f, 5.0f}, FallOffStyle::TumbleAside) { weaponPartType = WeaponPartType::MUZZLE; }
+  Muzzle() : FallingWeaponPart({0.0f, 0.0f, 5.0f}, FallOffStyle::TumbleAside) {
+    weaponPartType = WeaponPartType::MUZZLE;
+  }
 
   rs::Ref<rs::ParticleSystem> muzzleFireEffect;
 

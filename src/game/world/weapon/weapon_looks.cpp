@@ -16,7 +16,8 @@ using rs::shapes::Unit;
 
 struct Palette {
   rs::MaterialPtr steel = rs::Material::Create("Weapon_Steel", rs::ShaderKind::ToonLit, {0.70f, 0.72f, 0.76f, 1.0f});
-  rs::MaterialPtr gunmetal = rs::Material::Create("Weapon_Gunmetal", rs::ShaderKind::ToonLit, {0.24f, 0.25f, 0.28f, 1.0f});
+  rs::MaterialPtr gunmetal =
+      rs::Material::Create("Weapon_Gunmetal", rs::ShaderKind::ToonLit, {0.24f, 0.25f, 0.28f, 1.0f});
   rs::MaterialPtr black = rs::Material::Create("Weapon_Black", rs::ShaderKind::ToonLit, {0.10f, 0.10f, 0.12f, 1.0f});
   rs::MaterialPtr wood = rs::Material::Create("Weapon_Wood", rs::ShaderKind::ToonLit, {0.56f, 0.32f, 0.16f, 1.0f});
   rs::MaterialPtr tan = rs::Material::Create("Weapon_Tan", rs::ShaderKind::ToonLit, {0.74f, 0.62f, 0.42f, 1.0f});
@@ -187,8 +188,7 @@ void Launchers(PartRowLook& row, float s) {
   rail(bare, 0);
   row.models[0] = bare.Build();
   const std::array<std::vector<glm::vec3>, 3> layouts = {
-      std::vector<glm::vec3>{{0, -0.026f, 0}},
-      std::vector<glm::vec3>{{-0.017f, -0.026f, 0}, {0.017f, -0.026f, 0}},
+      std::vector<glm::vec3>{{0, -0.026f, 0}}, std::vector<glm::vec3>{{-0.017f, -0.026f, 0}, {0.017f, -0.026f, 0}},
       std::vector<glm::vec3>{{-0.018f, -0.024f, 0}, {0.018f, -0.024f, 0}, {0, -0.054f, 0}}};
   for (size_t level = 1; level < 4; ++level) {
     Shape shape(s);
@@ -211,18 +211,18 @@ WeaponLook Pistol() {
   const Palette& c = Colors();
   WeaponLook look;
   look.frame = Shape()
-                   .Box(c.gunmetal, {0, 0.004f, -0.07f}, {0.028f, 0.02f, 0.2f})              // frame under the slide
-                   .Box(c.black, {0, -0.06f, 0.022f}, {0.03f, 0.13f, 0.05f}, {-14, 0, 0})    // grip
-                   .Box(c.gunmetal, {0, -0.026f, -0.045f}, {0.006f, 0.006f, 0.05f})          // trigger guard
+                   .Box(c.gunmetal, {0, 0.004f, -0.07f}, {0.028f, 0.02f, 0.2f})            // frame under the slide
+                   .Box(c.black, {0, -0.06f, 0.022f}, {0.03f, 0.13f, 0.05f}, {-14, 0, 0})  // grip
+                   .Box(c.gunmetal, {0, -0.026f, -0.045f}, {0.006f, 0.006f, 0.05f})        // trigger guard
                    .Box(c.gunmetal, {0, -0.012f, -0.07f}, {0.006f, 0.03f, 0.006f})
-                   .Box(c.black, {0, -0.012f, -0.035f}, {0.005f, 0.018f, 0.006f})            // trigger
+                   .Box(c.black, {0, -0.012f, -0.035f}, {0.005f, 0.018f, 0.006f})  // trigger
                    .Build();
   look.slide = Shape()
                    .Box(c.steel, {0, 0, 0}, {0.032f, 0.036f, 0.26f})
                    .Box(c.gunmetal, {0, 0.0f, 0.1f}, {0.034f, 0.026f, 0.004f})
                    .Box(c.gunmetal, {0, 0.0f, 0.09f}, {0.034f, 0.026f, 0.004f})
-                   .Box(c.black, {0, 0.015f, 0.134f}, {0.012f, 0.012f, 0.012f})              // hammer
-                   .TubeZ(c.black, {0, 0.004f, -0.131f}, 0.008f, 0.004f)                      // bore
+                   .Box(c.black, {0, 0.015f, 0.134f}, {0.012f, 0.012f, 0.012f})  // hammer
+                   .TubeZ(c.black, {0, 0.004f, -0.131f}, 0.008f, 0.004f)         // bore
                    .Build();
   look.slidePosition = {0, 0.032f, -0.08f};
   look.rows[0] = Row(WeaponPartType::MUZZLE, "Muzzles", {0, 0.036f, -0.21f});
@@ -240,14 +240,14 @@ WeaponLook PumpShotgun() {
   const Palette& c = Colors();
   WeaponLook look;
   look.frame = Shape()
-                   .Box(c.gunmetal, {0, 0.022f, -0.02f}, {0.042f, 0.062f, 0.2f})              // receiver
-                   .TubeZ(c.gunmetal, {0, 0.04f, -0.36f}, 0.012f, 0.48f)                       // barrel
-                   .TubeZ(c.black, {0, 0.012f, -0.33f}, 0.01f, 0.42f)                          // tube magazine
-                   .Box(c.wood, {0, -0.005f, 0.22f}, {0.038f, 0.062f, 0.3f}, {6, 0, 0})        // stock
-                   .Box(c.black, {0, -0.01f, 0.375f}, {0.04f, 0.09f, 0.012f}, {6, 0, 0})       // butt pad
-                   .Box(c.wood, {0, -0.05f, 0.1f}, {0.032f, 0.09f, 0.045f}, {-22, 0, 0})       // grip
-                   .Box(c.gunmetal, {0, -0.02f, 0.03f}, {0.006f, 0.006f, 0.06f})               // trigger guard
-                   .Box(c.black, {0, 0.052f, -0.6f}, {0.004f, 0.008f, 0.006f})                 // bead sight
+                   .Box(c.gunmetal, {0, 0.022f, -0.02f}, {0.042f, 0.062f, 0.2f})          // receiver
+                   .TubeZ(c.gunmetal, {0, 0.04f, -0.36f}, 0.012f, 0.48f)                  // barrel
+                   .TubeZ(c.black, {0, 0.012f, -0.33f}, 0.01f, 0.42f)                     // tube magazine
+                   .Box(c.wood, {0, -0.005f, 0.22f}, {0.038f, 0.062f, 0.3f}, {6, 0, 0})   // stock
+                   .Box(c.black, {0, -0.01f, 0.375f}, {0.04f, 0.09f, 0.012f}, {6, 0, 0})  // butt pad
+                   .Box(c.wood, {0, -0.05f, 0.1f}, {0.032f, 0.09f, 0.045f}, {-22, 0, 0})  // grip
+                   .Box(c.gunmetal, {0, -0.02f, 0.03f}, {0.006f, 0.006f, 0.06f})          // trigger guard
+                   .Box(c.black, {0, 0.052f, -0.6f}, {0.004f, 0.008f, 0.006f})            // bead sight
                    .Build();
   look.slide = Shape()
                    .TubeZ(c.wood, {0, 0, 0}, 0.021f, 0.17f)
@@ -271,18 +271,21 @@ WeaponLook AssaultRifle() {
   const Palette& c = Colors();
   WeaponLook look;
   look.frame = Shape()
-                   .Box(c.black, {0, 0.03f, -0.03f}, {0.036f, 0.046f, 0.26f})                 // upper receiver
-                   .Box(c.gunmetal, {0, -0.005f, -0.02f}, {0.032f, 0.036f, 0.16f})            // lower receiver
-                   .Box(c.black, {0, 0.056f, -0.03f}, {0.018f, 0.008f, 0.22f})                // top rail
-                   .Box(c.tan, {0, 0.03f, -0.27f}, {0.046f, 0.046f, 0.22f})                   // handguard
-                   .TubeZ(c.gunmetal, {0, 0.03f, -0.47f}, 0.008f, 0.18f)                      // barrel
-                   .Box(c.black, {0, 0.06f, -0.4f}, {0.008f, 0.04f, 0.01f})                   // front sight post
-                   .Box(c.tan, {0, 0.012f, 0.22f}, {0.036f, 0.06f, 0.22f})                    // stock
-                   .Box(c.black, {0, 0.012f, 0.335f}, {0.038f, 0.074f, 0.012f})               // butt pad
-                   .Box(c.tan, {0, -0.05f, 0.06f}, {0.028f, 0.08f, 0.04f}, {-20, 0, 0})       // pistol grip
-                   .Box(c.gunmetal, {0, -0.028f, 0.0f}, {0.006f, 0.006f, 0.06f})              // trigger guard
+                   .Box(c.black, {0, 0.03f, -0.03f}, {0.036f, 0.046f, 0.26f})            // upper receiver
+                   .Box(c.gunmetal, {0, -0.005f, -0.02f}, {0.032f, 0.036f, 0.16f})       // lower receiver
+                   .Box(c.black, {0, 0.056f, -0.03f}, {0.018f, 0.008f, 0.22f})           // top rail
+                   .Box(c.tan, {0, 0.03f, -0.27f}, {0.046f, 0.046f, 0.22f})              // handguard
+                   .TubeZ(c.gunmetal, {0, 0.03f, -0.47f}, 0.008f, 0.18f)                 // barrel
+                   .Box(c.black, {0, 0.06f, -0.4f}, {0.008f, 0.04f, 0.01f})              // front sight post
+                   .Box(c.tan, {0, 0.012f, 0.22f}, {0.036f, 0.06f, 0.22f})               // stock
+                   .Box(c.black, {0, 0.012f, 0.335f}, {0.038f, 0.074f, 0.012f})          // butt pad
+                   .Box(c.tan, {0, -0.05f, 0.06f}, {0.028f, 0.08f, 0.04f}, {-20, 0, 0})  // pistol grip
+                   .Box(c.gunmetal, {0, -0.028f, 0.0f}, {0.006f, 0.006f, 0.06f})         // trigger guard
                    .Build();
-  look.slide = Shape().Box(c.gunmetal, {0, 0, 0}, {0.03f, 0.01f, 0.03f}).Box(c.gunmetal, {0.0f, 0, 0.018f}, {0.05f, 0.01f, 0.008f}).Build();
+  look.slide = Shape()
+                   .Box(c.gunmetal, {0, 0, 0}, {0.03f, 0.01f, 0.03f})
+                   .Box(c.gunmetal, {0.0f, 0, 0.018f}, {0.05f, 0.01f, 0.008f})
+                   .Build();
   look.slidePosition = {0, 0.05f, 0.085f};
   look.rows[0] = Row(WeaponPartType::MUZZLE, "Muzzles", {0, 0.03f, -0.56f});
   Muzzles(look.rows[0], 1.0f);

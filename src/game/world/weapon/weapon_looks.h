@@ -16,8 +16,8 @@ namespace game {
 
 struct PartRowLook {
   WeaponPartType type = WeaponPartType::NONE;
-  std::string groupName;   // the object the row hangs under ("Magazine" is animated by reloads)
-  glm::vec3 mount{0.0f};   // where each part of the row sits, in the body's space
+  std::string groupName;  // the object the row hangs under ("Magazine" is animated by reloads)
+  glm::vec3 mount{0.0f};  // where each part of the row sits, in the body's space
   glm::vec3 mountEuler{0.0f};
   std::array<rs::ModelPtr, 4> models;
   std::array<glm::vec3, 4> tips{};  // the far end of each model (where a muzzle flashes)

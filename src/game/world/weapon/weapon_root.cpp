@@ -48,8 +48,10 @@ void WeaponRoot::OnCreate() {
     _cachedWeaponParts[part->weaponPartType].push_back(ref);
   }
   // What a shot cannot do without; the weapon still fires, from its own position and unshaken.
-  if (!tempMuzzle) rs::log::Error("{}: the weapon has no tempMuzzle; shots start at the weapon itself", Object().Name());
-  if (!cameraImpulseSource) rs::log::Error("{}: the weapon has no cameraImpulseSource; shots do not shake the view", Object().Name());
+  if (!tempMuzzle)
+    rs::log::Error("{}: the weapon has no tempMuzzle; shots start at the weapon itself", Object().Name());
+  if (!cameraImpulseSource)
+    rs::log::Error("{}: the weapon has no cameraImpulseSource; shots do not shake the view", Object().Name());
 }
 
 void WeaponRoot::OnTapDown(glm::vec3 point) { Fire(point); }
@@ -100,7 +102,8 @@ bool WeaponRoot::ShotIsRocket() const {
 void WeaponRoot::Launch(glm::vec3 point) {
   const bool isRocket = ShotIsRocket();
   const glm::vec3 spawn = tempMuzzle ? tempMuzzle->Position() : GetTransform().Position();
-  if (IProjectileHandler* handler = _projectileHandler.Get()) handler->FireAt(spawn, point, isRocket ? rocketArgs : projectileArgs);
+  if (IProjectileHandler* handler = _projectileHandler.Get())
+    handler->FireAt(spawn, point, isRocket ? rocketArgs : projectileArgs);
   PlaySoundAt(GetWorld(), isRocket ? sound::kRocketLaunch : sound::ShotSound(weaponKey), spawn);
   if (GameSignals* signals = _gameSignals.Get()) signals->OnPlayerWeaponFired.Raise();
 }
@@ -110,8 +113,9 @@ void WeaponRoot::Recoil() {
   auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   rs::Transform& transform = GetTransform();
   const WeaponStats& s = weaponStats;
-  tweens.PunchLocalPosition(transform, s.directionalKnockBack, s.directionalKnockBackDuration,
-                            s.directionalKnockBackVibrato, s.directionalKnockBackElasticity)
+  tweens
+      .PunchLocalPosition(transform, s.directionalKnockBack, s.directionalKnockBackDuration,
+                          s.directionalKnockBackVibrato, s.directionalKnockBackElasticity)
       .SetEase(s.directionalKnockBackEase);
   rs::Ref<WeaponRoot> self(this);
   tweens.RotateLocal(transform, s.rotationalKnockBack, s.rotationalKnockBackDuration)
@@ -121,7 +125,8 @@ void WeaponRoot::Recoil() {
         if (!weapon) return;
         weapon->GetWorld()
             .System<rs::tween::TweenSystem>()
-            .RotateLocal(weapon->GetTransform(), weapon->_awakeLocalRotation, weapon->weaponStats.rotationalRecoveryDuration)
+            .RotateLocal(weapon->GetTransform(), weapon->_awakeLocalRotation,
+                         weapon->weaponStats.rotationalRecoveryDuration)
             .SetEase(weapon->weaponStats.rotationalRecoveryEase);
       });
 }
@@ -145,13 +150,19 @@ void WeaponRoot::StartCycle(const char* trigger, float length, void (WeaponRoot:
   _cycleEnd = end;
   rs::Ref<WeaponRoot> self(this);
   if (gunAnimator) {
-    tweens.DelayedCall(kAnimationStartDelay, [self] {
-      if (WeaponRoot* weapon = self.Get()) weapon->PlayCycleAnimation(weapon->_cycleTrigger);
-    }, *this, rs::tween::TweenClock::Real);
+    tweens.DelayedCall(
+        kAnimationStartDelay,
+        [self] {
+          if (WeaponRoot* weapon = self.Get()) weapon->PlayCycleAnimation(weapon->_cycleTrigger);
+        },
+        *this, rs::tween::TweenClock::Real);
   }
-  tweens.DelayedCall(length + kCycleMargin, [self] {
-    if (WeaponRoot* weapon = self.Get()) weapon->EndCycle();
-  }, *this, rs::tween::TweenClock::Real);
+  tweens.DelayedCall(
+      length + kCycleMargin,
+      [self] {
+        if (WeaponRoot* weapon = self.Get()) weapon->EndCycle();
+      },
+      *this, rs::tween::TweenClock::Real);
 }
 
 void WeaponRoot::PlayCycleAnimation(const char* trigger) {
@@ -186,9 +197,7 @@ void WeaponRoot::StopAnimator() {
   }
 }
 
-void WeaponRoot::KillTweens() {
-  GetWorld().System<rs::tween::TweenSystem>().KillTweensOf(GetTransform());
-}
+void WeaponRoot::KillTweens() { GetWorld().System<rs::tween::TweenSystem>().KillTweensOf(GetTransform()); }
 
 void WeaponRoot::TweenToRestPose() {
   rs::Transform& transform = GetTransform();
@@ -215,8 +224,10 @@ void WeaponRoot::ShowOnlyPart(const std::vector<rs::Ref<WeaponPart>>& parts, int
     if (static_cast<int>(i) != partIndex) {
       if (part->isPartActive()) part->DisablePart();
     } else if (!part->isPartActive()) {
-      if (activateAnimation) part->ActivateWithAnimation();
-      else part->ActivatePart();
+      if (activateAnimation)
+        part->ActivateWithAnimation();
+      else
+        part->ActivatePart();
     }
   }
 }
@@ -225,19 +236,32 @@ void WeaponRoot::ShowOnlyPart(const std::vector<rs::Ref<WeaponPart>>& parts, int
 // magazine or launcher size.
 void WeaponRoot::ApplyPartOverride(WeaponPartType weaponPartType, int partIndex) {
   const WeaponConfig* config = _weaponConfig.Get();
-  const WeaponPartConfig partConfig = config ? config->GetWeaponPartConfig(weaponKey, weaponPartType) : WeaponPartConfig{};
+  const WeaponPartConfig partConfig =
+      config ? config->GetWeaponPartConfig(weaponKey, weaponPartType) : WeaponPartConfig{};
   const auto index = static_cast<size_t>(partIndex);
   // An authoring slip (an override list shorter than the row of parts) leaves the number as it is.
   auto apply = [&](const auto& overrides, auto& field) {
-    if (index < overrides.size()) field = overrides[index];
-    else rs::log::Error("{}: the {} configuration has no override for part {}", Object().Name(), EnumName(partConfig.partType), partIndex);
+    if (index < overrides.size())
+      field = overrides[index];
+    else
+      rs::log::Error("{}: the {} configuration has no override for part {}", Object().Name(),
+                     EnumName(partConfig.partType), partIndex);
   };
   switch (partConfig.partType) {
-    case WeaponPartType::MUZZLE: apply(partConfig.overrideProjectileCount, projectileArgs.projectileAmount); break;
-    case WeaponPartType::SCOPE: apply(partConfig.overrideProjectileErrorMinMax, projectileArgs.projectileErrorMinMax); break;
-    case WeaponPartType::MAGAZINE: apply(partConfig.overrideMagazine, weaponStats.baseMagazineCapacity); break;
-    case WeaponPartType::LAUNCHER: apply(partConfig.overrideLauncher, weaponStats.launcherCapacity); break;
-    case WeaponPartType::NONE: break;
+    case WeaponPartType::MUZZLE:
+      apply(partConfig.overrideProjectileCount, projectileArgs.projectileAmount);
+      break;
+    case WeaponPartType::SCOPE:
+      apply(partConfig.overrideProjectileErrorMinMax, projectileArgs.projectileErrorMinMax);
+      break;
+    case WeaponPartType::MAGAZINE:
+      apply(partConfig.overrideMagazine, weaponStats.baseMagazineCapacity);
+      break;
+    case WeaponPartType::LAUNCHER:
+      apply(partConfig.overrideLauncher, weaponStats.launcherCapacity);
+      break;
+    case WeaponPartType::NONE:
+      break;
   }
 }
 

@@ -23,8 +23,8 @@ namespace {
 
 constexpr std::string_view kTuningFile = "templates/weapons.json";
 
-rs::SceneObject& Child(rs::World& world, const std::string& name, rs::Transform& parent, glm::vec3 position = glm::vec3(0.0f),
-                       glm::vec3 euler = glm::vec3(0.0f)) {
+rs::SceneObject& Child(rs::World& world, const std::string& name, rs::Transform& parent,
+                       glm::vec3 position = glm::vec3(0.0f), glm::vec3 euler = glm::vec3(0.0f)) {
   rs::SceneObject& object = world.CreateObject(name, &parent);
   object.GetTransform().SetLocalPose(position, rs::QuatFromEuler(euler));
   return object;
@@ -65,11 +65,16 @@ rs::ParticleSystem& DropPuff(rs::World& world, rs::Transform& parent) {
 // launchers.
 glm::vec3 SlotOffset(const PartRowLook& look) {
   switch (look.type) {
-    case WeaponPartType::MUZZLE: return look.tips[3] + glm::vec3(0.0f, 0.0f, -0.06f);
-    case WeaponPartType::SCOPE: return {0.0f, 0.16f, 0.0f};
-    case WeaponPartType::MAGAZINE: return {0.0f, -0.17f, 0.0f};
-    case WeaponPartType::LAUNCHER: return {0.0f, -0.13f, 0.0f};
-    default: return glm::vec3(0.0f);
+    case WeaponPartType::MUZZLE:
+      return look.tips[3] + glm::vec3(0.0f, 0.0f, -0.06f);
+    case WeaponPartType::SCOPE:
+      return {0.0f, 0.16f, 0.0f};
+    case WeaponPartType::MAGAZINE:
+      return {0.0f, -0.17f, 0.0f};
+    case WeaponPartType::LAUNCHER:
+      return {0.0f, -0.13f, 0.0f};
+    default:
+      return glm::vec3(0.0f);
   }
 }
 
@@ -77,12 +82,15 @@ template <typename Part>
 void BuildRow(rs::World& world, rs::Transform& body, const PartRowLook& look, WeaponRoot& weapon) {
   rs::SceneObject& group = Child(world, look.groupName, body, look.mount, look.mountEuler);
   for (size_t level = 0; level < look.models.size(); ++level) {
-    rs::SceneObject& object = Child(world, std::string(EnumName(look.type)) + "_" + std::to_string(level), group.GetTransform());
+    rs::SceneObject& object =
+        Child(world, std::string(EnumName(look.type)) + "_" + std::to_string(level), group.GetTransform());
     // The first child is the model that falls off when the part is replaced.
     Child(world, "Model", object.GetTransform()).AddComponent<rs::MeshRenderer>(look.models[level]);
     Part& part = object.AddComponent<Part>();
-    if constexpr (std::is_base_of_v<FallingWeaponPart, Part>) part.disableParticle = &DropPuff(world, object.GetTransform());
-    if constexpr (std::is_same_v<Part, Muzzle>) part.muzzleFireEffect = &MuzzleFlash(world, object.GetTransform(), look.tips[level]);
+    if constexpr (std::is_base_of_v<FallingWeaponPart, Part>)
+      part.disableParticle = &DropPuff(world, object.GetTransform());
+    if constexpr (std::is_same_v<Part, Muzzle>)
+      part.muzzleFireEffect = &MuzzleFlash(world, object.GetTransform(), look.tips[level]);
     object.SetActive(false);
     weapon.weaponParts.emplace_back(&part);
   }
@@ -120,21 +128,25 @@ rs::SceneObject& BuildWeapon(rs::World& world, rs::Transform* parent, WeaponKey 
   BuildRow<Launcher>(world, body, look.rows[3], weapon);
   // Projectiles leave a little ahead of the bare barrel, clear of the longest muzzle device.
   const PartRowLook& muzzles = look.rows[0];
-  weapon.tempMuzzle = rs::TransformRef(&Child(world, "tempMuzzle", body, muzzles.mount + muzzles.tips[3]).GetTransform());
+  weapon.tempMuzzle =
+      rs::TransformRef(&Child(world, "tempMuzzle", body, muzzles.mount + muzzles.tips[3]).GetTransform());
   return root;
 }
 
 }  // namespace
 
-void RegisterWeaponTemplates(rs::TemplateRegistry& registry) { RegisterWeaponTemplates(registry, ContentPath(kTuningFile)); }
+void RegisterWeaponTemplates(rs::TemplateRegistry& registry) {
+  RegisterWeaponTemplates(registry, ContentPath(kTuningFile));
+}
 
 void RegisterWeaponTemplates(rs::TemplateRegistry& registry, const std::filesystem::path& tuningFile) {
   const WeaponTunings tunings = ReadWeaponTunings(tuningFile);
   for (WeaponKey key : {WeaponKey::DESERT_EAGLE, WeaponKey::SHOTGUN, WeaponKey::ASSAULT_RIFLE}) {
     const WeaponTuning tuning = tunings[static_cast<size_t>(key)];
-    registry.Register(std::string(EnumName(key)), [key, tuning](rs::World& world, rs::Transform* parent) -> rs::SceneObject& {
-      return BuildWeapon(world, parent, key, tuning);
-    });
+    registry.Register(std::string(EnumName(key)),
+                      [key, tuning](rs::World& world, rs::Transform* parent) -> rs::SceneObject& {
+                        return BuildWeapon(world, parent, key, tuning);
+                      });
   }
 }
 

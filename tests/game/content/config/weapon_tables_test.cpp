@@ -3,8 +3,8 @@
 
 #include "platform/files/files.h"
 #include "platform/files/temp_folder.h"
-#include "platform/log/log.h"
 #include "platform/log/check.h"
+#include "platform/log/log.h"
 
 #include <gtest/gtest.h>
 

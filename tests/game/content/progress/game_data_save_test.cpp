@@ -212,12 +212,14 @@ TEST_F(SaveFile, ValuesOutOfTheirRangeAreRepairedLoggedAndTheFileKeptAside) {
   const std::vector<Case> cases = {
       {"currency", Value::Int(-40), "'currency' -40 is negative; using 0"},
       {"currentLevel", Value::Int(-4), "'currentLevel' -4 is negative; using 0"},
-      {"currentLevel", Value::Int(INT32_MAX), "'currentLevel' 2147483647 is beyond the last level 999999; using 999999"},
+      {"currentLevel", Value::Int(INT32_MAX),
+       "'currentLevel' 2147483647 is beyond the last level 999999; using 999999"},
       {"purchaseEvolveProgress", Value::Int(-1), "'purchaseEvolveProgress' -1 is negative; using 0"},
       {"tempEvolvePrice", Value::Int(-3), "'tempEvolvePrice' -3 is negative; using 0"},
       {"purchaseProgresses",
-       Value::Array("PurchaseProgress", {ToSaved({WeaponPartType::MUZZLE, -9}), ToSaved({WeaponPartType::SCOPE, 0}),
-                                         ToSaved({WeaponPartType::MAGAZINE, 0}), ToSaved({WeaponPartType::LAUNCHER, 0})}),
+       Value::Array("PurchaseProgress",
+                    {ToSaved({WeaponPartType::MUZZLE, -9}), ToSaved({WeaponPartType::SCOPE, 0}),
+                     ToSaved({WeaponPartType::MAGAZINE, 0}), ToSaved({WeaponPartType::LAUNCHER, 0})}),
        "'purchaseProgresses.currentMoney' -9 is negative; using 0"},
   };
   for (const Case& c : cases) {
@@ -284,10 +286,13 @@ TEST_F(SaveFile, AFailedSaveKeepsTheProgressForTheNextLoadAndSaysWhyOnce) {
 }
 
 TEST_F(SaveFile, AnUnparsableFileKeepsTheValuesInMemoryAndIsKeptAsideBeforeTheNextSave) {
-  const std::vector<std::string> texts = {"{\"currency\": {\"type\": \"int\", \"value\": 5}", "", "[1, 2]",
-                                          std::string("\x00\xff\xfe garbage", 11),
-                                          "{\"currency\": {\"type\": \"int\", \"value\": 1e400}}",
-                                          "{\"currency\": " + std::string(100000, '[') + std::string(100000, ']') + "}"};
+  const std::vector<std::string> texts = {
+      "{\"currency\": {\"type\": \"int\", \"value\": 5}",
+      "",
+      "[1, 2]",
+      std::string("\x00\xff\xfe garbage", 11),
+      "{\"currency\": {\"type\": \"int\", \"value\": 1e400}}",
+      "{\"currency\": " + std::string(100000, '[') + std::string(100000, ']') + "}"};
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
     Write(text);

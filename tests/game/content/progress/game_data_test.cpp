@@ -1,5 +1,5 @@
-#include "game/content/keys/level_id.h"
 #include "game/content/progress/game_data.h"
+#include "game/content/keys/level_id.h"
 
 #include "platform/files/files.h"
 #include "platform/files/temp_folder.h"

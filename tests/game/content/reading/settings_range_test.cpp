@@ -1,8 +1,8 @@
 // Values outside a settings row's range: each is one error naming the file and the JSON path,
 // and the built-in value stays. Without an upper bound these sizes aborted the game with
 // bad_alloc, and negative times were taken silently.
-#include "game/world/currency/coin_tuning.h"
 #include "game/hud/screen/hud_tuning.h"
+#include "game/world/currency/coin_tuning.h"
 #include "game/world/weapon/weapon_tuning.h"
 #include "platform/files/temp_folder.h"
 #include "platform/log/log.h"
@@ -23,7 +23,7 @@ TEST(SettingsRanges, AValueOutsideItsRowsRangeIsAnErrorAndTheBuiltInValueStays) 
   struct Case {
     const char* file;
     const char* text;
-    const char* error;                 // after "<file>: "
+    const char* error;  // after "<file>: "
     std::function<bool(const std::filesystem::path&)> keepsBuiltIn;
   };
   const auto pistol = [](auto member) {
@@ -32,7 +32,9 @@ TEST(SettingsRanges, AValueOutsideItsRowsRangeIsAnErrorAndTheBuiltInValueStays) 
     };
   };
   const auto hud = [](auto member) {
-    return [member](const std::filesystem::path& file) { return LoadHudTuning(file).*member == ShippedHudTuning().*member; };
+    return [member](const std::filesystem::path& file) {
+      return LoadHudTuning(file).*member == ShippedHudTuning().*member;
+    };
   };
   const Case cases[] = {
       {"weapons.json", R"({"DESERT_EAGLE": {"weaponStats": {"baseMagazineCapacity": 2147483647}}})",

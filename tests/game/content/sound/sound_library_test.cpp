@@ -33,7 +33,8 @@ TEST(SoundLibrary, AFaultyMusicLoopIsNamedByFileAndFieldAndOnlyItIsLeftOut) {
   };
   const Case cases[] = {
       {R"({"tracks": [{"pattern": "A4 . H2", "instrument": {"wave": "sine"}}]})",
-       "audio/sounds.json: music.loops.bad.tracks[0].pattern: step 3 \"H2\" is not \".\", \"x\" or a note from C0 to B8"},
+       "audio/sounds.json: music.loops.bad.tracks[0].pattern: step 3 \"H2\" is not \".\", \"x\" or a note from C0 to "
+       "B8"},
       {R"({"tracks": [{"pattern": "A4 . .", "instrument": {"wave": "sine"}}, {"pattern": "x .", "instrument": {"wave": "noise"}}]})",
        "audio/sounds.json: music.loops.bad.tracks[1].pattern: its 2 steps do not divide the loop's 3"},
       {R"({"tracks": [{"pattern": "  ", "instrument": {"wave": "sine"}}]})",
@@ -50,8 +51,9 @@ TEST(SoundLibrary, AFaultyMusicLoopIsNamedByFileAndFieldAndOnlyItIsLeftOut) {
   for (const Case& c : cases) {
     rs::testing::TempFolder folder;
     const std::filesystem::path file = folder / "sounds.json";
-    std::ofstream(file) << R"({"music": {"loops": {"good": {"tracks": [{"pattern": "A4 . C5 x", "instrument": {"wave": "saw"}}]}, "bad": )"
-                        << c.loop << R"(}}, "sounds": {"good": {"layers": [{"wave": "sine"}]}}})";
+    std::ofstream(file)
+        << R"({"music": {"loops": {"good": {"tracks": [{"pattern": "A4 . C5 x", "instrument": {"wave": "saw"}}]}, "bad": )"
+        << c.loop << R"(}}, "sounds": {"good": {"layers": [{"wave": "sine"}]}}})";
     rs::log::Capture log(rs::log::Level::Error);
     rs::audio::AudioSystem audio;
     EXPECT_EQ(LoadSounds(file, audio), 1) << c.loop;
@@ -68,16 +70,23 @@ TEST(SoundLibrary, AFaultyRecipeIsNamedByFileAndFieldOnceAndOnlyItsEffectIsLeftO
     const char* line;
   };
   const Case cases[] = {
-      {R"({"layers": [{"wave": "sine", "duration": 5}]})", "audio/sounds.json: sounds.bad.layers[0].duration: must be from 0.005 to 2"},
-      {R"({"layers": [{"wave": "hum"}]})", "audio/sounds.json: sounds.bad.layers[0].wave: unknown wave \"hum\" (sine, square, saw, triangle, noise)"},
+      {R"({"layers": [{"wave": "sine", "duration": 5}]})",
+       "audio/sounds.json: sounds.bad.layers[0].duration: must be from 0.005 to 2"},
+      {R"({"layers": [{"wave": "hum"}]})",
+       "audio/sounds.json: sounds.bad.layers[0].wave: unknown wave \"hum\" (sine, square, saw, triangle, noise)"},
       {R"({"layers": [{"duration": 0.1}]})", "audio/sounds.json: sounds.bad.layers[0].wave: missing"},
-      {R"({"layers": [{"wave": "sine", "pitch": [440, 90000]}]})", "audio/sounds.json: sounds.bad.layers[0].pitch: both ends must be from 20 to 20000"},
-      {R"({"layers": [{"wave": "sine", "volume": "loud"}]})", "audio/sounds.json: sounds.bad.layers[0].volume: expected a number"},
+      {R"({"layers": [{"wave": "sine", "pitch": [440, 90000]}]})",
+       "audio/sounds.json: sounds.bad.layers[0].pitch: both ends must be from 20 to 20000"},
+      {R"({"layers": [{"wave": "sine", "volume": "loud"}]})",
+       "audio/sounds.json: sounds.bad.layers[0].volume: expected a number"},
       {R"({"volume": 2, "layers": [{"wave": "sine"}]})", "audio/sounds.json: sounds.bad.volume: must be from 0 to 1"},
       {R"({"layers": []})", "audio/sounds.json: sounds.bad.layers: needs at least 1 layer"},
-      {R"({"layers": [{"wave": "sine", "duration": 0.1, "attack": 0.5}]})", "audio/sounds.json: sounds.bad.layers[0].attack: must be from 0 to 0.1"},
-      {R"({"pitchSteps": 4, "pitchStep": 3, "layers": [{"wave": "sine"}]})", "audio/sounds.json: sounds.bad.pitchStep: must be from 0.5 to 2"},
-      {R"({"pitchSteps": 40, "layers": [{"wave": "sine"}]})", "audio/sounds.json: sounds.bad.pitchSteps: must be from 0 to 24"},
+      {R"({"layers": [{"wave": "sine", "duration": 0.1, "attack": 0.5}]})",
+       "audio/sounds.json: sounds.bad.layers[0].attack: must be from 0 to 0.1"},
+      {R"({"pitchSteps": 4, "pitchStep": 3, "layers": [{"wave": "sine"}]})",
+       "audio/sounds.json: sounds.bad.pitchStep: must be from 0.5 to 2"},
+      {R"({"pitchSteps": 40, "layers": [{"wave": "sine"}]})",
+       "audio/sounds.json: sounds.bad.pitchSteps: must be from 0 to 24"},
   };
   for (const Case& c : cases) {
     rs::testing::TempFolder folder;

@@ -51,7 +51,8 @@ TEST(LevelContent, EveryLevelFileLoadsWithoutErrorsOrWarnings) {
 }
 
 TEST(LevelContent, TheDocumentedExampleIsAValidLevel) {
-  std::optional<std::string> doc = rs::files::ReadAll(kContent.parent_path() / "docs" / "content-format.md", rs::files::kMaxContentBytes);
+  std::optional<std::string> doc =
+      rs::files::ReadAll(kContent.parent_path() / "docs" / "content-format.md", rs::files::kMaxContentBytes);
   ASSERT_TRUE(doc.has_value());
   size_t begin = doc->find("```json\n");
   ASSERT_NE(begin, std::string::npos);

@@ -130,8 +130,8 @@ TEST(LevelFile, LookAtPointGivesTheYawFacingItFromThePathEnd) {
     float yaw;
   };
   // The path ends at (2, 0, -6).
-  for (const Case& c : {Case{{2, 5, -20}, 0.0f}, Case{{-8, 0, -6}, 90.0f}, Case{{2, 0, 4}, 180.0f},
-                        Case{{12, 0, -6}, -90.0f}}) {
+  for (const Case& c :
+       {Case{{2, 5, -20}, 0.0f}, Case{{-8, 0, -6}, 90.0f}, Case{{2, 0, 4}, 180.0f}, Case{{12, 0, -6}, -90.0f}}) {
     Json json = Json::parse(kLevel);
     json["stages"][0]["moves"][0]["lookAt"]["point"] = {c.point.x, c.point.y, c.point.z};
     std::optional<game::LevelDescription> level = Parse(json.dump());
@@ -150,15 +150,25 @@ struct BadCase {
 
 TEST(LevelFile, ReportsEachDamageWithFileAndPath) {
   const BadCase cases[] = {
-      {"one path point", [](Json& j) { j["stages"][0]["moves"][0]["points"] = {{0, 0, 0}}; },
+      {"one path point",
+       [](Json& j) {
+         j["stages"][0]["moves"][0]["points"] = {{0, 0, 0}};
+       },
        "levels/Test.json: stages[0].moves[0].points: needs at least 2 points"},
       {"zero speed", [](Json& j) { j["stages"][0]["moves"][1]["speed"] = 0; },
        "levels/Test.json: stages[0].moves[1].speed: must be above 0, found 0"},
-      {"point not a vector", [](Json& j) { j["stages"][0]["moves"][1]["point"] = {1, 2}; },
+      {"point not a vector",
+       [](Json& j) {
+         j["stages"][0]["moves"][1]["point"] = {1, 2};
+       },
        "levels/Test.json: stages[0].moves[1].point: expected [x, y, z], found [1,2]"},
       {"unknown move type", [](Json& j) { j["stages"][0]["moves"][0]["type"] = "Teleport"; },
        "levels/Test.json: stages[0].moves[0].type: unknown move type \"Teleport\" (MovePath or MoveToPoint)"},
-      {"no stages", [](Json& j) { j["stages"] = Json::array(); j.erase("props"); },
+      {"no stages",
+       [](Json& j) {
+         j["stages"] = Json::array();
+         j.erase("props");
+       },
        "levels/Test.json: stages: a level needs at least one stage"},
       {"missing spawn", [](Json& j) { j.erase("spawn"); }, "levels/Test.json: spawn: missing"},
       {"missing floor colour", [](Json& j) { j["environment"]["floor"].erase("color"); },
@@ -198,18 +208,32 @@ TEST(LevelFile, ReportsEachDamageWithFileAndPath) {
        "levels/Test.json: stages[0].moneyBoxes[0].onDieMoneyCount: must be 0 to 1000, found -1"},
       {"safe of no health", [](Json& j) { j["stages"][0]["moneyBoxes"][0]["maxHealth"] = 0; },
        "levels/Test.json: stages[0].moneyBoxes[0].maxHealth: must be a whole number of at least 1, found 0"},
-      {"coin count beyond what a screen shows", [](Json& j) { j["stages"][0]["enemies"][0]["dropMoneyCount"] = 2000000000; },
+      {"coin count beyond what a screen shows",
+       [](Json& j) { j["stages"][0]["enemies"][0]["dropMoneyCount"] = 2000000000; },
        "levels/Test.json: stages[0].enemies[0].dropMoneyCount: must be 0 to 1000, found 2000000000"},
-      {"spawn out in the far distance", [](Json& j) { j["spawn"]["position"] = {0, 0, 3e38}; },
+      {"spawn out in the far distance",
+       [](Json& j) {
+         j["spawn"]["position"] = {0, 0, 3e38};
+       },
        "levels/Test.json: spawn.position: must lie within -10000 to 10000 on every axis, found [0,0,3e+38]"},
-      {"path point out in the far distance", [](Json& j) { j["stages"][0]["moves"][0]["points"][1] = {-1e5, 0, 0}; },
+      {"path point out in the far distance",
+       [](Json& j) {
+         j["stages"][0]["moves"][0]["points"][1] = {-1e5, 0, 0};
+       },
        "levels/Test.json: stages[0].moves[0].points[1]: must lie within -10000 to 10000 on every axis, found "
        "[-100000.0,0,0]"},
-      {"enemy out in the far distance", [](Json& j) { j["stages"][0]["enemies"][0]["position"] = {0, 20000, 0}; },
+      {"enemy out in the far distance",
+       [](Json& j) {
+         j["stages"][0]["enemies"][0]["position"] = {0, 20000, 0};
+       },
        "levels/Test.json: stages[0].enemies[0].position: must lie within -10000 to 10000 on every axis, found "
        "[0,20000,0]"},
-      {"floor the size of a continent", [](Json& j) { j["environment"]["floor"]["size"] = {20, 1e9}; },
-       "levels/Test.json: environment.floor.size: must lie within -10000 to 10000 on every axis, found [20,1000000000.0]"},
+      {"floor the size of a continent",
+       [](Json& j) {
+         j["environment"]["floor"]["size"] = {20, 1e9};
+       },
+       "levels/Test.json: environment.floor.size: must lie within -10000 to 10000 on every axis, found "
+       "[20,1000000000.0]"},
       {"door opens on a missing stage", [](Json& j) { j["props"][1]["openOn"]["stage"] = 2; },
        "levels/Test.json: props[1].openOn.stage: no stage 2 in a level of 2 stages"},
       {"door opens on an unknown event", [](Json& j) { j["props"][1]["openOn"]["event"] = "OnWin"; },
@@ -217,10 +241,12 @@ TEST(LevelFile, ReportsEachDamageWithFileAndPath) {
        "OnStartingMovementSequenceComplete or OnStageDisable)"},
       {"look-at with yaw and point", [](Json& j) { j["stages"][0]["moves"][0]["lookAt"]["yaw"] = 10; },
        "levels/Test.json: stages[0].moves[0].lookAt: needs exactly one of \"yaw\" and \"point\""},
-      {"look-at point on the path end", [](Json& j) { j["stages"][0]["moves"][0]["lookAt"]["point"] = {2, 3, -6}; },
+      {"look-at point on the path end",
+       [](Json& j) {
+         j["stages"][0]["moves"][0]["lookAt"]["point"] = {2, 3, -6};
+       },
        "levels/Test.json: stages[0].moves[0].lookAt.point: is where the path ends, so there is no direction to look"},
-      {"root not an object", [](Json& j) { j = Json::array(); },
-       "levels/Test.json: expected an object, found []"},
+      {"root not an object", [](Json& j) { j = Json::array(); }, "levels/Test.json: expected an object, found []"},
   };
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -259,7 +285,7 @@ TEST(LevelFile, InvalidJsonNamesTheFileOnceAndThePosition) {
 TEST(LevelFile, UnknownKeysAndUnreadValuesOnlyWarn) {
   Json json = Json::parse(kLevel);
   json["stages"][0]["moves"][0]["sped"] = 3;
-  json["stages"][0]["moneyBoxes"][0]["canFall"] = true;  // a safe never falls
+  json["stages"][0]["moneyBoxes"][0]["canFall"] = true;        // a safe never falls
   json["stages"][0]["enemies"][0]["template"] = "EnemyNinja";  // the spawner reports it
   json["stages"][0]["enemies"][0]["dropMoneyCount"] = 3;
   rs::log::Capture capture;

@@ -21,15 +21,15 @@
 #include "game/world/player_health/player_health_controller.h"
 #include "game/world/target/base_entity.h"
 #include "platform/di/container.h"
-#include "support/level_container.h"
 #include "platform/files/temp_folder.h"
+#include "platform/log/check.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics_system.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/publisher/ad_manager.h"
 #include "platform/publisher/analytics.h"
 #include "platform/random/random.h"
-#include "platform/log/check.h"
+#include "support/level_container.h"
 
 namespace game {
 namespace {
@@ -93,8 +93,10 @@ struct Level {
       root->stages.emplace_back(&stage);
       stages.push_back(&stage);
     }
-    container = game::testing::BuildLevelContainer<PlayerPositionController, PlayerCameraController, PlayerHealthController,
-                                    LevelEndForceUpgradeManager, LevelRoot, CurrencyManager>(world, {}, &gameData);
+    container =
+        game::testing::BuildLevelContainer<PlayerPositionController, PlayerCameraController, PlayerHealthController,
+                                           LevelEndForceUpgradeManager, LevelRoot, CurrencyManager>(world, {},
+                                                                                                    &gameData);
     world.EndBatch();
     signals = container->Resolve<GameSignals>();
     Record(signals->OnLevelStarted, "level started");
@@ -126,8 +128,8 @@ TEST(StageFlow, AOneStageLevelSucceedsOnceAndEndsTheLevel) {
   level.Run(1.7f);
   EXPECT_EQ(level.journal, (std::vector<std::string>{"stage started with 1", "level started"}));
   level.Run(0.7f);  // 1.8 s pause + 0.4925 s collection
-  EXPECT_EQ(level.journal, (std::vector<std::string>{"stage started with 1", "level started", "stage succeed",
-                                                     "level succeed"}));
+  EXPECT_EQ(level.journal,
+            (std::vector<std::string>{"stage started with 1", "level started", "stage succeed", "level succeed"}));
   EXPECT_EQ(level.root->currentStageIndex, 0);
 }
 
@@ -144,7 +146,9 @@ TEST(StageFlow, AnEmptyGroupSucceedsAfterTheMovesThePauseAndTheCollection) {
 TEST(StageFlow, OnStageSucceedNamesTheStageThatSucceededAlreadyDisabledThenTheNextStarts) {
   Level level({{0, {}}, {0, {}}});
   std::vector<std::string> seen;
-  auto state = [&](int stage) { return level.stages[static_cast<size_t>(stage)]->hasStageActivated ? "active" : "off"; };
+  auto state = [&](int stage) {
+    return level.stages[static_cast<size_t>(stage)]->hasStageActivated ? "active" : "off";
+  };
   level.signals->OnStageSucceed.Subscribe(&seen, &seen, [&] {
     seen.push_back("index " + std::to_string(level.root->currentStageIndex) + ", stage 0 " + state(0) + ", stage 1 " +
                    state(1));
@@ -275,8 +279,10 @@ TEST(LevelManager, AWinAdvancesAndSavesAndBothButtonsLoadTheCurrentLevel) {
     world.EndBatch();
     GameSignals* signals = container->Resolve<GameSignals>();
 
-    if (c.won) signals->OnLevelSucceed.Raise();
-    else signals->OnLevelFailed.Raise();
+    if (c.won)
+      signals->OnLevelSucceed.Raise();
+    else
+      signals->OnLevelFailed.Raise();
     EXPECT_EQ(data.currentLevel, c.won ? 1 : 0);
     EXPECT_EQ(std::filesystem::exists(data.fullSavePath()), c.won);  // a failure saves nothing
     (std::string(c.button) == "next" ? signals->OnNextLevelClick : signals->OnTryAgainClick).Raise();

@@ -215,8 +215,8 @@ TEST_F(UpgradeFlow, ALevelLostAfterItsEvolveIsReplayedFromThePistolAndPaysForThe
   ASSERT_FALSE(HasFatalFailure());
   hub->OnLevelFailed.Raise();
   // Clicked in a frame, as the fail panel's button is: the new scene loads once the frame ends.
-  world.System<rs::tween::TweenSystem>().DelayedCall(0.0f, [hub] { hub->OnTryAgainClick.Raise(); }, {},
-                                                      rs::tween::TweenClock::Real);
+  world.System<rs::tween::TweenSystem>().DelayedCall(
+      0.0f, [hub] { hub->OnTryAgainClick.Raise(); }, {}, rs::tween::TweenClock::Real);
   world.Frame(kFrame);
   world.Frame(kFrame);
   world.Frame(kFrame);

@@ -176,7 +176,8 @@ TEST(AmmoColumn, ABigMagazineFitsTheColumnOnScreenAndClearOfTheMoneyCounter) {
       EXPECT_NEAR(at.y, expected, 0.5f) << i;
       const rs::ui::Rect icon = panel.ammo()[i]->Object().GetComponent<rs::ui::UiRect>()->WorldRect();
       EXPECT_GE(icon.Center().y, 0.0f) << "round " << i << " below the screen at " << screen.x;
-      EXPECT_FALSE(icon.Center().x > counter.min.x && icon.Center().y > counter.min.y) << "round " << i << " under the counter";
+      EXPECT_FALSE(icon.Center().x > counter.min.x && icon.Center().y > counter.min.y)
+          << "round " << i << " under the counter";
     }
   }
 }

@@ -15,8 +15,8 @@
 #include "game/world/target/target_scene.h"
 #include "platform/core/drawn_pose.h"
 #include "platform/files/temp_folder.h"
-#include "platform/log/log.h"
 #include "platform/log/check.h"
+#include "platform/log/log.h"
 
 namespace game {
 namespace {
@@ -57,9 +57,7 @@ class HealthBarTest : public ::testing::Test {
 
   void StartStage(const StageEntities* entities) { scene.signals->OnStageStarted.Raise(entities); }
   // The panel's one bar, or null.
-  HealthBarUI* OnlyBar() const {
-    return panel->healthBar().size() == 1 ? panel->healthBar().front().Get() : nullptr;
-  }
+  HealthBarUI* OnlyBar() const { return panel->healthBar().size() == 1 ? panel->healthBar().front().Get() : nullptr; }
 
   TargetScene scene;
   rs::Camera* camera = nullptr;

@@ -156,7 +156,7 @@ TEST(CurrencyPanelFill, RisesToThreeQuartersThenAtATenthOfTheRateAndStopsAt95Per
     int32_t money;
     float fill;
   };
-  const std::vector<Case> cases = {{0, 0.0f},    {50, 0.5f},    {75, 0.75f},  {175, 0.85f},
+  const std::vector<Case> cases = {{0, 0.0f},    {50, 0.5f},    {75, 0.75f}, {175, 0.85f},
                                    {275, 0.95f}, {1000, 0.95f}, {-20, 0.0f}};
   for (const Case& c : cases)
     EXPECT_NEAR(CurrencyPanel::FillAmount(c.money, 100), c.fill, 1e-5f) << "money " << c.money;

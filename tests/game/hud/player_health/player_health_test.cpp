@@ -20,7 +20,8 @@ struct HealthLevel : HudScene {
     auto& player = world.CreateObject("Player").AddComponent<PlayerHealthController>();
     player.maxHealth = maxHealth;
     health = &player;
-    registrations.push_back([](rs::di::ContainerBuilder& b) { b.RegisterComponentInHierarchy<PlayerHealthController>(); });
+    registrations.push_back(
+        [](rs::di::ContainerBuilder& b) { b.RegisterComponentInHierarchy<PlayerHealthController>(); });
     hud = BuildHud(world, nullptr, HudTuning{});
     Build();
     Step();

@@ -17,7 +17,8 @@ struct CounterHud : HudScene {
     gameData.currency = 100;
     hud = BuildHud(world, nullptr, ShippedHudTuning());
     Build();
-    signals->OnFeedbackShown.Subscribe(this, &ticks, [this](FeedbackKind kind) { ticks += kind == FeedbackKind::CoinTick; });
+    signals->OnFeedbackShown.Subscribe(this, &ticks,
+                                       [this](FeedbackKind kind) { ticks += kind == FeedbackKind::CoinTick; });
     Step();
   }
   CurrencyPanel& counter() { return *hud.currency.Get(); }

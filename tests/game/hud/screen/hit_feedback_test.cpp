@@ -4,13 +4,13 @@
 #include <string>
 
 #include "game/hud/feedback/feedback_options.h"
+#include "game/hud/feedback/hit_feedback_panel.h"
+#include "game/hud/screen/hud.h"
+#include "game/world/damage/i_damageable.h"
 #include "game/world/player_health/player_health_controller.h"
 #include "game/world/target/damageable_body_piece.h"
 #include "game/world/target/enemy.h"
-#include "game/world/damage/i_damageable.h"
 #include "game/world/target/target_templates.h"
-#include "game/hud/feedback/hit_feedback_panel.h"
-#include "game/hud/screen/hud.h"
 #include "hud_fixture.h"
 #include "platform/puppet/puppet.h"
 

@@ -19,12 +19,12 @@
 #include "game/world/target/base_entity.h"
 #include "platform/core/world.h"
 #include "platform/di/container.h"
-#include "support/level_container.h"
 #include "platform/files/temp_folder.h"
-#include "platform/prefs/preference_store.h"
 #include "platform/input/scripted_input_source.h"
+#include "platform/prefs/preference_store.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_rect.h"
+#include "support/level_container.h"
 
 namespace game::test {
 
@@ -69,7 +69,11 @@ struct HudScene {
 
   void Build() {
     container = game::testing::BuildLevelContainer<LevelRoot>(
-        world, [&](rs::di::ContainerBuilder& builder) { for (const auto& add : registrations) add(builder); }, &gameData);
+        world,
+        [&](rs::di::ContainerBuilder& builder) {
+          for (const auto& add : registrations) add(builder);
+        },
+        &gameData);
     signals = container->Resolve<GameSignals>();
     world.EndBatch();
     _batchOpen = false;

@@ -24,7 +24,6 @@
 #include "game/world/player/player_gun_controller.h"
 #include "game/world/weapon/weapon_root.h"
 #include "platform/di/container.h"
-#include "support/level_container.h"
 #include "platform/files/temp_folder.h"
 #include "platform/publisher/ad_manager.h"
 #include "platform/publisher/interstitial_overlay.h"
@@ -34,13 +33,13 @@
 #include "platform/ui/ui_image.h"
 #include "platform/window/test_display.h"
 #include "platform/window/window.h"
+#include "support/level_container.h"
 #include "support/png_reader.h"
 
 namespace game {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
 
 class HudScreenshot : public ::testing::Test {
  protected:
@@ -95,7 +94,9 @@ class HudScreenshot : public ::testing::Test {
     const glm::vec2 c = widget.Object().GetComponent<rs::ui::UiRect>()->WorldRect().Center();
     return shot.At(static_cast<int>(c.x), shot.Height() - 1 - static_cast<int>(c.y));
   }
-  rs::Component& Card(rs::Component& panel) { return *panel.GetTransform().Find("Card")->Object().GetComponent<rs::ui::Image>(); }
+  rs::Component& Card(rs::Component& panel) {
+    return *panel.GetTransform().Find("Card")->Object().GetComponent<rs::ui::Image>();
+  }
 
   rs::testing::TempFolder folder;  // this run's own: other test runs on the machine draw too
   std::unique_ptr<rs::Window> window;
@@ -120,7 +121,9 @@ TEST_F(HudScreenshot, InPlayTheAmmunitionColumnAndTheCrossHairShow) {
     for (int i = 0; i < 5; ++i) world->Frame(kFrame);
   }
   const rs::Image shot = Capture("play");
-  auto pixel = [&](glm::vec2 at) { return shot.At(static_cast<int>(at.x), shot.Height() - 1 - static_cast<int>(at.y)); };
+  auto pixel = [&](glm::vec2 at) {
+    return shot.At(static_cast<int>(at.x), shot.Height() - 1 - static_cast<int>(at.y));
+  };
   auto slot = [&](size_t i) { return pixel(glm::vec2(hud.ammo->ammo()[i]->GetTransform().Position())); };
   auto text = [](rs::Rgba8 c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); };
 

@@ -2,8 +2,8 @@
 // the level flies from its "+N" into the counter, which counts it up coin by coin.
 #include "game/hud/panels/coins_earned_label.h"
 #include "game/hud/panels/currency_panel.h"
-#include "game/hud/screen/hud.h"
 #include "game/hud/panels/success_panel.h"
+#include "game/hud/screen/hud.h"
 #include "hud_fixture.h"
 
 namespace game::test {

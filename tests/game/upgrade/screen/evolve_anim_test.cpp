@@ -10,9 +10,9 @@
 #include "game/upgrade/screen/evolve_rig.h"
 #include "game/upgrade/weapon_view/evolve_render_camera_manager.h"
 #include "platform/core/world.h"
+#include "platform/log/check.h"
 #include "platform/log/log.h"
 #include "platform/ui/canvas.h"
-#include "platform/log/check.h"
 
 namespace game {
 namespace {
@@ -40,7 +40,9 @@ struct EvolveScene {
     for (int i = 0, n = static_cast<int>(realSeconds / kFrame + 0.5f); i < n; ++i) world.Frame(kFrame);
   }
   rs::SceneObject& Gun(int i) const { return *anim->guns[static_cast<size_t>(i)].Get(); }
-  bool UpgradeShown(int i) const { return Gun(i).GetTransform().Find(EvolveAnim::kUpgradeChild)->Object().ActiveSelf(); }
+  bool UpgradeShown(int i) const {
+    return Gun(i).GetTransform().Find(EvolveAnim::kUpgradeChild)->Object().ActiveSelf();
+  }
   void Play(int first, int second) {
     anim->ShowSwitchAnimation({0.3f, -0.2f, -0.5f}, glm::quat(1, 0, 0, 0), first, second, [this] { ++completions; });
   }
@@ -56,7 +58,8 @@ TEST(EvolveAnim, PlaysItsSixSecondsOnTheRealClockAtATenthOfTheGameSpeed) {
   EXPECT_TRUE(s.Gun(0).ActiveSelf());
   EXPECT_FALSE(s.Gun(1).ActiveSelf());
   EXPECT_TRUE(s.UpgradeShown(0)) << "the outgoing gun shows its parts";
-  EXPECT_NEAR(glm::length(s.Gun(0).GetTransform().Position() - (s.eye->Position() + glm::vec3(0.3f, -0.2f, -0.5f))), 0.0f, 1e-4f)
+  EXPECT_NEAR(glm::length(s.Gun(0).GetTransform().Position() - (s.eye->Position() + glm::vec3(0.3f, -0.2f, -0.5f))),
+              0.0f, 1e-4f)
       << "the model starts where the player's gun was";
   const rs::RenderTexture* texture = s.anim->evolveRenderCameraManager->currentRenderTexture();
   ASSERT_NE(texture, nullptr);

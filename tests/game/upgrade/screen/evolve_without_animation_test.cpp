@@ -1,8 +1,8 @@
 // An evolve whose animation cannot play (no raw image to show it on) still changes the gun and
 // brings the upgrade screen back with the new gun.
 #include "game/upgrade/screen/evolve_anim.h"
-#include "platform/log/log.h"
 #include "platform/log/check.h"
+#include "platform/log/log.h"
 #include "upgrade_level.h"
 
 namespace game::test {

@@ -43,7 +43,8 @@ TEST(ModeSwitchButton, ItShowsTheGunInHandFromTheStartAndAfterEveryEvolve) {
     WeaponKey gun;
     const char* prefix;
   };
-  for (const Case c : {Case{WeaponKey::SHOTGUN, "mode_switch_shotgun_"}, Case{WeaponKey::ASSAULT_RIFLE, "mode_switch_rifle_"}}) {
+  for (const Case c :
+       {Case{WeaponKey::SHOTGUN, "mode_switch_shotgun_"}, Case{WeaponKey::ASSAULT_RIFLE, "mode_switch_rifle_"}}) {
     level.Signals().OnPlayerWeaponEvolved.Raise(c.gun);
     const std::string p = c.prefix;
     EXPECT_EQ(button.weapon->sprites.front(), icon(p + "0")) << p;
@@ -57,7 +58,8 @@ TEST(ModeSwitchButton, ItShowsTheGunInHandFromTheStartAndAfterEveryEvolve) {
 // The evolve closes the screen for its animation and opens it again: a press meanwhile is
 // refused, and one press closes the screen once it is back.
 TEST(ModeSwitchButton, APressDuringTheEvolveAnimationIsRefusedAndOnePressClosesTheScreenAfter) {
-  UpgradeLevel level(40, nullptr, R"({"environment": {"floor": {"center": [0, 0, -20], "size": [40, 60], "color": "#808080"}},
+  UpgradeLevel level(40, nullptr,
+                     R"({"environment": {"floor": {"center": [0, 0, -20], "size": [40, 60], "color": "#808080"}},
     "spawn": {"position": [0, 0, 0], "yaw": 0},
     "stages": [{"kind": "evolve"},
                {"kind": "fight", "enemies": [{"template": "Enemy", "position": [0, 0, -40], "yaw": 180}]}]})");

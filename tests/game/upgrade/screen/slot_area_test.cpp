@@ -42,8 +42,8 @@ bool Overlap(const rs::ui::Rect& a, const rs::ui::Rect& b) {
 }
 
 bool Inside(const rs::ui::Rect& inner, const rs::ui::Rect& outer, float slack = 0.5f) {
-  return inner.min.x >= outer.min.x - slack && inner.min.y >= outer.min.y - slack && inner.max.x <= outer.max.x + slack &&
-         inner.max.y <= outer.max.y + slack;
+  return inner.min.x >= outer.min.x - slack && inner.min.y >= outer.min.y - slack &&
+         inner.max.x <= outer.max.x + slack && inner.max.y <= outer.max.y + slack;
 }
 
 rs::ui::Rect RectOf(const rs::Component& widget) { return widget.Object().GetComponent<rs::ui::UiRect>()->WorldRect(); }
@@ -62,7 +62,8 @@ TEST(SlotArea, EveryHeldSlotOfEveryGunStaysOnScreenAndOffTheSwitches) {
       level.Run(0.1f);
       level.Open();
       level.Run(0.5f);
-      const std::string where = std::to_string(screen.x) + "x" + std::to_string(screen.y) + " gun " + std::to_string(gun);
+      const std::string where =
+          std::to_string(screen.x) + "x" + std::to_string(screen.y) + " gun " + std::to_string(gun);
       const rs::ui::Rect screenRect{{0.0f, 0.0f}, glm::vec2(screen)};
       const rs::ui::Rect area = level.Panel().slotArea->WorldRect();
       const rs::ui::Rect haptics = RectOf(*level.world.FindObject("HapticButton")->GetComponent<rs::ui::UiRect>());

@@ -47,7 +47,8 @@ int64_t CoinsMovedBy(float fps, float holdSeconds, int32_t money, const std::str
   return before - level.Data().currency;
 }
 
-const std::string kEvolveFirst = R"({"environment": {"floor": {"center": [0, 0, -20], "size": [40, 60], "color": "#808080"}},
+const std::string kEvolveFirst =
+    R"({"environment": {"floor": {"center": [0, 0, -20], "size": [40, 60], "color": "#808080"}},
   "spawn": {"position": [0, 0, 0], "yaw": 0},
   "stages": [{"kind": "evolve"},
              {"kind": "fight", "enemies": [{"template": "Enemy", "position": [0, 0, -40], "yaw": 180}]}]})";

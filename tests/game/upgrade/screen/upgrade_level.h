@@ -35,7 +35,8 @@ namespace game::test {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 
-inline const std::string kQuietLevel = R"({"environment": {"floor": {"center": [0, 0, -20], "size": [40, 60], "color": "#808080"}, "walls": []},
+inline const std::string kQuietLevel =
+    R"({"environment": {"floor": {"center": [0, 0, -20], "size": [40, 60], "color": "#808080"}, "walls": []},
   "spawn": {"position": [0, 0, 0], "yaw": 0},
   "stages": [{"kind": "fight", "enemies": [{"template": "Enemy", "position": [0, 0, -40], "yaw": 180}]}]})";
 

@@ -150,9 +150,8 @@ TEST(ProgressBubble, ShowsTheWholePercentOfItsFill) {
 }
 
 TEST(ProgressBubble, ThePointerTurnsItsUpTowardsTheBubble) {
-  const std::pair<glm::vec3, float> cases[] = {
-      {{10, 0, 0}, -90.0f}, {{-10, 0, 0}, 90.0f}, {{0, 10, 0}, 0.0f}, {{0, -10, 0}, 180.0f}, {{0, 0, 0}, 0.0f},
-      {{0, 0, 5}, 0.0f}};
+  const std::pair<glm::vec3, float> cases[] = {{{10, 0, 0}, -90.0f},  {{-10, 0, 0}, 90.0f}, {{0, 10, 0}, 0.0f},
+                                               {{0, -10, 0}, 180.0f}, {{0, 0, 0}, 0.0f},    {{0, 0, 5}, 0.0f}};
   for (const auto& [target, angle] : cases)
     EXPECT_NEAR(ProgressUI::PointerAngle({0, 0, 0}, target), angle, 1e-3f)
         << target.x << ", " << target.y << ", " << target.z;
@@ -198,8 +197,10 @@ TEST_F(Widgets, AnInstantOpeningHasNoneOfTheDelays) {
     ProgressUI& bubble = *slotObject->GetComponent<UpgradeSlotUI>()->progressUI;
     world.Frame(kStep);
     bubble.UpdateProgress(0.6f, true);
-    if (instant) bubble.ShowInstant({0, 0, 0});
-    else bubble.Show({0, 0, 0});
+    if (instant)
+      bubble.ShowInstant({0, 0, 0});
+    else
+      bubble.Show({0, 0, 0});
     Run(0.15f);
     EXPECT_EQ(bubble.pointer->ActiveSelf(), instant);
     EXPECT_FLOAT_EQ(bubble.progressRoot->GetTransform().LocalScale().y, instant ? 1.0f : 0.0f);

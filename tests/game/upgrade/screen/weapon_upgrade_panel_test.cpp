@@ -11,11 +11,11 @@
 #include "game/world/time/game_speed.h"
 #include "game/world/weapon/upgrade_slot_ui_ref.h"
 #include "platform/audio/audio_system.h"
+#include "platform/log/check.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/virtual_camera_system.h"
 #include "platform/tween/tween_system.h"
-#include "platform/log/check.h"
 
 namespace game::test {
 namespace {
@@ -47,8 +47,9 @@ TEST(WeaponUpgradePanel, OpensSlowedWithOneSlotOverEachPartsMarkerAndClosesBackT
       // Over its marker, as far as the slot held open still fits the free area.
       const glm::vec2 screen(camera.WorldToScreenPoint(markers[i]->GetTransform().Position()));
       const float scale = slot.GetTransform().Parent()->LossyScale().x * WeaponUpgradePanel::kRestingSlotScale;
-      const glm::vec2 expected = KeepSlotInside(level.Panel().slotArea->WorldRect(),
-                                                {slot.expandedReach.min * scale, slot.expandedReach.max * scale}, screen);
+      const glm::vec2 expected =
+          KeepSlotInside(level.Panel().slotArea->WorldRect(),
+                         {slot.expandedReach.min * scale, slot.expandedReach.max * scale}, screen);
       EXPECT_NEAR(slot.GetTransform().Position().x, expected.x, 0.5f) << "follows its marker";
       EXPECT_NEAR(slot.GetTransform().Position().y, expected.y, 0.5f);
     }
@@ -145,16 +146,16 @@ TEST(WeaponUpgradePanel, TheHapticTicksAtMostFiveTimesASecondWhileEveryStepFlies
   for (size_t i = 1; i < ticks.size(); ++i) EXPECT_GE(ticks[i] - ticks[i - 1], 0.2 - 1e-9);
   EXPECT_GT(steps, 3 * static_cast<int32_t>(ticks.size()));
   EXPECT_EQ(arrived, steps) << "one coin flight for every step that moved money";
-  EXPECT_EQ(level.world.FindSystem<rs::audio::AudioSystem>()->PlayCount(sound::kSpendTick), static_cast<uint64_t>(steps))
+  EXPECT_EQ(level.world.FindSystem<rs::audio::AudioSystem>()->PlayCount(sound::kSpendTick),
+            static_cast<uint64_t>(steps))
       << "one tick heard for every step";
 }
 
 TEST(WeaponUpgradePanel, APaidLevelIsBoughtAtOnceThenEverySlotHidesForOneAndAHalfSeconds) {
   UpgradeLevel level(8);  // exactly the pistol magazine's first price
   std::vector<std::pair<WeaponKey, WeaponPartType>> bought;
-  level.Signals().OnPlayerWeaponDataUpgraded.Subscribe(&level, &bought, [&bought](WeaponKey k, WeaponPartType t) {
-    bought.emplace_back(k, t);
-  });
+  level.Signals().OnPlayerWeaponDataUpgraded.Subscribe(
+      &level, &bought, [&bought](WeaponKey k, WeaponPartType t) { bought.emplace_back(k, t); });
   level.Open();
   UpgradeSlotUI& slot = level.Slot(WeaponPartType::MAGAZINE);
   level.Press(slot);

@@ -66,13 +66,12 @@ TEST(CoinCollection, AHundredCoinsAreAllCreditedWhenTheLastArrivesAsCollectionEn
     EXPECT_EQ(scene.Coin(99).LocalScale().x, 1.0f);
 
     int moneyBeforeTheEnd = 0;
-    ASSERT_TRUE(rs::testing::StepUntil(
-        [&] { return collection->done.realTime.has_value(); }, 120,
-        [&] {
-          moneyBeforeTheEnd = scene.gameData.currency;
-          scene.Frames(1);
-        },
-        "the end of the collection"));
+    ASSERT_TRUE(rs::testing::StepUntil([&] { return collection->done.realTime.has_value(); }, 120,
+                                       [&] {
+                                         moneyBeforeTheEnd = scene.gameData.currency;
+                                         scene.Frames(1);
+                                       },
+                                       "the end of the collection"));
     const double took = *collection->done.realTime - collection->startedAt;
     EXPECT_GE(took, 1.2425 - 1e-4);
     EXPECT_LT(took, 1.2425 + kFrame);
@@ -151,14 +150,14 @@ TEST(CoinCollection, CoinsThrownAfterTheCollectionStartedStayPutUncreditedAndGoW
   ASSERT_EQ(scene.Coins().size(), 5u);
   std::vector<rs::Ref<rs::SceneObject>> lateCoins(scene.Coins().begin() + 2, scene.Coins().end());
   std::vector<float> lateScales;
-  ASSERT_TRUE(rs::testing::StepUntil(
-      [&] { return collection->done.realTime.has_value(); }, 120,
-      [&] {
-        lateScales.clear();
-        for (const auto& coin : lateCoins) lateScales.push_back(coin.Get()->GetTransform().LocalScale().x);
-        scene.Frames(1);
-      },
-      "the end of the collection"));
+  ASSERT_TRUE(rs::testing::StepUntil([&] { return collection->done.realTime.has_value(); }, 120,
+                                     [&] {
+                                       lateScales.clear();
+                                       for (const auto& coin : lateCoins)
+                                         lateScales.push_back(coin.Get()->GetTransform().LocalScale().x);
+                                       scene.Frames(1);
+                                     },
+                                     "the end of the collection"));
   EXPECT_EQ(lateScales, std::vector<float>(3, 1.0f));  // never flown
   EXPECT_EQ(collection->done.money, 2);
   for (const auto& coin : lateCoins) EXPECT_FALSE(coin.Get());
@@ -171,8 +170,8 @@ TEST(CoinCollection, ASecondRequestDuringACollectionCreditsEveryCoinOnceAndEndsW
   auto first = Collect(scene);
   scene.Run(0.3f);  // the first coins are on their way
   auto second = Collect(scene);
-  ASSERT_TRUE(rs::testing::StepUntil([&] { return first->done.realTime.has_value(); }, 120,
-                                     [&] { scene.Frames(1); }, "the end of the first collection"));
+  ASSERT_TRUE(rs::testing::StepUntil([&] { return first->done.realTime.has_value(); }, 120, [&] { scene.Frames(1); },
+                                     "the end of the first collection"));
   EXPECT_EQ(first->done.money, 10);
   ASSERT_TRUE(second->done.realTime);
   EXPECT_EQ(*second->done.realTime, *first->done.realTime);
@@ -219,7 +218,7 @@ TEST(CoinCollection, CollectedCoinsAreThrownAgainFullSizeWithoutNewObjectsAndOld
   for (const auto& coin : first) EXPECT_FALSE(coin.Get());  // put away is as good as gone
   ASSERT_EQ(scene.Coins().size(), 12u);
   for (size_t i = 0; i < scene.Coins().size(); ++i) {
-    EXPECT_FLOAT_EQ(scene.Coin(i).LocalScale().x, 1.0f);  // collections shrink them to a fifth
+    EXPECT_FLOAT_EQ(scene.Coin(i).LocalScale().x, 1.0f);   // collections shrink them to a fifth
     EXPECT_NEAR(scene.Coin(i).Position().y, 0.0f, 0.05f);  // landed where this throw put them
   }
 

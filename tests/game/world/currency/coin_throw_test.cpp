@@ -10,8 +10,8 @@
 #include "game/world/target/chest_box.h"
 #include "game/world/target/enemy.h"
 #include "game/world/target/safe_box.h"
-#include "platform/log/log.h"
 #include "platform/log/check.h"
+#include "platform/log/log.h"
 
 namespace game {
 namespace {
@@ -102,7 +102,8 @@ TEST(CoinThrow, ASafeSpraysItsCoinsLowInAFanInFrontOfIt) {
     scene.world.GetClock().SetTimeScale(0.0f);
     scene.Frames(1);
     ASSERT_EQ(scene.Coins().size(), 7u);  // the hit's six and the first of the burst
-    for (size_t i = 0; i < 7; ++i) EXPECT_NEAR(glm::distance(scene.Coin(i).Position(), at + glm::vec3(0, 1, 0)), 0.0f, kEps);
+    for (size_t i = 0; i < 7; ++i)
+      EXPECT_NEAR(glm::distance(scene.Coin(i).Position(), at + glm::vec3(0, 1, 0)), 0.0f, kEps);
 
     scene.world.GetClock().SetTimeScale(1.0f);
     std::vector<float> peak(16, 0.0f);

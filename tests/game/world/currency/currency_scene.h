@@ -17,7 +17,6 @@
 #include "game/world/target/target_templates.h"
 #include "platform/core/world.h"
 #include "platform/di/container.h"
-#include "support/level_container.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/layers.h"
 #include "platform/physics/physics_system.h"
@@ -26,6 +25,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
 #include "support/floor.h"
+#include "support/level_container.h"
 
 namespace game::test {
 

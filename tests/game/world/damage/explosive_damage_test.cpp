@@ -31,9 +31,9 @@ TEST_F(ExplosiveDamageTest, DamageFallsOffWithTheDistanceToTheCollidersObject) {
     float radius = 10.0f;
   };
   // 100 damage: f = 1 - d / radius x fallOff, truncated; nothing at f = 0 or below.
-  for (const Case& c : {Case{0.0f, 1.0f, 100}, Case{2.5f, 1.0f, 75}, Case{2.5f, 0.5f, 87}, Case{2.5f, 2.0f, 50},
-                        Case{5.0f, 2.0f, -1}, Case{9.0f, 1.0f, 10}, Case{2.5f, -1.0f, 100},
-                        Case{0.0f, 1.0f, -1, 0.0f}}) {
+  for (const Case& c :
+       {Case{0.0f, 1.0f, 100}, Case{2.5f, 1.0f, 75}, Case{2.5f, 0.5f, 87}, Case{2.5f, 2.0f, 50}, Case{5.0f, 2.0f, -1},
+        Case{9.0f, 1.0f, 10}, Case{2.5f, -1.0f, 100}, Case{0.0f, 1.0f, -1, 0.0f}}) {
     SCOPED_TRACE(::testing::Message() << "distance " << c.distance << " fall-off " << c.fallOff << " radius "
                                       << c.radius);
     RecordingDamageable& target = Target("Target", {c.distance, 0, 0}, glm::vec3(0.2f));
@@ -125,8 +125,8 @@ TEST_F(ExplosiveDamageTest, OnlyTheFirstSixtyFourCollidersFoundAreConsidered) {
   std::vector<RecordingDamageable*> targets;
   for (int i = 0; i < 80; ++i) {
     const float angle = static_cast<float>(i) * 0.0785f;
-    targets.push_back(&Target("T" + std::to_string(i), {std::cos(angle) * 2.0f, 0.0f, std::sin(angle) * 2.0f},
-                              glm::vec3(0.05f)));
+    targets.push_back(
+        &Target("T" + std::to_string(i), {std::cos(angle) * 2.0f, 0.0f, std::sin(angle) * 2.0f}, glm::vec3(0.05f)));
   }
   GameUtils::ExplosiveDamage({0, 0, 0}, 100.0f, 5.0f, 1.0f, Source(), true);
   const auto hit = std::count_if(targets.begin(), targets.end(), [](auto* t) { return !t->hits.empty(); });

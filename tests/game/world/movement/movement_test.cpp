@@ -6,11 +6,11 @@
 #include "game/world/movement/move_to_point.h"
 #include "game/world/movement/player_position_controller.h"
 #include "platform/core/world.h"
+#include "platform/log/check.h"
 #include "platform/log/log.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics_system.h"
 #include "platform/tween/tween_system.h"
-#include "platform/log/check.h"
 
 namespace {
 

@@ -139,7 +139,9 @@ TEST(PlayerCameraController, OnceEveryEnemyIsDeadTurnsLevelTowardsTheLivingChest
   const Case cases[] = {
       {"no enemy, a chest up high", {{"Chest", {6, 3, -6}}}, {6, 0, -6}},
       {"the enemies dead or removed",
-       {{"Enemy", {1, 0, -10}, Fate::Dead}, {"Chest", {-8, 0, -4}}, {"Enemy", {2, 0, -10}, Fate::Destroyed},
+       {{"Enemy", {1, 0, -10}, Fate::Dead},
+        {"Chest", {-8, 0, -4}},
+        {"Enemy", {2, 0, -10}, Fate::Destroyed},
         {"Safe", {-4, 2, -8}}},
        {-6, 0, -6}},
       {"a dead chest left out", {{"Chest", {8, 0, -2}, Fate::Dead}, {"Safe", {-3, 0, -9}}}, {-3, 0, -9}},
@@ -263,7 +265,8 @@ TEST(PlayerCameraController, ReportsWhatItLacksAndGoesOn) {
     rig.Focus({&left, &right});
     rig.Run(kSettle);
     EXPECT_EQ(log.Errors(),
-              std::vector<std::string>{"Player: PlayerCameraController found no active camera; every enemy counts as on screen"});
+              std::vector<std::string>{
+                  "Player: PlayerCameraController found no active camera; every enemy counts as on screen"});
     EXPECT_LT(rig.DegreesFrom({0, 1, -3}), 0.05f);
   }
 }

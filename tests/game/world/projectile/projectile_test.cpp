@@ -4,11 +4,11 @@
 
 #include "game/world/projectile/combat_scene.h"
 #include "game/world/projectile/projectile.h"
+#include "platform/log/check.h"
 #include "platform/log/log.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
-#include "platform/log/check.h"
 #include "support/wait.h"
 
 namespace game {
@@ -70,8 +70,8 @@ TEST_F(ProjectileTest, DeflectionFollowsTheDrawnErrorsAndVanishesWhenEitherRange
     glm::vec2 scale;
     bool deflected;
   };
-  for (const Case& c : {Case{{0, 0}, {1, 1}, false}, Case{{0.3f, 0.3f}, {0, 0}, false},
-                        Case{{0.3f, 0.2f}, {1, 2}, true}}) {
+  for (const Case& c :
+       {Case{{0, 0}, {1, 1}, false}, Case{{0.3f, 0.3f}, {0, 0}, false}, Case{{0.3f, 0.2f}, {1, 2}, true}}) {
     SCOPED_TRACE(::testing::Message() << "error " << c.error.x << "," << c.error.y << " scale " << c.scale.x);
     ProjectileArgs args = Bullet();
     args.projectileError = c.error;
@@ -225,9 +225,8 @@ TEST_F(ProjectileTest, BadShotsAndBadTemplatesAreReportedAndFireNothing) {
     root.AddComponent<Projectile>().key = ProjectileKey::RIFLE;
     return root;
   });
-  world.Templates().Register("EMPTY", [](rs::World& w, rs::Transform* parent) -> rs::SceneObject& {
-    return w.CreateObject("EMPTY", parent);
-  });
+  world.Templates().Register(
+      "EMPTY", [](rs::World& w, rs::Transform* parent) -> rs::SceneObject& { return w.CreateObject("EMPTY", parent); });
   ProjectileHandler& other = world.CreateObject("Other").AddComponent<ProjectileHandler>();
   other.pfProjectiles = {"MISSING", "EMPTY", "BARE"};
   log.Clear();

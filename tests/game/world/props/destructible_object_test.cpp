@@ -8,8 +8,8 @@
 #include "game/world/props/destructible_object.h"
 #include "game/world/props/destructible_object_collider.h"
 #include "platform/core/world.h"
-#include "platform/log/log.h"
 #include "platform/log/check.h"
+#include "platform/log/log.h"
 
 namespace game {
 namespace {
@@ -48,13 +48,15 @@ TEST_P(DestructibleObjectHits, CallsTheHooksUntilTheKillingHitAndIgnoresTheRest)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DestructibleObjectHits,
-    ::testing::Values(
-        HitCase{"FractionalHealthBreaksOnTheThirdHit", 2.5f, {1, 1, 1, 1},
-                {"taken 1", "taken 1", "taken 1", "dead 1"}, -0.5f},
-        HitCase{"AHitOfZeroStillCounts", 1.0f, {0, 1}, {"taken 0", "taken 1", "dead 1"}, 0.0f},
-        HitCase{"OverkillDiesOnce", 5.0f, {40, 40}, {"taken 40", "dead 40"}, -35.0f},
-        HitCase{"NoHealthIsDeadFromTheStart", 0.0f, {5}, {}, 0.0f},
-        HitCase{"ANegativeHitHeals", 2.0f, {-3, 4}, {"taken -3", "taken 4"}, 1.0f}),
+    ::testing::Values(HitCase{"FractionalHealthBreaksOnTheThirdHit",
+                              2.5f,
+                              {1, 1, 1, 1},
+                              {"taken 1", "taken 1", "taken 1", "dead 1"},
+                              -0.5f},
+                      HitCase{"AHitOfZeroStillCounts", 1.0f, {0, 1}, {"taken 0", "taken 1", "dead 1"}, 0.0f},
+                      HitCase{"OverkillDiesOnce", 5.0f, {40, 40}, {"taken 40", "dead 40"}, -35.0f},
+                      HitCase{"NoHealthIsDeadFromTheStart", 0.0f, {5}, {}, 0.0f},
+                      HitCase{"ANegativeHitHeals", 2.0f, {-3, 4}, {"taken -3", "taken 4"}, 1.0f}),
     [](const ::testing::TestParamInfo<HitCase>& info) { return info.param.name; });
 
 TEST(DestructibleObjectCollider, ForwardsHitsToItsPropAndSharesItsIdentity) {

@@ -86,8 +86,8 @@ TEST_F(ExplosiveBarrelTest, ChainsRunInsideTheBlastThatSetThemOffAndEachBarrelGo
   Barrel({0, 0, 0});
   ExplosiveBarrel& b = Barrel({2, 0, 0});
   Barrel({5, 0, 0});
-  auto& nearA = Target("NearA", {-1, 0, 0});      // in A's and B's reach
-  auto& nearC = Target("NearC", {7.5f, 0, 0});    // in C's reach only
+  auto& nearA = Target("NearA", {-1, 0, 0});        // in A's and B's reach
+  auto& nearC = Target("NearC", {7.5f, 0, 0});      // in C's reach only
   auto& nearAll = Target("NearAll", {2.5f, 0, 0});  // in reach of all three
   rs::SceneObject& shooter = world.CreateObject("Bullet");
   Run(kFrame);

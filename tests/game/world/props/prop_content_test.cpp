@@ -144,17 +144,18 @@ std::string LevelWithProps(const std::string& doorExtra, const std::string& kill
     "spawn": { "position": [0, 0, 0] },
     "stages": [ { "kind": "fight" } ],
     "props": [
-      { "template": "Door", "position": [0, 0, -6])" + doorExtra + R"( },
-      { "template": "KillerCollider", "position": [0, -3, -10], "size": )" + killerSize + R"( }
+      { "template": "Door", "position": [0, 0, -6])" +
+         doorExtra + R"( },
+      { "template": "KillerCollider", "position": [0, -3, -10], "size": )" +
+         killerSize + R"( }
     ]
   })";
 }
 
 TEST(PropLevelValues, ADoorsEaseIsReadByNameAndBadPropValuesNameTheirPath) {
   rs::log::Capture capture;
-  std::optional<LevelDescription> level =
-      ParseLevel(LevelWithProps(R"(, "ease": "OutBounce", "animDuration": 2)", "[8, 1, 8]"), "levels/Props.json",
-                 "Props");
+  std::optional<LevelDescription> level = ParseLevel(
+      LevelWithProps(R"(, "ease": "OutBounce", "animDuration": 2)", "[8, 1, 8]"), "levels/Props.json", "Props");
   ASSERT_TRUE(level.has_value());
   EXPECT_TRUE(capture.Lines().empty());
   ASSERT_EQ(level->props.size(), 2u);
@@ -163,7 +164,8 @@ TEST(PropLevelValues, ADoorsEaseIsReadByNameAndBadPropValuesNameTheirPath) {
   EXPECT_EQ(level->props[1].values.size, glm::vec3(8, 1, 8));
 
   std::vector<std::string> errors;
-  EXPECT_FALSE(ParseLevel(LevelWithProps(R"(, "ease": "Bouncy")", "[8, -1, 8]"), "levels/Props.json", "Props", &errors));
+  EXPECT_FALSE(
+      ParseLevel(LevelWithProps(R"(, "ease": "Bouncy")", "[8, -1, 8]"), "levels/Props.json", "Props", &errors));
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_NE(errors[0].find("props[0].ease: unknown Ease \"Bouncy\""), std::string::npos) << errors[0];
   EXPECT_NE(errors[1].find("props[1].size: each component must be above 0 and at most 100, found [8,-1,8]"),

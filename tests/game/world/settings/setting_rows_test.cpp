@@ -112,7 +112,9 @@ void WalkTable(const Family<Tuning>& family, const char* name, Kind Tuning::*kin
 void RegisterTargets(rs::TemplateRegistry& templates, const TargetTuning& tuning) {
   RegisterTargetTemplates(templates, tuning);
 }
-void RegisterProps(rs::TemplateRegistry& templates, const PropTuning& tuning) { RegisterPropTemplates(templates, tuning); }
+void RegisterProps(rs::TemplateRegistry& templates, const PropTuning& tuning) {
+  RegisterPropTemplates(templates, tuning);
+}
 void PlaceProp(rs::SceneObject& prop, const PlacementValues& values) { ApplyPropPlacement(prop, values, {}); }
 
 // The killer collider's one row lands on its box collider, not on a member: PropSizes checks it.

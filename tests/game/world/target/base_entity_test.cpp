@@ -7,8 +7,8 @@
 
 #include "game/world/target/damageable_body_piece.h"
 #include "platform/core/world.h"
-#include "platform/log/log.h"
 #include "platform/log/check.h"
+#include "platform/log/log.h"
 
 namespace game {
 namespace {
@@ -46,9 +46,8 @@ struct Entity : ::testing::Test {
     head->damageMultiplier = 2.0f;
     world.EndBatch();
     entity->OnDamage.Subscribe(this, this, [this](BaseEntity*) { journal.push_back("OnDamage"); });
-    entity->OnDead.Subscribe(this, this, [this](BaseEntity* e) {
-      journal.push_back(e->isDead() ? "OnDead" : "OnDead (not dead yet!)");
-    });
+    entity->OnDead.Subscribe(
+        this, this, [this](BaseEntity* e) { journal.push_back(e->isDead() ? "OnDead" : "OnDead (not dead yet!)"); });
   }
 };
 
@@ -60,11 +59,11 @@ TEST_F(Entity, AppliedDamageIsTruncatedTowardsZero) {
     std::vector<std::string> journal;
   };
   const std::vector<Case> cases = {
-      {0, 5.0f, 5, {}},                               // nothing at all, whatever the multiplier
-      {1, 0.5f, 5, {"taken 0", "OnDamage"}},          // 0 applied, still reported
+      {0, 5.0f, 5, {}},                       // nothing at all, whatever the multiplier
+      {1, 0.5f, 5, {"taken 0", "OnDamage"}},  // 0 applied, still reported
       {3, 1.5f, 1, {"taken 4", "OnDamage"}},
-      {-2, 1.0f, 7, {"taken -2", "OnDamage"}},        // negative damage heals
-      {-3, 1.5f, 9, {"taken -4", "OnDamage"}},        // -4.5 towards zero, not down to -5
+      {-2, 1.0f, 7, {"taken -2", "OnDamage"}},  // negative damage heals
+      {-3, 1.5f, 9, {"taken -4", "OnDamage"}},  // -4.5 towards zero, not down to -5
   };
   for (const Case& c : cases) {
     entity->currentHealth = 5;

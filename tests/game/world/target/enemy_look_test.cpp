@@ -122,7 +122,8 @@ TEST(EnemyLook, FaultyGearIsReportedWithItsPathAndLeftOut) {
       {R"({"bone": "Head", "shape": "box", "size": [1, 0, 1]})", "Enemy.gear[1].size"},
       {R"({"bone": "Head", "shape": "box", "size": [1, 1, 1], "color": "pink"})",
        "Enemy.gear[1].color: unknown \"pink\" (gear, accent, skin, body)"},
-      {R"({"bone": "Head", "shape": "box", "size": [1, 1, 1], "chance": 1.5})", "Enemy.gear[1].chance: must be from 0 to 1"},
+      {R"({"bone": "Head", "shape": "box", "size": [1, 1, 1], "chance": 1.5})",
+       "Enemy.gear[1].chance: must be from 0 to 1"},
       {R"({"shape": "box", "size": [1, 1, 1]})", "Enemy.gear[1].bone"},
   };
   rs::testing::TempFolder folder;

@@ -91,8 +91,10 @@ TEST(Enemy, AttackWaitsEndWithoutAHitWhenTheEnemyOrThePlayerIsDownFirst) {
     s.Frames(2);
     ASSERT_TRUE(enemy.isAttacking());
     const int before = s.player->currentHealth;
-    if (killEnemy) s.Hit(enemy.Object(), 100);
-    else s.player->currentHealth = 0;  // the other enemy's blow lands first
+    if (killEnemy)
+      s.Hit(enemy.Object(), 100);
+    else
+      s.player->currentHealth = 0;  // the other enemy's blow lands first
     s.Run(1.1f);
     EXPECT_EQ(s.player->currentHealth, killEnemy ? before : 0) << killEnemy;
   }
@@ -142,8 +144,8 @@ TEST(Enemy, TheHelmetTakesTheFirstHeadHitAndFliesOff) {
   rs::Ref<rs::SceneObject> helmetObject = &helmet->Object();
 
   s.Hit(enemy.Object(), 1, "Head");  // the bare head: the multiplier applies
-  const int headDamage = static_cast<int>(enemy.ragrig()->FindMuscle("Head")->transform->Object()
-                                              .GetComponent<DamageableBodyPiece>()->damageMultiplier);
+  const int headDamage = static_cast<int>(
+      enemy.ragrig()->FindMuscle("Head")->transform->Object().GetComponent<DamageableBodyPiece>()->damageMultiplier);
   EXPECT_EQ(enemy.currentHealth, enemy.maxHealth - headDamage);
   EXPECT_EQ(damageEvents, 2);
 
@@ -157,12 +159,12 @@ TEST(Enemy, TheRagdollStaysOnTheAnimationUntilTheStageStartsTheEnemyWalksOrIsHit
   enum class Wake { Nothing, StageStarted, MoveTo, Hit };
   struct Case {
     Wake wake;
-    float at;  // seconds after the spawn
+    float at;          // seconds after the spawn
     PuppetMode after;  // once past the first second and the wake
   };
-  for (const Case c : {Case{Wake::Nothing, 0.0f, PuppetMode::Kinematic}, Case{Wake::StageStarted, 0.0f, PuppetMode::Active},
-                       Case{Wake::MoveTo, 0.5f, PuppetMode::Active}, Case{Wake::StageStarted, 5.0f, PuppetMode::Active},
-                       Case{Wake::Hit, 5.0f, PuppetMode::Active}}) {
+  for (const Case c : {Case{Wake::Nothing, 0.0f, PuppetMode::Kinematic},
+                       Case{Wake::StageStarted, 0.0f, PuppetMode::Active}, Case{Wake::MoveTo, 0.5f, PuppetMode::Active},
+                       Case{Wake::StageStarted, 5.0f, PuppetMode::Active}, Case{Wake::Hit, 5.0f, PuppetMode::Active}}) {
     TargetScene s;
     Enemy& enemy = s.SpawnEnemy("EnemyHeavy", 30.0f);  // far enough not to walk up meanwhile
     s.Run(c.at);
@@ -226,10 +228,10 @@ TEST(Enemy, AKnockedDownEnemyStopsWalkingAndGetsUpTwoSecondsAfterItsLastHit) {
   const float z = enemy.GetTransform().Position().z;
   s.Run(1.5f);
   EXPECT_FLOAT_EQ(enemy.GetTransform().Position().z, z);  // lying still
-  s.Hit(enemy.Object());  // restarts the wait
+  s.Hit(enemy.Object());                                  // restarts the wait
   s.Run(2.0f);
   EXPECT_EQ(enemy.ragrig()->pinWeight, 0.0f);
-  s.Run(0.5f);  // half way up
+  s.Run(0.5f);                                          // half way up
   EXPECT_NEAR(enemy.ragrig()->pinWeight, 0.75f, 0.1f);  // out-quad at half time
   EXPECT_GT(enemy.ragrig()->muscleSpring, enemy.knockedMuscleSpring);
   EXPECT_TRUE(enemy.hasFallen());

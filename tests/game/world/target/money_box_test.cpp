@@ -113,8 +113,8 @@ TEST(MoneyBox, TheLidAndTheDoorFaceTheBoxsForwardWhicheverWayItIsTurned) {
     auto& chest = *s.Spawn("Chest", {0, 0, -6}, yaw).GetComponent<MoneyBox>();
     auto& safe = *s.Spawn("Safe", {3, 0, -6}, yaw).GetComponent<MoneyBox>();
     s.Frames(1);
-    EXPECT_GT(Ahead(chest, "Lock"), 0.25f);       // the lock sits on the front
-    EXPECT_GT(Ahead(safe, "DoorPanel"), 0.35f);   // the door closes the front
+    EXPECT_GT(Ahead(chest, "Lock"), 0.25f);      // the lock sits on the front
+    EXPECT_GT(Ahead(safe, "DoorPanel"), 0.35f);  // the door closes the front
     const float closedDoor = Ahead(safe, "DoorPanel");
     chest.maxHealth = chest.currentHealth = 1;
     safe.maxHealth = safe.currentHealth = 1;

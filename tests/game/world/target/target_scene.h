@@ -14,11 +14,11 @@
 #include "game/world/target/target_templates.h"
 #include "platform/core/world.h"
 #include "platform/di/container.h"
-#include "support/level_container.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/layers.h"
 #include "platform/random/random.h"
 #include "support/floor.h"
+#include "support/level_container.h"
 
 namespace game::test {
 

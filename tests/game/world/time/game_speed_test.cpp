@@ -28,16 +28,16 @@ TEST(GameSpeed, SlowMotionKeepsFiftyStepsPerRealSecondAndEndsOnTheRealClock) {
   EXPECT_FLOAT_EQ(clock.TimeScale(), 0.2f);
   EXPECT_FLOAT_EQ(clock.PhysicsStep(), 0.004f);
   // What a head-shot kill schedules alongside it.
-  world.FindSystem<rs::tween::TweenSystem>()->DelayedCall(0.35f, [&clock] { GameSpeed::EndHeadShotSlowMo(clock); }, {},
-                                                             rs::tween::TweenClock::Real);
+  world.FindSystem<rs::tween::TweenSystem>()->DelayedCall(
+      0.35f, [&clock] { GameSpeed::EndHeadShotSlowMo(clock); }, {}, rs::tween::TweenClock::Real);
 
-  const int frames = 20;  // 1/60 s each: 0.333 s of real time
+  const int frames = 20;   // 1/60 s each: 0.333 s of real time
   world.Frame(1.0f / 60);  // the first frame starts the counter
   counter.steps = 0;
   for (int i = 1; i < frames; ++i) world.Frame(1.0f / 60);
   EXPECT_FLOAT_EQ(clock.TimeScale(), 0.2f) << "still slow after 0.333 s";
   EXPECT_NEAR(counter.steps, 19 * 50 / 60, 1);  // 50 a real second
-  world.Frame(1.0f / 60);  // 0.35 s
+  world.Frame(1.0f / 60);                       // 0.35 s
   EXPECT_FLOAT_EQ(clock.TimeScale(), 1.0f);
   EXPECT_FLOAT_EQ(clock.PhysicsStep(), 0.02f);
   EXPECT_NEAR(clock.GameTime(), 0.35 * 0.2, 1e-4);

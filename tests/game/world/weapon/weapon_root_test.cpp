@@ -15,10 +15,10 @@
 #include "game/world/weapon/weapon_root.h"
 #include "platform/core/world.h"
 #include "platform/haptics/haptics.h"
+#include "platform/log/check.h"
 #include "platform/log/log.h"
 #include "platform/render/camera_shake_source.h"
 #include "platform/render/virtual_camera_system.h"
-#include "platform/log/check.h"
 
 namespace game {
 namespace {

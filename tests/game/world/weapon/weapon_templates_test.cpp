@@ -120,17 +120,18 @@ TEST_P(WeaponTemplate, TheSavedLevelsTakeTheirNumbersFromTheShippedConfiguration
   EXPECT_EQ(weapon->weaponStats.launcherCapacity, part(WeaponPartType::LAUNCHER).overrideLauncher[3]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Weapons, WeaponTemplate,
-                         testing::Values(TemplateCase{"DESERT_EAGLE", WeaponKey::DESERT_EAGLE, ProjectileKey::GUN, false, false},
-                                         TemplateCase{"SHOTGUN", WeaponKey::SHOTGUN, ProjectileKey::SHOTGUN, false, true},
-                                         TemplateCase{"ASSAULT_RIFLE", WeaponKey::ASSAULT_RIFLE, ProjectileKey::RIFLE, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Weapons, WeaponTemplate,
+    testing::Values(TemplateCase{"DESERT_EAGLE", WeaponKey::DESERT_EAGLE, ProjectileKey::GUN, false, false},
+                    TemplateCase{"SHOTGUN", WeaponKey::SHOTGUN, ProjectileKey::SHOTGUN, false, true},
+                    TemplateCase{"ASSAULT_RIFLE", WeaponKey::ASSAULT_RIFLE, ProjectileKey::RIFLE, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct CycleCase {
   const char* weapon;
-  int shots;           // shots until the cycle under test starts
-  const char* state;   // the animator's state while it plays
-  float length;        // authored reload or bolt time
+  int shots;          // shots until the cycle under test starts
+  const char* state;  // the animator's state while it plays
+  float length;       // authored reload or bolt time
 };
 
 class CycleAnimation : public testing::TestWithParam<CycleCase> {};
