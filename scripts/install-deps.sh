@@ -20,7 +20,7 @@ PACKAGES=(
   libsdl2-dev libepoxy-dev libbullet-dev libglm-dev nlohmann-json3-dev
   libimgui-dev libstb-dev libspdlog-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev clang-tidy
+  clang libclang-rt-14-dev clang-tidy clang-format
   fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
   strace
