@@ -10,9 +10,12 @@
 
 // A won level is progress worth keeping: the page asks the browser once not to clear its
 // storage when space runs short (navigator.storage.persist).
+// The body is JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(void, railshot_keep_storage, (), {
   if (Module.railshotKeepStorage) Module.railshotKeepStorage();
 })
+// clang-format on
 #endif
 
 namespace app {

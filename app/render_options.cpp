@@ -13,11 +13,15 @@
 #include <emscripten.h>
 
 // The page caps the pixel ratio the game's canvas is sized by (app/web/shell.html).
-EM_JS(int, railshot_pixel_ratio_cap_percent, (),
-      { return Module.railshotPixelRatioCap ? Math.round(Module.railshotPixelRatioCap * 100) : 0; })
+// The bodies are JavaScript, which the C++ formatter would break.
+// clang-format off
+EM_JS(int, railshot_pixel_ratio_cap_percent, (), {
+  return Module.railshotPixelRatioCap ? Math.round(Module.railshotPixelRatioCap * 100) : 0;
+})
 EM_JS(void, railshot_set_pixel_ratio_cap_percent, (int percent), {
   if (Module.railshotSetPixelRatioCap) Module.railshotSetPixelRatioCap(percent / 100);
 })
+// clang-format on
 #endif
 
 namespace app {

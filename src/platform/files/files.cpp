@@ -24,9 +24,12 @@ std::string Cause() { return std::strerror(errno); }
 #ifdef __EMSCRIPTEN__
 // The browser's files live in memory; the page copies them to its IndexedDB store (which
 // survives reloads) in one transaction, so a reload mid-copy keeps the previous save whole.
+// The body is JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(void, railshot_persist, (), {
   if (Module.railshotPersist) Module.railshotPersist();
 })
+// clang-format on
 void SyncFolder(const std::filesystem::path&) { railshot_persist(); }
 #else
 // Keeps the rename itself across a power loss; a failure here does not undo the write.

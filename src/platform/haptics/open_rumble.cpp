@@ -12,16 +12,18 @@
 #endif
 
 #ifdef __EMSCRIPTEN__
-EM_JS(int, railshot_can_vibrate, (),
-      { return typeof navigator != = "undefined" && typeof navigator.vibrate == = "function" ? 1 : 0; })
+// The bodies are JavaScript, which the C++ formatter would break.
+// clang-format off
+EM_JS(int, railshot_can_vibrate, (), {
+  return typeof navigator !== "undefined" && typeof navigator.vibrate === "function" ? 1 : 0;
+})
 // The page (app/web/shell.html) holds a vibration back until the player's first gesture, before
 // which browsers refuse it.
 EM_JS(void, railshot_vibrate, (int milliseconds), {
-  if (Module.railshotHaptics)
-    Module.railshotHaptics.vibrate(milliseconds);
-  else
-    navigator.vibrate(milliseconds);
+  if (Module.railshotHaptics) Module.railshotHaptics.vibrate(milliseconds);
+  else navigator.vibrate(milliseconds);
 })
+// clang-format on
 #endif
 
 namespace rs {

@@ -15,12 +15,15 @@
 #ifdef __EMSCRIPTEN__
 // A restored WebGL context has none of its extensions turned on: emscripten's GL layer turns on
 // again the ones it turned on when the context was made.
+// The body is JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(void, railshot_reenable_gl_extensions, (), {
   const context = GL.currentContext;
   if (!context) return;
   context.initExtensionsDone = false;
   GL.initExtensions(context);
 })
+// clang-format on
 #endif
 
 namespace rs {
