@@ -22,7 +22,8 @@ uint64_t Stamp(const fs::path& file) {
   return error ? 0 : static_cast<uint64_t>(time.time_since_epoch().count());
 }
 
-// The level's file and every template file: any change to one changes the sum.
+// The level's file and every template file, their times folded into one number: a change to
+// any of them changes it.
 uint64_t FilesStamp(const fs::path& root, const std::string& scene) {
   uint64_t stamp = Stamp(game::LevelFilePath(root, scene));
   std::error_code error;

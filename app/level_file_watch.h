@@ -28,7 +28,7 @@ class LevelFileWatch : public rs::Component {
 
   std::filesystem::path _root;
   std::string _scene;   // the level whose files are watched
-  uint64_t _stamp = 0;  // their modification times, summed up
+  uint64_t _stamp = 0;  // their modification times, folded into one
   double _nextLook = 0.0;
 };
 

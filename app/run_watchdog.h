@@ -2,9 +2,8 @@
 // Stops a headless run that no longer gets anywhere, so that a bot, a replay or a CI job never
 // waits for ever on a frozen game: when a level has not ended within 20 minutes of (simulated)
 // real time, or the game clock has stood at 0 for 60 s of real time without a lesson waiting on
-// input the player can give (the bounds are the options'). It logs what the game was doing then and notes it for the
-// report
-// (`stuck`); the run then ends with exit code 4.
+// input the player can give (the bounds are the options'). It logs what the game was doing then
+// and notes it for the report (`stuck`); the run then ends with exit code 4.
 #include <memory>
 
 #include "app/game_app.h"

@@ -80,8 +80,6 @@ void ForEachLesson(const rs::World& world, Visit visit) {
   if (const auto* evolve = world.FindComponent<game::ShowEvolveTutorial>()) visit("evolve", *evolve);
 }
 
-}  // namespace
-
 LessonState DescribeLesson(const game::TutorialLesson& lesson, const game::GameData& data, const rs::World& world) {
   LessonState state;
   state.running = lesson.isRunning();
@@ -90,6 +88,8 @@ LessonState DescribeLesson(const game::TutorialLesson& lesson, const game::GameD
   state.waitsOnPlayer = WaitsOnPlayer(lesson, data, world);
   return state;
 }
+
+}  // namespace
 
 bool LessonWaitsOnPlayer(const rs::World& world, const game::GameData& data) {
   bool waits = false;

@@ -14,7 +14,6 @@ class World;
 
 namespace game {
 class GameData;
-class TutorialLesson;
 }  // namespace game
 
 namespace app {
@@ -40,8 +39,6 @@ struct StuckState {
   bool upgradeScreenOpen = false;
   std::vector<LessonState> lessons;
 };
-
-LessonState DescribeLesson(const game::TutorialLesson& lesson, const game::GameData& data, const rs::World& world);
 
 // True when some lesson of the scene waits on input the player can give now.
 bool LessonWaitsOnPlayer(const rs::World& world, const game::GameData& data);

@@ -111,7 +111,7 @@ def main():
     (site / "index.html").write_text(page)
     (site / "sw.js").write_text(worker)
     for path in sorted(site.iterdir()):
-        if path.suffix in COMPRESSED or path.name == "sw.js":
+        if path.suffix in COMPRESSED:  # sw.js among them, by its .js
             compress(path)
 
 
