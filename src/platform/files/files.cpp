@@ -60,6 +60,12 @@ void NoteLink(const std::filesystem::path& file, std::string_view what) {
   if (noted.insert(file.string()).second) log::Warning("{} is a link; {}", file.string(), what);
 }
 
+// Checked on the open descriptor, not the path, so what is read or written is what was checked.
+bool IsRegular(int fd) {
+  struct stat status {};
+  return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
 bool IsLink(const std::filesystem::path& file) {
   struct stat status {};
   return ::lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
@@ -83,8 +89,7 @@ std::optional<std::string> ReadAll(const std::filesystem::path& file, size_t max
     if (errno != ENOENT) log::Error("Could not open {}: {}", file.string(), Cause());
     return std::nullopt;
   }
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+  if (!IsRegular(fd)) {
     log::Error("Could not read {}: not a regular file", file.string());
     ::close(fd);
     return std::nullopt;
@@ -182,15 +187,18 @@ bool AppendRotating(const std::filesystem::path& file, std::string_view bytes, s
       log::Error("Could not append to {}: {}", file.string(), Cause());
     return false;
   }
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+  if (!IsRegular(fd)) {
     log::Error("Could not append to {}: not a regular file", file.string());
     ::close(fd);
     return false;
   }
-  const bool written = WriteAllTo(fd, bytes);
-  if (!written) log::Error("Could not append to {}: {}", file.string(), Cause());
-  ::close(fd);
-  return written;
+  std::string cause;
+  if (!WriteAllTo(fd, bytes)) cause = Cause();
+  // close can report a write the system deferred (a full disk on some file systems).
+  if (::close(fd) != 0 && cause.empty()) cause = Cause();
+  if (cause.empty()) return true;
+  log::Error("Could not append to {}: {}", file.string(), cause);
+  return false;
 }
 
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string_view tag) {

@@ -39,14 +39,6 @@ bool FaultsStop();
     if (!(condition)) ::rs::log::Fault(fmt::format(__VA_ARGS__), __FILE__, __LINE__); \
   } while (false)
 
-#define RS_CHECK_OR_RETURN(condition, ...)                            \
-  do {                                                                \
-    if (!(condition)) {                                               \
-      ::rs::log::Fault(fmt::format(__VA_ARGS__), __FILE__, __LINE__); \
-      return;                                                         \
-    }                                                                 \
-  } while (false)
-
 #define RS_CHECK_OR_RETURN_VALUE(condition, value, ...)               \
   do {                                                                \
     if (!(condition)) {                                               \
@@ -54,3 +46,6 @@ bool FaultsStop();
       return value;                                                   \
     }                                                                 \
   } while (false)
+
+// The value left empty: a plain return.
+#define RS_CHECK_OR_RETURN(condition, ...) RS_CHECK_OR_RETURN_VALUE(condition, , __VA_ARGS__)

@@ -71,23 +71,15 @@ void PhysicsBody::UpdateDrawnPoseSource() {
 }
 
 void PhysicsBody::Rebuild() {
-  const bool wasDynamic = _dynamic;
-  const btVector3 velocity = _bt->getLinearVelocity();
-  const btVector3 angularVelocity = _bt->getAngularVelocity();
   RemoveFromWorld();
   _rotated = BuildShape();
-  SetMassAndKind(_rotated);
-  PlaceAtTransform(wasDynamic, velocity, angularVelocity);
+  TakeKind();
   AddToWorld();
 }
 
 void PhysicsBody::SwitchKind() {
   if (!_inWorld) return Rebuild();
-  const bool wasDynamic = _dynamic;
-  const btVector3 velocity = _bt->getLinearVelocity();
-  const btVector3 angularVelocity = _bt->getAngularVelocity();
-  SetMassAndKind(_rotated);
-  PlaceAtTransform(wasDynamic, velocity, angularVelocity);
+  TakeKind();
   if (btBroadphaseProxy* proxy = _bt->getBroadphaseHandle()) {
     Filter(proxy->m_collisionFilterGroup, proxy->m_collisionFilterMask);
     ForgetPairs();  // the pairs are made again through the new filter
@@ -146,7 +138,15 @@ bool PhysicsBody::BuildShape() {
   return rotated;
 }
 
-void PhysicsBody::SetMassAndKind(bool rotated) {
+void PhysicsBody::TakeKind() {
+  const bool wasDynamic = _dynamic;
+  const btVector3 velocity = _bt->getLinearVelocity();
+  const btVector3 angularVelocity = _bt->getAngularVelocity();
+  SetMassAndKind();
+  PlaceAtTransform(wasDynamic, velocity, angularVelocity);
+}
+
+void PhysicsBody::SetMassAndKind() {
   const bool holdsKinematic =
       std::any_of(_colliders.begin(), _colliders.end(), [](Collider* c) { return c->HoldsKinematic(); });
   _kinematic = holdsKinematic || (_rigidBody && _rigidBody->_kinematic);
@@ -155,7 +155,7 @@ void PhysicsBody::SetMassAndKind(bool rotated) {
   btScalar mass = _dynamic ? _rigidBody->_mass : 0.0f;
   btVector3 inertia(0, 0, 0);
   if (_dynamic) {
-    if (_shapes.size() == 1 && !rotated)
+    if (_shapes.size() == 1 && !_rotated)
       _shapes.front()->calculateLocalInertia(mass, inertia);
     else if (_compound)
       _compound->calculateLocalInertia(mass, inertia);

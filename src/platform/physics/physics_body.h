@@ -83,7 +83,10 @@ class PhysicsBody final : public DrawnPoseSource {
   // Rebuild's steps, in order: the shape round the centre of mass (whether any collider is
   // turned against the body), mass and kind, the pose and velocities, the world's lists.
   bool BuildShape();
-  void SetMassAndKind(bool rotated);
+  // SetMassAndKind then PlaceAtTransform, with the velocities from before (kept only by a body
+  // that stays dynamic); SwitchKind's step too.
+  void TakeKind();
+  void SetMassAndKind();
   void PlaceAtTransform(bool wasDynamic, const btVector3& velocity, const btVector3& angularVelocity);
   void AddToWorld();
   // The broadphase group and mask of this body's kind; 0 and 0 when it detects no collisions.

@@ -35,8 +35,7 @@ bool Puppet::ShouldRest() const {
   if (_mode != PuppetMode::Active || !eye || restDistance <= 0.0f || _awakeFor > 0.0f || pinWeight < 1.0f) return false;
   // The pelvis is where the puppet is seen, wherever its root object has stayed.
   const Transform* pelvis = muscles.empty() ? nullptr : muscles.front().transform.Get();
-  const glm::vec3 away = (pelvis ? pelvis->Position() : GetTransform().Position()) - eye->Position();
-  return glm::dot(away, away) > restDistance * restDistance;
+  return Over((pelvis ? pelvis->Position() : GetTransform().Position()) - eye->Position(), restDistance);
 }
 
 void Puppet::SetResting(bool resting) {

@@ -81,7 +81,7 @@ bool GlBackend::RebuildDevice() {
   for (gl::Program* program : {&_toon, &_sky, &_quad, &_ui}) program->Forget();
   _resources->Forget();
   _resources.reset();
-  _instanceBuffer = _emptyVao = 0;
+  _instanceBuffer = _tintBuffer = _emptyVao = 0;
   _quadVao = _quadVertices = _quadIndices = 0;
   _quadIndexCapacity = 0;
   _uiVao = _uiVertices = _uiIndices = 0;
