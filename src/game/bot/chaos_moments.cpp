@@ -28,14 +28,15 @@ bool Reloading(const rs::World& world) {
   return weapon && weapon->isReloading();
 }
 
-}  // namespace
-
+// True while the level's last stage has succeeded and the level is not yet reported won.
 bool LevelEnding(const rs::World& world) {
   const auto* root = world.FindComponent<LevelRoot>();
   if (!root || root->stageCount() == 0 || root->currentStage() != root->stageCount() - 1) return false;
   const BaseStage* last = root->GetStage(root->currentStage());
   return last && last->hasStageSucceed && !world.FindComponent<SuccessPanel>();
 }
+
+}  // namespace
 
 uint32_t CurrentChaosMoments(const rs::World& world) {
   uint32_t moments = 0;

@@ -22,7 +22,4 @@ enum ChaosMoment : uint32_t {
 // The moments going on now, as a set of ChaosMoment bits.
 uint32_t CurrentChaosMoments(const rs::World& world);
 
-// True while the level's last stage has succeeded and the level is not yet reported won.
-bool LevelEnding(const rs::World& world);
-
 }  // namespace game

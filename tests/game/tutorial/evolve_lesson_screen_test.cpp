@@ -6,7 +6,6 @@
 
 #include "game/tutorial/show_evolve_tutorial.h"
 #include "platform/ui/button.h"
-#include "support/wait.h"
 
 namespace game::test {
 namespace {
@@ -16,11 +15,6 @@ const std::string kEvolveLevel =
   "spawn": {"position": [0, 0, 0], "yaw": 0},
   "stages": [{"kind": "fight"}, {"kind": "evolve"}],
   "evolveTutorial": {}})";
-
-bool RunUntil(UpgradeLevel& level, const std::function<bool()>& done, float seconds, const std::string& what) {
-  return rs::testing::StepUntil(
-      done, static_cast<int>(seconds * 60.0f), [&level] { level.Frame(); }, what);
-}
 
 // A press on the mode switch button as the player makes it: only while it shows and takes presses.
 bool PressModeButton(UpgradeLevel& level) {

@@ -9,7 +9,6 @@
 #include "game/world/player/player_tap_hit.h"
 #include "game/world/player_health/player_health_controller.h"
 #include "platform/ui/button.h"
-#include "support/wait.h"
 
 namespace game::test {
 namespace {
@@ -33,13 +32,6 @@ const std::string kEvolveLevel =
   "stages": [{"kind": "fight"}, {"kind": "evolve"},
              {"kind": "fight", "enemies": [{"template": "Enemy", "position": [0, 0, -40], "yaw": 180}]}],
   "evolveTutorial": {}})";
-
-// Steps frames until `done`, failing the test after `seconds` of frames.
-template <typename Done>
-bool RunUntil(UpgradeLevel& level, Done&& done, float seconds, const std::string& what) {
-  return rs::testing::StepUntil(
-      done, static_cast<int>(seconds * 60.0f), [&level] { level.Frame(); }, what);
-}
 
 bool TapsOn(UpgradeLevel& level) { return level.world.FindComponent<PlayerTapHit>(true)->Object().ActiveSelf(); }
 

@@ -11,7 +11,6 @@
 #include "platform/log/log.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/button.h"
-#include "support/wait.h"
 
 namespace game::test {
 namespace {
@@ -28,13 +27,6 @@ const std::string kEvolveLevel =
   "spawn": {"position": [0, 0, 0], "yaw": 0},
   "stages": [{"kind": "fight"}, {"kind": "evolve"}],
   "evolveTutorial": {"disableWeaponButtonOnStart": true}})";
-
-// Steps frames until `done`, failing the test after `seconds` of frames.
-template <typename Done>
-bool RunUntil(UpgradeLevel& level, Done&& done, float seconds, const std::string& what) {
-  return rs::testing::StepUntil(
-      done, static_cast<int>(seconds * 60.0f), [&level] { level.Frame(); }, what);
-}
 
 bool HandShown(const TutorialLesson& lesson) { return lesson.tutorialHand->Object().ActiveSelf(); }
 bool HintShown(const TutorialLesson& lesson) { return lesson.tutorialHand->GetChild(0)->Object().ActiveSelf(); }

@@ -74,10 +74,7 @@ void LevelRoot::UnsubscribeStage(BaseStage& stage) {
 
 void LevelRoot::OnStageFailed(BaseStage* stage) {
   RS_CHECK(stage->hasStageActivated, "Somethings wrong here");
-  if (BaseStage* current = GetStage(currentStageIndex)) {
-    UnsubscribeStage(*current);
-    current->StageDisabled();
-  }
+  RetireCurrentStage();
   _levelEndBegun = true;
   if (GameSignals* signals = _gameSignals.Get()) signals->OnLevelFailed.Raise();
 }

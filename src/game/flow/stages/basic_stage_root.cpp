@@ -108,10 +108,7 @@ rs::Routine BasicStageRoot::CollectAfterPause() {
   }
 }
 
-void BasicStageRoot::OnCollectionComplete() {
-  OnStageSucceed();
-  OnStageSucceedEvent.Raise(this);
-}
+void BasicStageRoot::OnCollectionComplete() { InvokeStageSuccess(); }
 
 void BasicStageRoot::OnPlayerDead() {
   OnStageFailed();

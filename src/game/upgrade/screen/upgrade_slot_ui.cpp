@@ -72,10 +72,14 @@ void UpgradeSlotUI::SetActiveOption(int index) {
   UpdateProgressPosition();
 }
 
+std::optional<glm::vec3> UpgradeSlotUI::ActiveOptionPosition() const {
+  if (_activeOption < 0 || _activeOption >= static_cast<int>(_upgradeIconsStartPosition.size())) return std::nullopt;
+  return _upgradeIconsStartPosition[static_cast<size_t>(_activeOption)];
+}
+
 void UpgradeSlotUI::UpdateProgressPosition() {
   ProgressUI* bubble = progressUI.Get();
-  if (bubble && _activeOption >= 0 && _activeOption < static_cast<int>(_upgradeIconsStartPosition.size()))
-    bubble->SetPosition(_upgradeIconsStartPosition[static_cast<size_t>(_activeOption)]);
+  if (std::optional<glm::vec3> at = ActiveOptionPosition(); bubble && at) bubble->SetPosition(*at);
 }
 
 glm::vec3 UpgradeSlotUI::FacePosition() const {
@@ -128,8 +132,7 @@ void UpgradeSlotUI::Expand() {
     tweens.MoveLocal(icon->GetTransform(), _upgradeIconsStartPosition[i], kSlideSeconds).SetUpdate(true);
   }
   ProgressUI* bubble = progressUI.Get();
-  if (bubble && _activeOption >= 0 && _activeOption < static_cast<int>(_upgradeIconsStartPosition.size()))
-    bubble->Show(_upgradeIconsStartPosition[static_cast<size_t>(_activeOption)]);
+  if (std::optional<glm::vec3> at = ActiveOptionPosition(); bubble && at) bubble->Show(*at);
 }
 
 }  // namespace game::UI::Upgrade

@@ -3,6 +3,7 @@
 // level markers, the paid fill, the price still missing); held, it expands: the row of level
 // icons slides out of the face and the progress bubble opens over the level being paid. The
 // slot only shows; the upgrade panel decides and spends.
+#include <optional>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -68,6 +69,8 @@ class UpgradeSlotUI : public rs::Component {
   void SetAlpha(float alpha);
   void UpdateProgressPosition();
   glm::vec3 FacePosition() const;
+  // Where the progress bubble stands over the current level's icon; none before a level is set.
+  std::optional<glm::vec3> ActiveOptionPosition() const;
 
   std::vector<glm::vec3> _upgradeIconsStartPosition;
   double _nextValidInteractTime = 0.0;

@@ -1,9 +1,9 @@
 // Hold-to-spend: while a slot is held, money moves from the counter into the part in steps
-// that come faster the longer the hold lasts, at most one a frame; each step pays what the
-// spend pace owes by then (at least one coin, five for an evolve), so a slow phone pours as much
-// as a fast one and no price takes longer than the pace's full hold to pay; each step that moves money flies a coin to
-// the slot and, at most five times a second, ticks the haptics. A paid level is bought at once; a paid evolve hands the
-// gun over to the evolve animation.
+// that come faster the longer the hold lasts, at most one a frame. Each step pays what the spend
+// pace owes by then (at least one coin, five for an evolve), so a slow phone pours as much as a
+// fast one and no price takes longer than the pace's full hold to pay. Each step that moves
+// money flies a coin to the slot and, at most five times a second, ticks the haptics. A paid
+// level is bought at once; a paid evolve hands the gun over to the evolve animation.
 #include "game/upgrade/screen/weapon_upgrade_panel.h"
 
 #include <algorithm>
@@ -168,9 +168,11 @@ void WeaponUpgradePanel::TryToPushEvolve(EvolveSlotUI& slot) {
   const int32_t coins = StepCoins(upgrades->GetEvolveRemainingPrice(key), UpgradeManager::kEvolveStep);
   const bool evolved =
       upgrades->SpendMoneyToEvolve(key, progress, hasSpendMoney, coins) && upgrades->EvolveNextWeapon(key);
-  if (hasSpendMoney) _holdPaid += coins;
-  // The flight is aimed before the hand-off closes the screen.
-  if (hasSpendMoney) MoneyFlight(slot.progressRoot());
+  if (hasSpendMoney) {
+    _holdPaid += coins;
+    // The flight is aimed before the hand-off closes the screen.
+    MoneyFlight(slot.progressRoot());
+  }
   if (evolved)
     Evolve(slot);
   else

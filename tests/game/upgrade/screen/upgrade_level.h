@@ -30,6 +30,7 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/random/random.h"
 #include "platform/render/render_backend.h"
+#include "support/wait.h"
 
 namespace game::test {
 
@@ -101,5 +102,12 @@ struct UpgradeLevel {
     return total;
   }
 };
+
+// Steps frames until `done`, failing the test after `seconds` of frames.
+template <typename Done>
+bool RunUntil(UpgradeLevel& level, Done&& done, float seconds, const std::string& what) {
+  return rs::testing::StepUntil(
+      done, static_cast<int>(seconds * 60.0f), [&level] { level.Frame(); }, what);
+}
 
 }  // namespace game::test
