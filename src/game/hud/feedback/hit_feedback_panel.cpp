@@ -1,10 +1,10 @@
 #include "game/hud/feedback/hit_feedback_panel.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "game/content/signals/game_signals.h"
 #include "game/hud/feedback/feedback_options.h"
+#include "game/widgets/number_label.h"
 #include "game/world/time/game_speed.h"
 #include "platform/core/world.h"
 #include "platform/di/container.h"
@@ -90,9 +90,7 @@ void HitFeedbackPanel::OnEnemyHit(EnemyHit hit) {
   }
   if (Piece* number = Launch(numbers, _nextNumber, screen, tuning.numberOffset)) {
     rs::ui::Text& label = *number->label.Get();
-    char digits[16];
-    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, hit.damage);
-    label.text.assign(digits, end.ptr);
+    hud::SetNumberText(label, hit.damage);
     label.fontSize = hit.headShot ? tuning.headNumberFontSize : tuning.numberFontSize;
     label.color = hit.blocked ? tuning.blockedNumberColor : hit.headShot ? tuning.headNumberColor : tuning.numberColor;
     Count(FeedbackKind::DamageNumber);
