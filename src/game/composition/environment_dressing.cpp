@@ -150,12 +150,12 @@ class Dresser {
         for (int c = 0; c < columns; ++c) {
           const float along =
               -row * 0.5f + _d.windowWidth * 0.5f + static_cast<float>(c) * (_d.windowWidth + _d.windowGap);
-          const glm::vec3 at = face.centre + face.along * along + face.normal * (_d.windowDepth * 0.5f);
-          Piece(at + kUp * middle, facing, {_d.windowWidth, _d.windowHeight, _d.windowDepth}, glass);
+          const glm::vec3 column = face.centre + face.along * along;
+          Piece(column + face.normal * (_d.windowDepth * 0.5f) + kUp * middle, facing,
+                {_d.windowWidth, _d.windowHeight, _d.windowDepth}, glass);
           if (sill)
-            Piece(
-                face.centre + face.along * along + face.normal * (_d.ledgeDepth * 0.5f) + kUp * (floor + _d.windowSill),
-                facing, {_d.windowWidth + _d.ledgeDepth, _d.ledgeHeight, _d.ledgeDepth}, sill);
+            Piece(column + face.normal * (_d.ledgeDepth * 0.5f) + kUp * (floor + _d.windowSill), facing,
+                  {_d.windowWidth + _d.ledgeDepth, _d.ledgeHeight, _d.ledgeDepth}, sill);
         }
       }
     }
@@ -166,12 +166,11 @@ class Dresser {
               {face.width, _d.ledgeHeight, _d.ledgeDepth}, ledge);
     }
     // The kerb and the pavement's props only where the street is wide enough for them.
-    if (_d.kerbHeight > 0.0f && _d.kerbWidth > 0.0f && routeDistance > _d.kerbOffset + 1.0f)
+    const bool hasPavement = routeDistance > _d.kerbOffset + 1.0f;
+    if (_d.kerbHeight > 0.0f && _d.kerbWidth > 0.0f && hasPavement)
       Piece(face.centre + face.normal * _d.kerbOffset + kUp * (_d.kerbHeight * 0.5f), facing,
             {face.width, _d.kerbHeight, _d.kerbWidth}, Material(_d.kerbColor));
-    if (_d.propEvery >= 1.0f && routeDistance > _d.kerbOffset + 1.0f) {
-      if (++_fronts % static_cast<int>(_d.propEvery) == 0) StreetProp(face, shape);
-    }
+    if (_d.propEvery >= 1.0f && hasPavement && ++_fronts % static_cast<int>(_d.propEvery) == 0) StreetProp(face, shape);
   }
 
   // Crates and barriers take turns; each stands on the pavement off the face's middle.

@@ -58,6 +58,12 @@ rs::ui::Text& MakeLabel(rs::World& world, rs::Transform& parent, std::string nam
   return label;
 }
 
+void Outline(rs::ui::Text& text, float width, const rs::ui::Color& color) {
+  text.effect = rs::ui::TextEffect::Outline;
+  text.effectColor = color;
+  text.effectDistance = {width, 0.0f};
+}
+
 rs::ui::Button& MakeButton(rs::World& world, rs::Transform& parent, std::string name, const Place& place,
                            std::string caption, const rs::ui::Color& color, const rs::ui::Color& captionColor) {
   rs::ui::Image& face = MakePanel(world, parent, name, place, color);

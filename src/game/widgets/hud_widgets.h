@@ -61,6 +61,8 @@ rs::ui::Image& MakePanel(rs::World& world, rs::Transform& parent, std::string na
                          const rs::ui::Color& color);
 rs::ui::Text& MakeLabel(rs::World& world, rs::Transform& parent, std::string name, const Place& place, std::string text,
                         float fontSize, const rs::ui::Color& color = palette::kWhite);
+// Rings `text` with an outline `width` reference units thick, so it reads over any backdrop.
+void Outline(rs::ui::Text& text, float width, const rs::ui::Color& color = palette::kInk);
 // A rounded button with a bold caption; returns the button, its image is on the same object.
 rs::ui::Button& MakeButton(rs::World& world, rs::Transform& parent, std::string name, const Place& place,
                            std::string caption, const rs::ui::Color& color, const rs::ui::Color& captionColor);

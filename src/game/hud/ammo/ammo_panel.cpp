@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/content/signals/game_signals.h"
+#include "game/widgets/number_label.h"
 #include "game/world/player/player_gun_controller.h"
 #include "game/world/weapon/weapon_root.h"
 #include "platform/core/world.h"
@@ -139,7 +140,7 @@ void AmmoPanel::LateUpdate() { Align(std::clamp(GetWorld().GetClock().DeltaTime(
 
 void AmmoPanel::SetText() {
   const WeaponRoot* weapon = Weapon();
-  if (rs::ui::Text* text = ammoCountText.Get(); text && weapon) text->SetText(std::to_string(weapon->ammoCount()));
+  if (rs::ui::Text* text = ammoCountText.Get(); text && weapon) hud::SetNumberText(*text, weapon->ammoCount());
 }
 
 }  // namespace game

@@ -44,9 +44,7 @@ HitFeedbackPanel& BuildHitFeedback(rs::World& world, rs::Transform& canvas, cons
     rs::ui::Text& label =
         MakeLabel(world, t, "DamageNumber", {point.anchorMin, point.anchorMax, kCentre, {400.0f, 160.0f}, {}}, "0",
                   tuning.numberFontSize);
-    label.effect = rs::ui::TextEffect::Outline;
-    label.effectColor = palette::kInk;
-    label.effectDistance = {6.0f, 0.0f};
+    Outline(label, 6.0f);
     HitFeedbackPanel::Piece piece;
     piece.group = &label.Object().AddComponent<rs::ui::CanvasGroup>();
     piece.label = &label;
@@ -54,9 +52,7 @@ HitFeedbackPanel& BuildHitFeedback(rs::World& world, rs::Transform& canvas, cons
   }
   rs::ui::Text& callout = MakeLabel(world, t, "HeadShotCallout", At(kCentre, {1000.0f, 220.0f}, {0.0f, 300.0f}),
                                     HitFeedbackPanel::kHeadShotText, tuning.calloutFontSize, tuning.calloutColor);
-  callout.effect = rs::ui::TextEffect::Outline;
-  callout.effectColor = palette::kInk;
-  callout.effectDistance = {9.0f, 0.0f};
+  Outline(callout, 9.0f);
   panel.callout.group = &callout.Object().AddComponent<rs::ui::CanvasGroup>();
   panel.callout.label = &callout;
   return panel;

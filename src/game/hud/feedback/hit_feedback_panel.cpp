@@ -1,10 +1,10 @@
 #include "game/hud/feedback/hit_feedback_panel.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "game/content/signals/game_signals.h"
 #include "game/hud/feedback/feedback_options.h"
+#include "game/widgets/number_label.h"
 #include "game/world/time/game_speed.h"
 #include "platform/core/world.h"
 #include "platform/di/container.h"
@@ -24,6 +24,12 @@ float PopScale(float pop, float t) {
 
 // Fully there for the first half of a life, then fading out.
 float FadeAlpha(float t) { return t < 0.5f ? 1.0f : std::max(0.0f, 2.0f - 2.0f * t); }
+
+// A piece `t` of the way through its life: fading, and settling from `pop` to its size.
+void FadeAndPop(HitFeedbackPanel::Piece& piece, float pop, float t) {
+  piece.group->alpha = FadeAlpha(t);
+  piece.group->GetTransform().SetLocalScale(glm::vec3(PopScale(pop, t)));
+}
 
 void Hide(HitFeedbackPanel::Piece& piece) {
   piece.age = -1.0f;
@@ -84,9 +90,7 @@ void HitFeedbackPanel::OnEnemyHit(EnemyHit hit) {
   }
   if (Piece* number = Launch(numbers, _nextNumber, screen, tuning.numberOffset)) {
     rs::ui::Text& label = *number->label.Get();
-    char digits[16];
-    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, hit.damage);
-    label.text.assign(digits, end.ptr);
+    hud::SetNumberText(label, hit.damage);
     label.fontSize = hit.headShot ? tuning.headNumberFontSize : tuning.numberFontSize;
     label.color = hit.blocked ? tuning.blockedNumberColor : hit.headShot ? tuning.headNumberColor : tuning.numberColor;
     Count(FeedbackKind::DamageNumber);
@@ -126,23 +130,17 @@ void HitFeedbackPanel::Update() {
   };
   for (Piece& marker : markers) {
     const float t = age(marker, tuning.markerSeconds);
-    if (t < 0.0f) continue;
-    marker.group->alpha = FadeAlpha(t);
-    marker.group->GetTransform().SetLocalScale(glm::vec3(PopScale(tuning.markerPop, t)));
+    if (t >= 0.0f) FadeAndPop(marker, tuning.markerPop, t);
   }
   for (Piece& number : numbers) {
     const float t = age(number, tuning.numberSeconds);
     if (t < 0.0f) continue;
-    rs::Transform& transform = number.group->GetTransform();
     // Eases out: quick off the hit, slowing as it fades.
-    transform.SetLocalPosition(number.start + glm::vec3(0.0f, tuning.numberRise * t * (2.0f - t), 0.0f));
-    transform.SetLocalScale(glm::vec3(PopScale(tuning.numberPop, t)));
-    number.group->alpha = FadeAlpha(t);
+    number.group->GetTransform().SetLocalPosition(number.start +
+                                                  glm::vec3(0.0f, tuning.numberRise * t * (2.0f - t), 0.0f));
+    FadeAndPop(number, tuning.numberPop, t);
   }
-  if (const float t = age(callout, tuning.calloutSeconds); t >= 0.0f) {
-    callout.group->alpha = FadeAlpha(t);
-    callout.group->GetTransform().SetLocalScale(glm::vec3(PopScale(tuning.calloutPop, t)));
-  }
+  if (const float t = age(callout, tuning.calloutSeconds); t >= 0.0f) FadeAndPop(callout, tuning.calloutPop, t);
 }
 
 }  // namespace game

@@ -1,13 +1,13 @@
 #include "game/hud/panels/currency_panel.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "game/content/progress/game_data.h"
 #include "game/content/signals/game_signals.h"
 #include "game/content/sound/play_sound.h"
 #include "game/content/sound/sound_library.h"
 #include "game/content/sound/sound_names.h"
+#include "game/widgets/number_label.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/world.h"
 #include "platform/di/container.h"
@@ -82,11 +82,7 @@ void CurrencyPanel::LateUpdate() {
   const int32_t c = data->currency - _heldBack;
   if (c == _lastValue) return;
   _lastValue = c;
-  if (rs::ui::Text* text = _currencyText.Get()) {
-    char digits[16];
-    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, c);
-    text->text.assign(digits, end.ptr);
-  }
+  if (rs::ui::Text* text = _currencyText.Get()) hud::SetNumberText(*text, c);
   if (rs::ui::Image* fill = fillImage.Get()) fill->SetFillAmount(FillAmount(c, maxCurrencyCount));
 }
 

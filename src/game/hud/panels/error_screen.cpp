@@ -36,9 +36,7 @@ void BuildErrorScreen(rs::World& world, const std::string& levelName, const std:
   MakeLabel(world, card, "RibbonText", At(kTop, {600.0f, 130.0f}, {0.0f, 52.0f}), "OOPS!", 64.0f);
   rs::ui::Text& title = MakeLabel(world, card, "Headline", At(kTop, {820.0f, 220.0f}, {0.0f, -130.0f}),
                                   "THIS LEVEL\nCOULD NOT LOAD", 76.0f);
-  title.effect = rs::ui::TextEffect::Outline;
-  title.effectColor = palette::kInk;
-  title.effectDistance = {5.0f, 0.0f};
+  Outline(title, 5.0f);
 
   std::string details = levelName;
   for (const std::string& problem : problems) details += "\n" + problem;

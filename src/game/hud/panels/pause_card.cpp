@@ -44,9 +44,7 @@ PauseCard& BuildPauseCard(rs::World& world) {
   MakePanel(world, t, "Card", At({0.5f, 0.5f}, {760.0f, 420.0f}, {0.0f, 40.0f}), palette::kInk).raycastTarget = false;
   rs::ui::Text& title =
       MakeLabel(world, t, "Paused", At({0.5f, 0.5f}, {700.0f, 150.0f}, {0.0f, 110.0f}), "PAUSED", 120.0f);
-  title.effect = rs::ui::TextEffect::Outline;
-  title.effectColor = palette::kInk;
-  title.effectDistance = {6.0f, 0.0f};
+  Outline(title, 6.0f);
   MakeLabel(world, t, "TapToResume", At({0.5f, 0.5f}, {700.0f, 90.0f}, {0.0f, -50.0f}), "TAP TO RESUME", 64.0f,
             palette::kGold);
   pause.card = &backdrop.Object();

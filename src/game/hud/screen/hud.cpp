@@ -55,9 +55,7 @@ TapToPlayPanel& BuildTapToPlay(rs::World& world, rs::Transform& canvas) {
   rs::ui::Text& label =
       MakeLabel(world, panel.GetTransform(), "TapToPlayText",
                 {kBottom, kBottom, kCentre, {1000.0f, 170.0f}, {0.0f, 420.0f}}, "TAP TO PLAY", 124.0f);
-  label.effect = rs::ui::TextEffect::Outline;
-  label.effectColor = palette::kInk;
-  label.effectDistance = {7.0f, 0.0f};
+  Outline(label, 7.0f);
   label.Object().AddComponent<UiPulse>().scale = 1.08f;
   return tapToPlay;
 }
@@ -202,9 +200,7 @@ AmmoPanel& BuildAmmo(rs::World& world, rs::Transform& canvas, const HudTuning& t
       MakeLabel(world, t, "AmmoCount",
                 {kBottomLeft, kBottomLeft, {0.0f, 0.5f}, {220.0f, 110.0f}, slot + glm::vec2(74.0f, 0.0f)}, "0", 84.0f);
   count.horizontalAlign = rs::ui::HorizontalAlign::Left;
-  count.effect = rs::ui::TextEffect::Outline;
-  count.effectColor = palette::kInk;
-  count.effectDistance = {5.0f, 0.0f};
+  Outline(count, 5.0f);
   rs::ui::UiRect& column = MakeRect(world, t, "AmmoRoot", Fill());
   rs::ui::UiRect& start = MakeRect(world, column.GetTransform(), "AmmoStartPoint",
                                    {kBottomLeft, kBottomLeft, kCentre, {10.0f, 10.0f}, slot});
@@ -253,9 +249,7 @@ ResultCard BuildResultCard(rs::World& world, rs::Transform& canvas, std::string 
       &MakeLabel(world, *out.card, "RibbonText", At(kTop, {600.0f, 130.0f}, {0.0f, 52.0f}), "MISSION 1", 64.0f);
   rs::ui::Text& title =
       MakeLabel(world, *out.card, "Headline", At(kTop, {800.0f, 150.0f}, {0.0f, -150.0f}), std::move(headline), 110.0f);
-  title.effect = rs::ui::TextEffect::Outline;
-  title.effectColor = ribbonColor;
-  title.effectDistance = {6.0f, 0.0f};
+  Outline(title, 6.0f, ribbonColor);
   out.button = &MakeButton(world, *out.card, name + "Button", At(kBottom, {500.0f, 150.0f}, {0.0f, 70.0f}),
                            std::move(caption), palette::kGold, palette::kInk);
   return out;
@@ -319,14 +313,10 @@ FailPanel& BuildFail(rs::World& world, rs::Transform& canvas, CoinsEarnedLabel& 
   rs::ui::Text& lost = MakeLabel(world, *card.card, "LostText", At(kCentre, {740.0f, 110.0f}, {0.0f, -72.0f}),
                                  FailPanel::kLostText, 44.0f);
   lost.wrap = true;
-  lost.effect = rs::ui::TextEffect::Outline;
-  lost.effectColor = palette::kFailDark;
-  lost.effectDistance = {4.0f, 0.0f};
+  Outline(lost, 4.0f, palette::kFailDark);
   rs::ui::Text& kept = MakeLabel(world, *card.card, "KeptText", At(kCentre, {740.0f, 60.0f}, {0.0f, -150.0f}),
                                  "YOU KEEP 0 COINS", 46.0f, palette::kGold);
-  kept.effect = rs::ui::TextEffect::Outline;
-  kept.effectColor = palette::kInk;
-  kept.effectDistance = {4.0f, 0.0f};
+  Outline(kept, 4.0f);
 
   auto& panel = card.root->AddComponent<FailPanel>();
   panel.canvasGroup = card.group;

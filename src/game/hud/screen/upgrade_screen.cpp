@@ -135,9 +135,7 @@ UI::Upgrade::EvolveSlotUI& BuildEvolveSlot(rs::World& world, rs::Transform& evol
       .raycastTarget = false;
   rs::ui::Text& caption =
       MakeLabel(world, t, "Caption", At(kCentre, {700.0f, 90.0f}, {0.0f, -200.0f}), "HOLD TO EVOLVE", 64.0f);
-  caption.effect = rs::ui::TextEffect::Outline;
-  caption.effectColor = palette::kInk;
-  caption.effectDistance = {5.0f, 0.0f};
+  Outline(caption, 5.0f);
   caption.Object().AddComponent<UiPulse>().scale = 1.06f;
   slot.progressUI = &BuildProgressBubble(world, t, 205.0f, {0.0f, 150.0f});
   return slot;
@@ -182,9 +180,7 @@ WeaponUpgradePanel& BuildPanel(rs::World& world, rs::Transform& c, const HudPiec
   // switch button there.
   rs::ui::Text& hint =
       MakeLabel(world, t, "HintText", At(kBottom, {1000.0f, 110.0f}, {0.0f, 250.0f}), "HOLD A PART TO UPGRADE", 66.0f);
-  hint.effect = rs::ui::TextEffect::Outline;
-  hint.effectColor = palette::kInk;
-  hint.effectDistance = {6.0f, 0.0f};
+  Outline(hint, 6.0f);
   hint.Object().SetActive(false);
   panel.hintText = &hint;
 

@@ -114,7 +114,7 @@ void Enemy::Update() {
     if (glm::length(glm::vec2(offset.x, offset.z)) < behaviour.priorityPointReach) _hasCompletedPriorityMovement = true;
     return;
   }
-  if (glm::distance(position, target->Position()) > kAttackDistance) {
+  if (glm::distance(position, target->Position()) > behaviour.attackDistance) {
     WalkTowards(target->Position(), dt);
   } else if (PlayerHealthController* player = _playerHealthController.Get();
              player && !player->isDead() && !_attackRoutine) {

@@ -30,8 +30,6 @@ class Enemy : public BaseEntity {
   static constexpr rs::anim::ParamId Fall = rs::anim::ParamId::Of("Fall");
   static constexpr rs::anim::ParamId Attack = rs::anim::ParamId::Of("Attack");
 
-  static constexpr float kAttackDistance = 5.0f;
-
   // The numbers every kind shares; the template puts the installed file's here.
   EnemyBehaviourTuning behaviour = EnemyBehaviourTuning::Shipped();
 

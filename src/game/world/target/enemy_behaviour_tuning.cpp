@@ -14,6 +14,7 @@ constexpr std::tuple kEnemyBehaviourSettings{
     TuningValue("puppetActivationSeconds", &EnemyBehaviourTuning::puppetActivationSeconds, Between(0, 600)),
     TuningValue("puppetRestDistance", &EnemyBehaviourTuning::puppetRestDistance, Between(0, 1000000)),
     TuningValue("puppetWakeSeconds", &EnemyBehaviourTuning::puppetWakeSeconds, Between(0, 600)),
+    TuningValue("attackDistance", &EnemyBehaviourTuning::attackDistance, Between(0, 1000000)),
     TuningValue("attackSeconds", &EnemyBehaviourTuning::attackSeconds, Between(0, 600)),
     TuningValue("attackDamage", &EnemyBehaviourTuning::attackDamage, Between(0, 1000000)),
     TuningValue("priorityPointReach", &EnemyBehaviourTuning::priorityPointReach, Between(0, 1000000)),

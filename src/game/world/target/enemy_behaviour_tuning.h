@@ -9,11 +9,12 @@ namespace game {
 
 struct EnemyBehaviourTuning {
   // Seconds before a fresh enemy's ragdoll wakes; the distance from the camera past which a
-  // fully pinned ragdoll rests on its animation, and how long a hit keeps it awake; an
-  // attack's wind-up and its damage.
+  // fully pinned ragdoll rests on its animation, and how long a hit keeps it awake; how near
+  // the player an enemy stops to attack, the attack's wind-up and its damage.
   float puppetActivationSeconds = 0.0f;
   float puppetRestDistance = 0.0f;
   float puppetWakeSeconds = 0.0f;
+  float attackDistance = 0.0f;
   float attackSeconds = 0.0f;
   int attackDamage = 0;
   // The horizontal distance that counts as reaching a route point; the share of a turn made a second.
