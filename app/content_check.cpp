@@ -15,6 +15,7 @@
 #include "game/flow/levels/level_file.h"
 #include "game/flow/levels/level_layout_check.h"
 #include "game/hud/screen/hud_tuning.h"
+#include "game/upgrade/screen/upgrade_screen_tuning.h"
 #include "game/world/currency/coin_tuning.h"
 #include "game/world/projectile/projectile_tuning.h"
 #include "game/world/props/prop_tuning.h"
@@ -111,6 +112,7 @@ std::vector<std::string> CheckContent(const fs::path& folder) {
     ProjectileTuning::Load(folder / "templates/projectiles.json");
     CoinTuning::Load(folder / "templates/currency.json");
     LoadHudTuning(folder / HudTuning::kFile);
+    UpgradeScreenTuning::Load(folder / UpgradeScreenTuning::kFile);
     rs::TemplateRegistry weapons;
     RegisterWeaponTemplates(weapons, folder / "templates/weapons.json");
     rs::audio::AudioSystem audio;

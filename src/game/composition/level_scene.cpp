@@ -261,7 +261,7 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
   // moves on to the next.
   const HudTuning hudTuning = LoadHudTuning();
   const HudPieces hud = BuildHud(world, nullptr, hudTuning);
-  const UpgradeScreenPieces upgradeScreen = BuildUpgradeScreen(world, hud);
+  const UpgradeScreenPieces upgradeScreen = BuildUpgradeScreen(world, hud, UpgradeScreenTuning::Load());
   if (WeaponUpgradePanel* panel = upgradeScreen.panel.Get())
     panel->spendPace = {hudTuning.spendStartRate, hudTuning.spendRateGrowth, hudTuning.spendTopRate,
                         hudTuning.spendFullHoldSeconds};

@@ -55,11 +55,11 @@ void SetGunFrames(UISpritesAnimation& animation, WeaponKey gun, const std::vecto
         animation.sprites[static_cast<size_t>(std::clamp(animation.index, 0, static_cast<int>(frames.size()) - 1))];
 }
 
-UISpritesAnimation& ModeIcon(rs::World& world, rs::Transform& parent, std::string name, const std::vector<int>& frames,
-                             float duration, Shown shown) {
-  rs::ui::Image& image = MakeImage(world, parent, std::move(name), At(kCentre, {640.0f, 640.0f}), "", palette::kWhite);
+UISpritesAnimation& ModeIcon(rs::World& world, rs::Transform& parent, const ModeSwitchTuning& look, std::string name,
+                             const std::vector<int>& frames, float duration, Shown shown) {
+  rs::ui::Image& image = MakeImage(world, parent, std::move(name), At(kCentre, look.iconSize), "", palette::kWhite);
   image.raycastTarget = false;
-  image.GetTransform().SetLocalScale(glm::vec3(ModeSwitchButton::kRestScale));
+  image.GetTransform().SetLocalScale(glm::vec3(look.iconScale));
   auto& animation = image.Object().AddComponent<UISpritesAnimation>();
   animation.duration = duration;
   animation.image = &image;
@@ -69,21 +69,25 @@ UISpritesAnimation& ModeIcon(rs::World& world, rs::Transform& parent, std::strin
 }
 
 // Bottom left, where a thumb rests: the wrench to open the screen, the gun to go back.
-ModeSwitchButton& BuildModeSwitch(rs::World& world, rs::Transform& canvas, WeaponUpgradePanel& panel) {
+ModeSwitchButton& BuildModeSwitch(rs::World& world, rs::Transform& canvas, WeaponUpgradePanel& panel,
+                                  const ModeSwitchTuning& look) {
   rs::ui::Image& disc =
-      MakeImage(world, canvas, "ModeSwitchButton",
-                {kBottomLeft, kBottomLeft, kCentre, {230.0f, 230.0f}, {160.0f, 250.0f}}, "circle", palette::kGlass);
+      MakeImage(world, canvas, "ModeSwitchButton", {kBottomLeft, kBottomLeft, kCentre, look.size, look.position},
+                "circle", palette::kGlass);
   rs::Transform& t = disc.GetTransform();
   MakeImage(world, t, "Ring", Fill(), "ring", palette::kGold).raycastTarget = false;
   auto& button = disc.Object().AddComponent<rs::ui::Button>();
   auto& mode = disc.Object().AddComponent<ModeSwitchButton>();
+  mode.restScale = look.iconScale;
+  mode.pulse = look.pulse;
+  mode.pulseSeconds = look.pulseSeconds;
   const int last = kModeIconFrames - 1;
   // The upgrade icon idles on its last frame and, when announcing, twitches towards the gun.
   const std::vector<int> idle{last, last, last, last - 1, last - 2, last - 1};
-  mode.mod = &ModeIcon(world, t, "Mod", idle, 0.9f, Shown::Yes);
-  mode.modToWeapon = &ModeIcon(world, t, "ModToWeapon", Range(last, 0), 0.25f, Shown::No);
-  mode.weaponToMod = &ModeIcon(world, t, "WeaponToMod", Range(0, last), 0.25f, Shown::No);
-  mode.weapon = &ModeIcon(world, t, "Weapon", {0}, 0.4f, Shown::No);
+  mode.mod = &ModeIcon(world, t, look, "Mod", idle, look.idleSeconds, Shown::Yes);
+  mode.modToWeapon = &ModeIcon(world, t, look, "ModToWeapon", Range(last, 0), look.turnSeconds, Shown::No);
+  mode.weaponToMod = &ModeIcon(world, t, look, "WeaponToMod", Range(0, last), look.turnSeconds, Shown::No);
+  mode.weapon = &ModeIcon(world, t, look, "Weapon", {0}, look.gunSeconds, Shown::No);
   mode.showGun = [books = std::array<std::pair<rs::Ref<UISpritesAnimation>, std::vector<int>>, 4>{
                       {{mode.mod, idle},
                        {mode.modToWeapon, Range(last, 0)},
@@ -103,14 +107,14 @@ ModeSwitchButton& BuildModeSwitch(rs::World& world, rs::Transform& canvas, Weapo
   return mode;
 }
 
-PreferenceToggle& BuildHapticSwitch(rs::World& world, rs::Transform& canvas) {
-  rs::ui::Image& disc = MakeImage(world, canvas, "HapticButton", At(kTopLeft, {112.0f, 112.0f}, {84.0f, -96.0f}),
-                                  "circle", palette::kGlass);
+PreferenceToggle& BuildHapticSwitch(rs::World& world, rs::Transform& canvas, const HapticSwitchTuning& look) {
+  rs::ui::Image& disc =
+      MakeImage(world, canvas, "HapticButton", At(kTopLeft, look.size, look.position), "circle", palette::kGlass);
   rs::Transform& t = disc.GetTransform();
   auto& button = disc.Object().AddComponent<rs::ui::Button>();
   auto& haptics = disc.Object().AddComponent<PreferenceToggle>(kHapticsSwitch);
-  rs::ui::Image& on = MakeImage(world, t, "On", At(kCentre, {84.0f, 84.0f}), "vibrate", palette::kWhite);
-  rs::ui::Image& off = MakeImage(world, t, "Off", At(kCentre, {84.0f, 84.0f}), "vibrate_off", palette::kWhite);
+  rs::ui::Image& on = MakeImage(world, t, "On", At(kCentre, look.iconSize), "vibrate", palette::kWhite);
+  rs::ui::Image& off = MakeImage(world, t, "Off", At(kCentre, look.iconSize), "vibrate_off", palette::kWhite);
   on.raycastTarget = off.raycastTarget = false;
   haptics.activeRoot = &on.Object();
   haptics.disabledRoot = &off.Object();
@@ -119,25 +123,28 @@ PreferenceToggle& BuildHapticSwitch(rs::World& world, rs::Transform& canvas) {
 }
 
 // Lower centre: a big gold button to hold, its bubble over it and a caption under it.
-UI::Upgrade::EvolveSlotUI& BuildEvolveSlot(rs::World& world, rs::Transform& evolveRoot) {
-  constexpr glm::vec2 kAt{0.0f, 560.0f};
-  rs::ui::UiRect& area = MakeRect(world, evolveRoot, "EvolveArea", {kBottom, kBottom, kCentre, {10.0f, 10.0f}, kAt});
+UI::Upgrade::EvolveSlotUI& BuildEvolveSlot(rs::World& world, rs::Transform& evolveRoot,
+                                           const UpgradeScreenTuning& tuning) {
+  const EvolveSlotTuning& look = tuning.evolveSlot;
+  const glm::vec2 size(look.size);
+  rs::ui::UiRect& area =
+      MakeRect(world, evolveRoot, "EvolveArea", {kBottom, kBottom, kCentre, {10.0f, 10.0f}, look.position});
   rs::Transform& t = area.GetTransform();
-  MakeImage(world, t, "Shadow", At(kCentre, {250.0f, 250.0f}, {0.0f, -12.0f}), "circle", palette::kShadow)
-      .raycastTarget = false;
-  rs::ui::Image& disc = MakeImage(world, t, "EvolveSlotUI", At(kCentre, {250.0f, 250.0f}), "circle", palette::kGold);
+  MakeImage(world, t, "Shadow", At(kCentre, size, look.shadowOffset), "circle", palette::kShadow).raycastTarget = false;
+  rs::ui::Image& disc = MakeImage(world, t, "EvolveSlotUI", At(kCentre, size), "circle", palette::kGold);
   auto& slot = disc.Object().AddComponent<UI::Upgrade::EvolveSlotUI>();
   slot.holdButton = &disc.Object().AddComponent<HoldButton>();
   // Where a lesson's hand puts its finger: high on the button, so the hand's "HOLD" under it
   // stays clear of the caption.
-  MakeRect(world, disc.GetTransform(), "HandPoint", At(kCentre, {10.0f, 10.0f}, {0.0f, 80.0f}));
-  MakeImage(world, disc.GetTransform(), "Arrow", At(kCentre, {150.0f, 150.0f}, {0.0f, 6.0f}), "evolve", palette::kWhite)
+  MakeRect(world, disc.GetTransform(), "HandPoint", At(kCentre, {10.0f, 10.0f}, look.handPoint));
+  MakeImage(world, disc.GetTransform(), "Arrow", At(kCentre, glm::vec2(look.arrowSize), look.arrowOffset), "evolve",
+            palette::kWhite)
       .raycastTarget = false;
-  rs::ui::Text& caption =
-      MakeLabel(world, t, "Caption", At(kCentre, {700.0f, 90.0f}, {0.0f, -200.0f}), "HOLD TO EVOLVE", 64.0f);
-  Outline(caption, 5.0f);
-  caption.Object().AddComponent<UiPulse>().scale = 1.06f;
-  slot.progressUI = &BuildProgressBubble(world, t, 205.0f, {0.0f, 150.0f});
+  rs::ui::Text& caption = MakeLabel(world, t, "Caption", At(kCentre, look.captionSize, look.captionOffset),
+                                    "HOLD TO EVOLVE", look.captionFontSize);
+  Outline(caption, look.captionOutline);
+  caption.Object().AddComponent<UiPulse>().scale = look.captionPulse;
+  slot.progressUI = &BuildProgressBubble(world, t, tuning.bubble, look.bubbleLift, look.bubblePointer);
   return slot;
 }
 
@@ -158,11 +165,15 @@ void AddPartIcons(WeaponUpgradePanel& panel) {
 }
 
 // The screen itself, closed: the gun's views, the evolve slot, the hint and the slots' area.
-WeaponUpgradePanel& BuildPanel(rs::World& world, rs::Transform& c, const HudPieces& hud) {
+WeaponUpgradePanel& BuildPanel(rs::World& world, rs::Transform& c, const HudPieces& hud,
+                               const UpgradeScreenTuning& tuning) {
   rs::ui::UiRect& root = MakeRect(world, c, "WeaponUpgradePanel", Fill());
   rs::Transform& t = root.GetTransform();
-  MakeImage(world, t, "Backdrop", Fill(), "", {palette::kDim.r, palette::kDim.g, palette::kDim.b, 0.3f});
+  MakeImage(world, t, "Backdrop", Fill(), "",
+            {palette::kDim.r, palette::kDim.g, palette::kDim.b, tuning.backdropAlpha});
   auto& panel = root.Object().AddComponent<WeaponUpgradePanel>();
+  panel.slotLook = tuning.slot;
+  panel.hintLook = tuning.hint;
   auto gunView = [&](const char* name) {
     rs::ui::UiRect& rect = MakeRect(world, t, name, Fill());
     auto& image = rect.Object().AddComponent<rs::ui::RawImage>();
@@ -173,22 +184,21 @@ WeaponUpgradePanel& BuildPanel(rs::World& world, rs::Transform& c, const HudPiec
   panel.weaponRT = gunView("WeaponRT");
   panel.weaponRTParticle = gunView("WeaponRTParticle");
   rs::ui::UiRect& evolveRoot = MakeRect(world, t, "EvolveRoot", Fill());
-  panel.evolveSlotUI = &BuildEvolveSlot(world, evolveRoot.GetTransform());
+  panel.evolveSlotUI = &BuildEvolveSlot(world, evolveRoot.GetTransform(), tuning);
   panel.evolveRoot = &evolveRoot.Object();
   evolveRoot.Object().SetActive(false);
   // Low on the screen, under the lowest slot; the forced upgrade that shows it hides the mode
   // switch button there.
-  rs::ui::Text& hint =
-      MakeLabel(world, t, "HintText", At(kBottom, {1000.0f, 110.0f}, {0.0f, 250.0f}), "HOLD A PART TO UPGRADE", 66.0f);
-  Outline(hint, 6.0f);
+  rs::ui::Text& hint = MakeLabel(world, t, "HintText", At(kBottom, tuning.hint.size, tuning.hint.position),
+                                 "HOLD A PART TO UPGRADE", tuning.hint.fontSize);
+  Outline(hint, tuning.hint.outline);
   hint.Object().SetActive(false);
   panel.hintText = &hint;
 
-  // The slots keep 320 below the top (clear of the HUD's bar: the sound switch at the top left
-  // reaches 282 down), 380 above the bottom (over the mode switch button and the hint) and a
-  // little in from the sides.
-  panel.slotArea =
-      &MakeRect(world, t, "SlotArea", {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-24.0f, -700.0f}, {0.0f, 30.0f}});
+  // The slots keep clear of the HUD's bar at the top, of the mode switch button and the hint at
+  // the bottom, and a little in from the sides.
+  panel.slotArea = &MakeRect(world, t, "SlotArea",
+                             {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, tuning.slotAreaInset, tuning.slotAreaOffset});
 
   panel.pfUpgradeSlot = kUpgradeSlotTemplate;
   panel.upgradeableWeaponPartList.assign(kUpgradeableParts.begin(), kUpgradeableParts.end());
@@ -199,12 +209,12 @@ WeaponUpgradePanel& BuildPanel(rs::World& world, rs::Transform& c, const HudPiec
 }
 
 // The coins that fly from the money counter into a held slot.
-CurrencyTransferAnimation& BuildCoinFlights(rs::World& world, rs::Transform& c) {
+CurrencyTransferAnimation& BuildCoinFlights(rs::World& world, rs::Transform& c, glm::vec2 coinSize) {
   rs::ui::UiRect& pool = MakeRect(world, c, "CurrencyTransferAnimation", Fill());
   auto& flights = pool.Object().AddComponent<CurrencyTransferAnimation>();
   for (int i = 0; i < kCoinFlights; ++i) {
-    rs::ui::Image& coin = MakeImage(world, pool.GetTransform(), "Coin" + std::to_string(i),
-                                    At({0.0f, 0.0f}, {64.0f, 64.0f}), "coin", palette::kWhite);
+    rs::ui::Image& coin = MakeImage(world, pool.GetTransform(), "Coin" + std::to_string(i), At({0.0f, 0.0f}, coinSize),
+                                    "coin", palette::kWhite);
     coin.raycastTarget = false;
     flights.sourcePool.push_back(rs::TransformRef(&coin.GetTransform()));
   }
@@ -213,21 +223,21 @@ CurrencyTransferAnimation& BuildCoinFlights(rs::World& world, rs::Transform& c) 
 
 }  // namespace
 
-UpgradeScreenPieces BuildUpgradeScreen(rs::World& world, const HudPieces& hud) {
+UpgradeScreenPieces BuildUpgradeScreen(rs::World& world, const HudPieces& hud, const UpgradeScreenTuning& tuning) {
   UpgradeScreenPieces pieces;
   rs::ui::Canvas* canvas = hud.canvas.Get();
   if (!canvas) return pieces;
   rs::Transform& c = canvas->GetTransform();
 
-  WeaponUpgradePanel& panel = BuildPanel(world, c, hud);
+  WeaponUpgradePanel& panel = BuildPanel(world, c, hud, tuning);
   pieces.panel = &panel;
 
-  pieces.modeSwitch = &BuildModeSwitch(world, c, panel);
-  pieces.haptics = &BuildHapticSwitch(world, c);
+  pieces.modeSwitch = &BuildModeSwitch(world, c, panel, tuning.modeSwitch);
+  pieces.haptics = &BuildHapticSwitch(world, c, tuning.hapticSwitch);
 
   // The money counter over the screen, and the coins over the counter.
   if (CurrencyPanel* currency = hud.currency.Get()) currency->GetTransform().SetSiblingIndex(c.Children().size() - 1);
-  pieces.coinFlights = &BuildCoinFlights(world, c);
+  pieces.coinFlights = &BuildCoinFlights(world, c, tuning.coinSize);
 
   for (rs::Component* top :
        std::initializer_list<rs::Component*>{hud.tapToPlay.Get(), hud.success.Get(), hud.fail.Get()})

@@ -5,6 +5,7 @@
 // fight; the money counter and the flying coins over the screen; the tap-to-play prompt and the
 // result panels over everything.
 #include "game/hud/screen/hud.h"
+#include "game/upgrade/screen/upgrade_screen_tuning.h"
 #include "platform/core/ref.h"
 #include "platform/core/world.h"
 
@@ -22,7 +23,8 @@ struct UpgradeScreenPieces {
   rs::Ref<CurrencyTransferAnimation> coinFlights;
 };
 
-// The slot template must be registered (RegisterUpgradeTemplates).
-UpgradeScreenPieces BuildUpgradeScreen(rs::World& world, const HudPieces& hud);
+// Laid out by `tuning` (upgrade_screen.json); the slot template must be registered
+// (RegisterUpgradeTemplates).
+UpgradeScreenPieces BuildUpgradeScreen(rs::World& world, const HudPieces& hud, const UpgradeScreenTuning& tuning);
 
 }  // namespace game

@@ -61,8 +61,8 @@ void ModeSwitchButton::ActivateWeaponNew() {
   rs::Transform& t = icon->GetTransform();
   auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   tweens.KillTweensOf(t);
-  t.SetLocalScale(glm::vec3(kRestScale));
-  tweens.PunchScale(t, glm::vec3(0.1f), 1.0f, 0, 0.0f).SetLoops(-1, rs::tween::LoopType::Restart);
+  t.SetLocalScale(glm::vec3(restScale));
+  tweens.PunchScale(t, glm::vec3(pulse), pulseSeconds, 0, 0.0f).SetLoops(-1, rs::tween::LoopType::Restart);
 }
 
 void ModeSwitchButton::DisableWeaponNew() {
@@ -71,7 +71,7 @@ void ModeSwitchButton::DisableWeaponNew() {
   icon->autoPlay = false;
   rs::Transform& t = icon->GetTransform();
   GetWorld().System<rs::tween::TweenSystem>().KillTweensOf(t);
-  t.SetLocalScale(glm::vec3(kRestScale));
+  t.SetLocalScale(glm::vec3(restScale));
   icon->ResetAnimation();
 }
 

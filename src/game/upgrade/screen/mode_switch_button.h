@@ -20,7 +20,11 @@ class UISpritesAnimation;
 
 class ModeSwitchButton : public rs::Component {
  public:
-  static constexpr float kRestScale = 0.2804225f;
+  // The icons' scale at rest and the pulse of the upgrade icon announcing something new (a punch
+  // of its scale, over seconds), from upgrade_screen.json.
+  float restScale = 1.0f;
+  float pulse = 0.0f;
+  float pulseSeconds = 1.0f;
 
   rs::Event<> SwitchWeapon;   // back to weapon mode: the screen closes
   rs::Event<> SwitchUpgrade;  // to upgrade mode: the screen opens

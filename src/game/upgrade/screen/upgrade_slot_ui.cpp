@@ -48,7 +48,7 @@ void UpgradeSlotUI::SetCurrentProgress(float progress, int remaining, bool isIns
 }
 
 void UpgradeSlotUI::ShowAffordable(bool affordable) {
-  if (rs::ui::Text* label = remainingPrice.Get()) label->color = affordable ? kAffordablePrice : kDearPrice;
+  if (rs::ui::Text* label = remainingPrice.Get()) label->color = affordable ? affordablePriceColor : dearPriceColor;
 }
 
 void UpgradeSlotUI::HideCurrentProgress() {

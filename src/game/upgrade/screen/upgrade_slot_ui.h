@@ -29,9 +29,12 @@ class UpgradeSlotUI : public rs::Component {
  public:
   static constexpr float kSlideSeconds = 0.1f;
   static constexpr float kExpandWaitSeconds = 1.0f;  // no spending while the row opens
-  static constexpr float kDimAlpha = 0.5f;
-  static constexpr rs::ui::Color kAffordablePrice{1.0f, 0.78f, 0.16f, 1.0f};
-  static constexpr rs::ui::Color kDearPrice{1.0f, 0.45f, 0.42f, 1.0f};
+
+  // The template's look (upgrade_screen.json): the alpha while another slot is held, the price's
+  // colour when the player can pay it and when not.
+  float dimAlpha = 1.0f;
+  rs::ui::Color affordablePriceColor{1.0f};
+  rs::ui::Color dearPriceColor{1.0f};
 
   rs::Ref<rs::ui::CanvasGroup> canvasGroup;
   rs::Ref<HoldButton> holdButton;
@@ -50,7 +53,7 @@ class UpgradeSlotUI : public rs::Component {
   bool canBeInteracted() const;
 
   void SetUpgradeIcon(const std::vector<rs::ui::Sprite>& sprites);
-  void Dim() { SetAlpha(kDimAlpha); }
+  void Dim() { SetAlpha(dimAlpha); }
   void UnDim() { SetAlpha(1.0f); }
   void Hide() { SetAlpha(0.0f); }
   void SetCurrentProgress(float progress, int remaining, bool isInstant);

@@ -1,5 +1,6 @@
 #include "game/upgrade/screen/upgrade_widgets.h"
 
+#include <array>
 #include <string>
 
 #include <glm/common.hpp>
@@ -20,17 +21,6 @@ namespace {
 using namespace hud;
 using namespace UI::Upgrade;
 
-constexpr float kFace = 92.0f;
-constexpr float kFaceIcon = kFace * 0.66f;
-constexpr float kPriceDrop = 52.0f;  // the price pill's bottom, under the face's icon
-constexpr float kOption = 78.0f;
-constexpr glm::vec2 kBubbleCard{168.0f, 76.0f};
-constexpr float kSlotBubbleLift = 92.0f;
-// The expanded row: an arc over the face, lowest level on the left.
-constexpr glm::vec2 kOptionPositions[kUpgradeSlotOptions] = {{-96.0f, 70.0f}, {0.0f, 104.0f}, {96.0f, 70.0f}};
-constexpr rs::ui::Color kFaceDisc{0.1f, 0.12f, 0.2f, 0.92f};
-constexpr rs::ui::Color kTrack{1.0f, 1.0f, 1.0f, 0.18f};
-
 rs::ui::Image& Disc(rs::World& world, rs::Transform& parent, std::string name, float size, const rs::ui::Color& color,
                     glm::vec2 at = {0.0f, 0.0f}) {
   rs::ui::Image& image = MakeImage(world, parent, std::move(name), At(kCentre, glm::vec2(size), at), "circle", color);
@@ -38,15 +28,21 @@ rs::ui::Image& Disc(rs::World& world, rs::Transform& parent, std::string name, f
   return image;
 }
 
-UpgradeRootUI& BuildFace(rs::World& world, rs::Transform& slot) {
-  rs::ui::UiRect& root = MakeRect(world, slot, "UpgradeRootUI", At(kCentre, glm::vec2(kFace)));
+// The options of the held slot's row, lowest level first: an arc over the face.
+std::array<glm::vec2, kUpgradeSlotOptions> OptionPositions(const UpgradeSlotTuning& look) {
+  return {look.level1At, look.level2At, look.level3At};
+}
+
+UpgradeRootUI& BuildFace(rs::World& world, rs::Transform& slot, const UpgradeSlotTuning& look) {
+  const float size = look.faceSize;
+  rs::ui::UiRect& root = MakeRect(world, slot, "UpgradeRootUI", At(kCentre, glm::vec2(size)));
   rs::Transform& t = root.GetTransform();
   auto& face = root.Object().AddComponent<UpgradeRootUI>();
   face.canvasGroup = &root.Object().AddComponent<rs::ui::CanvasGroup>();
-  Disc(world, t, "Shadow", kFace, palette::kShadow, {0.0f, -8.0f});
-  rs::ui::Image& disc = MakeImage(world, t, "Disc", Fill(), "circle", kFaceDisc);
+  Disc(world, t, "Shadow", size, palette::kShadow, look.faceShadowOffset);
+  rs::ui::Image& disc = MakeImage(world, t, "Disc", Fill(), "circle", look.faceColor);
   disc.raycastTarget = true;  // the whole face takes the press
-  MakeImage(world, t, "Track", Fill(), "ring", kTrack).raycastTarget = false;
+  MakeImage(world, t, "Track", Fill(), "ring", look.trackColor).raycastTarget = false;
   rs::ui::Image& fill = MakeImage(world, t, "RoundFill", Fill(), "ring", palette::kGold);
   fill.type = rs::ui::ImageType::Filled;
   fill.fillMethod = rs::ui::FillMethod::Radial360;
@@ -55,53 +51,56 @@ UpgradeRootUI& BuildFace(rs::World& world, rs::Transform& slot) {
   fill.raycastTarget = false;
   face.roundFill = &fill;
 
-  rs::ui::Image& icon = MakeImage(world, t, "Icon", At(kCentre, glm::vec2(kFaceIcon)), "", palette::kWhite);
+  rs::ui::Image& icon =
+      MakeImage(world, t, "Icon", At(kCentre, glm::vec2(size * look.faceIconShare)), "", palette::kWhite);
   icon.raycastTarget = false;
   face.icon = &icon;
-  rs::ui::Image& tick = MakeImage(world, t, "Tick", At(kCentre, glm::vec2(kFace * 0.6f)), "tick", palette::kWhite);
+  rs::ui::Image& tick =
+      MakeImage(world, t, "Tick", At(kCentre, glm::vec2(size * look.tickShare)), "tick", palette::kWhite);
   tick.raycastTarget = false;
   tick.Object().SetActive(false);
   face.tick = &tick.Object();
 
   // One dot per level over the face; the gold ones light up as levels are bought.
   for (int i = 0; i < kUpgradeSlotOptions; ++i) {
-    const glm::vec2 at{(static_cast<float>(i) - 1.0f) * 24.0f, kFace * 0.5f + 14.0f};
-    Disc(world, t, "Level" + std::to_string(i), 20.0f, kFaceDisc, at);
+    const glm::vec2 at{(static_cast<float>(i) - 1.0f) * look.levelDotSpacing, size * 0.5f + look.levelDotRise};
+    Disc(world, t, "Level" + std::to_string(i), look.levelDotSize, look.faceColor, at);
     face.progressIndex.emplace_back(
-        &Disc(world, t, "LevelBought" + std::to_string(i), 14.0f, palette::kGold, at).Object());
+        &Disc(world, t, "LevelBought" + std::to_string(i), look.boughtDotSize, palette::kGold, at).Object());
   }
   return face;
 }
 
 // The price pill hangs under the face's icon, so it goes away with it once the part is complete.
-rs::ui::Text& BuildPrice(rs::World& world, rs::Transform& icon) {
+rs::ui::Text& BuildPrice(rs::World& world, rs::Transform& icon, const UpgradeSlotTuning& look) {
   rs::ui::Image& pill =
-      MakePanel(world, icon, "Price", At({0.5f, 0.0f}, {96.0f, 38.0f}, {0.0f, -kPriceDrop}), palette::kInk);
+      MakePanel(world, icon, "Price", At({0.5f, 0.0f}, look.priceSize, {0.0f, -look.priceDrop}), palette::kInk);
   pill.raycastTarget = false;
-  MakeImage(world, pill.GetTransform(), "Coin", At({0.0f, 0.5f}, {32.0f, 32.0f}, {18.0f, 0.0f}), "coin",
+  MakeImage(world, pill.GetTransform(), "Coin", At({0.0f, 0.5f}, look.priceCoinSize, look.priceCoinOffset), "coin",
             palette::kWhite)
       .raycastTarget = false;
-  rs::ui::Text& price =
-      MakeLabel(world, pill.GetTransform(), "Amount",
-                {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-40.0f, 0.0f}, {16.0f, 0.0f}}, "0", 28.0f, palette::kGold);
-  return price;
+  return MakeLabel(world, pill.GetTransform(), "Amount",
+                   {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, look.priceAmountInset, look.priceAmountOffset}, "0",
+                   look.priceFontSize, palette::kGold);
 }
 
-UpgradeIcon& BuildOption(rs::World& world, rs::Transform& slot, int index) {
-  rs::ui::UiRect& root =
-      MakeRect(world, slot, "Option" + std::to_string(index), At(kCentre, glm::vec2(kOption), kOptionPositions[index]));
+UpgradeIcon& BuildOption(rs::World& world, rs::Transform& slot, const UpgradeSlotTuning& look, size_t index) {
+  const float size = look.optionSize;
+  rs::ui::UiRect& root = MakeRect(world, slot, "Option" + std::to_string(index),
+                                  At(kCentre, glm::vec2(size), OptionPositions(look)[index]));
   rs::Transform& t = root.GetTransform();
   root.Object().AddComponent<UpgradeOptionUI>();
   auto& option = root.Object().AddComponent<UpgradeIcon>();
-  Disc(world, t, "Shadow", kOption, palette::kShadow, {0.0f, -6.0f});
-  rs::ui::Image& bought = Disc(world, t, "Active", kOption, palette::kSuccess);
-  rs::ui::Image& paying = Disc(world, t, "Current", kOption, palette::kOrange);
+  Disc(world, t, "Shadow", size, palette::kShadow, look.optionShadowOffset);
+  rs::ui::Image& bought = Disc(world, t, "Active", size, palette::kSuccess);
+  rs::ui::Image& paying = Disc(world, t, "Current", size, palette::kOrange);
   MakeImage(world, paying.GetTransform(), "Ring", Fill(), "ring", palette::kWhite).raycastTarget = false;
-  rs::ui::Image& icon = MakeImage(world, t, "Icon", At(kCentre, glm::vec2(kOption * 0.7f)), "", palette::kWhite);
+  rs::ui::Image& icon =
+      MakeImage(world, t, "Icon", At(kCentre, glm::vec2(size * look.optionIconShare)), "", palette::kWhite);
   icon.raycastTarget = false;
   // Over the icon: a shade and a padlock for a level not reachable yet.
-  rs::ui::Image& locked = Disc(world, t, "Locked", kOption, {0.06f, 0.07f, 0.12f, 0.62f});
-  MakeImage(world, locked.GetTransform(), "Lock", At({0.8f, 0.2f}, {40.0f, 40.0f}), "lock", palette::kWhite)
+  rs::ui::Image& locked = Disc(world, t, "Locked", size, look.lockedColor);
+  MakeImage(world, locked.GetTransform(), "Lock", At(look.lockAnchor, look.lockSize), "lock", palette::kWhite)
       .raycastTarget = false;
   option.icon = &icon;
   option.active = &bought.Object();
@@ -112,44 +111,53 @@ UpgradeIcon& BuildOption(rs::World& world, rs::Transform& slot, int index) {
 }
 
 // The face with its price pill under it, every option of the row, and the bubble over each.
-rs::ui::Rect ExpandedReach() {
-  rs::ui::Rect reach{{-kFace * 0.5f, -(kFaceIcon * 0.5f + kPriceDrop)}, {kFace * 0.5f, kFace * 0.5f}};
-  for (const glm::vec2& option : kOptionPositions) {
-    const glm::vec2 bubble = option + glm::vec2(0.0f, kSlotBubbleLift);
-    reach.min = glm::min(reach.min, glm::min(option - glm::vec2(kOption * 0.5f), bubble - kBubbleCard * 0.5f));
-    reach.max = glm::max(reach.max, glm::max(option + glm::vec2(kOption * 0.5f), bubble + kBubbleCard * 0.5f));
+rs::ui::Rect ExpandedReach(const UpgradeScreenTuning& tuning) {
+  const UpgradeSlotTuning& look = tuning.slot;
+  const float face = look.faceSize;
+  rs::ui::Rect reach{{-face * 0.5f, -(face * look.faceIconShare * 0.5f + look.priceDrop)}, {face * 0.5f, face * 0.5f}};
+  const glm::vec2 option(look.optionSize * 0.5f);
+  const glm::vec2 card = tuning.bubble.cardSize * 0.5f;
+  for (const glm::vec2& at : OptionPositions(look)) {
+    const glm::vec2 bubble = at + glm::vec2(0.0f, look.bubbleLift);
+    reach.min = glm::min(reach.min, glm::min(at - option, bubble - card));
+    reach.max = glm::max(reach.max, glm::max(at + option, bubble + card));
   }
   return reach;
 }
 
-rs::SceneObject& BuildUpgradeSlot(rs::World& world, rs::Transform* parent) {
+rs::SceneObject& BuildUpgradeSlot(rs::World& world, rs::Transform* parent, const UpgradeScreenTuning& tuning) {
+  const UpgradeSlotTuning& look = tuning.slot;
   rs::SceneObject& root = world.CreateObject(kUpgradeSlotTemplate, parent);
   auto& rect = root.AddComponent<rs::ui::UiRect>();
-  rect.SetSizeDelta(glm::vec2(kFace));
+  rect.SetSizeDelta(glm::vec2(look.faceSize));
   auto& slot = root.AddComponent<UpgradeSlotUI>();
+  slot.dimAlpha = look.dimAlpha;
+  slot.affordablePriceColor = look.affordablePriceColor;
+  slot.dearPriceColor = look.dearPriceColor;
   slot.canvasGroup = &root.AddComponent<rs::ui::CanvasGroup>();
   slot.holdButton = &root.AddComponent<HoldButton>();
   rs::Transform& t = root.GetTransform();
-  for (int i = 0; i < kUpgradeSlotOptions; ++i) slot.upgradeIcons.emplace_back(&BuildOption(world, t, i));
-  UpgradeRootUI& face = BuildFace(world, t);
+  for (size_t i = 0; i < kUpgradeSlotOptions; ++i) slot.upgradeIcons.emplace_back(&BuildOption(world, t, look, i));
+  UpgradeRootUI& face = BuildFace(world, t, look);
   slot.upgradeRootUI = &face;
-  slot.remainingPrice = &BuildPrice(world, face.icon->GetTransform());
+  slot.remainingPrice = &BuildPrice(world, face.icon->GetTransform(), look);
   // Last, so the bubble draws over the row; its pointer sits on the face, aimed at the option.
-  slot.progressUI = &BuildProgressBubble(world, t, kSlotBubbleLift, {0.0f, 0.0f});
-  slot.expandedReach = ExpandedReach();
+  slot.progressUI = &BuildProgressBubble(world, t, tuning.bubble, look.bubbleLift, {0.0f, 0.0f});
+  slot.expandedReach = ExpandedReach(tuning);
   return root;
 }
 
 }  // namespace
 
-UI::Upgrade::ProgressUI& BuildProgressBubble(rs::World& world, rs::Transform& parent, float lift, glm::vec2 pointerAt) {
+UI::Upgrade::ProgressUI& BuildProgressBubble(rs::World& world, rs::Transform& parent, const ProgressBubbleTuning& look,
+                                             float lift, glm::vec2 pointerAt) {
   rs::ui::UiRect& owner = MakeRect(world, parent, "ProgressUI", Fill());
   auto& bubble = owner.Object().AddComponent<ProgressUI>();
   auto& group = owner.Object().AddComponent<rs::ui::CanvasGroup>();
   group.blocksRaycasts = false;
   bubble.canvasGroup = &group;
 
-  rs::ui::Image& pointer = MakeImage(world, owner.GetTransform(), "Pointer", At(kCentre, {44.0f, 44.0f}, pointerAt),
+  rs::ui::Image& pointer = MakeImage(world, owner.GetTransform(), "Pointer", At(kCentre, look.pointerSize, pointerAt),
                                      "evolve", palette::kWhite);
   pointer.raycastTarget = false;
   bubble.pointer = &pointer.Object();
@@ -157,28 +165,32 @@ UI::Upgrade::ProgressUI& BuildProgressBubble(rs::World& world, rs::Transform& pa
   rs::ui::UiRect& root = MakeRect(world, owner.GetTransform(), "ProgressRoot", At(kCentre, {10.0f, 10.0f}));
   bubble.progressRoot = &root.Object();
   rs::ui::Image& card =
-      MakePanel(world, root.GetTransform(), "Bubble", At(kCentre, kBubbleCard, {0.0f, lift}), palette::kInk);
+      MakePanel(world, root.GetTransform(), "Bubble", At(kCentre, look.cardSize, {0.0f, lift}), palette::kInk);
   card.raycastTarget = false;
   rs::ui::Image& fill =
-      MakeImage(world, card.GetTransform(), "Fill",
-                {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {-16.0f, -16.0f}, {0.0f, 0.0f}}, "panel_rounded", palette::kGold);
+      MakeImage(world, card.GetTransform(), "Fill", {{0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, look.fillInset, {0.0f, 0.0f}},
+                "panel_rounded", palette::kGold);
   fill.type = rs::ui::ImageType::Filled;
   fill.fillMethod = rs::ui::FillMethod::Horizontal;
   fill.fillAmount = 0.0f;
   fill.raycastTarget = false;
   bubble.fillImage = &fill;
-  rs::ui::Text& text = MakeLabel(world, card.GetTransform(), "Percent", Fill(), "0 %", 44.0f);
+  rs::ui::Text& text = MakeLabel(world, card.GetTransform(), "Percent", Fill(), "0 %", look.fontSize);
   text.effect = rs::ui::TextEffect::Outline;
   text.effectColor = palette::kInk;
-  text.effectDistance = {4.0f, 0.0f};
+  text.effectDistance = look.outline;
   bubble.text = &text;
   return bubble;
 }
 
-void RegisterUpgradeTemplates(rs::TemplateRegistry& templates) {
-  templates.Register(kUpgradeSlotTemplate, [](rs::World& world, rs::Transform* parent) -> rs::SceneObject& {
-    return BuildUpgradeSlot(world, parent);
+void RegisterUpgradeTemplates(rs::TemplateRegistry& templates, const UpgradeScreenTuning& tuning) {
+  templates.Register(kUpgradeSlotTemplate, [tuning](rs::World& world, rs::Transform* parent) -> rs::SceneObject& {
+    return BuildUpgradeSlot(world, parent, tuning);
   });
+}
+
+void RegisterUpgradeTemplates(rs::TemplateRegistry& templates) {
+  RegisterUpgradeTemplates(templates, UpgradeScreenTuning::Load());
 }
 
 }  // namespace game

@@ -204,7 +204,7 @@ void WeaponUpgradePanel::PlaceSlots() {
     glm::vec2 at(screen);
     if (area) {
       const rs::Transform* parent = slot->GetTransform().Parent();
-      const float scale = (parent ? parent->LossyScale().x : 1.0f) * kRestingSlotScale;
+      const float scale = (parent ? parent->LossyScale().x : 1.0f) * slotLook.restingScale;
       const rs::ui::Rect reach{slot->expandedReach.min * scale, slot->expandedReach.max * scale};
       at = KeepSlotInside(freeArea, reach, at);
     }
@@ -222,12 +222,12 @@ void WeaponUpgradePanel::HintAllAffordableSlots() {
     if (!slot) continue;
     rs::Transform& t = slot->GetTransform();
     tweens.KillTweensOf(t);
-    t.SetLocalScale(glm::vec3(kRestingSlotScale));
+    t.SetLocalScale(glm::vec3(slotLook.restingScale));
     const bool affordable =
         marker && upgrades && weapon && upgrades->CanAffordWeaponPart(weapon->weaponKey, marker->upgradeSlotType);
     slot->ShowAffordable(affordable);
     if (affordable)
-      tweens.PunchScale(t, glm::vec3(kHintPunch), kPulseSeconds, 0, 0.0f)
+      tweens.PunchScale(t, glm::vec3(slotLook.hintPunch), slotLook.hintPunchSeconds, 0, 0.0f)
           .SetLoops(-1, rs::tween::LoopType::Restart)
           .SetUpdate(true);
   }
@@ -239,7 +239,7 @@ void WeaponUpgradePanel::UnHintAllSlots() {
     UpgradeSlotUI* slot = ref.Get();
     if (!slot) continue;
     tweens.KillTweensOf(slot->GetTransform());
-    slot->GetTransform().SetLocalScale(glm::vec3(kRestingSlotScale));
+    slot->GetTransform().SetLocalScale(glm::vec3(slotLook.restingScale));
   }
 }
 
@@ -299,7 +299,7 @@ void WeaponUpgradePanel::SetHintTextActive(bool isActive) {
   t.SetLocalScale(glm::vec3(1.0f));
   label->Object().SetActive(isActive);
   if (isActive)
-    tweens.PunchScale(t, glm::vec3(kHintTextPunch), kPulseSeconds, 0, 0.0f)
+    tweens.PunchScale(t, glm::vec3(hintLook.punch), hintLook.punchSeconds, 0, 0.0f)
         .SetLoops(-1, rs::tween::LoopType::Restart)
         .SetUpdate(true);
 }

@@ -10,6 +10,7 @@
 
 #include "game/content/keys/weapon_part_type.h"
 #include "game/upgrade/screen/spend_pace.h"
+#include "game/upgrade/screen/upgrade_screen_tuning.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/ui/raw_image.h"
@@ -52,10 +53,6 @@ class WeaponUpgradePanel : public rs::Component {
   using UpgradeSlotUI = UI::Upgrade::UpgradeSlotUI;
   using EvolveSlotUI = UI::Upgrade::EvolveSlotUI;
 
-  static constexpr float kRestingSlotScale = 1.5f;
-  static constexpr float kHintPunch = 0.25f;
-  static constexpr float kHintTextPunch = 0.2f;
-  static constexpr float kPulseSeconds = 1.0f;
   // Hold-to-spend, all on the real clock.
   static constexpr double kSpendGapSeconds = 0.075;
   static constexpr float kLargestEarlyAllowance = 0.07f;
@@ -66,6 +63,10 @@ class WeaponUpgradePanel : public rs::Component {
   static constexpr float kSlowAgainAfterEvolveSeconds = 0.1f;
 
   SpendPace spendPace;  // from templates/hud.json
+  // The slots' scale at rest, the pulse of a slot the player can pay for and the hint's pulse
+  // (templates/upgrade_screen.json).
+  UpgradeSlotTuning slotLook;
+  UpgradeHintTuning hintLook;
 
   std::string pfUpgradeSlot;
   rs::Ref<rs::SceneObject> evolveRoot;

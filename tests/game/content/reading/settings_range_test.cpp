@@ -2,6 +2,7 @@
 // and the built-in value stays. Without an upper bound these sizes aborted the game with
 // bad_alloc, and negative times were taken silently.
 #include "game/hud/screen/hud_tuning.h"
+#include "game/upgrade/screen/upgrade_screen_tuning.h"
 #include "game/world/currency/coin_tuning.h"
 #include "game/world/weapon/weapon_tuning.h"
 #include "platform/files/temp_folder.h"
@@ -51,6 +52,10 @@ TEST(SettingsRanges, AValueOutsideItsRowsRangeIsAnErrorAndTheBuiltInValueStays) 
        "ammoSpentPoolSize: must be above 0 and at most 100, found 100000000", hud(&HudTuning::ammoSpentPoolSize)},
       {"currency.json", R"({"Coin": {"sides": 100000000}})", "Coin.sides: must be from 3 to 64, found 100000000",
        [](const std::filesystem::path& file) { return CoinTuning::Load(file).sides == CoinTuning::Shipped().sides; }},
+      {"upgrade_screen.json", R"({"slot": {"faceSize": -92}})", "slot.faceSize: must be from 0 to 10000, found -92",
+       [](const std::filesystem::path& file) {
+         return UpgradeScreenTuning::Load(file).slot.faceSize == UpgradeScreenTuning::Shipped().slot.faceSize;
+       }},
   };
   rs::testing::TempFolder folder;
   for (const Case& c : cases) {

@@ -105,7 +105,7 @@ TEST(ModeSwitchButton, TheAnnouncementPulsesUntilAPressAndSurvivesAPressDuringAR
   button.OnButtonClick();
   EXPECT_TRUE(level.Panel().IsActiveAndEnabled());
   EXPECT_FALSE(button.isAnnouncing());
-  EXPECT_FLOAT_EQ(button.mod->GetTransform().LocalScale().x, ModeSwitchButton::kRestScale);
+  EXPECT_FLOAT_EQ(button.mod->GetTransform().LocalScale().x, button.restScale);
 
   // A press during a turn still ends an announcement, and nothing else.
   level.Signals().OnNewUpgradeAvailable.Raise();

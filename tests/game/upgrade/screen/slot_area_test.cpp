@@ -77,7 +77,7 @@ TEST(SlotArea, EveryHeldSlotOfEveryGunStaysOnScreenAndOffTheSwitches) {
         const std::string part = where + " " + std::string(EnumName(markers[i]->upgradeSlotType));
         const glm::vec2 at(slot.GetTransform().Position());
         const glm::vec2 marker(camera.WorldToScreenPoint(markers[i]->GetTransform().Position()));
-        const float scale = slot.GetTransform().Parent()->LossyScale().x * WeaponUpgradePanel::kRestingSlotScale;
+        const float scale = slot.GetTransform().Parent()->LossyScale().x * level.Panel().slotLook.restingScale;
         const rs::ui::Rect reach{at + slot.expandedReach.min * scale, at + slot.expandedReach.max * scale};
         EXPECT_TRUE(Inside(reach, area)) << part;
         EXPECT_TRUE(std::abs(at.x - marker.x) < 0.5f || std::abs(reach.min.x - area.min.x) < 0.5f ||

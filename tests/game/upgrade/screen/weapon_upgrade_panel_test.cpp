@@ -46,7 +46,7 @@ TEST(WeaponUpgradePanel, OpensSlowedWithOneSlotOverEachPartsMarkerAndClosesBackT
       EXPECT_EQ(markers[i]->upgradeSlotType, kUpgradeableParts[i]);
       // Over its marker, as far as the slot held open still fits the free area.
       const glm::vec2 screen(camera.WorldToScreenPoint(markers[i]->GetTransform().Position()));
-      const float scale = slot.GetTransform().Parent()->LossyScale().x * WeaponUpgradePanel::kRestingSlotScale;
+      const float scale = slot.GetTransform().Parent()->LossyScale().x * level.Panel().slotLook.restingScale;
       const glm::vec2 expected =
           KeepSlotInside(level.Panel().slotArea->WorldRect(),
                          {slot.expandedReach.min * scale, slot.expandedReach.max * scale}, screen);

@@ -2,19 +2,35 @@
 // of its own, on the template's tuning and on a level's placement, and reaches the member of the
 // spawned component its row names, while every other row keeps the template's value. A row wired
 // to the wrong member, a template that skips its table, or a placement that skips a row fails.
+// The upgrade screen's rows land on widgets rather than on members: each must change the screen.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <utility>
 
 #include "game/composition/runtime_systems.h"
 #include "game/flow/levels/prop_placement.h"
+#include "game/hud/screen/hud_templates.h"
+#include "game/hud/screen/hud_tuning.h"
+#include "game/hud/screen/upgrade_screen.h"
+#include "game/upgrade/screen/mode_switch_button.h"
+#include "game/upgrade/screen/ui_sprites_animation.h"
+#include "game/upgrade/screen/upgrade_screen_rows.h"
+#include "game/upgrade/screen/upgrade_slot_ui.h"
+#include "game/upgrade/screen/upgrade_widgets.h"
+#include "game/upgrade/screen/weapon_upgrade_panel.h"
+#include "game/widgets/ui_pulse.h"
 #include "game/world/props/prop_settings.h"
 #include "game/world/props/prop_templates.h"
 #include "game/world/target/target_settings.h"
 #include "game/world/target/target_templates.h"
 #include "platform/core/world.h"
+#include "platform/files/temp_folder.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 
 namespace game {
 namespace {
@@ -131,6 +147,82 @@ TEST(SettingRows, EveryRowOfTheTargetAndPropTablesReachesItsMemberOfTheSpawnedCo
   WalkTable<DestructibleBox>(props, "DestructibleBox", &PropTuning::box, kBoxSettings);
   WalkTable<WoodLogs>(props, "LogPile", &PropTuning::logPile, kLogPileSettings);
   WalkTable<Door>(props, "Door", &PropTuning::door, kDoorSettings);
+}
+
+std::ostream& operator<<(std::ostream& out, glm::vec2 v) { return out << v.x << "," << v.y << " "; }
+std::ostream& operator<<(std::ostream& out, glm::vec4 v) {
+  return out << v.r << "," << v.g << "," << v.b << "," << v.a << " ";
+}
+
+// Everything of `t` and its children that the upgrade screen's rows may set, one line a widget.
+void DescribeLook(std::ostream& out, rs::Transform& t) {
+  rs::SceneObject& o = t.Object();
+  out << o.Name() << ": scale " << glm::vec2(t.LocalScale());
+  if (auto* rect = o.GetComponent<rs::ui::UiRect>())
+    out << "rect " << rect->AnchorMin() << rect->AnchorMax() << rect->Pivot() << rect->SizeDelta()
+        << rect->AnchoredPosition();
+  if (auto* graphic = o.GetComponent<rs::ui::Graphic>()) out << "colour " << graphic->color;
+  if (auto* text = o.GetComponent<rs::ui::Text>()) out << "font " << text->fontSize << " " << text->effectDistance;
+  if (auto* book = o.GetComponent<UISpritesAnimation>()) out << "book " << book->duration;
+  if (auto* pulse = o.GetComponent<UiPulse>()) out << "breath " << pulse->scale;
+  if (auto* mode = o.GetComponent<ModeSwitchButton>())
+    out << "mode " << mode->restScale << " " << mode->pulse << " " << mode->pulseSeconds;
+  if (auto* slot = o.GetComponent<UI::Upgrade::UpgradeSlotUI>())
+    out << "slot " << slot->dimAlpha << " " << slot->affordablePriceColor << slot->dearPriceColor
+        << slot->expandedReach.min << slot->expandedReach.max;
+  if (auto* panel = o.GetComponent<WeaponUpgradePanel>())
+    out << "panel " << panel->slotLook.restingScale << " " << panel->slotLook.hintPunch << " "
+        << panel->slotLook.hintPunchSeconds << " " << panel->hintLook.punch << " " << panel->hintLook.punchSeconds;
+  out << "\n";
+  for (rs::Transform* child : t.Children()) DescribeLook(out, *child);
+}
+
+// The HUD with the upgrade screen laid out by `tuning`, and one upgrade slot spawned on it.
+std::string UpgradeScreenLook(const UpgradeScreenTuning& tuning) {
+  rs::World world;
+  AddRuntimeSystems(world);
+  RegisterHudTemplates(world.Templates());
+  RegisterUpgradeTemplates(world.Templates(), tuning);
+  const HudPieces hud = BuildHud(world, nullptr, ShippedHudTuning());
+  BuildUpgradeScreen(world, hud, tuning);
+  rs::Transform& canvas = hud.canvas->GetTransform();
+  world.Spawn(kUpgradeSlotTemplate, &canvas);
+  std::ostringstream out;
+  DescribeLook(out, canvas);
+  return out.str();
+}
+
+// Each row of `table`, changed alone on the part of the tuning `part` picks, changes the screen.
+template <typename Table, typename Part>
+void WalkLookTable(const char* object, const Table& table, Part part, const std::string& shipped) {
+  int row = 0;
+  ForEachSetting(table, [&](const auto& r) {
+    UpgradeScreenTuning tuning = UpgradeScreenTuning::Shipped();
+    auto& tuned = part(tuning).*r.tuning;
+    tuned = Changed(tuned, row++);
+    EXPECT_NE(UpgradeScreenLook(tuning), shipped) << object << r.key << " changes nothing on the screen";
+  });
+}
+
+TEST(SettingRows, EveryRowOfTheUpgradeScreenTablesChangesTheBuiltScreen) {
+  rs::testing::TempFolder folder;  // the HUD's switches read the preferences
+  rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
+  const std::string shipped = UpgradeScreenLook(UpgradeScreenTuning::Shipped());
+  using Tuning = UpgradeScreenTuning;
+  WalkLookTable(
+      "", kUpgradeScreenSettings, [](Tuning& t) -> Tuning& { return t; }, shipped);
+  WalkLookTable(
+      "slot.", kUpgradeSlotSettings, [](Tuning & t) -> auto& { return t.slot; }, shipped);
+  WalkLookTable(
+      "bubble.", kProgressBubbleSettings, [](Tuning & t) -> auto& { return t.bubble; }, shipped);
+  WalkLookTable(
+      "modeSwitch.", kModeSwitchSettings, [](Tuning & t) -> auto& { return t.modeSwitch; }, shipped);
+  WalkLookTable(
+      "hapticSwitch.", kHapticSwitchSettings, [](Tuning & t) -> auto& { return t.hapticSwitch; }, shipped);
+  WalkLookTable(
+      "evolveSlot.", kEvolveSlotSettings, [](Tuning & t) -> auto& { return t.evolveSlot; }, shipped);
+  WalkLookTable(
+      "hint.", kUpgradeHintSettings, [](Tuning & t) -> auto& { return t.hint; }, shipped);
 }
 
 }  // namespace

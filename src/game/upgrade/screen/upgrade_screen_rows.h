@@ -1,0 +1,115 @@
+#pragma once
+// The rows of content/templates/upgrade_screen.json, one table per object of the file: the
+// reader goes through them, and so does the test that walks every row to the widget it moves.
+// Sizes may be 0 (a widget left out of sight) but never negative; scales and the pulses' seconds
+// are above 0, as the screen divides by them or a widget would vanish for good.
+#include <tuple>
+
+#include "game/content/tables/setting_table.h"
+#include "game/upgrade/screen/upgrade_screen_tuning.h"
+
+namespace game {
+
+namespace upgrade_screen_rows {
+inline constexpr Range kSize = Between(0, 1e4);
+inline constexpr Range kOffset = Between(-1e4, 1e4);
+inline constexpr Range kShare = Between(0, 10);
+inline constexpr Range kScale = Above(0).AtMost(100);
+inline constexpr Range kSeconds = Above(0).AtMost(60);
+}  // namespace upgrade_screen_rows
+
+inline constexpr std::tuple kUpgradeScreenSettings{
+    TuningValue("backdropAlpha", &UpgradeScreenTuning::backdropAlpha, Between(0, 1)),
+    TuningValue("slotAreaInset", &UpgradeScreenTuning::slotAreaInset, upgrade_screen_rows::kOffset),
+    TuningValue("slotAreaOffset", &UpgradeScreenTuning::slotAreaOffset, upgrade_screen_rows::kOffset),
+    TuningValue("coinSize", &UpgradeScreenTuning::coinSize, upgrade_screen_rows::kSize),
+};
+
+inline constexpr std::tuple kUpgradeSlotSettings{
+    TuningValue("faceSize", &UpgradeSlotTuning::faceSize, upgrade_screen_rows::kSize),
+    TuningValue("faceIconShare", &UpgradeSlotTuning::faceIconShare, upgrade_screen_rows::kShare),
+    TuningValue("tickShare", &UpgradeSlotTuning::tickShare, upgrade_screen_rows::kShare),
+    TuningValue("faceShadowOffset", &UpgradeSlotTuning::faceShadowOffset, upgrade_screen_rows::kOffset),
+    TuningValue<Rgba>("faceColor", &UpgradeSlotTuning::faceColor),
+    TuningValue<Rgba>("trackColor", &UpgradeSlotTuning::trackColor),
+    TuningValue("levelDotSpacing", &UpgradeSlotTuning::levelDotSpacing, upgrade_screen_rows::kOffset),
+    TuningValue("levelDotRise", &UpgradeSlotTuning::levelDotRise, upgrade_screen_rows::kOffset),
+    TuningValue("levelDotSize", &UpgradeSlotTuning::levelDotSize, upgrade_screen_rows::kSize),
+    TuningValue("boughtDotSize", &UpgradeSlotTuning::boughtDotSize, upgrade_screen_rows::kSize),
+    TuningValue("priceSize", &UpgradeSlotTuning::priceSize, upgrade_screen_rows::kSize),
+    TuningValue("priceDrop", &UpgradeSlotTuning::priceDrop, upgrade_screen_rows::kOffset),
+    TuningValue("priceCoinSize", &UpgradeSlotTuning::priceCoinSize, upgrade_screen_rows::kSize),
+    TuningValue("priceCoinOffset", &UpgradeSlotTuning::priceCoinOffset, upgrade_screen_rows::kOffset),
+    TuningValue("priceAmountInset", &UpgradeSlotTuning::priceAmountInset, upgrade_screen_rows::kOffset),
+    TuningValue("priceAmountOffset", &UpgradeSlotTuning::priceAmountOffset, upgrade_screen_rows::kOffset),
+    TuningValue("priceFontSize", &UpgradeSlotTuning::priceFontSize, upgrade_screen_rows::kSize),
+    TuningValue<Rgba>("affordablePriceColor", &UpgradeSlotTuning::affordablePriceColor),
+    TuningValue<Rgba>("dearPriceColor", &UpgradeSlotTuning::dearPriceColor),
+    TuningValue("optionSize", &UpgradeSlotTuning::optionSize, upgrade_screen_rows::kSize),
+    TuningValue("level1At", &UpgradeSlotTuning::level1At, upgrade_screen_rows::kOffset),
+    TuningValue("level2At", &UpgradeSlotTuning::level2At, upgrade_screen_rows::kOffset),
+    TuningValue("level3At", &UpgradeSlotTuning::level3At, upgrade_screen_rows::kOffset),
+    TuningValue("optionShadowOffset", &UpgradeSlotTuning::optionShadowOffset, upgrade_screen_rows::kOffset),
+    TuningValue("optionIconShare", &UpgradeSlotTuning::optionIconShare, upgrade_screen_rows::kShare),
+    TuningValue<Rgba>("lockedColor", &UpgradeSlotTuning::lockedColor),
+    TuningValue("lockAnchor", &UpgradeSlotTuning::lockAnchor, Between(0, 1)),
+    TuningValue("lockSize", &UpgradeSlotTuning::lockSize, upgrade_screen_rows::kSize),
+    TuningValue("bubbleLift", &UpgradeSlotTuning::bubbleLift, upgrade_screen_rows::kOffset),
+    TuningValue("restingScale", &UpgradeSlotTuning::restingScale, upgrade_screen_rows::kScale),
+    TuningValue("dimAlpha", &UpgradeSlotTuning::dimAlpha, Between(0, 1)),
+    TuningValue("hintPunch", &UpgradeSlotTuning::hintPunch, Between(0, 10)),
+    TuningValue("hintPunchSeconds", &UpgradeSlotTuning::hintPunchSeconds, upgrade_screen_rows::kSeconds),
+};
+
+inline constexpr std::tuple kProgressBubbleSettings{
+    TuningValue("cardSize", &ProgressBubbleTuning::cardSize, upgrade_screen_rows::kSize),
+    TuningValue("pointerSize", &ProgressBubbleTuning::pointerSize, upgrade_screen_rows::kSize),
+    TuningValue("fillInset", &ProgressBubbleTuning::fillInset, upgrade_screen_rows::kOffset),
+    TuningValue("fontSize", &ProgressBubbleTuning::fontSize, upgrade_screen_rows::kSize),
+    TuningValue("outline", &ProgressBubbleTuning::outline, upgrade_screen_rows::kOffset),
+};
+
+inline constexpr std::tuple kModeSwitchSettings{
+    TuningValue("size", &ModeSwitchTuning::size, upgrade_screen_rows::kSize),
+    TuningValue("position", &ModeSwitchTuning::position, upgrade_screen_rows::kOffset),
+    TuningValue("iconSize", &ModeSwitchTuning::iconSize, upgrade_screen_rows::kSize),
+    TuningValue("iconScale", &ModeSwitchTuning::iconScale, upgrade_screen_rows::kScale),
+    TuningValue("idleSeconds", &ModeSwitchTuning::idleSeconds, upgrade_screen_rows::kSeconds),
+    TuningValue("turnSeconds", &ModeSwitchTuning::turnSeconds, upgrade_screen_rows::kSeconds),
+    TuningValue("gunSeconds", &ModeSwitchTuning::gunSeconds, upgrade_screen_rows::kSeconds),
+    TuningValue("pulse", &ModeSwitchTuning::pulse, Between(0, 10)),
+    TuningValue("pulseSeconds", &ModeSwitchTuning::pulseSeconds, upgrade_screen_rows::kSeconds),
+};
+
+inline constexpr std::tuple kHapticSwitchSettings{
+    TuningValue("size", &HapticSwitchTuning::size, upgrade_screen_rows::kSize),
+    TuningValue("position", &HapticSwitchTuning::position, upgrade_screen_rows::kOffset),
+    TuningValue("iconSize", &HapticSwitchTuning::iconSize, upgrade_screen_rows::kSize),
+};
+
+inline constexpr std::tuple kEvolveSlotSettings{
+    TuningValue("position", &EvolveSlotTuning::position, upgrade_screen_rows::kOffset),
+    TuningValue("size", &EvolveSlotTuning::size, upgrade_screen_rows::kSize),
+    TuningValue("shadowOffset", &EvolveSlotTuning::shadowOffset, upgrade_screen_rows::kOffset),
+    TuningValue("handPoint", &EvolveSlotTuning::handPoint, upgrade_screen_rows::kOffset),
+    TuningValue("arrowSize", &EvolveSlotTuning::arrowSize, upgrade_screen_rows::kSize),
+    TuningValue("arrowOffset", &EvolveSlotTuning::arrowOffset, upgrade_screen_rows::kOffset),
+    TuningValue("captionSize", &EvolveSlotTuning::captionSize, upgrade_screen_rows::kSize),
+    TuningValue("captionOffset", &EvolveSlotTuning::captionOffset, upgrade_screen_rows::kOffset),
+    TuningValue("captionFontSize", &EvolveSlotTuning::captionFontSize, upgrade_screen_rows::kSize),
+    TuningValue("captionOutline", &EvolveSlotTuning::captionOutline, upgrade_screen_rows::kSize),
+    TuningValue("captionPulse", &EvolveSlotTuning::captionPulse, upgrade_screen_rows::kScale),
+    TuningValue("bubbleLift", &EvolveSlotTuning::bubbleLift, upgrade_screen_rows::kOffset),
+    TuningValue("bubblePointer", &EvolveSlotTuning::bubblePointer, upgrade_screen_rows::kOffset),
+};
+
+inline constexpr std::tuple kUpgradeHintSettings{
+    TuningValue("size", &UpgradeHintTuning::size, upgrade_screen_rows::kSize),
+    TuningValue("position", &UpgradeHintTuning::position, upgrade_screen_rows::kOffset),
+    TuningValue("fontSize", &UpgradeHintTuning::fontSize, upgrade_screen_rows::kSize),
+    TuningValue("outline", &UpgradeHintTuning::outline, upgrade_screen_rows::kSize),
+    TuningValue("punch", &UpgradeHintTuning::punch, Between(0, 10)),
+    TuningValue("punchSeconds", &UpgradeHintTuning::punchSeconds, upgrade_screen_rows::kSeconds),
+};
+
+}  // namespace game
