@@ -4,6 +4,7 @@
 // file keeps the shipped file's value, and the fault is logged with its JSON path.
 #include <filesystem>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 namespace game {
@@ -15,6 +16,17 @@ struct CoinFlightTuning {
   // The floor under a target is looked for by a ray from this far above it, this long.
   float floorRayLift = 0.0f;
   float floorRayLength = 0.0f;
+  // Where thrown coins land and how high they arc: a dropped coin within `landingRadius` of the
+  // target, its apex `arcHeightPerDrop` of the drop to the floor plus from arcHeight.x to .y; a
+  // chest's burst as high as burstArcHeight; a safe's coins low and far, within
+  // +-`safeFanDegrees` of its front, safeDistance away, as high as safeArcHeight.
+  float landingRadius = 0.0f;
+  float arcHeightPerDrop = 0.0f;
+  glm::vec2 arcHeight{0.0f};
+  glm::vec2 burstArcHeight{0.0f};
+  float safeFanDegrees = 0.0f;
+  glm::vec2 safeDistance{0.0f};
+  glm::vec2 safeArcHeight{0.0f};
   // Seconds of one leg of a coin's arc; of a safe's coins; game seconds between a burst's coins.
   float legSeconds = 0.0f;
   float safeLegSeconds = 0.0f;

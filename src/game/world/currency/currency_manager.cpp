@@ -113,49 +113,48 @@ rs::Routine CurrencyManager::ThrowCoins(int amount, float secondsBetweenCoins, N
 
 rs::Routine CurrencyManager::AddMoneyRoutine(glm::vec3 spawnAt, glm::vec3 spawnOffset, int amount,
                                              float relativeHeight) {
-  return ThrowCoins(amount, 0.0f, [=, legSeconds = tuning.legSeconds] {
-    const glm::vec3 landing = DiscLanding(spawnAt);
-    const float arcHeight = std::abs(relativeHeight) * 0.25f + rs::Random::Shared().Range(1.5f, 3.0f);
-    return Throw{spawnAt + spawnOffset, spawnAt, landing, arcHeight, spawnAt.y + relativeHeight, legSeconds};
+  return ThrowCoins(amount, 0.0f, [=, flights = tuning] {
+    const glm::vec3 landing = DiscLanding(spawnAt, flights.landingRadius);
+    const float arcHeight = std::abs(relativeHeight) * flights.arcHeightPerDrop +
+                            rs::Random::Shared().Range(flights.arcHeight.x, flights.arcHeight.y);
+    return Throw{spawnAt + spawnOffset, spawnAt, landing, arcHeight, spawnAt.y + relativeHeight, flights.legSeconds};
   });
 }
 
 rs::Routine CurrencyManager::AddMoneyRoutineChest(glm::vec3 spawnAt, int amount, float relativeHeight) {
-  return ThrowCoins(amount, tuning.burstCoinSeconds, [=, legSeconds = tuning.legSeconds] {
-    const glm::vec3 landing = DiscLanding(spawnAt);
-    const float arcHeight = rs::Random::Shared().Range(5.0f, 8.0f);
-    return Throw{spawnAt, spawnAt, landing, arcHeight, spawnAt.y + relativeHeight, legSeconds};
+  return ThrowCoins(amount, tuning.burstCoinSeconds, [=, flights = tuning] {
+    const glm::vec3 landing = DiscLanding(spawnAt, flights.landingRadius);
+    const float arcHeight = rs::Random::Shared().Range(flights.burstArcHeight.x, flights.burstArcHeight.y);
+    return Throw{spawnAt, spawnAt, landing, arcHeight, spawnAt.y + relativeHeight, flights.legSeconds};
   });
 }
 
 rs::Routine CurrencyManager::AddMoneyRoutineSafeBox(glm::vec3 spawnAt, glm::vec3 forward, int amount,
                                                     float relativeHeight) {
-  return ThrowCoins(amount, 0.0f, [=, legSeconds = tuning.safeLegSeconds] {
-    return SafeThrow(spawnAt, forward, relativeHeight, legSeconds);
-  });
+  return ThrowCoins(amount, 0.0f,
+                    [=, flights = tuning] { return SafeThrow(flights, spawnAt, forward, relativeHeight); });
 }
 
 rs::Routine CurrencyManager::AddMoneyRoutineSafeBoxDead(glm::vec3 spawnAt, glm::vec3 forward, int amount,
                                                         float relativeHeight) {
-  return ThrowCoins(amount, tuning.burstCoinSeconds, [=, legSeconds = tuning.safeLegSeconds] {
-    return SafeThrow(spawnAt, forward, relativeHeight, legSeconds);
-  });
+  return ThrowCoins(amount, tuning.burstCoinSeconds,
+                    [=, flights = tuning] { return SafeThrow(flights, spawnAt, forward, relativeHeight); });
 }
 
-glm::vec3 CurrencyManager::DiscLanding(const glm::vec3& spawnAt) {
+glm::vec3 CurrencyManager::DiscLanding(const glm::vec3& spawnAt, float radius) {
   const glm::vec2 r = rs::Random::Shared().InsideUnitCircle();
-  return spawnAt + glm::vec3(3.0f * r.x, 0.0f, 3.0f * r.y);
+  return spawnAt + glm::vec3(radius * r.x, 0.0f, radius * r.y);
 }
 
 // The apex is still worked out from the safe's own position, below the raised start.
-CurrencyManager::Throw CurrencyManager::SafeThrow(const glm::vec3& spawnAt, const glm::vec3& forward,
-                                                  float relativeHeight, float legSeconds) {
+CurrencyManager::Throw CurrencyManager::SafeThrow(const CoinFlightTuning& flights, const glm::vec3& spawnAt,
+                                                  const glm::vec3& forward, float relativeHeight) {
   rs::Random& random = rs::Random::Shared();
-  const float turn = random.Range(-45.0f, 45.0f);
-  const float distance = random.Range(5.0f, 10.0f);
+  const float turn = random.Range(-flights.safeFanDegrees, flights.safeFanDegrees);
+  const float distance = random.Range(flights.safeDistance.x, flights.safeDistance.y);
   const glm::vec3 landing = spawnAt + glm::angleAxis(glm::radians(turn), kUp) * forward * distance;
-  const float arcHeight = random.Range(0.5f, 1.0f);
-  return Throw{spawnAt + kUp, spawnAt, landing, arcHeight, spawnAt.y + relativeHeight, legSeconds};
+  const float arcHeight = random.Range(flights.safeArcHeight.x, flights.safeArcHeight.y);
+  return Throw{spawnAt + kUp, spawnAt, landing, arcHeight, spawnAt.y + relativeHeight, flights.safeLegSeconds};
 }
 
 bool CurrencyManager::CanThrow(int amount) const {

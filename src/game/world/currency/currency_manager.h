@@ -80,10 +80,11 @@ class CurrencyManager : public rs::Component {
   // Waits a frame, then throws `amount` coins as nextThrow says, with a pause between them.
   template <typename NextThrow>
   rs::Routine ThrowCoins(int amount, float secondsBetweenCoins, NextThrow nextThrow);
-  // Within 3 units of spawnAt on the ground plane.
-  static glm::vec3 DiscLanding(const glm::vec3& spawnAt);
-  // Low and far: in a 90-degree fan about the safe's forward direction, 5 to 10 units away.
-  static Throw SafeThrow(const glm::vec3& spawnAt, const glm::vec3& forward, float relativeHeight, float legSeconds);
+  // Within `radius` units of spawnAt on the ground plane.
+  static glm::vec3 DiscLanding(const glm::vec3& spawnAt, float radius);
+  // Low and far: in a fan about the safe's forward direction, as `flights` says.
+  static Throw SafeThrow(const CoinFlightTuning& flights, const glm::vec3& spawnAt, const glm::vec3& forward,
+                         float relativeHeight);
   // False when no coin could be spawned.
   bool ThrowCoin(const Throw& t);
   // A put-away coin made ready to throw again, else a new one; null when none can be spawned.

@@ -127,6 +127,53 @@ TEST(CoinThrow, ASafeSpraysItsCoinsLowInAFanInFrontOfIt) {
   }
 }
 
+// Where coins land and how high they arc is the manager's tuning (coin_flights.json): pinned to
+// one value each, every coin lands on the spot and peaks at the height the tuning gives.
+TEST(CoinThrow, WhereCoinsLandAndHowHighTheyArcIsTheTunings) {
+  struct Case {
+    const char* name;
+    const char* target;
+    float ahead;      // where the coins land: this far in front of the target
+    float peakAbove;  // the apex over the target's height
+  };
+  for (const Case& c :
+       {Case{"Enemy", "Enemy", 0.0f, 2.2f}, Case{"Chest", "Chest", 0.0f, 6.5f}, Case{"Safe", "Safe", 7.0f, 1.3f}}) {
+    SCOPED_TRACE(c.name);
+    CurrencyScene scene;
+    CoinFlightTuning& tuning = scene.manager->tuning;
+    tuning.landingRadius = 0.0f;
+    tuning.arcHeightPerDrop = 0.0f;
+    tuning.arcHeight = glm::vec2(2.2f);
+    tuning.burstArcHeight = glm::vec2(6.5f);
+    tuning.safeFanDegrees = 0.0f;
+    tuning.safeDistance = glm::vec2(7.0f);
+    tuning.safeArcHeight = glm::vec2(1.3f);
+    BaseEntity& target = scene.Spawn<BaseEntity>(c.target, {0, 0, -12});
+    if (auto* enemy = dynamic_cast<Enemy*>(&target)) enemy->dropMoneyCount = 3;
+    if (auto* box = dynamic_cast<MoneyBox*>(&target)) {
+      box->moneyCountPerDamage = 0;
+      box->onDieMoneyCount = 3;
+      box->currentHealth = 1;
+    }
+    scene.Frames(2);
+    const glm::vec3 at = target.GetTransform().Position();
+    const glm::vec3 landing = at + target.GetTransform().Forward() * c.ahead;
+    scene.Hit(target, 100);
+    std::vector<float> peak(3, 0.0f);
+    for (int f = 0; f < 90; ++f) {
+      scene.Frames(1);
+      for (size_t i = 0; i < scene.Coins().size() && i < 3; ++i)
+        peak[i] = std::max(peak[i], scene.Coin(i).Position().y);
+    }
+    ASSERT_EQ(scene.Coins().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(Flat(scene.Coin(i).Position() - landing), 0.0f, 1e-3f);
+      EXPECT_NEAR(peak[i], at.y + c.peakAbove, 0.1f);
+    }
+  }
+}
+
 TEST(CoinThrow, CoinsLandOnTheFloorUnderATargetOrAtItsOwnHeightWithoutOne) {
   struct Case {
     glm::vec3 chestAt;
