@@ -133,6 +133,7 @@ UI::Upgrade::EvolveSlotUI& BuildEvolveSlot(rs::World& world, rs::Transform& evol
   MakeImage(world, t, "Shadow", At(kCentre, size, look.shadowOffset), "circle", palette::kShadow).raycastTarget = false;
   rs::ui::Image& disc = MakeImage(world, t, "EvolveSlotUI", At(kCentre, size), "circle", palette::kGold);
   auto& slot = disc.Object().AddComponent<UI::Upgrade::EvolveSlotUI>();
+  slot.expandWaitSeconds = look.expandWaitSeconds;
   slot.holdButton = &disc.Object().AddComponent<HoldButton>();
   // Where a lesson's hand puts its finger: high on the button, so the hand's "HOLD" under it
   // stays clear of the caption.

@@ -35,7 +35,7 @@ void EvolveSlotUI::Collapse() {
 
 void EvolveSlotUI::Expand() {
   _isExpanded = true;
-  _nextValidInteractTime = GetWorld().GetClock().RealTime() + kExpandWaitSeconds;
+  _nextValidInteractTime = GetWorld().GetClock().RealTime() + expandWaitSeconds;
   HideCurrentProgress();
   if (ProgressUI* bubble = progressUI.Get()) bubble->ShowInstant(GetTransform().LocalPosition());
 }

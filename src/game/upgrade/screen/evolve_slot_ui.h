@@ -14,7 +14,7 @@ class ProgressUI;
 
 class EvolveSlotUI : public rs::Component {
  public:
-  static constexpr float kExpandWaitSeconds = 0.125f;
+  float expandWaitSeconds = 0.0f;  // real seconds after a press before money flows (upgrade_screen.json)
 
   rs::Ref<HoldButton> holdButton;
   rs::Ref<ProgressUI> progressUI;

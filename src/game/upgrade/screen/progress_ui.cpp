@@ -48,7 +48,7 @@ void ProgressUI::UpdateProgress(float progress, bool isInstant) {
     WriteText();
     return;
   }
-  TweenFill(*fill, progress, kFillSpeed).SetSpeedBased();
+  TweenFill(*fill, progress, fillSpeed).SetSpeedBased();
 }
 
 rs::tween::Tween ProgressUI::TweenFill(rs::ui::Image& fill, float end, float seconds) {
@@ -99,7 +99,7 @@ void ProgressUI::AimPointer(const glm::vec3& position) {
 
 void ProgressUI::ShowInstant(const glm::vec3& position) { Open(position, 0.0f, 0.0f); }
 
-void ProgressUI::Show(const glm::vec3& position) { Open(position, kOpenDelay, kFillDelay); }
+void ProgressUI::Show(const glm::vec3& position) { Open(position, openDelay, fillDelay); }
 
 // Collapsed flat, the bubble grows open (its pointer appears as it starts) and then fills from
 // empty to the progress it was last given.
@@ -115,7 +115,7 @@ void ProgressUI::Open(const glm::vec3& position, float openDelay, float fillDela
   if (rs::SceneObject* arrow = pointer.Get()) arrow->SetActive(false);
   if (!root) return;
   root->GetTransform().SetLocalScale({1.0f, 0.0f, 1.0f});
-  tweens.ScaleY(root->GetTransform(), 1.0f, kOpenSeconds)
+  tweens.ScaleY(root->GetTransform(), 1.0f, openSeconds)
       .SetDelay(openDelay)
       .SetUpdate(true)
       .OnStart([self = rs::Ref<ProgressUI>(this), position] {
@@ -123,7 +123,7 @@ void ProgressUI::Open(const glm::vec3& position, float openDelay, float fillDela
         if (rs::SceneObject* arrow = self->pointer.Get()) arrow->SetActive(true);
         self->AimPointer(position);
       });
-  if (fill) TweenFill(*fill, _currentProgress, kFillSeconds).SetDelay(fillDelay);
+  if (fill) TweenFill(*fill, _currentProgress, fillSeconds).SetDelay(fillDelay);
 }
 
 }  // namespace game::UI::Upgrade

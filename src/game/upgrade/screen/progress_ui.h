@@ -14,11 +14,13 @@ namespace game::UI::Upgrade {
 
 class ProgressUI : public rs::Component {
  public:
-  static constexpr float kFillSpeed = 1.0f;  // fill units a second
-  static constexpr float kOpenSeconds = 0.125f;
-  static constexpr float kFillSeconds = 0.1f;
-  static constexpr float kOpenDelay = 0.5f;
-  static constexpr float kFillDelay = 0.625f;
+  // Real seconds, from upgrade_screen.json: the fill's pace (fill units a second), the opening
+  // and the first fill, and the waits before each when a held slot opens the bubble.
+  float fillSpeed = 1.0f;
+  float openSeconds = 0.0f;
+  float fillSeconds = 0.0f;
+  float openDelay = 0.0f;
+  float fillDelay = 0.0f;
 
   rs::Ref<rs::ui::CanvasGroup> canvasGroup;
   rs::Ref<rs::ui::Image> fillImage;

@@ -36,7 +36,7 @@ void UpgradeRootUI::FadeTo(float alpha) {
           [target](float v) {
             if (target) target->alpha = v;
           },
-          alpha, kFadeSeconds)
+          alpha, fadeSeconds)
       .SetUpdate(true);
 }
 

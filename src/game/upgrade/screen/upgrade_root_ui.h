@@ -13,7 +13,7 @@ namespace game::UI::Upgrade {
 
 class UpgradeRootUI : public rs::Component {
  public:
-  static constexpr float kFadeSeconds = 0.1f;
+  float fadeSeconds = 0.0f;  // real seconds of a fade in or out (upgrade_screen.json)
 
   rs::Ref<rs::ui::CanvasGroup> canvasGroup;
   std::vector<rs::Ref<rs::SceneObject>> progressIndex;

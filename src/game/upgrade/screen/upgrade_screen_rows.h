@@ -2,7 +2,8 @@
 // The rows of content/templates/upgrade_screen.json, one table per object of the file: the
 // reader goes through them, and so does the test that walks every row to the widget it moves.
 // Sizes may be 0 (a widget left out of sight) but never negative; scales and the pulses' seconds
-// are above 0, as the screen divides by them or a widget would vanish for good.
+// are above 0, as the screen divides by them or a widget would vanish for good; a wait or a
+// tween's seconds may be 0 (at once).
 #include <tuple>
 
 #include "game/content/tables/setting_table.h"
@@ -16,6 +17,7 @@ inline constexpr Range kOffset = Between(-1e4, 1e4);
 inline constexpr Range kShare = Between(0, 10);
 inline constexpr Range kScale = Above(0).AtMost(100);
 inline constexpr Range kSeconds = Above(0).AtMost(60);
+inline constexpr Range kWait = Between(0, 60);
 }  // namespace upgrade_screen_rows
 
 inline constexpr std::tuple kUpgradeScreenSettings{
@@ -59,6 +61,9 @@ inline constexpr std::tuple kUpgradeSlotSettings{
     TuningValue("dimAlpha", &UpgradeSlotTuning::dimAlpha, Between(0, 1)),
     TuningValue("hintPunch", &UpgradeSlotTuning::hintPunch, Between(0, 10)),
     TuningValue("hintPunchSeconds", &UpgradeSlotTuning::hintPunchSeconds, upgrade_screen_rows::kSeconds),
+    TuningValue("slideSeconds", &UpgradeSlotTuning::slideSeconds, upgrade_screen_rows::kWait),
+    TuningValue("expandWaitSeconds", &UpgradeSlotTuning::expandWaitSeconds, upgrade_screen_rows::kWait),
+    TuningValue("faceFadeSeconds", &UpgradeSlotTuning::faceFadeSeconds, upgrade_screen_rows::kWait),
 };
 
 inline constexpr std::tuple kProgressBubbleSettings{
@@ -67,6 +72,11 @@ inline constexpr std::tuple kProgressBubbleSettings{
     TuningValue("fillInset", &ProgressBubbleTuning::fillInset, upgrade_screen_rows::kOffset),
     TuningValue("fontSize", &ProgressBubbleTuning::fontSize, upgrade_screen_rows::kSize),
     TuningValue("outline", &ProgressBubbleTuning::outline, upgrade_screen_rows::kOffset),
+    TuningValue("fillSpeed", &ProgressBubbleTuning::fillSpeed, Above(0).AtMost(1e3)),
+    TuningValue("openSeconds", &ProgressBubbleTuning::openSeconds, upgrade_screen_rows::kWait),
+    TuningValue("fillSeconds", &ProgressBubbleTuning::fillSeconds, upgrade_screen_rows::kWait),
+    TuningValue("openDelay", &ProgressBubbleTuning::openDelay, upgrade_screen_rows::kWait),
+    TuningValue("fillDelay", &ProgressBubbleTuning::fillDelay, upgrade_screen_rows::kWait),
 };
 
 inline constexpr std::tuple kModeSwitchSettings{
@@ -101,6 +111,7 @@ inline constexpr std::tuple kEvolveSlotSettings{
     TuningValue("captionPulse", &EvolveSlotTuning::captionPulse, upgrade_screen_rows::kScale),
     TuningValue("bubbleLift", &EvolveSlotTuning::bubbleLift, upgrade_screen_rows::kOffset),
     TuningValue("bubblePointer", &EvolveSlotTuning::bubblePointer, upgrade_screen_rows::kOffset),
+    TuningValue("expandWaitSeconds", &EvolveSlotTuning::expandWaitSeconds, upgrade_screen_rows::kWait),
 };
 
 inline constexpr std::tuple kUpgradeHintSettings{

@@ -56,6 +56,11 @@ struct UpgradeSlotTuning {
   float dimAlpha = 0.0f;
   float hintPunch = 0.0f;
   float hintPunchSeconds = 0.0f;
+  // Real seconds: the row's slide out of the face and back, the wait after a slot opens before it
+  // spends, and the face's fade as the row opens and closes.
+  float slideSeconds = 0.0f;
+  float expandWaitSeconds = 0.0f;
+  float faceFadeSeconds = 0.0f;
 };
 
 // The progress bubble over a held slot's option or over the evolve slot.
@@ -65,6 +70,13 @@ struct ProgressBubbleTuning {
   glm::vec2 fillInset{0.0f};  // the fill's box against the card's
   float fontSize = 0.0f;
   glm::vec2 outline{0.0f};  // the percentage's outline offset
+  // Real seconds: the fill's pace towards a new progress (fill units a second), the bubble's
+  // opening and its first fill, and, when a held slot opens it, the waits before each.
+  float fillSpeed = 0.0f;
+  float openSeconds = 0.0f;
+  float fillSeconds = 0.0f;
+  float openDelay = 0.0f;
+  float fillDelay = 0.0f;
 };
 
 // The round button at the bottom left that opens and closes the screen, and its flip-books.
@@ -104,6 +116,7 @@ struct EvolveSlotTuning {
   float captionPulse = 0.0f;  // the scale the caption breathes to
   float bubbleLift = 0.0f;
   glm::vec2 bubblePointer{0.0f};
+  float expandWaitSeconds = 0.0f;  // real seconds after a press before money flows
 };
 
 // "HOLD A PART TO UPGRADE", low on the screen.

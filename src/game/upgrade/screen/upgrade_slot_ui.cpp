@@ -113,7 +113,7 @@ void UpgradeSlotUI::Collapse() {
     rs::Transform& t = icon->GetTransform();
     tweens.KillTweensOf(t);
     rs::Ref<rs::SceneObject> object = &icon->Object();
-    tweens.MoveLocal(t, face, kSlideSeconds).SetUpdate(true).OnComplete([object] {
+    tweens.MoveLocal(t, face, slideSeconds).SetUpdate(true).OnComplete([object] {
       if (rs::SceneObject* o = object.Get()) o->SetActive(false);
     });
   }
@@ -121,7 +121,7 @@ void UpgradeSlotUI::Collapse() {
 
 void UpgradeSlotUI::Expand() {
   _isExpanded = true;
-  _nextValidInteractTime = GetWorld().GetClock().RealTime() + kExpandWaitSeconds;
+  _nextValidInteractTime = GetWorld().GetClock().RealTime() + expandWaitSeconds;
   CollapseInstant();
   if (UpgradeRootUI* face = upgradeRootUI.Get()) face->Hide();
   auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
@@ -129,7 +129,7 @@ void UpgradeSlotUI::Expand() {
     UpgradeIcon* icon = upgradeIcons[i].Get();
     if (!icon) continue;
     icon->Object().SetActive(true);
-    tweens.MoveLocal(icon->GetTransform(), _upgradeIconsStartPosition[i], kSlideSeconds).SetUpdate(true);
+    tweens.MoveLocal(icon->GetTransform(), _upgradeIconsStartPosition[i], slideSeconds).SetUpdate(true);
   }
   ProgressUI* bubble = progressUI.Get();
   if (std::optional<glm::vec3> at = ActiveOptionPosition(); bubble && at) bubble->Show(*at);

@@ -27,14 +27,15 @@ class UpgradeRootUI;
 
 class UpgradeSlotUI : public rs::Component {
  public:
-  static constexpr float kSlideSeconds = 0.1f;
-  static constexpr float kExpandWaitSeconds = 1.0f;  // no spending while the row opens
-
   // The template's look (upgrade_screen.json): the alpha while another slot is held, the price's
   // colour when the player can pay it and when not.
   float dimAlpha = 1.0f;
   rs::ui::Color affordablePriceColor{1.0f};
   rs::ui::Color dearPriceColor{1.0f};
+  // Real seconds: the row's slide, and the wait after opening before the slot spends (no
+  // spending while the row opens).
+  float slideSeconds = 0.0f;
+  float expandWaitSeconds = 0.0f;
 
   rs::Ref<rs::ui::CanvasGroup> canvasGroup;
   rs::Ref<HoldButton> holdButton;

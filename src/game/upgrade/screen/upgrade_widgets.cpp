@@ -38,6 +38,7 @@ UpgradeRootUI& BuildFace(rs::World& world, rs::Transform& slot, const UpgradeSlo
   rs::ui::UiRect& root = MakeRect(world, slot, "UpgradeRootUI", At(kCentre, glm::vec2(size)));
   rs::Transform& t = root.GetTransform();
   auto& face = root.Object().AddComponent<UpgradeRootUI>();
+  face.fadeSeconds = look.faceFadeSeconds;
   face.canvasGroup = &root.Object().AddComponent<rs::ui::CanvasGroup>();
   Disc(world, t, "Shadow", size, palette::kShadow, look.faceShadowOffset);
   rs::ui::Image& disc = MakeImage(world, t, "Disc", Fill(), "circle", look.faceColor);
@@ -134,6 +135,8 @@ rs::SceneObject& BuildUpgradeSlot(rs::World& world, rs::Transform* parent, const
   slot.dimAlpha = look.dimAlpha;
   slot.affordablePriceColor = look.affordablePriceColor;
   slot.dearPriceColor = look.dearPriceColor;
+  slot.slideSeconds = look.slideSeconds;
+  slot.expandWaitSeconds = look.expandWaitSeconds;
   slot.canvasGroup = &root.AddComponent<rs::ui::CanvasGroup>();
   slot.holdButton = &root.AddComponent<HoldButton>();
   rs::Transform& t = root.GetTransform();
@@ -153,6 +156,11 @@ UI::Upgrade::ProgressUI& BuildProgressBubble(rs::World& world, rs::Transform& pa
                                              float lift, glm::vec2 pointerAt) {
   rs::ui::UiRect& owner = MakeRect(world, parent, "ProgressUI", Fill());
   auto& bubble = owner.Object().AddComponent<ProgressUI>();
+  bubble.fillSpeed = look.fillSpeed;
+  bubble.openSeconds = look.openSeconds;
+  bubble.fillSeconds = look.fillSeconds;
+  bubble.openDelay = look.openDelay;
+  bubble.fillDelay = look.fillDelay;
   auto& group = owner.Object().AddComponent<rs::ui::CanvasGroup>();
   group.blocksRaycasts = false;
   bubble.canvasGroup = &group;

@@ -15,8 +15,11 @@
 #include "game/hud/screen/hud_templates.h"
 #include "game/hud/screen/hud_tuning.h"
 #include "game/hud/screen/upgrade_screen.h"
+#include "game/upgrade/screen/evolve_slot_ui.h"
 #include "game/upgrade/screen/mode_switch_button.h"
+#include "game/upgrade/screen/progress_ui.h"
 #include "game/upgrade/screen/ui_sprites_animation.h"
+#include "game/upgrade/screen/upgrade_root_ui.h"
 #include "game/upgrade/screen/upgrade_screen_rows.h"
 #include "game/upgrade/screen/upgrade_slot_ui.h"
 #include "game/upgrade/screen/upgrade_widgets.h"
@@ -169,7 +172,12 @@ void DescribeLook(std::ostream& out, rs::Transform& t) {
     out << "mode " << mode->restScale << " " << mode->pulse << " " << mode->pulseSeconds;
   if (auto* slot = o.GetComponent<UI::Upgrade::UpgradeSlotUI>())
     out << "slot " << slot->dimAlpha << " " << slot->affordablePriceColor << slot->dearPriceColor
-        << slot->expandedReach.min << slot->expandedReach.max;
+        << slot->expandedReach.min << slot->expandedReach.max << slot->slideSeconds << " " << slot->expandWaitSeconds;
+  if (auto* face = o.GetComponent<UI::Upgrade::UpgradeRootUI>()) out << "face " << face->fadeSeconds;
+  if (auto* evolve = o.GetComponent<UI::Upgrade::EvolveSlotUI>()) out << "evolve " << evolve->expandWaitSeconds;
+  if (auto* bubble = o.GetComponent<UI::Upgrade::ProgressUI>())
+    out << "bubble " << bubble->fillSpeed << " " << bubble->openSeconds << " " << bubble->fillSeconds << " "
+        << bubble->openDelay << " " << bubble->fillDelay;
   if (auto* panel = o.GetComponent<WeaponUpgradePanel>())
     out << "panel " << panel->slotLook.restingScale << " " << panel->slotLook.hintPunch << " "
         << panel->slotLook.hintPunchSeconds << " " << panel->hintLook.punch << " " << panel->hintLook.punchSeconds;
