@@ -261,12 +261,14 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
   // moves on to the next.
   const HudTuning hudTuning = LoadHudTuning();
   const HudPieces hud = BuildHud(world, nullptr, hudTuning);
-  const UpgradeScreenPieces upgradeScreen = BuildUpgradeScreen(world, hud, UpgradeScreenTuning::Load());
+  const UpgradeScreenTuning screenTuning = UpgradeScreenTuning::Load();
+  const UpgradeScreenPieces upgradeScreen = BuildUpgradeScreen(world, hud, screenTuning);
   if (WeaponUpgradePanel* panel = upgradeScreen.panel.Get())
     panel->spendPace = {hudTuning.spendStartRate, hudTuning.spendRateGrowth, hudTuning.spendTopRate,
                         hudTuning.spendFullHoldSeconds};
   if (rs::ui::Canvas* canvas = hud.canvas.Get()) {
-    EvolveAnim& evolve = BuildEvolveRig(world, *player.eye, canvas->GetTransform(), hudTuning.evolveCaption);
+    EvolveAnim& evolve =
+        BuildEvolveRig(world, *player.eye, canvas->GetTransform(), hudTuning.evolveCaption, screenTuning.evolveCanvas);
     if (WeaponUpgradePanel* panel = upgradeScreen.panel.Get()) panel->evolveAnim = &evolve;
   }
   BuildTutorials(world, level, hud, upgradeScreen, player.taps);

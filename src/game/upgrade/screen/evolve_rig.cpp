@@ -70,7 +70,8 @@ rs::ParticleSystem& BuildFlash(rs::World& world, rs::Transform& parent) {
   return flash;
 }
 
-void BuildEvolveCanvas(rs::World& world, rs::Transform& canvas, EvolveAnim& anim, const EvolveCaptionTuning& tuning) {
+void BuildEvolveCanvas(rs::World& world, rs::Transform& canvas, EvolveAnim& anim, const EvolveCaptionTuning& tuning,
+                       const EvolveCanvasTuning& look) {
   rs::ui::UiRect& root = hud::MakeRect(world, canvas, EvolveAnim::kCanvasName, hud::Fill());
   hud::MakeImage(world, root.GetTransform(), "Backdrop", hud::Fill(), {}, hud::palette::kDim);
   auto raw = [&](const char* name, const rs::ui::Color& color) -> rs::ui::RawImage& {
@@ -82,16 +83,14 @@ void BuildEvolveCanvas(rs::World& world, rs::Transform& canvas, EvolveAnim& anim
   };
   anim.rawImage = &raw("EvolveView", hud::palette::kWhite);
   // The same picture again, faint and a little larger: a glow round the model.
-  rs::ui::RawImage& glow = raw("EvolveGlow", {1.0f, 0.85f, 0.4f, 0.3f});
-  glow.GetTransform().SetLocalScale(glm::vec3(1.04f));
+  rs::ui::RawImage& glow = raw("EvolveGlow", look.glowColor);
+  glow.GetTransform().SetLocalScale(glm::vec3(look.glowScale));
   anim.rawImage2 = &glow;
   // Over the model, in the top third: the new gun's name.
   rs::ui::Text& caption = hud::MakeLabel(world, root.GetTransform(), "EvolveCaption",
-                                         hud::At(hud::kCentre, {1000.0f, 240.0f}, {0.0f, 520.0f}), "", tuning.fontSize,
-                                         hud::palette::kGold);
-  caption.effect = rs::ui::TextEffect::Outline;
-  caption.effectColor = hud::palette::kInk;
-  caption.effectDistance = {10.0f, 0.0f};
+                                         hud::At(hud::kCentre, look.captionSize, look.captionPosition), "",
+                                         tuning.fontSize, hud::palette::kGold);
+  hud::Outline(caption, look.captionOutline);
   caption.Object().SetActive(false);
   anim.caption = &caption;
   anim.captionTuning = tuning;
@@ -102,7 +101,7 @@ void BuildEvolveCanvas(rs::World& world, rs::Transform& canvas, EvolveAnim& anim
 }  // namespace
 
 EvolveAnim& BuildEvolveRig(rs::World& world, rs::Transform& eye, rs::Transform& canvas,
-                           const EvolveCaptionTuning& caption) {
+                           const EvolveCaptionTuning& caption, const EvolveCanvasTuning& look) {
   rs::SceneObject& root = world.CreateObject("EvolveAnim", &eye);
   auto& anim = root.AddComponent<EvolveAnim>();
   anim.evolveMaterial = MakeEvolveMaterial();
@@ -127,7 +126,7 @@ EvolveAnim& BuildEvolveRig(rs::World& world, rs::Transform& eye, rs::Transform& 
   anim.particleRoots.emplace_back(&BuildFlash(world, model.GetTransform()));
 
   root.SetLayerRecursively(kEvolveLayer);
-  BuildEvolveCanvas(world, canvas, anim, caption);
+  BuildEvolveCanvas(world, canvas, anim, caption, look);
   root.SetActive(false);
   return anim;
 }

@@ -123,4 +123,12 @@ inline constexpr std::tuple kUpgradeHintSettings{
     TuningValue("punchSeconds", &UpgradeHintTuning::punchSeconds, upgrade_screen_rows::kSeconds),
 };
 
+inline constexpr std::tuple kEvolveCanvasSettings{
+    TuningValue("captionSize", &EvolveCanvasTuning::captionSize, upgrade_screen_rows::kSize),
+    TuningValue("captionPosition", &EvolveCanvasTuning::captionPosition, upgrade_screen_rows::kOffset),
+    TuningValue("captionOutline", &EvolveCanvasTuning::captionOutline, upgrade_screen_rows::kSize),
+    TuningValue<Rgba>("glowColor", &EvolveCanvasTuning::glowColor),
+    TuningValue("glowScale", &EvolveCanvasTuning::glowScale, upgrade_screen_rows::kScale),
+};
+
 }  // namespace game

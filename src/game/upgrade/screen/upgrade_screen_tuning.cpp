@@ -18,6 +18,7 @@ void ReadUpgradeScreen(ContentFile& content, UpgradeScreenTuning& tuning) {
   ReadSettings(root.Object("hapticSwitch"), kHapticSwitchSettings, tuning.hapticSwitch);
   ReadSettings(root.Object("evolveSlot"), kEvolveSlotSettings, tuning.evolveSlot);
   ReadSettings(root.Object("hint"), kUpgradeHintSettings, tuning.hint);
+  ReadSettings(root.Object("evolveCanvas"), kEvolveCanvasSettings, tuning.evolveCanvas);
 }
 
 }  // namespace

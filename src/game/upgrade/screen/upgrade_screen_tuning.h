@@ -130,6 +130,17 @@ struct UpgradeHintTuning {
   float punchSeconds = 0.0f;
 };
 
+// The evolve animation's canvas: the caption naming the new gun (its time, pop and font size are
+// hud.json's evolveCaption) and the glow round the model, the model's picture again, tinted and
+// a little larger.
+struct EvolveCanvasTuning {
+  glm::vec2 captionSize{0.0f};
+  glm::vec2 captionPosition{0.0f};  // its centre from the canvas's centre
+  float captionOutline = 0.0f;
+  rs::ui::Color glowColor{0.0f};
+  float glowScale = 0.0f;
+};
+
 struct UpgradeScreenTuning {
   static constexpr const char* kFile = "templates/upgrade_screen.json";
 
@@ -146,6 +157,7 @@ struct UpgradeScreenTuning {
   HapticSwitchTuning hapticSwitch;
   EvolveSlotTuning evolveSlot;
   UpgradeHintTuning hint;
+  EvolveCanvasTuning evolveCanvas;
 
   // The shipped file's values.
   static const UpgradeScreenTuning& Shipped();

@@ -31,7 +31,8 @@ struct EvolveScene {
     eye = &world.CreateObject("Eye").GetTransform();
     rs::SceneObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<rs::ui::Canvas>();
-    anim = &BuildEvolveRig(world, *eye, canvas.GetTransform(), ShippedHudTuning().evolveCaption);
+    anim = &BuildEvolveRig(world, *eye, canvas.GetTransform(), ShippedHudTuning().evolveCaption,
+                           UpgradeScreenTuning::Shipped().evolveCanvas);
     world.EndBatch();
     world.Frame(kFrame);
     world.GetClock().SetTimeScale(0.1f);

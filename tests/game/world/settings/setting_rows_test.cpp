@@ -5,6 +5,7 @@
 // The upgrade screen's rows land on widgets rather than on members: each must change the screen.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -15,6 +16,7 @@
 #include "game/hud/screen/hud_templates.h"
 #include "game/hud/screen/hud_tuning.h"
 #include "game/hud/screen/upgrade_screen.h"
+#include "game/upgrade/screen/evolve_rig.h"
 #include "game/upgrade/screen/evolve_slot_ui.h"
 #include "game/upgrade/screen/mode_switch_button.h"
 #include "game/upgrade/screen/progress_ui.h"
@@ -185,7 +187,8 @@ void DescribeLook(std::ostream& out, rs::Transform& t) {
   for (rs::Transform* child : t.Children()) DescribeLook(out, *child);
 }
 
-// The HUD with the upgrade screen laid out by `tuning`, and one upgrade slot spawned on it.
+// The HUD with the upgrade screen and the evolve canvas laid out by `tuning`, and one upgrade slot
+// spawned on it.
 std::string UpgradeScreenLook(const UpgradeScreenTuning& tuning) {
   rs::World world;
   AddRuntimeSystems(world);
@@ -194,19 +197,22 @@ std::string UpgradeScreenLook(const UpgradeScreenTuning& tuning) {
   const HudPieces hud = BuildHud(world, nullptr, ShippedHudTuning());
   BuildUpgradeScreen(world, hud, tuning);
   rs::Transform& canvas = hud.canvas->GetTransform();
+  BuildEvolveRig(world, world.CreateObject("Eye").GetTransform(), canvas, ShippedHudTuning().evolveCaption,
+                 tuning.evolveCanvas);
   world.Spawn(kUpgradeSlotTemplate, &canvas);
   std::ostringstream out;
   DescribeLook(out, canvas);
   return out.str();
 }
 
-// Each row of `table`, changed alone on the part of the tuning `part` picks, changes the screen.
+// Each row of `table`, changed alone on the part of the tuning `part` picks (a member, or the
+// whole record), changes the screen.
 template <typename Table, typename Part>
 void WalkLookTable(const char* object, const Table& table, Part part, const std::string& shipped) {
   int row = 0;
   ForEachSetting(table, [&](const auto& r) {
     UpgradeScreenTuning tuning = UpgradeScreenTuning::Shipped();
-    auto& tuned = part(tuning).*r.tuning;
+    auto& tuned = std::invoke(part, tuning).*r.tuning;
     tuned = Changed(tuned, row++);
     EXPECT_NE(UpgradeScreenLook(tuning), shipped) << object << r.key << " changes nothing on the screen";
   });
@@ -217,20 +223,14 @@ TEST(SettingRows, EveryRowOfTheUpgradeScreenTablesChangesTheBuiltScreen) {
   rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
   const std::string shipped = UpgradeScreenLook(UpgradeScreenTuning::Shipped());
   using Tuning = UpgradeScreenTuning;
-  WalkLookTable(
-      "", kUpgradeScreenSettings, [](Tuning& t) -> Tuning& { return t; }, shipped);
-  WalkLookTable(
-      "slot.", kUpgradeSlotSettings, [](Tuning & t) -> auto& { return t.slot; }, shipped);
-  WalkLookTable(
-      "bubble.", kProgressBubbleSettings, [](Tuning & t) -> auto& { return t.bubble; }, shipped);
-  WalkLookTable(
-      "modeSwitch.", kModeSwitchSettings, [](Tuning & t) -> auto& { return t.modeSwitch; }, shipped);
-  WalkLookTable(
-      "hapticSwitch.", kHapticSwitchSettings, [](Tuning & t) -> auto& { return t.hapticSwitch; }, shipped);
-  WalkLookTable(
-      "evolveSlot.", kEvolveSlotSettings, [](Tuning & t) -> auto& { return t.evolveSlot; }, shipped);
-  WalkLookTable(
-      "hint.", kUpgradeHintSettings, [](Tuning & t) -> auto& { return t.hint; }, shipped);
+  WalkLookTable("", kUpgradeScreenSettings, std::identity{}, shipped);
+  WalkLookTable("slot.", kUpgradeSlotSettings, &Tuning::slot, shipped);
+  WalkLookTable("bubble.", kProgressBubbleSettings, &Tuning::bubble, shipped);
+  WalkLookTable("modeSwitch.", kModeSwitchSettings, &Tuning::modeSwitch, shipped);
+  WalkLookTable("hapticSwitch.", kHapticSwitchSettings, &Tuning::hapticSwitch, shipped);
+  WalkLookTable("evolveSlot.", kEvolveSlotSettings, &Tuning::evolveSlot, shipped);
+  WalkLookTable("hint.", kUpgradeHintSettings, &Tuning::hint, shipped);
+  WalkLookTable("evolveCanvas.", kEvolveCanvasSettings, &Tuning::evolveCanvas, shipped);
 }
 
 }  // namespace
