@@ -3,7 +3,7 @@
 #include "game/content/reading/content_path.h"
 #include "game/content/reading/content_reader.h"
 #include "game/content/reading/shipped_content.h"
-#include "game/upgrade/screen/upgrade_screen_rows.h"
+#include "game/upgrade/screen/upgrade_screen_tuning_tables.h"
 
 namespace game {
 
@@ -11,14 +11,14 @@ namespace {
 
 void ReadUpgradeScreen(ContentFile& content, UpgradeScreenTuning& tuning) {
   ContentObject& root = content.Root();
-  ReadSettings(root, kUpgradeScreenSettings, tuning);
-  ReadSettings(root.Object("slot"), kUpgradeSlotSettings, tuning.slot);
-  ReadSettings(root.Object("bubble"), kProgressBubbleSettings, tuning.bubble);
-  ReadSettings(root.Object("modeSwitch"), kModeSwitchSettings, tuning.modeSwitch);
-  ReadSettings(root.Object("hapticSwitch"), kHapticSwitchSettings, tuning.hapticSwitch);
-  ReadSettings(root.Object("evolveSlot"), kEvolveSlotSettings, tuning.evolveSlot);
-  ReadSettings(root.Object("hint"), kUpgradeHintSettings, tuning.hint);
-  ReadSettings(root.Object("evolveCanvas"), kEvolveCanvasSettings, tuning.evolveCanvas);
+  ReadTuning(root, kUpgradeScreenTuningTable, tuning);
+  ReadTuning(root.Object("slot"), kUpgradeSlotTuningTable, tuning.slot);
+  ReadTuning(root.Object("bubble"), kProgressBubbleTuningTable, tuning.bubble);
+  ReadTuning(root.Object("modeSwitch"), kModeSwitchTuningTable, tuning.modeSwitch);
+  ReadTuning(root.Object("hapticSwitch"), kHapticSwitchTuningTable, tuning.hapticSwitch);
+  ReadTuning(root.Object("evolveSlot"), kEvolveSlotTuningTable, tuning.evolveSlot);
+  ReadTuning(root.Object("hint"), kUpgradeHintTuningTable, tuning.hint);
+  ReadTuning(root.Object("evolveCanvas"), kEvolveCanvasTuningTable, tuning.evolveCanvas);
 }
 
 }  // namespace
