@@ -14,6 +14,7 @@
 #include "game/content/sound/sound_library.h"
 #include "game/flow/levels/level_file.h"
 #include "game/flow/levels/level_layout_check.h"
+#include "game/flow/stages/stage_tuning.h"
 #include "game/hud/screen/hud_tuning.h"
 #include "game/upgrade/screen/upgrade_screen_tuning.h"
 #include "game/world/currency/coin_tuning.h"
@@ -113,6 +114,7 @@ std::vector<std::string> CheckContent(const fs::path& folder) {
     CoinTuning::Load(folder / "templates/currency.json");
     LoadHudTuning(folder / HudTuning::kFile);
     UpgradeScreenTuning::Load(folder / UpgradeScreenTuning::kFile);
+    StageTuning::Load(folder / StageTuning::kFile);
     rs::TemplateRegistry weapons;
     RegisterWeaponTemplates(weapons, folder / "templates/weapons.json");
     rs::audio::AudioSystem audio;

@@ -156,11 +156,17 @@ rs::SceneObject* SpawnPlacement(rs::World& world, const PlacementDescription& pl
   return object;
 }
 
-BaseStage* BuildStage(rs::World& world, const StageDescription& description, size_t index, rs::Transform* levelRoot) {
+BaseStage* BuildStage(rs::World& world, const StageDescription& description, size_t index, rs::Transform* levelRoot,
+                      const StageTuning& tuning) {
   const std::string name = description.name.empty() ? "Stage_" + std::to_string(index) : description.name;
   rs::SceneObject& object = world.CreateObject(name, levelRoot);
-  if (description.kind == StageKind::Evolve) return &object.AddComponent<EvolveStage>();
+  if (description.kind == StageKind::Evolve) {
+    auto& evolve = object.AddComponent<EvolveStage>();
+    evolve.tuning = tuning;
+    return &evolve;
+  }
   auto& stage = object.AddComponent<BasicStageRoot>();
+  stage.tuning = tuning;
   for (size_t m = 0; m < description.moves.size(); ++m) {
     rs::SceneObject& move = BuildMove(world, description.moves[m], m, &object.GetTransform());
     stage.startingMovementSequence.emplace_back(move.GetComponent<BasePlayerMovementController>());
@@ -248,8 +254,9 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, GameDocume
   rs::SceneObject& levelObject = world.CreateObject(level.name.empty() ? "Level" : level.name);
   auto& root = levelObject.AddComponent<LevelRoot>();
   root.spawnPosition = rs::TransformRef(&spawn.GetTransform());
+  const StageTuning stageTuning = StageTuning::Load();
   for (size_t s = 0; s < level.stages.size(); ++s)
-    root.stages.emplace_back(BuildStage(world, level.stages[s], s, &levelObject.GetTransform()));
+    root.stages.emplace_back(BuildStage(world, level.stages[s], s, &levelObject.GetTransform(), stageTuning));
 
   rs::SceneObject& props = world.CreateObject("Props");
   for (const PlacementDescription& placement : level.props) {

@@ -13,13 +13,6 @@
 
 namespace game {
 
-namespace {
-// The pause between the last death and the money flying to the counter, on the real clock so
-// it passes at normal speed during a slow motion.
-constexpr float kCollectPauseSeconds = 1.8f;
-constexpr float kEnemiesStartAfterSeconds = 0.5f;
-}  // namespace
-
 void BasicStageRoot::Inject(rs::di::Resolver& resolver) {
   Init(resolver.Resolve<PlayerPositionController>(), resolver.Resolve<CurrencyManager>(),
        resolver.Resolve<PlayerCameraController>(), resolver.Resolve<GameSignals>(),
@@ -77,7 +70,7 @@ rs::Routine BasicStageRoot::OpeningMoves() {
     });
   }
   OnStartingMovementSequenceComplete.Raise();
-  co_await rs::WaitSeconds(kEnemiesStartAfterSeconds);
+  co_await rs::WaitSeconds(tuning.enemiesStartAfterSeconds);
 
   EnemyMover* mover = enemyMover.Get();
   PlayerPositionController* position = _playerPositionController.Get();
@@ -97,7 +90,7 @@ rs::Routine BasicStageRoot::OpeningMoves() {
 void BasicStageRoot::OnAllEnemiesDead() { StartRoutine(CollectAfterPause()); }
 
 rs::Routine BasicStageRoot::CollectAfterPause() {
-  co_await rs::WaitRealSeconds(kCollectPauseSeconds);
+  co_await rs::WaitRealSeconds(tuning.collectPauseSeconds);
   if (CurrencyManager* currency = _currencyManager.Get()) {
     rs::Ref<BasicStageRoot> self(this);
     currency->CollectAllCurrenciesWithAnim([self] {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/flow/stages/base_stage.h"
+#include "game/flow/stages/stage_tuning.h"
 #include "platform/core/event.h"
 
 namespace game {
@@ -27,6 +28,9 @@ class BasicStageRoot : public BaseStage {
   std::vector<rs::Ref<BasePlayerMovementController>> startingMovementSequence;
   rs::Ref<EnemyMover> enemyMover;
   std::vector<rs::Ref<BaseEntity>> moneyBoxes;
+  // The pause before the enemies set off and the one between the last death and the money
+  // flying to the counter; the level puts the installed stages.json's here.
+  StageTuning tuning = StageTuning::Shipped();
 
   void Init(PlayerPositionController* positionController, CurrencyManager* currencyManager,
             PlayerCameraController* playerCameraController, GameSignals* gameSignals,

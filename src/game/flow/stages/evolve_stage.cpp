@@ -60,7 +60,7 @@ void EvolveStage::OnWeaponUpgradePanelHidden() { _isWeaponUpgradePanelVisible = 
 rs::Routine EvolveStage::SuccessCheck() {
   co_await rs::WaitUntil([this] { return _isWeaponUpgradePanelVisible; });
   co_await rs::WaitUntil([this] { return _hasPlayerWeaponChanged; });
-  co_await rs::WaitRealSeconds(kAnimationPauseSeconds);
+  co_await rs::WaitRealSeconds(tuning.evolveAnimationPauseSeconds);
   co_await rs::WaitUntil([this] { return !_isWeaponUpgradePanelVisible; });
   InvokeStageSuccess();
 }

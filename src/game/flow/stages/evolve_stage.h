@@ -3,6 +3,7 @@
 // succeeds once the player has opened the screen, evolved the weapon, waited out the evolve
 // animation and closed the screen.
 #include "game/flow/stages/base_stage.h"
+#include "game/flow/stages/stage_tuning.h"
 #include "platform/core/routine.h"
 
 namespace game {
@@ -13,8 +14,9 @@ enum class UpgradeScreenMode;
 
 class EvolveStage : public BaseStage {
  public:
-  // The pause after the weapon change that the evolve animation plays in, on the real clock.
-  static constexpr float kAnimationPauseSeconds = 7.0f;
+  // Its evolveAnimationPauseSeconds: the pause after the weapon change that the evolve animation
+  // plays in, on the real clock. The level puts the installed stages.json's here.
+  StageTuning tuning = StageTuning::Shipped();
 
   void Inject(rs::di::Resolver& resolver) override;
 

@@ -11,7 +11,7 @@ namespace {
 TEST(ShippedContent, EveryBuiltInFileIsTheFileInTheContentFolder) {
   for (const char* name :
        {"templates/currency.json", "templates/hud.json", "templates/projectiles.json", "templates/props.json",
-        "templates/targets.json", "templates/upgrade_screen.json", "templates/weapons.json"}) {
+        "templates/stages.json", "templates/targets.json", "templates/upgrade_screen.json", "templates/weapons.json"}) {
     const std::optional<std::string> installed = rs::files::ReadAll(ContentPath(name), rs::files::kMaxContentBytes);
     ASSERT_TRUE(installed) << name;
     EXPECT_EQ(ShippedContent(name), *installed) << name;

@@ -1,6 +1,7 @@
 // Values outside a tuning row's range: each is one error naming the file and the JSON path,
 // and the built-in value stays. Without an upper bound these sizes aborted the game with
 // bad_alloc, and negative times were taken silently.
+#include "game/flow/stages/stage_tuning.h"
 #include "game/hud/screen/hud_tuning.h"
 #include "game/upgrade/screen/upgrade_screen_tuning.h"
 #include "game/world/currency/coin_tuning.h"
@@ -52,6 +53,10 @@ TEST(TuningRanges, AValueOutsideItsRowsRangeIsAnErrorAndTheBuiltInValueStays) {
        "ammoSpentPoolSize: must be above 0 and at most 100, found 100000000", hud(&HudTuning::ammoSpentPoolSize)},
       {"currency.json", R"({"Coin": {"sides": 100000000}})", "Coin.sides: must be from 3 to 64, found 100000000",
        [](const std::filesystem::path& file) { return CoinTuning::Load(file).sides == CoinTuning::Shipped().sides; }},
+      {"stages.json", R"({"collectPauseSeconds": -1.8})", "collectPauseSeconds: must be from 0 to 60, found -1.8",
+       [](const std::filesystem::path& file) {
+         return StageTuning::Load(file).collectPauseSeconds == StageTuning::Shipped().collectPauseSeconds;
+       }},
       {"upgrade_screen.json", R"({"slot": {"faceSize": -92}})", "slot.faceSize: must be from 0 to 10000, found -92",
        [](const std::filesystem::path& file) {
          return UpgradeScreenTuning::Load(file).slot.faceSize == UpgradeScreenTuning::Shipped().slot.faceSize;

@@ -142,6 +142,18 @@ TEST(StageFlow, AnEmptyGroupSucceedsAfterTheMovesThePauseAndTheCollection) {
   EXPECT_TRUE(level.stages[1]->hasStageActivated);
 }
 
+// The pauses are the stage's tuning (stages.json), not constants: shorter ones end it sooner.
+TEST(StageFlow, AStagesPausesAreItsTunings) {
+  Level level({{0, {}}, {1, {}}});
+  level.stages[0]->tuning.enemiesStartAfterSeconds = 0.1f;
+  level.stages[0]->tuning.collectPauseSeconds = 0.3f;
+  level.signals->StartLevel.Raise();
+  level.Run(0.1f + 0.3f + 0.4925f - 0.05f);
+  EXPECT_EQ(level.root->currentStageIndex, 0);
+  level.Run(0.1f);
+  EXPECT_EQ(level.root->currentStageIndex, 1);
+}
+
 // Analytics name the stage from the level root's index when OnStageSucceed arrives.
 TEST(StageFlow, OnStageSucceedNamesTheStageThatSucceededAlreadyDisabledThenTheNextStarts) {
   Level level({{0, {}}, {0, {}}});

@@ -161,6 +161,22 @@ TEST_F(UpgradeFlow, AnEvolveStageWhoseScreenClosesDuringTheAnimationPauseSucceed
   EXPECT_TRUE(next && next->hasStageActivated) << "the level moves on";
 }
 
+// The pause is the stage's tuning (stages.json's evolveAnimationPauseSeconds), not a constant.
+TEST_F(UpgradeFlow, AnEvolveStageWaitsOutThePauseItsTuningGives) {
+  world.FindComponent<EvolveStage>()->tuning.evolveAnimationPauseSeconds = 1.5f;
+  int succeeded = 0;
+  signals->OnStageSucceed.Subscribe(this, this, [&] { ++succeeded; });
+  signals->StartLevel.Raise();
+  panel->Object().SetActive(true);
+  Run(0.5f);
+  world.FindComponent<PlayerGunController>()->SwitchGunUsingData();
+  panel->Object().SetActive(false);
+  Run(1.4f);
+  EXPECT_EQ(succeeded, 0);
+  Run(0.15f);
+  EXPECT_EQ(succeeded, 1);
+}
+
 TEST_F(UpgradeFlow, ClosingTheScreenAnnouncesANewUpgradeOnlyWhenOneIsAffordable) {
   Run(0.6f);  // the first check is half a second in
   assets.gameData.currency = 0;
