@@ -42,6 +42,7 @@ constexpr std::tuple kEnemyBehaviourTuningTable{
     TuningValue("lieDeadRealSeconds", &EnemyBehaviourTuning::lieDeadRealSeconds, Between(0, 600)),
     TuningValue("sinkDepth", &EnemyBehaviourTuning::sinkDepth, Between(0, 1000000)),
     TuningValue("sinkSeconds", &EnemyBehaviourTuning::sinkSeconds, Between(0, 600)),
+    TuningValue("maxLimbSpeed", &EnemyBehaviourTuning::maxLimbSpeed, Above(0).AtMost(1000)),
 };
 
 void ReadEnemyBehaviour(ContentFile& content, EnemyBehaviourTuning& tuning) {

@@ -48,6 +48,8 @@ struct EnemyBehaviourTuning {
   float lieDeadRealSeconds = 0.0f;
   float sinkDepth = 0.0f;
   float sinkSeconds = 0.0f;
+  // The fastest a hard shot throws a limb of the ragdoll, slow enough for the floor to stop it.
+  float maxLimbSpeed = 0.0f;
 
   static constexpr const char* kFile = "templates/enemy_behaviour.json";
 

@@ -31,8 +31,6 @@ struct EnemyLook {
 
 namespace {
 
-constexpr float kMaxLimbSpeed = 15.0f;
-
 glm::vec4 Opaque(const glm::vec3& c) { return {c, 1.0f}; }
 
 std::shared_ptr<EnemyLook> MakeLook(const std::string& name, const EnemyKindTuning& t) {
@@ -242,8 +240,7 @@ rs::SceneObject& EnemyTemplate::Build(rs::World& world, rs::Transform* parent) {
   rs::puppet::Puppet* puppet = rs::puppet::BuildHumanoidPuppet(
       ragdoll, character.GetTransform(), {.totalMass = t.mass, .mode = rs::puppet::PuppetMode::Kinematic});
   if (!puppet) return root;  // logged by the builder; the enemy reports the missing ragdoll
-  // A hard shot throws a limb at this speed at most, which the floor still stops.
-  puppet->maxSpeed = kMaxLimbSpeed;
+  puppet->maxSpeed = _behaviour.maxLimbSpeed;
 
   const glm::vec4 shade = Shade(_shades, t.tintSpread, t.hueSpread);
   DressMuscles(*puppet, enemy, *_look, t, shade);

@@ -6,9 +6,11 @@
 #include "game/content/reading/content_path.h"
 #include "game/world/target/enemy_behaviour_tuning.h"
 #include "game/world/target/money_box.h"
+#include "game/world/target/target_templates.h"
 #include "game/world/target/target_tuning.h"
 #include "platform/files/temp_folder.h"
 #include "platform/log/log.h"
+#include "platform/puppet/puppet.h"
 #include "target_scene.h"
 
 namespace game::test {
@@ -76,6 +78,22 @@ TEST(EnemyBehaviourTuning, TheShippedFileReadsCleanlyAndAFaultKeepsTheShippedVal
   EXPECT_EQ(t.attackDamage, shipped.attackDamage);
   EXPECT_EQ(t.sinkDepth, 7.0f);
   EXPECT_EQ(t.sinkSeconds, shipped.sinkSeconds);
+}
+
+// How fast a hard shot may throw a limb is the behaviour's, on every kind's ragdoll.
+TEST(EnemyBehaviourTuning, TheRagdollsLimbSpeedCapIsTheBehavioursMaxLimbSpeed) {
+  rs::World world;
+  AddRuntimeSystems(world);
+  EnemyBehaviourTuning behaviour = EnemyBehaviourTuning::Shipped();
+  behaviour.maxLimbSpeed = 9.5f;
+  RegisterTargetTemplates(world.Templates(), ShippedTargetTuning(), behaviour);
+  for (const char* kind : {"Enemy", "EnemyHelmet", "EnemyHeavy"}) {
+    rs::SceneObject* enemy = world.Spawn(kind, nullptr);
+    ASSERT_NE(enemy, nullptr) << kind;
+    const auto* puppet = enemy->GetComponentInChildren<rs::puppet::Puppet>(/*includeInactive=*/true);
+    ASSERT_NE(puppet, nullptr) << kind;
+    EXPECT_EQ(puppet->maxSpeed, 9.5f) << kind;
+  }
 }
 
 // The rows themselves are walked in tests/game/world/tuning_tables; these are the placement's rules
