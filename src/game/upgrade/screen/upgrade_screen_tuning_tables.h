@@ -1,9 +1,9 @@
 #pragma once
 // The tuning tables of content/templates/upgrade_screen.json, one per object of the file: the
 // reader goes through them, and so does the test that walks every row to the widget it moves.
-// Sizes may be 0 (a widget left out of sight) but never negative; scales and the pulses' seconds
-// are above 0, as the screen divides by them or a widget would vanish for good; a wait or a
-// tween's seconds may be 0 (at once).
+// Sizes may be 0 (a widget left out of sight) but never negative; a scale is above 0, or its
+// widget would vanish, and so are a pulse's seconds, or the endless pulse would end at once; a
+// wait or a tween's seconds may be 0 (at once).
 #include <tuple>
 
 #include "game/content/tables/tuning_table.h"
