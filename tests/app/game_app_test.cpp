@@ -20,7 +20,8 @@ namespace {
 
 // A headless run of the whole game, with its progress in a folder of its own.
 struct HeadlessApp {
-  explicit HeadlessApp(Options run) : options(Prepare(folder, std::move(run))), game(options) {
+  explicit HeadlessApp(Options run, bool soundOn = true)
+      : options(Prepare(folder, std::move(run), soundOn)), game(options) {
     game::AddRuntimeSystems(world);
     game.Compose(world);
   }
@@ -28,9 +29,10 @@ struct HeadlessApp {
     return RunHeadless(world, options, [this] { return game.Done(); });
   }
   // The folders first: the game reads its save when it is made.
-  static Options Prepare(const rs::testing::TempFolder& folder, Options options) {
+  static Options Prepare(const rs::testing::TempFolder& folder, Options options, bool soundOn) {
     rs::DataFolder::Set(folder.Path());
     rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
+    rs::PreferenceStore::Shared().SetInt(game::kSoundKey, soundOn ? 1 : 0);
     options.headless = true;
     return options;
   }
@@ -63,20 +65,12 @@ TEST(GameApp, ComposesTheBootSceneAndReportsTheRun) {
 // player's sound switch off nothing is counted.
 TEST(GameApp, AHeadlessRunCountsTheEffectsItWouldHavePlayed) {
   for (bool soundOn : {true, false}) {
-    rs::testing::TempFolder folder;
-    rs::DataFolder::Set(folder.Path());
-    rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
-    rs::PreferenceStore::Shared().SetInt(game::kSoundKey, soundOn ? 1 : 0);
-    Options options;
-    options.headless = true;
-    options.autoplay = true;
-    options.seconds = 25.0;
-    GameApp game(options);
-    rs::World world;
-    game::AddRuntimeSystems(world);
-    game.Compose(world);
-    RunHeadless(world, options);
-    const auto& audio = *world.FindSystem<rs::audio::AudioSystem>();
+    Options wanted;
+    wanted.autoplay = true;
+    wanted.seconds = 25.0;
+    HeadlessApp app(wanted, soundOn);
+    app.Run();
+    const auto& audio = *app.world.FindSystem<rs::audio::AudioSystem>();
     EXPECT_FALSE(audio.HasOutput());
     if (!soundOn) {
       EXPECT_EQ(audio.TotalPlays(), 0u);
