@@ -29,7 +29,7 @@ inline void UseFolder(const rs::testing::TempFolder& folder, bool soundOn) {
 // Runs the game in a window, its sound written to `raw`, until `done` (asked every frame) is
 // true or `options.seconds` run out; returns the samples written.
 inline std::vector<int16_t> PlayWithDiskAudio(const std::filesystem::path& raw, const Options& options,
-                                             const std::function<bool(rs::World&)>& done) {
+                                              const std::function<bool(rs::World&)>& done) {
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
   GameApp game(options);

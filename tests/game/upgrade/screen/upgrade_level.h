@@ -35,7 +35,6 @@ inline const std::string kQuietLevel =
   "stages": [{"kind": "fight", "enemies": [{"template": "Enemy", "position": [0, 0, -40], "yaw": 180}]}]})";
 
 struct UpgradeLevel : ShippedGame {
-
   // With a renderer the level is drawn (the window must be open first).
   explicit UpgradeLevel(int32_t money = 0, std::unique_ptr<rs::RenderBackend> renderer = nullptr,
                         const std::string& levelText = kQuietLevel)
