@@ -11,7 +11,7 @@
 #include "game/composition/game_templates.h"
 #include "game/composition/level_text_scene.h"
 #include "game/composition/runtime_systems.h"
-#include "game/content/progress/data_assets.h"
+#include "game/content/progress/game_documents.h"
 #include "game/content/reading/content_path.h"
 #include "platform/core/world.h"
 #include "platform/files/data_folder.h"
@@ -24,7 +24,7 @@ namespace game::test {
 
 struct ShippedGame {
   rs::testing::TempFolder folder;
-  DataAssets assets;
+  GameDocuments assets;
   rs::World world;
 
   explicit ShippedGame(std::unique_ptr<rs::RenderBackend> renderer = nullptr) {

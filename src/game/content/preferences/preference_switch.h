@@ -1,7 +1,7 @@
 #pragma once
-// One of the player's on/off settings, as the switch that shows and flips it uses it: the sound
-// (sound_preference.h) and the haptics (haptic_preference.h), each stored under its own key as
-// 1 (on) or 0 (off).
+// One of the player's on/off preferences, as the switch that shows and flips it uses it: the
+// sound (sound_preference.h) and the haptics (haptic_preference.h), each stored under its own key
+// as 1 (on) or 0 (off).
 #include <string_view>
 
 namespace rs {
