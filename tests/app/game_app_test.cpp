@@ -47,13 +47,11 @@ TEST(GameApp, ComposesTheBootSceneAndReportsTheRun) {
   Options wanted;
   wanted.frames = 30;
   HeadlessApp app(wanted);
-  GameApp& game = app.game;
-  rs::World& world = app.world;
-  EXPECT_EQ(world.ActiveSceneIndex(), 0);
+  EXPECT_EQ(app.world.ActiveSceneIndex(), 0);
   const RunSummary run = app.Run();
-  EXPECT_NE(world.ActiveSceneIndex(), 0);  // the boot scene has loaded the saved level
+  EXPECT_NE(app.world.ActiveSceneIndex(), 0);  // the boot scene has loaded the saved level
 
-  const nlohmann::json report = nlohmann::json::parse(game.Report(run));
+  const nlohmann::json report = nlohmann::json::parse(app.game.Report(run));
   EXPECT_EQ(report["frames"], 30);
   EXPECT_EQ(report["gameData"]["currentLevel"], 0);
   EXPECT_EQ(report["gameData"].size(), 7u);
@@ -88,18 +86,16 @@ TEST(GameApp, AHeadlessRunStopsOnALevelThatCannotLoadAndReportsIt) {
   Options wanted;
   wanted.frames = 600;
   HeadlessApp app(wanted);
-  GameApp& game = app.game;
-  rs::World& world = app.world;
   game::GameDocuments assets;
-  world.Scenes().Add("Level_Broken", [&assets](rs::World& w) { game::BuildLevelScene(w, "Level_Broken", assets); });
-  world.Frame(1.0f / 60);
-  world.LoadScene("Level_Broken");
+  app.world.Scenes().Add("Level_Broken", [&assets](rs::World& w) { game::BuildLevelScene(w, "Level_Broken", assets); });
+  app.world.Frame(1.0f / 60);
+  app.world.LoadScene("Level_Broken");
   const RunSummary run = app.Run();
   EXPECT_LT(run.frames, 5);
-  ASSERT_EQ(game.UnloadableLevels().size(), 1u);
-  EXPECT_EQ(game.UnloadableLevels()[0].scene, "Level_Broken");
+  ASSERT_EQ(app.game.UnloadableLevels().size(), 1u);
+  EXPECT_EQ(app.game.UnloadableLevels()[0].scene, "Level_Broken");
 
-  const nlohmann::json report = nlohmann::json::parse(game.Report(run));
+  const nlohmann::json report = nlohmann::json::parse(app.game.Report(run));
   ASSERT_EQ(report["unloadableLevels"].size(), 1u);
   EXPECT_EQ(report["unloadableLevels"][0]["scene"], "Level_Broken");
   EXPECT_EQ(report["unloadableLevels"][0]["problems"][0], "levels/Level_Broken.json: file not found");
@@ -111,12 +107,11 @@ TEST(GameApp, TheReportCountsThePlayersShots) {
   wanted.seconds = 8.0;
   wanted.seed = 1;
   HeadlessApp app(wanted);
-  GameApp& game = app.game;
   const RunSummary run = app.Run();
 
-  const nlohmann::json report = nlohmann::json::parse(game.Report(run));
+  const nlohmann::json report = nlohmann::json::parse(app.game.Report(run));
   EXPECT_GT(report["shotsFired"].get<int64_t>(), 0) << "the bot fights the first stage within 8 s";
-  EXPECT_EQ(report["shotsFired"], game.ShotsFired());
+  EXPECT_EQ(report["shotsFired"], app.game.ShotsFired());
 }
 
 TEST(GameApp, TheReportCountsWhatAnsweredThePlayer) {
