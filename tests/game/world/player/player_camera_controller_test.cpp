@@ -50,6 +50,17 @@ void Stage(PlayerRig& rig, const std::vector<Placement>& placements) {
   }
 }
 
+// Each of the next 64 frames turns the view nearer to `target`: straight there, no detour.
+void ExpectNearerEveryFrame(PlayerRig& rig, glm::vec3 target) {
+  float degrees = rig.DegreesFrom(target);
+  for (int frame = 1; frame <= 64; ++frame) {
+    rig.Frames(1);
+    const float now = rig.DegreesFrom(target);
+    ASSERT_LT(now, degrees) << "frame " << frame;
+    degrees = now;
+  }
+}
+
 struct SettleCase {
   const char* name;
   std::vector<Placement> placements;
@@ -167,13 +178,7 @@ TEST(PlayerCameraController, StopsWhenAllIsDeadAndGivesTheNextStageAFreshStart) 
   Enemy& next = rig.Spawn<Enemy>("Enemy", ahead);
   ASSERT_TRUE(rig.OnScreen(ahead));
   rig.Focus({&next});
-  float degrees = rig.DegreesFrom(ahead + kUp);
-  for (int frame = 1; frame <= 64; ++frame) {
-    rig.Frames(1);
-    const float now = rig.DegreesFrom(ahead + kUp);
-    ASSERT_LT(now, degrees) << "frame " << frame;
-    degrees = now;
-  }
+  ExpectNearerEveryFrame(rig, ahead + kUp);
 }
 
 TEST(PlayerCameraController, DoesNotTurnWhileSwitchedOffOrBeforeAStageHandsOverItsTargets) {
@@ -223,18 +228,13 @@ TEST(PlayerCameraController, TurnsTheShortWayRound) {
   const glm::quat facing = glm::angleAxis(glm::radians(170.0f), kUp);
   const glm::vec3 target = glm::angleAxis(glm::radians(183.0f), kUp) * glm::vec3(0, 0, -10);
   for (const float sign : {1.0f, -1.0f}) {
+    SCOPED_TRACE(::testing::Message() << "sign " << sign);
     PlayerRig rig;
     rig.root->SetRotation(facing * sign);
     Enemy& enemy = rig.Spawn<Enemy>("Enemy", target);
     ASSERT_TRUE(rig.OnScreen(target));
     rig.Focus({&enemy});
-    float degrees = rig.DegreesFrom(target + kUp);
-    for (int frame = 1; frame <= 64; ++frame) {
-      rig.Frames(1);
-      const float now = rig.DegreesFrom(target + kUp);
-      ASSERT_LT(now, degrees) << "sign " << sign << " frame " << frame;
-      degrees = now;
-    }
+    ExpectNearerEveryFrame(rig, target + kUp);
   }
 }
 
