@@ -101,28 +101,28 @@ TEST(GameApp, AHeadlessRunStopsOnALevelThatCannotLoadAndReportsIt) {
   EXPECT_EQ(report["unloadableLevels"][0]["problems"][0], "levels/Level_Broken.json: file not found");
 }
 
-TEST(GameApp, TheReportCountsThePlayersShots) {
-  Options wanted;
-  wanted.autoplay = true;
-  wanted.seconds = 8.0;
-  wanted.seed = 1;
-  HeadlessApp app(wanted);
-  const RunSummary run = app.Run();
+// Eight seconds of the bot's play (seed 1), headless, and the run's report.
+struct BotRun {
+  static Options EightSeconds() {
+    Options options;
+    options.autoplay = true;
+    options.seconds = 8.0;
+    options.seed = 1;
+    return options;
+  }
+  HeadlessApp app{EightSeconds()};
+  nlohmann::json report = nlohmann::json::parse(app.game.Report(app.Run()));
+};
 
-  const nlohmann::json report = nlohmann::json::parse(app.game.Report(run));
-  EXPECT_GT(report["shotsFired"].get<int64_t>(), 0) << "the bot fights the first stage within 8 s";
-  EXPECT_EQ(report["shotsFired"], app.game.ShotsFired());
+TEST(GameApp, TheReportCountsThePlayersShots) {
+  BotRun bot;
+  EXPECT_GT(bot.report["shotsFired"].get<int64_t>(), 0) << "the bot fights the first stage within 8 s";
+  EXPECT_EQ(bot.report["shotsFired"], bot.app.game.ShotsFired());
 }
 
 TEST(GameApp, TheReportCountsWhatAnsweredThePlayer) {
-  Options wanted;
-  wanted.autoplay = true;
-  wanted.seconds = 8.0;
-  wanted.seed = 1;
-  HeadlessApp app(wanted);
-  const RunSummary run = app.Run();
-
-  const nlohmann::json feedback = nlohmann::json::parse(app.game.Report(run))["feedback"];
+  BotRun bot;
+  const nlohmann::json feedback = bot.report["feedback"];
   for (const char* key : {"hitMarkers", "damageNumbers", "headShotCallouts", "impactBursts", "killShakes", "coinTicks",
                           "winCelebrations"})
     EXPECT_TRUE(feedback.contains(key)) << key;
