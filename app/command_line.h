@@ -26,6 +26,7 @@ struct Options {
   int screenHeight = 0;
   std::string screenshotFile;
   double screenshotAt = 0.0;
+  std::optional<int> renderScalePercent;  // a window's frame at this share of its size; none: automatic
   bool debug = false;           // the debug panel and keys, in any build
   bool noSave = false;          // write nothing into the data folder
   bool checkContent = false;    // check the content folder and exit

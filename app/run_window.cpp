@@ -169,6 +169,8 @@ void RunWindow(const Options& options, const Compose& compose, const ShouldStop&
   }
 
   AddOverlayAndEvents(*session, sdlInput);
+  if (options.renderScalePercent)
+    world.System<rs::RenderSystem>().Scale().SetFixed(static_cast<float>(*options.renderScalePercent) / 100.0f);
 
   if (compose) compose(world);
 

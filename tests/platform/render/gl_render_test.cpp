@@ -150,7 +150,7 @@ TEST_F(GlRenderTest, ARenderTextureGetsItsCamerasSceneAndTheUiShowsItWithImagesA
   quad(0, 0, w / 2, h / 2, 0xffffffffu, nullptr, texture->Texture());  // top-left: the texture
   quad(w / 2, h / 2, w, h, 0xffffffffu, &magenta, {});                 // bottom-right: an image
   quad(w / 2, 0, w, h / 8, 0xff00ffffu, nullptr, {});                  // top strip: plain yellow
-  render->SetUiSource([&] { return &list; });
+  render->SetUiSource([&](float) { return &list; });
 
   world->Frame(kFrame);  // the texture is drawn into before the UI shows it
   const Image shot = Capture("render_texture");
@@ -209,7 +209,7 @@ TEST_F(GlRenderTest, AfterTheContextIsLostTheSamePictureIsDrawnInANewOne) {
   };
   quad(0, w / 2, nullptr, texture->Texture());
   quad(w / 2, w, &magenta, {});
-  render->SetUiSource([&] { return &list; });
+  render->SetUiSource([&](float) { return &list; });
   render->Scale().SetFixed(0.6f);  // the scene's own framebuffer is lost too
   world->Frame(kFrame);
   const Image before = Capture("before");
