@@ -77,6 +77,16 @@ TEST(RenderScale, UnderAPixelBoundLoadItSettlesInFixedStepsWithoutSwinging) {
   EXPECT_LE(changes, 6 + 2 * 15);
 }
 
+TEST(RenderScale, FramesBetweenSlowAndFastHoldTheScaleWhereItIs) {
+  rs::RenderScale scale;
+  Frames(scale, 3.0f, 2.0f * kFrame);
+  const float held = scale.Scale();
+  ASSERT_LT(held, 1.0f);
+  ASSERT_GT(held, scale.Settings().lowest);
+  Frames(scale, 30.0f, 1.1f * kFrame);  // a little over the target: no reason to move either way
+  EXPECT_FLOAT_EQ(scale.Scale(), held);
+}
+
 TEST(RenderScale, TheTargetIsTheFrameRatesPeriodUnlessSet) {
   struct Case {
     float targetMs;
