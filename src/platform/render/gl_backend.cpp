@@ -146,6 +146,12 @@ void GlBackend::DrawCamera(const CameraPass& pass, const RenderSettings& setting
 void GlBackend::SetResolution(const FrameResolution& resolution) {
   _resolution.frame = std::clamp(resolution.frame, 0.1f, 1.0f);
   _resolution.scene = std::clamp(resolution.scene, 0.1f, _resolution.frame);
+  // A window with bars beside the view (the desktop's) has nothing to stretch for us.
+  const bool reduced = _resolution.frame < 1.0f;
+  _windowScales = _framebufferSizer && _left == 0 && _windowWidth == _screenWidth &&
+                  _framebufferSizer(reduced ? Scaled(_screenWidth, _resolution.frame) : _screenWidth,
+                                    reduced ? Scaled(_screenHeight, _resolution.frame) : _screenHeight) &&
+                  reduced;
 }
 
 int GlBackend::Scaled(int pixels, float share) const {
@@ -156,6 +162,14 @@ GlBackend::FrameArea GlBackend::BindFrame() {
   if (_resolution.frame >= 1.0f) {
     BindView();
     return {_left, _screenWidth, _screenHeight};
+  }
+  if (_windowScales) {
+    const FrameArea area{0, Scaled(_screenWidth, _resolution.frame), Scaled(_screenHeight, _resolution.frame)};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, area.width, area.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, area.width, area.height);
+    return area;
   }
   _frameTarget.Bind(Scaled(_screenWidth, _resolution.frame), Scaled(_screenHeight, _resolution.frame));
   glEnable(GL_SCISSOR_TEST);
@@ -419,13 +433,16 @@ void GlBackend::DrawUi(const UiDrawList& list) {
 bool GlBackend::ReadScreen(Image& out) {
   EndFrame();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  std::vector<Rgba8> rows(static_cast<size_t>(_windowWidth) * _screenHeight);
+  // A window that stretches the reduced frame itself holds only its pixels.
+  const int width = _windowScales ? Scaled(_screenWidth, _resolution.frame) : _windowWidth;
+  const int height = _windowScales ? Scaled(_screenHeight, _resolution.frame) : _screenHeight;
+  std::vector<Rgba8> rows(static_cast<size_t>(width) * height);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, _windowWidth, _screenHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-  out.Resize(_windowWidth, _screenHeight);
-  for (int y = 0; y < _screenHeight; ++y)
-    for (int x = 0; x < _windowWidth; ++x) {
-      out.At(x, y) = rows[static_cast<size_t>(_screenHeight - 1 - y) * _windowWidth + x];
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  out.Resize(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      out.At(x, y) = rows[static_cast<size_t>(height - 1 - y) * width + x];
       out.At(x, y).a = 255;  // the window is opaque whatever the blending left in alpha
     }
   out.Touch();

@@ -6,6 +6,7 @@
 // resolution goes into a smaller framebuffer of its own, cameras and UI alike, stretched onto
 // the window at the frame's end; a scene drawn below the frame's scale goes into another,
 // stretched onto the frame before the UI.
+#include <functional>
 #include <memory>
 
 #include "platform/render/gl_offscreen.h"
@@ -32,6 +33,12 @@ class GlBackend final : public RenderBackend {
   bool ReadScreen(Image& out) override;
   bool IsHeadless() const override { return false; }
   bool RebuildDevice() override;
+
+  // Asked each frame for the size the window's framebuffer should have; true when the window
+  // then stretches it onto the screen itself (a browser's canvas), so a reduced frame is drawn
+  // straight into it with no copy of the backend's own.
+  using FramebufferSizer = std::function<bool(int width, int height)>;
+  void SetFramebufferSizer(FramebufferSizer sizer) { _framebufferSizer = std::move(sizer); }
 
  private:
   GlBackend() = default;
@@ -66,6 +73,8 @@ class GlBackend final : public RenderBackend {
   int _screenWidth = 1, _screenHeight = 1;  // the game's view
   int _left = 0, _windowWidth = 1;          // where the view sits in the window
   FrameResolution _resolution;
+  FramebufferSizer _framebufferSizer;
+  bool _windowScales = false;  // this frame, the window's framebuffer is the reduced frame
   gl::Offscreen _frameTarget, _sceneTarget;
   bool _frameDrawn = false;  // the reduced frame's framebuffer holds this frame
   bool _sceneDrawn = false;  // the reduced scene's framebuffer holds this frame's scene
