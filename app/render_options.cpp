@@ -49,15 +49,15 @@ void AddSetting(rs::debug::DebugPanel& panel, rs::RenderScale& scale, std::strin
 void AddRenderOptions(rs::debug::DebugPanel& panel, rs::RenderSystem& render) {
   rs::RenderScale& scale = render.Scale();
   panel.AddProperty(
-      "Render scale % (0 auto)", "Rendering", [&scale] { return scale.IsAutomatic() ? 0 : Percent(scale.Scale()); },
+      "Render scale % (0 auto)", "Rendering", [&scale] { return Percent(scale.Fixed().value_or(0.0f)); },
       [&scale](int percent) {
         scale.SetFixed(percent <= 0 ? std::nullopt : std::optional<float>(static_cast<float>(percent) / 100.0f));
       },
       nullptr, rs::debug::IntRange{0, 100});
   AddSetting(panel, scale, "Frame time target ms (0 rate)", &rs::RenderScaleSettings::targetMs, 1.0f, {0, 100});
-  AddSetting(panel, scale, "Render scale lowest %", &rs::RenderScaleSettings::lowest, 0.01f, {10, 100});
-  AddSetting(panel, scale, "Render scale highest %", &rs::RenderScaleSettings::highest, 0.01f, {10, 100});
-  AddSetting(panel, scale, "HUD pixels per point %", &rs::RenderScaleSettings::hudPixelRatio, 0.01f, {0, 400});
+  AddSetting(panel, scale, "Lowest pixels per point %", &rs::RenderScaleSettings::lowest, 0.01f, {25, 800});
+  AddSetting(panel, scale, "Highest pixels per point %", &rs::RenderScaleSettings::highest, 0.01f, {25, 800});
+  AddSetting(panel, scale, "HUD pixels per point %", &rs::RenderScaleSettings::hudPixelRatio, 0.01f, {0, 800});
 #ifdef __EMSCRIPTEN__
   panel.AddProperty(
       "Pixel ratio cap %", "Rendering", [] { return railshot_pixel_ratio_cap_percent(); },
@@ -73,9 +73,9 @@ void AddRenderOptions(rs::debug::DebugPanel& panel, rs::RenderSystem& render) {
     }
     const float average = sum / static_cast<float>(ms.size());
     const rs::FrameResolution& drawn = render.Resolution();
-    ImGui::Text("%.1f ms a frame (%.0f fps); frame at %d %%, scene at %d %% (%s)", average,
+    ImGui::Text("%.1f ms a frame (%.0f fps); frame at %d %%, scene at %d %% (%s, %.2f pixels a point)", average,
                 average > 0.0f ? 1000.0f / average : 0.0f, Percent(drawn.frame), Percent(drawn.scene),
-                scale.IsAutomatic() ? "automatic" : "fixed");
+                scale.IsAutomatic() ? "automatic" : "fixed", scale.PixelRatio());
     ImGui::PlotLines("##frames", ms.data(), static_cast<int>(ms.size()), 0, "frame time, ms", 0.0f, 50.0f,
                      ImVec2(360.0f, 90.0f));
   });

@@ -30,7 +30,7 @@ void RenderSystem::Render(World& world) {
   _backend->BeginFrame(screen);
   if (!_backend->IsHeadless()) {
     const Clock& clock = world.GetClock();
-    _scale.Update(clock.RealDeltaTime(), clock.TargetFrameRate());
+    _scale.Update(clock.RealDeltaTime(), clock.TargetFrameRate(), screen.pixelRatio);
     const FrameResolution resolution = _scale.ResolutionFor(screen.pixelRatio);
     if (resolution != _resolution)
       log::Info("The frame is drawn at {:.0f} % of the screen's size, its scene at {:.0f} %", resolution.frame * 100.0f,

@@ -215,7 +215,7 @@ TEST_F(GlRenderTest, AtEveryResolutionTheFrameShowsSceneAndUiWhereTheFullOneDoes
            Case{1.0f, {}, {1.0f, 1.0f}},
            Case{0.5f, {}, {0.5f, 0.5f}},
            Case{std::nullopt, {.lowest = 0.5f, .highest = 0.5f, .hudPixelRatio = 1.0f}, {1.0f, 0.5f}},
-           Case{std::nullopt, {.lowest = 0.3f, .highest = 0.3f, .hudPixelRatio = 0.5f}, {0.5f, 0.3f}},
+           Case{std::nullopt, {.lowest = 0.3f, .highest = 0.3f, .hudPixelRatio = 0.5f}, {0.5f, 0.3f}},  // a plain screen
        }) {
     SCOPED_TRACE(::testing::Message() << "frame " << c.drawn.frame << ", scene " << c.drawn.scene);
     render->Scale().SetFixed(c.fixed);
