@@ -48,7 +48,7 @@ std::string Usage();
 
 // The browser build takes its command line from the page address (?arg=...), which anyone can
 // put in a link. Only what a player or a tester needs passes: --seed, --screen, --autoplay,
-// --chaos, --levels, --seconds, --frames, and --report to kPageReportFile alone (outside the saved
+// --chaos, --levels, --seconds, --frames, --render-scale, and --report to kPageReportFile alone (outside the saved
 // folder, where the page's test reads it), so no address chooses a file, turns on the debug
 // keys or moves the data folder. Every other flag is dropped with the value after it (an
 // argument not starting with "--"), each with a line in `refused`.

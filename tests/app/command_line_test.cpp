@@ -149,6 +149,7 @@ TEST(CommandLine, ThePageAddressPassesOnlyWhatAPlayerOrATesterNeeds) {
        {}},
       {{"--seconds", "30"}, {"--seconds", "30"}, {}},
       {{"--frames", "9"}, {"--frames", "9"}, {}},
+      {{"--render-scale", "50"}, {"--render-scale", "50"}, {}},
       {{"--report", "/libsdl/Corvale/Railshot/Data.GameData", "--seed", "1"},
        {"--seed", "1"},
        {"the page address may not give '--report' '/libsdl/Corvale/Railshot/Data.GameData'; ignored"}},
