@@ -127,8 +127,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 PageArguments FilterPageArguments(const std::vector<std::string>& args) {
-  static const std::set<std::string, std::less<>> kAllowed = {
-      "--seed", "--screen", "--autoplay", "--chaos", "--levels", "--seconds", "--frames", "--render-scale"};
+  static const std::set<std::string, std::less<>> kAllowed = {"--seed",   "--screen",  "--autoplay", "--chaos",
+                                                              "--levels", "--seconds", "--frames",   "--render-scale"};
   PageArguments result;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];

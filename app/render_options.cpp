@@ -31,15 +31,16 @@ namespace {
 
 int Percent(float share) { return static_cast<int>(std::lround(share * 100.0f)); }
 
-// One of the resolution's settings as a whole number on the panel.
-void AddSetting(rs::debug::DebugPanel& panel, rs::RenderScale& scale, std::string name, float rs::RenderScaleSettings::*field,
-                float unit, rs::debug::IntRange range) {
+// One of the resolution's limits as a whole number on the panel.
+void AddLimit(rs::debug::DebugPanel& panel, rs::RenderScale& scale, std::string name,
+              float rs::RenderScaleLimits::*field, float unit, rs::debug::IntRange range) {
   panel.AddProperty(
-      std::move(name), "Rendering", [&scale, field, unit] { return static_cast<int>(std::lround(scale.Settings().*field / unit)); },
+      std::move(name), "Rendering",
+      [&scale, field, unit] { return static_cast<int>(std::lround(scale.Limits().*field / unit)); },
       [&scale, field, unit](int value) {
-        rs::RenderScaleSettings settings = scale.Settings();
-        settings.*field = static_cast<float>(value) * unit;
-        scale.SetSettings(settings);
+        rs::RenderScaleLimits limits = scale.Limits();
+        limits.*field = static_cast<float>(value) * unit;
+        scale.SetLimits(limits);
       },
       nullptr, range);
 }
@@ -54,10 +55,10 @@ void AddRenderOptions(rs::debug::DebugPanel& panel, rs::RenderSystem& render) {
         scale.SetFixed(percent <= 0 ? std::nullopt : std::optional<float>(static_cast<float>(percent) / 100.0f));
       },
       nullptr, rs::debug::IntRange{0, 100});
-  AddSetting(panel, scale, "Frame time target ms (0 rate)", &rs::RenderScaleSettings::targetMs, 1.0f, {0, 100});
-  AddSetting(panel, scale, "Lowest pixels per point %", &rs::RenderScaleSettings::lowest, 0.01f, {25, 800});
-  AddSetting(panel, scale, "Highest pixels per point %", &rs::RenderScaleSettings::highest, 0.01f, {25, 800});
-  AddSetting(panel, scale, "HUD pixels per point %", &rs::RenderScaleSettings::hudPixelRatio, 0.01f, {0, 800});
+  AddLimit(panel, scale, "Frame time target ms (0 rate)", &rs::RenderScaleLimits::targetMs, 1.0f, {0, 100});
+  AddLimit(panel, scale, "Lowest pixels per point %", &rs::RenderScaleLimits::lowest, 0.01f, {25, 800});
+  AddLimit(panel, scale, "Highest pixels per point %", &rs::RenderScaleLimits::highest, 0.01f, {25, 800});
+  AddLimit(panel, scale, "HUD pixels per point %", &rs::RenderScaleLimits::hudPixelRatio, 0.01f, {0, 800});
 #ifdef __EMSCRIPTEN__
   panel.AddProperty(
       "Pixel ratio cap %", "Rendering", [] { return railshot_pixel_ratio_cap_percent(); },

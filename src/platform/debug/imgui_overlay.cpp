@@ -90,8 +90,8 @@ void ImGuiOverlay::Draw() {
   if (emscripten_webgl_get_drawing_buffer_size(emscripten_webgl_get_current_context(), &width, &height) ==
           EMSCRIPTEN_RESULT_SUCCESS &&
       io.DisplaySize.x > 0.0f && io.DisplaySize.y > 0.0f)
-    io.DisplayFramebufferScale = ImVec2(static_cast<float>(width) / io.DisplaySize.x,
-                                        static_cast<float>(height) / io.DisplaySize.y);
+    io.DisplayFramebufferScale =
+        ImVec2(static_cast<float>(width) / io.DisplaySize.x, static_cast<float>(height) / io.DisplaySize.y);
 #endif
   ImGui::NewFrame();
   _panel.Draw();

@@ -25,7 +25,7 @@ class GlBackend final : public RenderBackend {
   ~GlBackend() override;
 
   void BeginFrame(const Screen& screen) override;
-  void DrawCamera(const CameraPass& pass, const RenderSettings& settings) override;
+  void DrawCamera(const CameraPass& pass, const RenderEnvironment& environment) override;
   void EndScene() override;
   void SetResolution(const FrameResolution& resolution) override;
   void DrawUi(const UiDrawList& list) override;
@@ -56,10 +56,10 @@ class GlBackend final : public RenderBackend {
   // Pixels of the screen scaled by `share`, at least one.
   int Scaled(int pixels, float share) const;
   void Clear(const CameraPass& pass);
-  void DrawSky(const CameraPass& pass, const RenderSettings& settings);
-  void DrawMeshes(const CameraPass& pass, const RenderSettings& settings);
+  void DrawSky(const CameraPass& pass, const RenderEnvironment& environment);
+  void DrawMeshes(const CameraPass& pass, const RenderEnvironment& environment);
   void ApplyMaterial(const Material& material);
-  void DrawQuads(const CameraPass& pass, const RenderSettings& settings);
+  void DrawQuads(const CameraPass& pass, const RenderEnvironment& environment);
   void EnsureQuadIndices(size_t quads);
 
   gl::Program _toon, _sky, _quad, _ui;

@@ -15,7 +15,7 @@ namespace rs {
 using UiDrawList = ui::DrawList;
 
 struct CameraPass;
-struct RenderSettings;
+struct RenderEnvironment;
 
 struct RenderStats {
   uint32_t drawCalls = 0;
@@ -29,7 +29,7 @@ class RenderBackend {
   virtual ~RenderBackend() = default;
   // Starts a frame for this screen (the game's view, placed in its window); resets the stats.
   virtual void BeginFrame(const Screen& screen) = 0;
-  virtual void DrawCamera(const CameraPass& pass, const RenderSettings& settings) = 0;
+  virtual void DrawCamera(const CameraPass& pass, const RenderEnvironment& environment) = 0;
   // Every camera of the frame is drawn: a scene drawn below the frame's scale goes onto the frame.
   virtual void EndScene() {}
   // The shares of the screen's width and height this frame fills with pixels: the whole frame,
@@ -58,7 +58,7 @@ class RenderBackend {
 class NullBackend final : public RenderBackend {
  public:
   void BeginFrame(const Screen&) override { _stats = {}; }
-  void DrawCamera(const CameraPass& pass, const RenderSettings& settings) override;
+  void DrawCamera(const CameraPass& pass, const RenderEnvironment& environment) override;
   void DrawUi(const UiDrawList& list) override { _stats.drawCalls += static_cast<uint32_t>(list.commands.size()); }
   bool ReadScreen(Image&) override { return false; }
   bool IsHeadless() const override { return true; }

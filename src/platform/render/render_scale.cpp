@@ -22,20 +22,20 @@ void RenderScale::SetFixed(std::optional<float> share) {
   _fixed = share;
 }
 
-void RenderScale::SetSettings(const RenderScaleSettings& settings) {
-  _settings = settings;
-  _settings.targetMs = std::max(settings.targetMs, 0.0f);
-  _settings.hudPixelRatio = std::max(settings.hudPixelRatio, 0.0f);
-  const float a = std::clamp(settings.lowest, kLowestBound, kHighestBound);
-  const float b = std::clamp(settings.highest, kLowestBound, kHighestBound);
-  _settings.lowest = std::min(a, b);
-  _settings.highest = std::max(a, b);
-  _level = std::clamp(_level, _settings.lowest, _settings.highest);
+void RenderScale::SetLimits(const RenderScaleLimits& limits) {
+  _limits = limits;
+  _limits.targetMs = std::max(limits.targetMs, 0.0f);
+  _limits.hudPixelRatio = std::max(limits.hudPixelRatio, 0.0f);
+  const float a = std::clamp(limits.lowest, kLowestBound, kHighestBound);
+  const float b = std::clamp(limits.highest, kLowestBound, kHighestBound);
+  _limits.lowest = std::min(a, b);
+  _limits.highest = std::max(a, b);
+  _level = std::clamp(_level, _limits.lowest, _limits.highest);
 }
 
 float RenderScale::Top(float pixelRatio) const {
   const float screen = pixelRatio > 0.0f ? pixelRatio : 1.0f;
-  return std::max(std::min(_settings.highest, screen), _settings.lowest);
+  return std::max(std::min(_limits.highest, screen), _limits.lowest);
 }
 
 void RenderScale::Step(int steps, float top) {
@@ -43,7 +43,7 @@ void RenderScale::Step(int steps, float top) {
   const float at = std::log2(_level) * kStepsPerOctave;
   const float next = steps < 0 ? std::ceil(at - kOnGrid) + static_cast<float>(steps)
                                : std::floor(at + kOnGrid) + static_cast<float>(steps);
-  _level = std::clamp(std::exp2(next / kStepsPerOctave), _settings.lowest, top);
+  _level = std::clamp(std::exp2(next / kStepsPerOctave), _limits.lowest, top);
   _settle = kSettleSeconds;
   _fastSeconds = 0.0f;
 }
@@ -55,9 +55,9 @@ void RenderScale::Update(float seconds, int targetFrameRate, float pixelRatio) {
   // from there would change nothing.
   const float top = Top(pixelRatio);
   _level = std::min(_level, top);
-  const float target = _settings.targetMs > 0.0f ? _settings.targetMs / 1000.0f
-                       : targetFrameRate > 0     ? 1.0f / static_cast<float>(targetFrameRate)
-                                                 : 0.0f;
+  const float target = _limits.targetMs > 0.0f ? _limits.targetMs / 1000.0f
+                       : targetFrameRate > 0   ? 1.0f / static_cast<float>(targetFrameRate)
+                                               : 0.0f;
   if (seconds <= 0.0f || target <= 0.0f) return;
   const float periods = seconds / target;
   if (_settle > 0.0f) {
@@ -71,7 +71,7 @@ void RenderScale::Update(float seconds, int targetFrameRate, float pixelRatio) {
     // A step up that cost the target is undone and the next one waits twice as long.
     if (_justRaised) _holdUp = std::min(_holdUp * 2.0f, kLongestHold);
     _justRaised = false;
-    if (_level > _settings.lowest) Step(-1, top);
+    if (_level > _limits.lowest) Step(-1, top);
     return;
   }
   if (_average >= kFast) return;
@@ -89,7 +89,7 @@ FrameResolution RenderScale::ResolutionFor(float pixelRatio) const {
   const float scene = std::min(1.0f, _level / screen);
   // The HUD stops at its floor: a screen of 3 pixels a point may draw its HUD at a third of its
   // size and still show a plain screen's text.
-  const float hud = std::min(1.0f, _settings.hudPixelRatio / screen);
+  const float hud = std::min(1.0f, _limits.hudPixelRatio / screen);
   return {std::max(scene, hud), scene};
 }
 

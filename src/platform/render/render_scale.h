@@ -19,7 +19,7 @@
 namespace rs {
 
 // What the controller aims at and where it stops, in pixels per point.
-struct RenderScaleSettings {
+struct RenderScaleLimits {
   float targetMs = 0.0f;       // the frame time to hold; 0: one period of the clock's target rate
   float lowest = 0.5f;         // the scene is never coarser than this
   float highest = 3.0f;        // nor finer (nor finer than the screen)
@@ -36,11 +36,11 @@ struct FrameResolution {
 
 class RenderScale {
  public:
-  static constexpr float kStep = 1.18920712f;      // 2^(1/4): a step down draws 71 % of the pixels
-  static constexpr float kLowestBound = 0.25f;     // pixels per point no setting goes below
-  static constexpr float kHighestBound = 8.0f;     // nor above
+  static constexpr float kStep = 1.18920712f;       // 2^(1/4): a step down draws 71 % of the pixels
+  static constexpr float kLowestBound = 0.25f;      // pixels per point no setting goes below
+  static constexpr float kHighestBound = 8.0f;      // nor above
   static constexpr float kLowestFixedShare = 0.1f;  // of the screen, for a fixed scale
-  static constexpr size_t kHistory = 180;          // frames of frame time kept for the graph
+  static constexpr size_t kHistory = 180;           // frames of frame time kept for the graph
 
   // The automatic level, pixels per point.
   float PixelRatio() const { return _level; }
@@ -50,9 +50,9 @@ class RenderScale {
   // A fixed share (clamped to kLowestFixedShare..1), or automatic again with nullopt.
   void SetFixed(std::optional<float> share);
 
-  const RenderScaleSettings& Settings() const { return _settings; }
+  const RenderScaleLimits& Limits() const { return _limits; }
   // Bounds are clamped to kLowestBound..kHighestBound and put in order; the level moves inside.
-  void SetSettings(const RenderScaleSettings& settings);
+  void SetLimits(const RenderScaleLimits& limits);
 
   // One frame took `seconds` of real time, at a clock aiming at `targetFrameRate` frames a
   // second, on a screen of `pixelRatio` pixels per point.
@@ -71,9 +71,9 @@ class RenderScale {
   float Top(float pixelRatio) const;
   void Step(int steps, float top);
 
-  RenderScaleSettings _settings;
+  RenderScaleLimits _limits;
   std::optional<float> _fixed;
-  float _level = RenderScaleSettings{}.highest;
+  float _level = RenderScaleLimits{}.highest;
   float _average = 0.0f;      // of recent frame times, in target frame times
   float _fastSeconds = 0.0f;  // under the target since then
   float _settle = 0.0f;       // seconds before the average is trusted again after a step

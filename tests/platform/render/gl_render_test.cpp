@@ -195,8 +195,8 @@ TEST_F(GlRenderTest, AtEveryResolutionTheFrameShowsSceneAndUiWhereTheFullOneDoes
     list.indices.insert(list.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     list.commands.push_back({image, {}, clip, first, 6});
   };
-  quad(w / 2, h / 2, w, h, 0xffffffffu, &magenta, {});                       // bottom-right: an image
-  quad(0, 0, w, h / 8, 0xff00ffffu, nullptr, {0, 0, w / 2, h});              // top strip, left half shown
+  quad(w / 2, h / 2, w, h, 0xffffffffu, &magenta, {});                         // bottom-right: an image
+  quad(0, 0, w, h / 8, 0xff00ffffu, nullptr, {0, 0, w / 2, h});                // top strip, left half shown
   quad(0, h / 4, w, h / 4 + 40, 0xff00ffffu, nullptr, {0, h / 4 + 20, w, h});  // a band, lower half shown
   float drawnAt = 0.0f;
   render->SetUiSource([&](float pixelScale) {
@@ -206,20 +206,20 @@ TEST_F(GlRenderTest, AtEveryResolutionTheFrameShowsSceneAndUiWhereTheFullOneDoes
 
   struct Case {
     std::optional<float> fixed;
-    RenderScaleSettings settings;
+    RenderScaleLimits limits;
     FrameResolution drawn;
   };
   // The box moves between cases, so no picture left from an earlier one can pass.
   float x = -1.8f, last = 1.8f;
   for (const Case& c : {
-           Case{1.0f, {}, {1.0f, 1.0f}},
-           Case{0.5f, {}, {0.5f, 0.5f}},
+           Case{1.0f, {}, {1.0f, 1.0f}}, Case{0.5f, {}, {0.5f, 0.5f}},
            Case{std::nullopt, {.lowest = 0.5f, .highest = 0.5f, .hudPixelRatio = 1.0f}, {1.0f, 0.5f}},
-           Case{std::nullopt, {.lowest = 0.3f, .highest = 0.3f, .hudPixelRatio = 0.5f}, {0.5f, 0.3f}},  // a plain screen
+           Case{
+               std::nullopt, {.lowest = 0.3f, .highest = 0.3f, .hudPixelRatio = 0.5f}, {0.5f, 0.3f}},  // a plain screen
        }) {
     SCOPED_TRACE(::testing::Message() << "frame " << c.drawn.frame << ", scene " << c.drawn.scene);
     render->Scale().SetFixed(c.fixed);
-    render->Scale().SetSettings(c.settings);
+    render->Scale().SetLimits(c.limits);
     x += 0.9f;
     const glm::vec3 here{x, 1, 0}, there{last, 1, 0};
     last = x;
@@ -356,7 +356,7 @@ TEST_F(GlRenderTest, DistanceFadesIntoFogAndBlobShadowsDarkenTheFloor) {
   for (int i = 0; i < 6; ++i) world->Frame(kFrame);
 
   const Image shot = Capture("scene");
-  const glm::vec3 fog = render->Settings().fogColor;
+  const glm::vec3 fog = render->Environment().fogColor;
   const Rgba8 nearPixel = AtScreen(shot, camera->WorldToScreenPoint(nearBox + glm::vec3(0, 0.6f, 0)));
   const Rgba8 farPixel = AtScreen(shot, camera->WorldToScreenPoint(farBox + glm::vec3(0, 0.6f, 0)));
   EXPECT_LT(Distance(farPixel, fog), Distance(nearPixel, fog) / 2) << "the far crate is mostly fog";

@@ -22,7 +22,7 @@ TEST(RenderScale, SlowFramesStepDownToTheLowestBoundAndFullRateBringsTheScreenBa
   Frames(scale, 1.0f, 2.0f * kFrame, 2.0f);  // 30 fps
   EXPECT_LT(scale.PixelRatio(), 2.0f);
   Frames(scale, 20.0f, 2.0f * kFrame, 2.0f);
-  EXPECT_FLOAT_EQ(scale.PixelRatio(), scale.Settings().lowest);  // never below
+  EXPECT_FLOAT_EQ(scale.PixelRatio(), scale.Limits().lowest);  // never below
   Frames(scale, 90.0f, kFrame, 2.0f);
   EXPECT_FLOAT_EQ(scale.PixelRatio(), 2.0f);  // and never finer than the screen
   EXPECT_EQ(scale.ResolutionFor(2.0f), (rs::FrameResolution{1.0f, 1.0f}));
@@ -58,7 +58,7 @@ float PixelBoundFrame(const rs::FrameResolution& drawn, float full, float fixed)
 TEST(RenderScale, UnderAPixelBoundLoadItSettlesInFixedStepsWithoutSwinging) {
   constexpr float kRatio = 2.0f;
   rs::RenderScale scale;
-  scale.SetSettings({.hudPixelRatio = 0.0f});
+  scale.SetLimits({.hudPixelRatio = 0.0f});
   float last = kRatio;
   int changes = 0, framesAway = 0;
   constexpr int kFrames = 60 * 300;  // five minutes
@@ -89,7 +89,7 @@ TEST(RenderScale, FramesBetweenSlowAndFastHoldTheLevelWhereItIs) {
   Frames(scale, 3.0f, 2.0f * kFrame, 3.0f);
   const float held = scale.PixelRatio();
   ASSERT_LT(held, 3.0f);
-  ASSERT_GT(held, scale.Settings().lowest);
+  ASSERT_GT(held, scale.Limits().lowest);
   Frames(scale, 30.0f, 1.1f * kFrame, 3.0f);  // a little over the target: no reason to move either way
   EXPECT_FLOAT_EQ(scale.PixelRatio(), held);
 }
@@ -100,10 +100,10 @@ TEST(RenderScale, TheTargetIsTheFrameRatesPeriodUnlessSet) {
     float frameMs;
     bool lowers;
   };
-  for (const Case c : {Case{0.0f, 20.0f, true}, Case{25.0f, 20.0f, false}, Case{25.0f, 33.3f, true},
-                       Case{0.0f, 16.0f, false}}) {
+  for (const Case c :
+       {Case{0.0f, 20.0f, true}, Case{25.0f, 20.0f, false}, Case{25.0f, 33.3f, true}, Case{0.0f, 16.0f, false}}) {
     rs::RenderScale scale;
-    scale.SetSettings({.targetMs = c.targetMs});
+    scale.SetLimits({.targetMs = c.targetMs});
     Frames(scale, 3.0f, c.frameMs / 1000.0f);
     EXPECT_EQ(scale.PixelRatio() < 1.0f, c.lowers) << c.targetMs << " ms target, " << c.frameMs << " ms frames";
   }
@@ -111,9 +111,9 @@ TEST(RenderScale, TheTargetIsTheFrameRatesPeriodUnlessSet) {
 
 TEST(RenderScale, BoundsAreOrderedAndClampedAndHoldTheLevel) {
   rs::RenderScale scale;
-  scale.SetSettings({.lowest = 1.5f, .highest = 0.75f});
-  EXPECT_FLOAT_EQ(scale.Settings().lowest, 0.75f);
-  EXPECT_FLOAT_EQ(scale.Settings().highest, 1.5f);
+  scale.SetLimits({.lowest = 1.5f, .highest = 0.75f});
+  EXPECT_FLOAT_EQ(scale.Limits().lowest, 0.75f);
+  EXPECT_FLOAT_EQ(scale.Limits().highest, 1.5f);
   EXPECT_FLOAT_EQ(scale.PixelRatio(), 1.5f);  // brought inside at once
   Frames(scale, 20.0f, 3.0f * kFrame, 3.0f);
   EXPECT_FLOAT_EQ(scale.PixelRatio(), 0.75f);
@@ -121,11 +121,11 @@ TEST(RenderScale, BoundsAreOrderedAndClampedAndHoldTheLevel) {
   EXPECT_FLOAT_EQ(scale.PixelRatio(), 1.5f);
   EXPECT_EQ(scale.ResolutionFor(3.0f), (rs::FrameResolution{0.5f, 0.5f})) << "a dense screen stops at the highest";
 
-  scale.SetSettings({.targetMs = -5.0f, .lowest = 0.0f, .highest = 30.0f, .hudPixelRatio = -1.0f});
-  EXPECT_FLOAT_EQ(scale.Settings().targetMs, 0.0f);
-  EXPECT_FLOAT_EQ(scale.Settings().lowest, rs::RenderScale::kLowestBound);
-  EXPECT_FLOAT_EQ(scale.Settings().highest, rs::RenderScale::kHighestBound);
-  EXPECT_FLOAT_EQ(scale.Settings().hudPixelRatio, 0.0f);
+  scale.SetLimits({.targetMs = -5.0f, .lowest = 0.0f, .highest = 30.0f, .hudPixelRatio = -1.0f});
+  EXPECT_FLOAT_EQ(scale.Limits().targetMs, 0.0f);
+  EXPECT_FLOAT_EQ(scale.Limits().lowest, rs::RenderScale::kLowestBound);
+  EXPECT_FLOAT_EQ(scale.Limits().highest, rs::RenderScale::kHighestBound);
+  EXPECT_FLOAT_EQ(scale.Limits().hudPixelRatio, 0.0f);
 }
 
 // A level is pixels per point: on any screen it fills as many pixels, and the HUD keeps its own
@@ -138,17 +138,15 @@ TEST(RenderScale, ALevelDrawsAlikeOnEveryScreenAndTheHudKeepsItsFloor) {
     rs::FrameResolution drawn;
   };
   for (const Case c : {
-           Case{3.0f, 3.0f, 1.0f, {1.0f, 1.0f}},
-           Case{1.5f, 3.0f, 1.0f, {0.5f, 0.5f}},
-           Case{1.5f, 2.0f, 1.0f, {0.75f, 0.75f}},
-           Case{1.5f, 1.0f, 1.0f, {1.0f, 1.0f}},         // never finer than the screen
+           Case{3.0f, 3.0f, 1.0f, {1.0f, 1.0f}}, Case{1.5f, 3.0f, 1.0f, {0.5f, 0.5f}},
+           Case{1.5f, 2.0f, 1.0f, {0.75f, 0.75f}}, Case{1.5f, 1.0f, 1.0f, {1.0f, 1.0f}},  // never finer than the screen
            Case{0.75f, 3.0f, 1.0f, {1.0f / 3.0f, 0.25f}},  // the HUD stops at a pixel a point
            Case{0.75f, 1.0f, 1.0f, {1.0f, 0.75f}},         // a plain screen keeps its HUD whole
            Case{0.75f, 1.0f, 0.0f, {0.75f, 0.75f}},        // no floor
            Case{0.75f, 0.0f, 1.0f, {1.0f, 0.75f}},         // no ratio known: a plain screen
        }) {
     rs::RenderScale scale;
-    scale.SetSettings({.lowest = c.level, .highest = c.level, .hudPixelRatio = c.hudPixelRatio});
+    scale.SetLimits({.lowest = c.level, .highest = c.level, .hudPixelRatio = c.hudPixelRatio});
     const rs::FrameResolution drawn = scale.ResolutionFor(c.pixelRatio);
     EXPECT_FLOAT_EQ(drawn.frame, c.drawn.frame) << c.level << " at ratio " << c.pixelRatio;
     EXPECT_FLOAT_EQ(drawn.scene, c.drawn.scene) << c.level << " at ratio " << c.pixelRatio;
@@ -158,9 +156,9 @@ TEST(RenderScale, ALevelDrawsAlikeOnEveryScreenAndTheHudKeepsItsFloor) {
 TEST(RenderScale, ALevelCarriesOverWhenTheScreensRatioChanges) {
   rs::RenderScale scale;
   Frames(scale, 20.0f, 2.0f * kFrame, 3.0f);
-  ASSERT_FLOAT_EQ(scale.PixelRatio(), scale.Settings().lowest);
+  ASSERT_FLOAT_EQ(scale.PixelRatio(), scale.Limits().lowest);
   Frames(scale, 1.0f, kFrame, 1.0f);  // the same level: as few pixels on the plain screen
-  EXPECT_EQ(scale.ResolutionFor(1.0f), (rs::FrameResolution{1.0f, scale.Settings().lowest}));
+  EXPECT_EQ(scale.ResolutionFor(1.0f), (rs::FrameResolution{1.0f, scale.Limits().lowest}));
   Frames(scale, 90.0f, kFrame, 1.0f);
   EXPECT_FLOAT_EQ(scale.PixelRatio(), 1.0f);
   // Back on the dense one, at that plain screen's pixels.
