@@ -11,6 +11,9 @@ constexpr float kSlow = 1.15f;  // frames this much over the target are missed f
 constexpr float kFast = 1.05f;  // and under this, the target is held
 constexpr float kSettleSeconds = 0.5f;
 constexpr float kSmoothing = 0.1f;  // of each frame in the running average
+// A frame counts as at most this many target frames: one hitch (a scene loading) moves nothing,
+// frames running long one after another do.
+constexpr float kLongestFrame = 2.0f;
 constexpr float kLongestHold = 30.0f;
 constexpr float kStepsPerOctave = 4.0f;  // kStep is 2^(1/4)
 constexpr float kOnGrid = 1e-3f;         // in steps: a level this near a grid point is on it
@@ -66,7 +69,7 @@ void RenderScale::Update(float seconds, int targetFrameRate, float pixelRatio) {
     _average = 1.0f;
     return;
   }
-  _average += (periods - _average) * kSmoothing;
+  _average += (std::min(periods, kLongestFrame) - _average) * kSmoothing;
   if (_average > kSlow) {
     // A step up that cost the target is undone and the next one waits twice as long.
     if (_justRaised) _holdUp = std::min(_holdUp * 2.0f, kLongestHold);

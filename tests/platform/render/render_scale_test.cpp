@@ -94,6 +94,19 @@ TEST(RenderScale, FramesBetweenSlowAndFastHoldTheLevelWhereItIs) {
   EXPECT_FLOAT_EQ(scale.PixelRatio(), held);
 }
 
+TEST(RenderScale, OneLongFrameMovesNothingAndARunOfThemDoes) {
+  rs::RenderScale scale;
+  Frames(scale, 1.0f, kFrame, 2.0f);
+  for (int hitch = 0; hitch < 5; ++hitch) {  // a scene loading now and then
+    scale.Update(0.5f, kRate, 2.0f);
+    Frames(scale, 1.0f, kFrame, 2.0f);
+  }
+  EXPECT_FLOAT_EQ(scale.PixelRatio(), 2.0f);
+  scale.Update(0.1f, kRate, 2.0f);
+  scale.Update(0.1f, kRate, 2.0f);
+  EXPECT_LT(scale.PixelRatio(), 2.0f);
+}
+
 TEST(RenderScale, TheTargetIsTheFrameRatesPeriodUnlessSet) {
   struct Case {
     float targetMs;
