@@ -329,10 +329,11 @@ async function main() {
   await tap(page, phone.width / 2, phone.height * 0.6);
   await waitForConsole(new RegExp(`"event":"level_started","levelID":${busiestLevel}\\d{3}\\b`), 30, `level ${busiestLevel} started`);
   // The whole level is on screen from its start, the first group stepping out. Its frame time at
-  // the phone's pixel ratio against ratio 1, in turns, so the fight's course weighs on both alike:
-  // ratio 3 with the page's cap as shipped (2), ratio 1, ratio 3 uncapped (the dynamic resolution
-  // alone), ratio 1. A change of the pixel ratio alone fires no resize event, which the game
-  // sizes its canvas on (a phone changes it only with its size), so the test sends one.
+  // the phone's pixel ratio against ratio 1 just after, in pairs, so the fight's course weighs on
+  // both alike: ratio 3 with the page's cap as shipped (2) and ratio 1, then ratio 3 uncapped (the
+  // dynamic resolution alone) and ratio 1. A change of the pixel ratio alone fires no resize
+  // event, which the game sizes its canvas on (a phone changes it only with its size), so the
+  // test sends one.
   const resolution = () => (consoleLines.filter((line) => /The frame is drawn at/.test(line)).pop() || "full size")
     .replace(/^.*The frame is drawn at/, "frame at");
   const atRatio = async (ratio, cap) => {
@@ -349,7 +350,7 @@ async function main() {
     console.log(`phone test:   canvas ${canvas.join("x")}, ${resolution()}`);
     return { times, canvas };
   };
-  await sleep(1000);  // the level's first frames
+  await sleep(500);  // the level's first frames
   const capped = await phase(" (cap 2)", phone.ratio, 2);
   await screenshot(page, "busiest.png");
   // The canvas holds at most twice the CSS pixels (the cap) and, with the HUD's floor of a pixel
@@ -359,11 +360,11 @@ async function main() {
   const plain = (await phase("", 1, 2)).times;
   const uncapped = await phase(" (uncapped)", phone.ratio, phone.ratio);
   await screenshot(page, "busiest-uncapped.png");
-  plain.push(...(await phase("", 1, 2)).times);
+  const plainAfter = (await phase("", 1, 2)).times;
   await atRatio(phone.ratio, 2);
-  const cappedRatio = median(capped.times) / median(plain), uncappedRatio = median(uncapped.times) / median(plain);
-  console.log(`phone test: frame time at pixel ratio ${phone.ratio} over ratio 1 (median ${median(plain).toFixed(1)} ms): ` +
-              `${cappedRatio.toFixed(2)} with the cap, ${uncappedRatio.toFixed(2)} uncapped`);
+  const cappedRatio = median(capped.times) / median(plain), uncappedRatio = median(uncapped.times) / median(plainAfter);
+  console.log(`phone test: frame time at pixel ratio ${phone.ratio} over ratio 1: ${cappedRatio.toFixed(2)} with the cap, ` +
+              `${uncappedRatio.toFixed(2)} uncapped`);
   if (cappedRatio > limits.denseFrameRatio)
     fail(`at pixel ratio ${phone.ratio} a frame takes ${cappedRatio.toFixed(2)} times as long as at ratio 1, over ${limits.denseFrameRatio}`);
 
