@@ -89,19 +89,29 @@ bool Joint::Build() {
   }
   _bodyA = &a;
   _bodyB = &b;
-  a.System().BtWorld().addConstraint(_constraint.get(), true);
   FollowKinds();
   return true;
 }
 
 void Joint::FollowKinds() {
-  // Between two kinematic bodies a joint has nothing to hold, and the solver's rows cost the same.
-  if (_constraint) _constraint->setEnabled(_bodyA->IsDynamic() || _bodyB->IsDynamic());
+  // Between two kinematic bodies a joint has nothing to hold. It leaves Bullet's world rather
+  // than staying in it switched off: the solver sorts and walks every constraint of the world
+  // for each island, so a resting crowd's switched-off joints cost the awake ones' islands.
+  if (!_constraint) return;
+  const bool wanted = _bodyA->IsDynamic() || _bodyB->IsDynamic();
+  if (wanted == _inBulletWorld) return;
+  btDiscreteDynamicsWorld& world = _bodyA->System().BtWorld();
+  if (wanted)
+    world.addConstraint(_constraint.get(), /*disableCollisionsBetweenLinkedBodies=*/true);
+  else
+    world.removeConstraint(_constraint.get());
+  _inBulletWorld = wanted;
 }
 
 void Joint::Drop() {
   if (!_constraint) return;
-  _bodyA->System().BtWorld().removeConstraint(_constraint.get());
+  if (_inBulletWorld) _bodyA->System().BtWorld().removeConstraint(_constraint.get());
+  _inBulletWorld = false;
   _constraint.reset();
   _bodyA = _bodyB = nullptr;
 }

@@ -50,7 +50,7 @@ class Joint : public Component {
   // Makes the constraint when both bodies are registered; true when it is in place.
   bool Build();
   void Drop();
-  // On while at least one of its bodies is dynamic.
+  // In Bullet's world while at least one of its bodies is dynamic.
   void FollowKinds();
   bool Uses(const PhysicsBody& body) const;
 
@@ -63,6 +63,7 @@ class Joint : public Component {
   bool _configured = false;
   bool _registered = false;
   std::unique_ptr<btTypedConstraint> _constraint;
+  bool _inBulletWorld = false;
   PhysicsBody* _bodyA = nullptr;
   PhysicsBody* _bodyB = nullptr;
 };
