@@ -87,6 +87,7 @@ bool Joint::Build() {
     cone->setLimit(_limits.swing2, _limits.swing1, _limits.twist, 0.9f, 0.3f, 1.0f);
     _constraint = std::move(cone);
   }
+  _anchorOnly = std::make_unique<btPoint2PointConstraint>(a.Bt(), b.Bt(), frameA.getOrigin(), frameB.getOrigin());
   _bodyA = &a;
   _bodyB = &b;
   FollowKinds();
@@ -98,21 +99,27 @@ void Joint::FollowKinds() {
   // than staying in it switched off: the solver sorts and walks every constraint of the world
   // for each island, so a resting crowd's switched-off joints cost the awake ones' islands.
   if (!_constraint) return;
-  const bool wanted = _bodyA->IsDynamic() || _bodyB->IsDynamic();
+  btTypedConstraint* wanted = nullptr;
+  if (_bodyA->IsDynamic() || _bodyB->IsDynamic()) wanted = _limited ? _constraint.get() : _anchorOnly.get();
   if (wanted == _inBulletWorld) return;
   btDiscreteDynamicsWorld& world = _bodyA->System().BtWorld();
-  if (wanted)
-    world.addConstraint(_constraint.get(), /*disableCollisionsBetweenLinkedBodies=*/true);
-  else
-    world.removeConstraint(_constraint.get());
+  if (_inBulletWorld) world.removeConstraint(_inBulletWorld);
+  if (wanted) world.addConstraint(wanted, /*disableCollisionsBetweenLinkedBodies=*/true);
   _inBulletWorld = wanted;
+}
+
+void Joint::SetLimited(bool limited) {
+  if (limited == _limited) return;
+  _limited = limited;
+  FollowKinds();
 }
 
 void Joint::Drop() {
   if (!_constraint) return;
-  if (_inBulletWorld) _bodyA->System().BtWorld().removeConstraint(_constraint.get());
-  _inBulletWorld = false;
+  if (_inBulletWorld) _bodyA->System().BtWorld().removeConstraint(_inBulletWorld);
+  _inBulletWorld = nullptr;
   _constraint.reset();
+  _anchorOnly.reset();
   _bodyA = _bodyB = nullptr;
 }
 
