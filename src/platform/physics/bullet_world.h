@@ -23,10 +23,6 @@ struct BulletWorld {
     // limp ragdoll's chains are at most four bodies long, so 4 passes hold them as firmly to
     // the eye (the ragdoll tests hold the same limits).
     world.getSolverInfo().m_numIterations = kSolverIterations;
-    // A moving body's bounds in the broadphase reach ahead by half its size, so a walking
-    // crowd's limbs leave them (and are inserted again, and their pairs looked for) every few
-    // steps instead of nearly every step.
-    broadphase.setVelocityPrediction(1.0f);
   }
   static constexpr int kSolverIterations = 4;
   btCollisionDispatcher dispatcher;

@@ -11,6 +11,8 @@
 namespace rs::physics {
 namespace {
 
+constexpr int kAnchorIterations = 2;
+
 // A frame whose first axis is `axis` and second `swingAxis` (made perpendicular).
 glm::quat AxisFrame(const glm::vec3& axis, const glm::vec3& swingAxis) {
   const glm::vec3 x = glm::normalize(axis);
@@ -88,6 +90,9 @@ bool Joint::Build() {
     _constraint = std::move(cone);
   }
   _anchorOnly = std::make_unique<btPoint2PointConstraint>(a.Bt(), b.Bt(), frameA.getOrigin(), frameB.getOrigin());
+  // It serves while something else holds both bodies (a pinned puppet's drives), so the anchor
+  // has little to correct: two of the solver's passes keep it within a few millimetres.
+  _anchorOnly->setOverrideNumSolverIterations(kAnchorIterations);
   _bodyA = &a;
   _bodyB = &b;
   FollowKinds();
