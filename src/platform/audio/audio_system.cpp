@@ -11,10 +11,10 @@ namespace rs::audio {
 AudioSystem::AudioSystem(std::unique_ptr<AudioOutput> output)
     : _output(std::move(output)), _sampleRate(_output ? _output->SampleRate() : kSampleRate), _mixer(_sampleRate) {}
 
-void AudioSystem::Define(const std::string& name, std::vector<float> samples, SoundSettings settings) {
+void AudioSystem::Define(const std::string& name, std::vector<float> samples, SoundOptions options) {
   auto it = _effects.find(name);
   const int id = it != _effects.end() ? it->second.id : static_cast<int>(_effects.size());
-  _effects[name] = {std::make_shared<const std::vector<float>>(std::move(samples)), settings, id};
+  _effects[name] = {std::make_shared<const std::vector<float>>(std::move(samples)), options, id};
 }
 
 bool AudioSystem::IsDefined(std::string_view name) const { return _effects.find(name) != _effects.end(); }
@@ -33,7 +33,7 @@ void AudioSystem::Play(std::string_view name, glm::vec2 screenPosition) {
   }
   if (!_output || _paused) return;
   const float pan = _screenWidth > 0.0f ? std::clamp(screenPosition.x / _screenWidth * 2.0f - 1.0f, -1.0f, 1.0f) : 0.0f;
-  const SoundSettings& s = effect->second.settings;
+  const SoundOptions& s = effect->second.options;
   // Panned only part of the way: a shot at the screen's edge still reaches both ears.
   _mixer.Start({effect->second.id, effect->second.samples, s.volume, pan * 0.7f, s.followsSlowMotion, s.maxVoices});
 }

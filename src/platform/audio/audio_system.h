@@ -25,7 +25,7 @@
 
 namespace rs::audio {
 
-struct SoundSettings {
+struct SoundOptions {
   float volume = 1.0f;
   bool followsSlowMotion = true;
   int maxVoices = 4;  // of this effect at once; the oldest gives way
@@ -41,7 +41,7 @@ class AudioSystem : public rs::WorldSystem {
   explicit AudioSystem(std::unique_ptr<AudioOutput> output = nullptr);
 
   // Defines (or redefines) an effect; mono samples at SampleRate().
-  void Define(const std::string& name, std::vector<float> samples, SoundSettings settings = {});
+  void Define(const std::string& name, std::vector<float> samples, SoundOptions options = {});
   bool IsDefined(std::string_view name) const;
   int SampleRate() const { return _sampleRate; }
 
@@ -75,7 +75,7 @@ class AudioSystem : public rs::WorldSystem {
  private:
   struct Effect {
     Samples samples;
-    SoundSettings settings;
+    SoundOptions options;
     int id = 0;
   };
 

@@ -96,12 +96,12 @@ rs::audio::SoundRecipe Raised(rs::audio::SoundRecipe recipe, float ratio) {
   return recipe;
 }
 
-bool ReadSound(ContentObject& sound, rs::audio::SoundRecipe& recipe, rs::audio::SoundSettings& settings) {
-  bool ok = ReadIn(sound, "volume", settings.volume, 0.0f, 1.0f);
-  ok &= sound.Read("followsSlowMotion", settings.followsSlowMotion);
-  float voices = static_cast<float>(settings.maxVoices);
+bool ReadSound(ContentObject& sound, rs::audio::SoundRecipe& recipe, rs::audio::SoundOptions& options) {
+  bool ok = ReadIn(sound, "volume", options.volume, 0.0f, 1.0f);
+  ok &= sound.Read("followsSlowMotion", options.followsSlowMotion);
+  float voices = static_cast<float>(options.maxVoices);
   ok &= ReadIn(sound, "maxVoices", voices, 1.0f, static_cast<float>(rs::audio::Mixer::kMaxVoices));
-  settings.maxVoices = static_cast<int>(voices);
+  options.maxVoices = static_cast<int>(voices);
   const size_t before = sound.Reader().Errors().size();
   sound.ForEachObject("layers", Need::Required, [&](ContentObject& layer, size_t) {
     rs::audio::ToneLayer tone;
@@ -231,15 +231,15 @@ int LoadSounds(const std::filesystem::path& file, rs::audio::AudioSystem& audio)
     ContentObject sound(content.Reader(), json, sounds.PathOf(name));
     if (!sound.IsObject()) return;
     rs::audio::SoundRecipe recipe;
-    rs::audio::SoundSettings settings;
+    rs::audio::SoundOptions options;
     PitchLadder ladder;
-    if (!ReadSound(sound, recipe, settings) || !ReadLadder(sound, ladder)) return;
-    audio.Define(name, rs::audio::Synthesize(recipe, audio.SampleRate()), settings);
+    if (!ReadSound(sound, recipe, options) || !ReadLadder(sound, ladder)) return;
+    audio.Define(name, rs::audio::Synthesize(recipe, audio.SampleRate()), options);
     ++made;
     float ratio = 1.0f;
     for (int k = 1; k <= static_cast<int>(ladder.steps); ++k) {
       ratio *= ladder.step;
-      audio.Define(PitchStepName(name, k), rs::audio::Synthesize(Raised(recipe, ratio), audio.SampleRate()), settings);
+      audio.Define(PitchStepName(name, k), rs::audio::Synthesize(Raised(recipe, ratio), audio.SampleRate()), options);
     }
   });
   return made;
