@@ -176,11 +176,6 @@ void PhysicsSystem::DropJointsOf(const PhysicsBody& body) {
     if (j->Uses(body)) j->Drop();
 }
 
-void PhysicsSystem::FollowKindOf(const PhysicsBody& body) {
-  for (Joint* j : _joints)
-    if (j->Uses(body)) j->FollowKinds();
-}
-
 void PhysicsSystem::PhysicsStep(World&, float step) {
   if (step <= 0.0f) return;
   for (auto& b : _bodies) b->BeforeStep();
