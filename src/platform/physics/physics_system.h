@@ -72,8 +72,6 @@ class PhysicsSystem final : public WorldSystem {
   void Attach(Joint& joint);
   void Detach(Joint& joint);
   void DropJointsOf(const PhysicsBody& body);
-  // Turns the joints of a body that became kinematic or dynamic off or on.
-  void FollowKindOf(const PhysicsBody& body);
   btDiscreteDynamicsWorld& BtWorld();
 
  private:
