@@ -124,13 +124,13 @@ void ForEachRow(const Table& table, Visit&& visit) {
   std::apply([&](const auto&... rows) { (visit(rows), ...); }, table);
 }
 
-// Reads every row's key of `object` over `tuning`: an absent value keeps what `tuning` holds, a
-// faulty one too (reported with its path).
+// Reads every row's key of `object` over `tuning`: an absent value keeps what `tuning` holds
+// (an error as well when every key is `need`ed), a faulty one too (reported with its path).
 template <typename Table, typename Tuning>
-void ReadTuning(ContentObject& object, const Table& table, Tuning& tuning) {
+void ReadTuning(ContentObject& object, const Table& table, Tuning& tuning, Need need = Need::Optional) {
   ForEachRow(table, [&](const auto& row) {
     using Format = typename std::decay_t<decltype(row)>::Format;
-    object.Read<Format>(row.key, tuning.*row.tuning, Need::Optional, row.limit);
+    object.Read<Format>(row.key, tuning.*row.tuning, need, row.limit);
   });
 }
 template <typename Table, typename Tuning>
