@@ -100,24 +100,6 @@ constexpr tuning_table::Spec<Format, true, false> Placed(Format) {
     return std::tuple{LIST(GAME_TUNING_ROW)}; \
   }()
 
-// Rows of the tables not yet declared by a list macro.
-template <typename Format = void, typename Tuning, typename T>
-constexpr auto TuningValue(std::string_view key, T Tuning::*tuning, Range range) {
-  return tuning_table::Spec<Format, false, true>{range}.Of(key, tuning);
-}
-template <typename Format = void, typename Tuning, typename T>
-constexpr auto TuningValue(std::string_view key, T Tuning::*tuning) {
-  return tuning_table::Spec<Format, false, false>{}.Of(key, tuning);
-}
-template <typename Format = void, typename Tuning, typename T, typename Component>
-constexpr auto ComponentValue(std::string_view key, T Tuning::*tuning, Component component, Range range) {
-  return tuning_table::Spec<Format, false, true>{range}.On(component).Of(key, tuning);
-}
-template <typename Format = void, typename Tuning, typename T, typename Component>
-constexpr auto ComponentValue(std::string_view key, T Tuning::*tuning, Component component) {
-  return tuning_table::Spec<Format, false, false>{}.On(component).Of(key, tuning);
-}
-
 // Calls visit(row) for every row of `table` (a std::tuple of TuningRows), in order.
 template <typename Table, typename Visit>
 void ForEachRow(const Table& table, Visit&& visit) {

@@ -1,7 +1,5 @@
 #include "game/hud/screen/hud_tuning.h"
 
-#include <tuple>
-
 #include "game/content/reading/content_path.h"
 #include "game/content/reading/content_reader.h"
 #include "game/content/reading/shipped_content.h"

@@ -1,7 +1,5 @@
 #include "game/world/currency/coin_flight_tuning.h"
 
-#include <tuple>
-
 #include "game/content/reading/content_reader.h"
 #include "game/content/reading/shipped_content.h"
 #include "game/content/tables/tuning_table.h"

@@ -1,9 +1,7 @@
 #pragma once
-// The prop templates' tuning records (docs/content-format.md): each prop's values as
-// props.json writes them, which of them a level placement may set, and where each lands on the
-// prop. (A door's openOn and closeOn belong to placements only: they name the level's stages.)
-#include <tuple>
-
+// The prop templates' tuning tables (docs/content-format.md), made from the lists in
+// prop_tuning.h; apart from the records because a row that also goes onto the prop names its
+// member. (A door's openOn and closeOn belong to placements only: they name the level's stages.)
 #include "game/content/reading/ease_names.h"
 #include "game/content/tables/tuning_table.h"
 #include "game/world/props/destructible_box.h"

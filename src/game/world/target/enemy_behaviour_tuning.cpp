@@ -1,7 +1,5 @@
 #include "game/world/target/enemy_behaviour_tuning.h"
 
-#include <tuple>
-
 #include "game/content/reading/content_reader.h"
 #include "game/content/reading/shipped_content.h"
 #include "game/content/tables/tuning_table.h"

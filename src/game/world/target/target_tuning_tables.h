@@ -1,10 +1,8 @@
 #pragma once
-// The target templates' tuning records (docs/content-format.md): an enemy kind's and a money
-// box's values as targets.json writes them, which of them a level placement may set, and where
-// each lands on the Enemy or the box. (An enemy's priorityMovementPoint belongs to placements
-// only: it becomes an object of its own.)
-#include <tuple>
-
+// The target templates' tuning tables (docs/content-format.md), made from the lists in
+// target_tuning.h; apart from the records because a row that also goes onto the target names
+// its member. (An enemy's priorityMovementPoint belongs to placements only: it becomes an
+// object of its own.)
 #include "game/content/tables/tuning_table.h"
 #include "game/world/target/enemy.h"
 #include "game/world/target/money_box.h"

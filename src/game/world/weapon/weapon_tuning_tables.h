@@ -2,8 +2,6 @@
 // The weapon templates' tuning tables (docs/content-format.md): a weapon's values as
 // weapons.json writes them. The weapon keeps its records whole; the camera shake's values go
 // onto the runtime's shake source.
-#include <tuple>
-
 #include "game/content/config/weapon_stat_ranges.h"
 #include "game/content/reading/enum_names.h"
 #include "game/content/tables/tuning_table.h"
