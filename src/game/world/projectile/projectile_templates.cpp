@@ -196,7 +196,10 @@ std::vector<std::string> ProjectileTemplateNames() {
 }
 
 void RegisterProjectileTemplates(rs::TemplateRegistry& templates) {
-  const ProjectileTuning tuning = ProjectileTuning::Load(ContentPath("templates/projectiles.json"));
+  RegisterProjectileTemplates(templates, ProjectileTuning::Load(ContentPath(ProjectileTuning::kFile)));
+}
+
+void RegisterProjectileTemplates(rs::TemplateRegistry& templates, const ProjectileTuning& tuning) {
   templates.Register(ProjectileTemplateName(ProjectileKey::GUN), BulletFactory(ProjectileKey::GUN, tuning.gun));
   templates.Register(ProjectileTemplateName(ProjectileKey::SHOTGUN),
                      BulletFactory(ProjectileKey::SHOTGUN, tuning.shotgun));

@@ -1,8 +1,8 @@
-// Walks every row of the targets' and the props' tuning tables: each row in turn takes a value
-// of its own, on the template's tuning and on a level's placement, and reaches the spawned
-// component's copy of the record (and the component's member the row names), while every other
-// row keeps the template's value. A row wired to the wrong member, a template that does not give
-// its component the record, or a placement that skips a row fails.
+// Walks every row of the targets', the props' and the projectiles' tuning tables: each row in
+// turn takes a value of its own, on the template's tuning and on a level's placement, and
+// reaches the spawned component's copy of the record (and the component's member the row
+// names), while every other row keeps the template's value. A row wired to the wrong member, a template that does not
+// give its component the record, or a placement that skips a row fails.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,8 @@
 
 #include "game/composition/runtime_systems.h"
 #include "game/flow/levels/prop_placement.h"
+#include "game/world/projectile/projectile_templates.h"
+#include "game/world/projectile/rocket_projectile.h"
 #include "game/world/props/prop_templates.h"
 #include "game/world/props/prop_tuning_tables.h"
 #include "game/world/target/target_templates.h"
@@ -116,9 +118,13 @@ void RegisterProps(rs::TemplateRegistry& templates, const PropTuning& tuning) {
   RegisterPropTemplates(templates, tuning);
 }
 void PlaceProp(rs::SceneObject& prop, const PlacementValues& values) { ApplyPropPlacement(prop, values, {}); }
+void RegisterProjectiles(rs::TemplateRegistry& templates, const ProjectileTuning& tuning) {
+  RegisterProjectileTemplates(templates, tuning);
+}
+void PlaceNothing(rs::SceneObject&, const PlacementValues&) {}
 
 // The killer collider's one row lands on its box collider, not on a record: PropSizes checks it.
-TEST(TuningRows, EveryRowOfTheTargetAndPropTablesReachesTheSpawnedComponentAlone) {
+TEST(TuningRows, EveryRowOfTheTargetPropAndProjectileTablesReachesTheSpawnedComponentAlone) {
   const Family<TargetTuning> targets{ShippedTargetTuning(), RegisterTargets, ApplyPlacementValues};
   WalkTable(targets, "Enemy", &TargetTuning::enemy, kEnemyTuningTable, &Enemy::tuning);
   WalkTable(targets, "EnemyHelmet", &TargetTuning::enemyHelmet, kEnemyTuningTable, &Enemy::tuning);
@@ -131,6 +137,15 @@ TEST(TuningRows, EveryRowOfTheTargetAndPropTablesReachesTheSpawnedComponentAlone
   WalkTable(props, "DestructibleBox", &PropTuning::box, kBoxTuningTable, &DestructibleBox::tuning);
   WalkTable(props, "LogPile", &PropTuning::logPile, kLogPileTuningTable, &WoodLogs::tuning);
   WalkTable(props, "Door", &PropTuning::door, kDoorTuningTable, &Door::tuning);
+
+  // No level places a projectile; the tables are made from the same lists as the reader's.
+  const Family<ProjectileTuning> projectiles{ProjectileTuning::Shipped(), RegisterProjectiles, PlaceNothing};
+  constexpr auto kBullet = GAME_TUNING_TABLE(BulletTuning, GAME_BULLET_TUNING);
+  constexpr auto kRocket = GAME_TUNING_TABLE(RocketTuning, GAME_ROCKET_TUNING);
+  WalkTable(projectiles, "Projectile_GUN", &ProjectileTuning::gun, kBullet, &Projectile::tuning);
+  WalkTable(projectiles, "Projectile_SHOTGUN", &ProjectileTuning::shotgun, kBullet, &Projectile::tuning);
+  WalkTable(projectiles, "Projectile_RIFLE", &ProjectileTuning::rifle, kBullet, &Projectile::tuning);
+  WalkTable(projectiles, "Projectile_ROCKET", &ProjectileTuning::rocket, kRocket, &RocketProjectile::rocketTuning);
 }
 
 }  // namespace
