@@ -38,6 +38,7 @@ To ConvertedTuning(const From& value) {
 // puts them over its own through its tuning table.
 class PlacedTuning {
  public:
+  // Every type a Placed row is read as (a row of another type does not build until it is here).
   using Value = std::variant<bool, int32_t, float, glm::vec3, rs::tween::Ease>;
 
   void Set(std::string_view key, Value value) {
