@@ -1,19 +1,17 @@
 #pragma once
-// A tuning record described once, as a table of rows: for each value, its member on the record
-// (type and default), the key the content files use, how it is written and the range it must lie
-// in, and whether a level placement may set it per instance. A record's rows are one list macro
-// beside the record, a line a value:
+// A tuning record described once, as a list of rows, one a value: its member's type, its name
+// (which is also the key the content files use), its default, and Tuned() or Placed() (a level
+// placement may also set it per instance) with its format or the range it must lie in, plus
+// .On(&Component::member) where it also goes onto a member of the component. From the list come
+// both the record's members and its table:
 //
 //   #define GAME_DOOR_TUNING(ROW) ROW(float, animDuration, 0.0f, Placed(Above(0).AtMost(60))) ...
-//   (a line a value: its type, name = key, default, and Tuned() or Placed() with its format or
-//   range; .On(&Component::member) where it also goes onto a member of the component)
 //   struct DoorTuning { GAME_DOOR_TUNING(GAME_TUNING_MEMBER) };
 //   inline constexpr auto kDoorTuningTable = GAME_TUNING_TABLE(DoorTuning, GAME_DOOR_TUNING);
 //
-// The record's members and its table both come from the list, the key is the member's name, and
-// the tuning readers, the level's placement reader and the templates all go through the table;
-// the component a template builds keeps a copy of the record and reads its values there. So a new
-// tuned value is its row and its JSON key.
+// The tuning readers, the level's placement reader and the templates all go through the table,
+// and the component a template builds keeps a copy of the record and reads its values there, so
+// a new tuned value is its row and its JSON key (docs/architecture.md).
 #include <cstddef>
 #include <optional>
 #include <string_view>
