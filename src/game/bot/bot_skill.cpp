@@ -20,6 +20,7 @@ void ReadSkill(ContentObject& row, BotSkill& skill) {
   BotHandicaps& h = skill.handicaps;
   ReadTuning(row, kBotHandicapsTuningTable, h, Need::Required);
   if (h.headMissChance > 1.0f) row.Reader().Error(row.PathOf("headMissChance"), "must be from 0 to 1");
+  if (h.missChance > 1.0f) row.Reader().Error(row.PathOf("missChance"), "must be from 0 to 1");
 }
 
 }  // namespace

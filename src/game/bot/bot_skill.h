@@ -19,6 +19,10 @@ namespace game {
      or on nothing). */                                                                          \
   ROW(float, headMissChance, 0.0f, Tuned(AtLeast(0)))                                            \
   ROW(float, headMissPixels, 0.0f, Tuned(AtLeast(0)))                                            \
+  /* Chance that any other shot lands `missPixels` beside the point aimed at (on another part of \
+     the body, or on nothing): the aim scatter alone never misses. */                            \
+  ROW(float, missChance, 0.0f, Tuned(AtLeast(0)))                                                \
+  ROW(float, missPixels, 0.0f, Tuned(AtLeast(0)))                                                \
   /* Real seconds after a reload ends before the player notices and shoots again. */             \
   ROW(float, reloadLateSeconds, 0.0f, Tuned(AtLeast(0)))                                         \
   /* Whether it opens the upgrade screen when the mode switch button pulses, or only when a      \
