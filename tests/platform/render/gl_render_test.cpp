@@ -13,8 +13,10 @@
 #include "platform/core/world.h"
 #include "platform/files/temp_folder.h"
 #include "platform/gl/gl.h"
+#include "platform/log/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_backend.h"
+#include "platform/render/gl_program.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_system.h"
@@ -82,6 +84,30 @@ class GlRenderTest : public ::testing::Test {
   RenderSystem* render = nullptr;
   Camera* camera = nullptr;
 };
+
+// A program the driver refuses is not built, and the log names it and carries the driver's own
+// words, whether the compiler or the linker refused it.
+TEST_F(GlRenderTest, AProgramThatDoesNotCompileOrLinkIsRefusedInTheDriversWords) {
+  const char* vertex = "layout(location = 0) in vec3 aPosition;\nvoid main() { gl_Position = vec4(aPosition, 1.0); }\n";
+  const char* fragment = "out vec4 c;\nvoid main() { c = vec4(1.0); }\n";
+  const auto saysWhy = [](const log::Capture& log, const std::string& opening) {
+    for (const std::string& line : log.Errors())
+      if (line.starts_with(opening) && line.size() > opening.size() + 5) return true;
+    return false;
+  };
+  log::Capture log(log::Level::Error);
+  gl::Program good;
+  EXPECT_TRUE(good.Build("Good", vertex, fragment));
+  EXPECT_TRUE(log.Errors().empty());
+
+  gl::Program uncompiled;
+  EXPECT_FALSE(uncompiled.Build("Uncompiled", vertex, "out vec4 c;\nvoid main() { c = nothing; }\n"));
+  EXPECT_TRUE(saysWhy(log, "The fragment shader of 'Uncompiled' does not compile: "));
+
+  gl::Program unlinked;  // its vertex shader compiles but has no main to link
+  EXPECT_FALSE(unlinked.Build("Unlinked", "float Half(float x) { return x * 0.5; }\n", fragment));
+  EXPECT_TRUE(saysWhy(log, "The shader program 'Unlinked' does not link: "));
+}
 
 TEST_F(GlRenderTest, ALitBoxShowsWhereTheCameraMathPutsIt) {
   AddBox({0, 1, 0}, {0.9f, 0.1f, 0.1f, 1});
