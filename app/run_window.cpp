@@ -154,6 +154,9 @@ void RunWindow(const Options& options, const Compose& compose, const ShouldStop&
     return;
   }
 
+  // A browser's page stretches the canvas itself: a reduced frame is drawn into a smaller one.
+  renderer->SetFramebufferSizer([window](int width, int height) { return window->SizeFramebuffer(width, height); });
+
   std::weak_ptr<rs::input::SdlInputSource> sdlInput;
   std::shared_ptr<rs::input::InputSource> input = MakeInput(options, sdlInput);
   session->world = std::make_unique<rs::World>();
@@ -169,6 +172,8 @@ void RunWindow(const Options& options, const Compose& compose, const ShouldStop&
   }
 
   AddOverlayAndEvents(*session, sdlInput);
+  if (options.renderScalePercent)
+    world.System<rs::RenderSystem>().Scale().SetFixed(static_cast<float>(*options.renderScalePercent) / 100.0f);
 
   if (compose) compose(world);
 
