@@ -11,6 +11,8 @@
 namespace rs::physics {
 namespace {
 
+constexpr int kAnchorIterations = 2;
+
 // A frame whose first axis is `axis` and second `swingAxis` (made perpendicular).
 glm::quat AxisFrame(const glm::vec3& axis, const glm::vec3& swingAxis) {
   const glm::vec3 x = glm::normalize(axis);
@@ -87,22 +89,42 @@ bool Joint::Build() {
     cone->setLimit(_limits.swing2, _limits.swing1, _limits.twist, 0.9f, 0.3f, 1.0f);
     _constraint = std::move(cone);
   }
+  _anchorOnly = std::make_unique<btPoint2PointConstraint>(a.Bt(), b.Bt(), frameA.getOrigin(), frameB.getOrigin());
+  // It serves while something else holds both bodies (a pinned puppet's drives), so the anchor
+  // has little to correct: two of the solver's passes keep it within a few millimetres.
+  _anchorOnly->setOverrideNumSolverIterations(kAnchorIterations);
   _bodyA = &a;
   _bodyB = &b;
-  a.System().BtWorld().addConstraint(_constraint.get(), true);
   FollowKinds();
   return true;
 }
 
 void Joint::FollowKinds() {
-  // Between two kinematic bodies a joint has nothing to hold, and the solver's rows cost the same.
-  if (_constraint) _constraint->setEnabled(_bodyA->IsDynamic() || _bodyB->IsDynamic());
+  // Between two kinematic bodies a joint has nothing to hold. It leaves Bullet's world rather
+  // than staying in it switched off: the solver sorts and walks every constraint of the world
+  // for each island, so a resting crowd's switched-off joints cost the awake ones' islands.
+  if (!_constraint) return;
+  btTypedConstraint* wanted = nullptr;
+  if (_bodyA->IsDynamic() || _bodyB->IsDynamic()) wanted = _limited ? _constraint.get() : _anchorOnly.get();
+  if (wanted == _inBulletWorld) return;
+  btDiscreteDynamicsWorld& world = _bodyA->System().BtWorld();
+  if (_inBulletWorld) world.removeConstraint(_inBulletWorld);
+  if (wanted) world.addConstraint(wanted, /*disableCollisionsBetweenLinkedBodies=*/true);
+  _inBulletWorld = wanted;
+}
+
+void Joint::SetLimited(bool limited) {
+  if (limited == _limited) return;
+  _limited = limited;
+  FollowKinds();
 }
 
 void Joint::Drop() {
   if (!_constraint) return;
-  _bodyA->System().BtWorld().removeConstraint(_constraint.get());
+  if (_inBulletWorld) _bodyA->System().BtWorld().removeConstraint(_inBulletWorld);
+  _inBulletWorld = nullptr;
   _constraint.reset();
+  _anchorOnly.reset();
   _bodyA = _bodyB = nullptr;
 }
 

@@ -40,6 +40,10 @@ class Joint : public Component {
                const glm::vec3& swingAxis, const JointLimits& limits);
   RigidBody* ConnectedBody() const { return _connected.Get(); }
   bool IsLive() const { return _constraint != nullptr; }
+  // A joint without its limits holds only its anchor together: three rows for the solver
+  // instead of up to six, and none of the limits' angle work. On by default.
+  void SetLimited(bool limited);
+  bool IsLimited() const { return _limited; }
 
  protected:
   void OnEnable() override;
@@ -50,7 +54,7 @@ class Joint : public Component {
   // Makes the constraint when both bodies are registered; true when it is in place.
   bool Build();
   void Drop();
-  // On while at least one of its bodies is dynamic.
+  // In Bullet's world, with or without its limits, while at least one of its bodies is dynamic.
   void FollowKinds();
   bool Uses(const PhysicsBody& body) const;
 
@@ -63,6 +67,9 @@ class Joint : public Component {
   bool _configured = false;
   bool _registered = false;
   std::unique_ptr<btTypedConstraint> _constraint;
+  std::unique_ptr<btTypedConstraint> _anchorOnly;  // the same anchor without the limits
+  btTypedConstraint* _inBulletWorld = nullptr;       // whichever of the two is being solved
+  bool _limited = true;
   PhysicsBody* _bodyA = nullptr;
   PhysicsBody* _bodyB = nullptr;
 };

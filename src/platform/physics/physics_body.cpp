@@ -82,7 +82,7 @@ void PhysicsBody::SwitchKind() {
   TakeKind();
   if (btBroadphaseProxy* proxy = _bt->getBroadphaseHandle()) {
     Filter(proxy->m_collisionFilterGroup, proxy->m_collisionFilterMask);
-    ForgetPairs();  // the pairs are made again through the new filter
+    RefilterPairs();
   }
   ApplyGravity();
   UpdateDrawnPoseSource();
@@ -219,11 +219,33 @@ void PhysicsBody::AddToWorld() {
   UpdateDrawnPoseSource();
 }
 
-void PhysicsBody::ForgetPairs() {
+namespace {
+
+// Offers every proxy whose bounds overlap one body's to the pair cache, which keeps those its
+// filters pass (the group and mask test, the collision families).
+struct PairFinder final : btBroadphaseAabbCallback {
+  PairFinder(btBroadphaseProxy& own, btOverlappingPairCache& pairs) : own(own), pairs(pairs) {}
+  bool process(const btBroadphaseProxy* other) override {
+    if (other != &own) pairs.addOverlappingPair(&own, const_cast<btBroadphaseProxy*>(other));
+    return true;
+  }
+  btBroadphaseProxy& own;
+  btOverlappingPairCache& pairs;
+};
+
+}  // namespace
+
+void PhysicsBody::RefilterPairs() {
   btBroadphaseProxy* proxy = _bt->getBroadphaseHandle();
   if (!_inWorld || !proxy) return;
+  // The broadphase looks for new pairs only when a body leaves its bounds, so the pairs of a
+  // body whose filter changed are dropped and found again here, through the new filter.
   btDiscreteDynamicsWorld& world = _system->BtWorld();
-  world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(proxy, world.getDispatcher());
+  btBroadphaseInterface& broadphase = *world.getBroadphase();
+  btOverlappingPairCache& pairs = *broadphase.getOverlappingPairCache();
+  pairs.removeOverlappingPairsContainingProxy(proxy, world.getDispatcher());
+  PairFinder finder(*proxy, pairs);
+  broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, finder);
 }
 
 uint32_t PhysicsBody::Family() const { return _rigidBody ? _rigidBody->CollisionFamily() : 0; }

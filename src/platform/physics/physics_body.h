@@ -56,8 +56,9 @@ class PhysicsBody final : public DrawnPoseSource {
   // ragdoll that rests and wakes again allocates nothing.
   void SwitchKind();
   void RemoveFromWorld();
-  // Drops the broadphase pairs of this body, so they are made again through the filters.
-  void ForgetPairs();
+  // Drops the broadphase pairs of this body and makes them again through the filters, after
+  // its kind or collision family changed.
+  void RefilterPairs();
   // The rigid body's collision family, 0 for none.
   uint32_t Family() const;
 

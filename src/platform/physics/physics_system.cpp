@@ -25,6 +25,8 @@ struct PhysicsSystem::ContactEvent {
 
 namespace {
 
+constexpr size_t kReservedContacts = 512;
+
 // Bullet's default pools hold 4096 contacts and as many pair algorithms, and setting them up
 // touches all of that memory; the busiest fights keep a couple of hundred contacts. Beyond the
 // pools Bullet takes memory from the heap, so a bigger crowd only allocates more.
@@ -52,7 +54,14 @@ bool FamilyFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphasePro
 
 PhysicsSystem::PhysicsSystem()
     : _configuration(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
-      _bullet(std::make_unique<BulletWorld>(*_configuration, _gravity)) {}
+      _bullet(std::make_unique<BulletWorld>(*_configuration, _gravity)) {
+  // The contact lists are kept from step to step; sized for the busiest fights up front, so a
+  // fight reaching a new peak of contacts does not allocate mid-frame.
+  _touching.reserve(kReservedContacts);
+  _nowTouching.reserve(kReservedContacts);
+  _started.reserve(kReservedContacts);
+  _events.reserve(kReservedContacts);
+}
 
 PhysicsSystem::~PhysicsSystem() {
   for (Joint* j : _joints) j->Drop();

@@ -95,7 +95,7 @@ glm::vec3 RigidBody::LocalCenterOfMass() const { return _body ? _body->CenterOfM
 void RigidBody::SetCollisionFamily(uint32_t family) {
   if (_family == family) return;
   _family = family;
-  if (_body) _body->ForgetPairs();  // pairs made before are filtered again as they come back
+  if (_body) _body->RefilterPairs();
 }
 
 bool RigidBody::IsSleeping() const { return _body && !_body->Bt().isActive(); }

@@ -138,8 +138,9 @@ void AddMuscle(Puppet& puppet, SceneObject& puppetObject, int i, const Segment& 
     const glm::quat toLocal = glm::inverse(bodyRotation);
     const glm::vec3 axis = spec.joint == JointType::Hinge ? toLocal * right : glm::vec3(0, 1, 0);
     const glm::vec3 swing = toLocal * right;
-    o.AddComponent<physics::Joint>().Connect(*puppet.muscles[spec.parent].rigidBody, spec.joint, glm::vec3(0.0f), axis,
-                                             swing, spec.limits);
+    auto& joint = o.AddComponent<physics::Joint>();
+    joint.Connect(*puppet.muscles[spec.parent].rigidBody, spec.joint, glm::vec3(0.0f), axis, swing, spec.limits);
+    puppet.muscles.back().joint = Ref<physics::Joint>(&joint);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/ref.h"
 #include "platform/core/transform.h"
+#include "platform/physics/joint.h"
 #include "platform/physics/rigid_body.h"
 
 namespace rs::puppet {
@@ -14,6 +15,7 @@ namespace rs::puppet {
 struct Muscle {
   std::string name;
   Ref<physics::RigidBody> rigidBody;
+  Ref<physics::Joint> joint;  // to the parent muscle's body; none on the root
   Ref<Transform> transform;  // the body's scene object
   Ref<Transform> target;     // the animated bone
   int parent = -1;           // index of the muscle this one hangs from; -1 for the root

@@ -4,6 +4,7 @@
 
 #include "platform/core/world.h"
 #include "platform/physics/physics_system.h"
+#include "platform/physics/joint.h"
 #include "platform/puppet/drive.h"
 
 namespace rs::puppet {
@@ -46,6 +47,13 @@ void Puppet::SetResting(bool resting) {
 
 void Puppet::Start() { ApplyMode(); }
 
+void Puppet::LimitJoints(bool limited) {
+  if (limited == _jointsLimited) return;
+  _jointsLimited = limited;
+  for (Muscle& m : muscles)
+    if (physics::Joint* joint = m.joint.Get()) joint->SetLimited(limited);
+}
+
 void Puppet::OnDisable() { _limbsApart = false; }
 
 void Puppet::KeepLimbsApart() {
@@ -81,9 +89,12 @@ void Puppet::ReadTargets(float dt) {
     }
     const glm::vec3 position = bone->Position();
     const glm::quat rotation = bone->Rotation() * muscles[i].targetOffset;
-    // The bone's own motion is what the body should match once it has caught up.
-    t.velocity = t.valid && dt > 0.0f ? (position - t.position) / dt : glm::vec3(0.0f);
-    t.angularVelocity = t.valid && dt > 0.0f ? RotationError(rotation, t.rotation) / dt : glm::vec3(0.0f);
+    // The bone's own motion is what the body should match once it has caught up; a body on
+    // its bone does not need it (the pose is still kept, for the first step after a wake).
+    if (!Kinematic()) {
+      t.velocity = t.valid && dt > 0.0f ? (position - t.position) / dt : glm::vec3(0.0f);
+      t.angularVelocity = t.valid && dt > 0.0f ? RotationError(rotation, t.rotation) / dt : glm::vec3(0.0f);
+    }
     t.position = position;
     t.rotation = rotation;
     t.valid = true;
@@ -168,6 +179,10 @@ void Puppet::FixedUpdate() {
     return;
   }
   CarryBodiesWithMovedRoot();
+  // A fully pinned body turns as its bone does, and so does its parent: the joint's limits
+  // have nothing to stop (their rows and angles were a third of a walking crowd's step), its
+  // anchor still holds the limbs together. A lowered pin needs the limits, and so does a push.
+  LimitJoints(pinWeight < 1.0f || _awakeFor > 0.0f);
   Drive(dt);
 }
 

@@ -7,6 +7,8 @@
 // An Active puppet far from its viewer rests: while it is fully pinned and has not been woken
 // lately, its bodies ride kinematically on the animation (which a full pin holds them close
 // to anyway), so a distant crowd costs the physics little; Wake makes it dynamic at once.
+// A fully pinned puppet's joints hold only their anchors until its pin is lowered or it is
+// woken: its drives turn every body as its bone turns, within the limits.
 #include <string_view>
 #include <vector>
 
@@ -44,6 +46,8 @@ class Puppet : public Component {
   // An Active puppet that rests turns dynamic now and stays so for wakeSeconds.
   void Wake();
   bool IsResting() const { return _resting; }
+  // Whether its joints hold their limits: not while it is fully pinned and no push plays out.
+  bool JointsLimited() const { return _jointsLimited; }
   Transform& PhysicsRoot() const { return GetTransform(); }
   // The first muscle whose name contains `part` ("Head"), or null.
   Muscle* FindMuscle(std::string_view part);
@@ -70,6 +74,7 @@ class Puppet : public Component {
   void KeepLimbsApart();
   bool ShouldRest() const;
   void SetResting(bool resting);
+  void LimitJoints(bool limited);
   bool Kinematic() const { return _mode == PuppetMode::Kinematic || _resting; }
 
   PuppetMode _mode = PuppetMode::Active;
@@ -77,6 +82,7 @@ class Puppet : public Component {
   bool _resting = false;
   float _awakeFor = 0.0f;    // seconds the last wake still keeps it dynamic
   bool _limbsApart = false;  // contacts between the puppet's own bodies are switched off
+  bool _jointsLimited = true;
 };
 
 }  // namespace rs::puppet

@@ -14,7 +14,17 @@ void Call(const TweenRecord& r, const std::function<void()>& callback) {
   if (callback && r.target.IsAlive()) callback();
 }
 
+// A fight's tweens (recoil, flashes, hit effects) peak at a few dozen at once.
+constexpr int kReservedRecords = 64;
+
 }  // namespace
+
+TweenSystem::TweenSystem() {
+  // Records made up front, so a fight reaching a new peak of tweens does not allocate mid-frame.
+  _active.reserve(kReservedRecords);
+  _free.reserve(kReservedRecords);
+  for (int i = 0; i < kReservedRecords; ++i) _free.push_back(&_records.emplace_back());
+}
 
 TweenRecord& TweenSystem::Create(TweenTarget target, Transform* transform, Property property, float duration) {
   TweenRecord* record;

@@ -31,7 +31,7 @@ enum class TweenClock { Game, Real };
 
 class TweenSystem final : public WorldSystem, public Tracked {
  public:
-  TweenSystem() = default;
+  TweenSystem();
   TweenSystem(const TweenSystem&) = delete;
   TweenSystem& operator=(const TweenSystem&) = delete;
 

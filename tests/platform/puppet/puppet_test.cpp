@@ -78,6 +78,51 @@ TEST(Puppet, PinnedPuppetStandsAndWalksWithItsAnimation) {
   EXPECT_GT(s.puppet->FindMuscle("Head")->transform->Position().y, 1.4f);  // still upright
 }
 
+// How far each limb has come off its parent: a joint's anchor is the child body's origin,
+// fixed in the parent body's frame as it was when the puppet was built.
+struct JointGaps {
+  explicit JointGaps(const Puppet& puppet) {
+    for (const Muscle& m : puppet.muscles)
+      anchors.push_back(m.parent < 0 ? glm::vec3(0.0f)
+                                     : glm::vec3(puppet.muscles[m.parent].transform->WorldToLocal() *
+                                                 glm::vec4(m.transform->Position(), 1.0f)));
+  }
+  float Largest(const Puppet& puppet) const {
+    float gap = 0.0f;
+    for (size_t i = 1; i < puppet.muscles.size(); ++i) {
+      const Muscle& m = puppet.muscles[i];
+      gap = std::max(gap, glm::distance(m.transform->Position(),
+                                        puppet.muscles[m.parent].transform->TransformPoint(anchors[i])));
+    }
+    return gap;
+  }
+  std::vector<glm::vec3> anchors;
+};
+
+TEST(Puppet, AFullyPinnedPuppetsJointsHoldOnlyTheirAnchorsAndItsLimbsStayJoined) {
+  PuppetScene s;
+  const JointGaps gaps(*s.puppet);
+  s.skeleton->AddComponent<TestWalk>();
+  s.Run(3.0f);
+  EXPECT_FALSE(s.puppet->JointsLimited());
+  EXPECT_FALSE(s.puppet->FindMuscle("Head")->joint->IsLimited());
+  EXPECT_LT(gaps.Largest(*s.puppet), 0.005f);  // as joined as with the limits
+
+  s.puppet->Wake();  // as a hit does, before its push
+  s.Run(0.05f);
+  EXPECT_TRUE(s.puppet->JointsLimited());
+  EXPECT_TRUE(s.puppet->FindMuscle("Head")->joint->IsLimited());
+  s.puppet->FindMuscle("Head")->rigidBody->AddForce({0, 0, 40}, physics::ForceMode::Impulse);
+  s.Run(0.2f);
+  EXPECT_LT(gaps.Largest(*s.puppet), 0.02f);  // the joints hold the neck through the push
+  s.Run(3.0f);                                // the wake has passed
+  EXPECT_FALSE(s.puppet->JointsLimited());
+
+  s.puppet->pinWeight = 0.5f;  // as a hit lowers it
+  s.Run(0.05f);
+  EXPECT_TRUE(s.puppet->JointsLimited());
+}
+
 TEST(Puppet, ImpulseOnTheHeadMovesTheHeadFirst) {
   PuppetScene s;
   s.Run(1.0f);
