@@ -6,29 +6,36 @@
 
 #include <glm/vec3.hpp>
 
+#include "game/content/tables/tuning_table.h"
+
 namespace game {
 
+// A row a value (see game/content/tables/tuning_table.h).
+#define GAME_COIN_FLIGHT_TUNING(ROW)                                                           \
+  /* A thrown coin's spin: degrees a step, steps over a leg of its arc. */                     \
+  ROW(glm::vec3, spinDegrees, glm::vec3(0.0f), Tuned(Between(-3600, 3600)))                    \
+  ROW(int, throwSpinSteps, 0, Tuned(Between(1, 1000)))                                         \
+  /* The floor under a target is looked for by a ray from this far above it, this long. */     \
+  ROW(float, floorRayLift, 0.0f, Tuned(Between(0, 1000)))                                      \
+  ROW(float, floorRayLength, 0.0f, Tuned(Above(0).AtMost(10000)))                              \
+  /* Seconds of one leg of a coin's arc; of a safe's coins; game seconds between a burst's     \
+     coins. */                                                                                 \
+  ROW(float, legSeconds, 0.0f, Tuned(Above(0).AtMost(60)))                                     \
+  ROW(float, safeLegSeconds, 0.0f, Tuned(Above(0).AtMost(60)))                                 \
+  ROW(float, burstCoinSeconds, 0.0f, Tuned(Between(0, 60)))                                    \
+  /* The collection: real seconds between the coins leaving, of a flight, the scale a coin     \
+     shrinks to, the flight's spin (seconds a step, steps), how far in front of the camera the \
+     counter is, and the least real seconds between two buzzes of the phone. */                \
+  ROW(float, coinLeaveInterval, 0.0f, Tuned(Between(0, 60)))                                   \
+  ROW(float, flightSeconds, 0.0f, Tuned(Above(0).AtMost(60)))                                  \
+  ROW(float, flightScale, 0.0f, Tuned(Above(0).AtMost(100)))                                   \
+  ROW(float, flightSpinSeconds, 0.0f, Tuned(Above(0).AtMost(60)))                              \
+  ROW(int, flightSpinSteps, 0, Tuned(Between(1, 1000)))                                        \
+  ROW(float, counterDistance, 0.0f, Tuned(Above(0).AtMost(1000)))                              \
+  ROW(float, hapticInterval, 0.0f, Tuned(Between(0, 60)))
+
 struct CoinFlightTuning {
-  // A thrown coin's spin: degrees a step, steps over a leg of its arc.
-  glm::vec3 spinDegrees{0.0f};
-  int throwSpinSteps = 0;
-  // The floor under a target is looked for by a ray from this far above it, this long.
-  float floorRayLift = 0.0f;
-  float floorRayLength = 0.0f;
-  // Seconds of one leg of a coin's arc; of a safe's coins; game seconds between a burst's coins.
-  float legSeconds = 0.0f;
-  float safeLegSeconds = 0.0f;
-  float burstCoinSeconds = 0.0f;
-  // The collection: real seconds between the coins leaving, of a flight, the scale a coin
-  // shrinks to, the flight's spin (seconds a step, steps), how far in front of the camera the
-  // counter is, and the least real seconds between two buzzes of the phone.
-  float coinLeaveInterval = 0.0f;
-  float flightSeconds = 0.0f;
-  float flightScale = 0.0f;
-  float flightSpinSeconds = 0.0f;
-  int flightSpinSteps = 0;
-  float counterDistance = 0.0f;
-  float hapticInterval = 0.0f;
+  GAME_COIN_FLIGHT_TUNING(GAME_TUNING_MEMBER)
 
   static constexpr const char* kFile = "templates/coin_flights.json";
 
