@@ -20,7 +20,7 @@
 #include "game/world/currency/coin_tuning.h"
 #include "game/world/projectile/projectile_tuning.h"
 #include "game/world/props/prop_tuning.h"
-#include "game/world/target/target_tuning.h"
+#include "game/world/target/target_tuning_tables.h"
 #include "game/world/weapon/weapon_templates.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/template_registry.h"
@@ -41,6 +41,14 @@ void Collect(std::vector<std::string>& problems, const std::function<void()>& re
   for (const rs::log::Line& line : capture.Lines()) problems.push_back(line.text);
 }
 
+// A template's tuning with a placement's values over it.
+template <typename Table, typename Tuning>
+Tuning Placed(const Table& table, const Tuning& tuning, const PlacementValues& values) {
+  Tuning placed = tuning;
+  ApplyPlacement(table, values.tuned, placed);
+  return placed;
+}
+
 // The most coins a level can pay: every enemy's drop and every box's coins, as placed.
 int CoinsOf(const LevelDescription& level, const TargetTuning& targets) {
   const std::map<std::string, const EnemyKindTuning*> enemies = {
@@ -50,13 +58,11 @@ int CoinsOf(const LevelDescription& level, const TargetTuning& targets) {
   for (const StageDescription& stage : level.stages) {
     for (const PlacementDescription& e : stage.enemies)
       if (auto it = enemies.find(e.templateName); it != enemies.end())
-        coins += e.values.dropMoneyCount.value_or(it->second->dropMoneyCount);
+        coins += Placed(kEnemyTuningTable, *it->second, e.values).dropMoneyCount;
     for (const PlacementDescription& b : stage.moneyBoxes) {
       if (auto it = boxes.find(b.templateName); it != boxes.end()) {
-        const MoneyBoxTuning& t = *it->second;
-        const int hits = static_cast<int>(b.values.maxHealth.value_or(static_cast<float>(t.maxHealth)));
-        coins += b.values.onDieMoneyCount.value_or(t.onDieMoneyCount) +
-                 hits * b.values.moneyCountPerDamage.value_or(t.moneyCountPerDamage);
+        const MoneyBoxTuning t = Placed(kMoneyBoxTuningTable, *it->second, b.values);
+        coins += t.onDieMoneyCount + t.maxHealth * t.moneyCountPerDamage;
       }
     }
   }

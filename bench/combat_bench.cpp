@@ -107,7 +107,7 @@ class Fight {
       object->GetTransform().SetPosition({(i % 5) * 2.5f - 5.0f, 0.0f, -10.0f - (i / 5) * 2.5f});
       game::Enemy* enemy = object->GetComponent<game::Enemy>();
       enemy->maxHealth = enemy->currentHealth = kToughness;
-      enemy->dropMoneyCount = kCoinsPerBurst;
+      enemy->tuning.dropMoneyCount = kCoinsPerBurst;
       enemy->MoveTo(_player.Get());
       _enemies.emplace_back(enemy);
     }

@@ -78,7 +78,7 @@ void BotSight::Collect(const glm::vec3& eye) {
     if (barrel->isDead()) continue;
     const glm::vec3 at = barrel->GetTransform().Position();
     const bool catchesEnemy = std::any_of(_livingEnemies.begin(), _livingEnemies.end(), [&](const glm::vec3& enemy) {
-      return glm::distance(enemy, at) <= barrel->damageRadius;
+      return glm::distance(enemy, at) <= barrel->tuning.damageRadius;
     });
     Candidate c;
     c.target = &barrel->Object();

@@ -8,25 +8,19 @@
 namespace game {
 namespace {
 
-void ReadTuning(ContentObject& row, AutoplayTuning& t) {
-  row.Read("tapIntervalMin", t.tapIntervalMin, Need::Required, Above(0));
-  row.Read("tapIntervalMax", t.tapIntervalMax, Need::Required, Above(0));
-  row.Read("reactionSeconds", t.reactionSeconds, Need::Required, AtLeast(0));
-  row.Read("aimJitterPixels", t.aimJitterPixels, Need::Required, AtLeast(0));
+constexpr auto kAutoplayTuningTable = GAME_TUNING_TABLE(AutoplayTuning, GAME_AUTOPLAY_TUNING);
+constexpr auto kBotHandicapsTuningTable = GAME_TUNING_TABLE(BotHandicaps, GAME_BOT_HANDICAPS_TUNING);
+
+// A skill row names every value of both tables.
+void ReadSkill(ContentObject& row, BotSkill& skill) {
+  AutoplayTuning& t = skill.tuning;
+  ReadTuning(row, kAutoplayTuningTable, t, Need::Required);
   if (t.tapIntervalMax < t.tapIntervalMin)
     row.Reader().Error(row.PathOf("tapIntervalMax"), "must be at least tapIntervalMin");
-}
-
-void ReadHandicaps(ContentObject& row, BotHandicaps& h) {
-  row.Read("headMissChance", h.headMissChance, Need::Required, AtLeast(0));
+  BotHandicaps& h = skill.handicaps;
+  ReadTuning(row, kBotHandicapsTuningTable, h, Need::Required);
   if (h.headMissChance > 1.0f) row.Reader().Error(row.PathOf("headMissChance"), "must be from 0 to 1");
-  row.Read("headMissPixels", h.headMissPixels, Need::Required, AtLeast(0));
-  row.Read("missChance", h.missChance, Need::Required, AtLeast(0));
   if (h.missChance > 1.0f) row.Reader().Error(row.PathOf("missChance"), "must be from 0 to 1");
-  row.Read("missPixels", h.missPixels, Need::Required, AtLeast(0));
-  row.Read("reloadLateSeconds", h.reloadLateSeconds, Need::Required, AtLeast(0));
-  row.Read("opensUpgradesAlone", h.opensUpgradesAlone, Need::Required);
-  row.Read("holdSeconds", h.holdSeconds, Need::Required, AtLeast(0));
 }
 
 }  // namespace
@@ -44,8 +38,7 @@ std::optional<BotSkill> LoadBotSkill(const std::filesystem::path& file, std::str
     }
     ContentObject row(content.Reader(), value, path);
     BotSkill read;
-    ReadTuning(row, read.tuning);
-    ReadHandicaps(row, read.handicaps);
+    ReadSkill(row, read);
     if (key == name) {
       skill = read;
       found = true;

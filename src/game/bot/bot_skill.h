@@ -13,22 +13,26 @@
 
 namespace game {
 
+// A row a value (see game/content/tables/tuning_table.h).
+#define GAME_BOT_HANDICAPS_TUNING(ROW)                                                           \
+  /* Chance that a shot aimed at a head lands `headMissPixels` beside it instead (on the body,   \
+     or on nothing). */                                                                          \
+  ROW(float, headMissChance, 0.0f, Tuned(AtLeast(0)))                                            \
+  ROW(float, headMissPixels, 0.0f, Tuned(AtLeast(0)))                                            \
+  /* Chance that any other shot lands `missPixels` beside the point aimed at (on another part of \
+     the body, or on nothing): the aim scatter alone never misses. */                            \
+  ROW(float, missChance, 0.0f, Tuned(AtLeast(0)))                                                \
+  ROW(float, missPixels, 0.0f, Tuned(AtLeast(0)))                                                \
+  /* Real seconds after a reload ends before the player notices and shoots again. */             \
+  ROW(float, reloadLateSeconds, 0.0f, Tuned(AtLeast(0)))                                         \
+  /* Whether it opens the upgrade screen when the mode switch button pulses, or only when a      \
+     lesson's hand (or an evolve stage) asks for it. */                                          \
+  ROW(bool, opensUpgradesAlone, true, Tuned())                                                   \
+  /* Real seconds a hold on a slot lasts at most before the finger lets go (0: until bought). */ \
+  ROW(float, holdSeconds, 0.0f, Tuned(AtLeast(0)))
+
 struct BotHandicaps {
-  // Chance that a shot aimed at a head lands `headMissPixels` beside it instead (on the body,
-  // or on nothing).
-  float headMissChance = 0.0f;
-  float headMissPixels = 0.0f;
-  // Chance that any other shot lands `missPixels` beside the point aimed at (on another part of
-  // the body, or on nothing): the aim scatter alone never misses.
-  float missChance = 0.0f;
-  float missPixels = 0.0f;
-  // Real seconds after a reload ends before the player notices and shoots again.
-  float reloadLateSeconds = 0.0f;
-  // Whether it opens the upgrade screen when the mode switch button pulses, or only when a
-  // lesson's hand (or an evolve stage) asks for it.
-  bool opensUpgradesAlone = true;
-  // Real seconds a hold on a slot lasts at most before the finger lets go (0: until bought).
-  float holdSeconds = 0.0f;
+  GAME_BOT_HANDICAPS_TUNING(GAME_TUNING_MEMBER)
 };
 
 struct BotSkill {

@@ -8,8 +8,6 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
-#include <tuple>
-
 namespace game {
 
 glm::vec3 EnvironmentLook::Restyle(const glm::vec3& color) const {
@@ -20,49 +18,9 @@ glm::vec3 EnvironmentLook::Restyle(const glm::vec3& color) const {
 
 namespace {
 
-constexpr std::tuple kLookTuningTable{
-    TuningValue<HexRgb>("tint", &EnvironmentLook::tint),
-    TuningValue("tintAmount", &EnvironmentLook::tintAmount, AtLeast(0)),
-    TuningValue("saturation", &EnvironmentLook::saturation, AtLeast(0)),
-    TuningValue("detail", &EnvironmentLook::detail, AtLeast(0)),
-    TuningValue("bands", &EnvironmentLook::bands, AtLeast(0)),
-    TuningValue("grid", &EnvironmentLook::grid, AtLeast(0)),
-    TuningValue("edge", &EnvironmentLook::edge, AtLeast(0)),
-};
+constexpr auto kLookTuningTable = GAME_TUNING_TABLE(EnvironmentLook, GAME_ENVIRONMENT_LOOK_TUNING);
 
-constexpr std::tuple kDressingTuningTable{
-    TuningValue("buildingHeight", &EnvironmentDressing::buildingHeight, AtLeast(0)),
-    TuningValue("faceReach", &EnvironmentDressing::faceReach, AtLeast(0)),
-    TuningValue("faceFacing", &EnvironmentDressing::faceFacing, AtLeast(0)),
-    TuningValue("storey", &EnvironmentDressing::storey, Above(0)),
-    TuningValue("windowWidth", &EnvironmentDressing::windowWidth, AtLeast(0)),
-    TuningValue("windowHeight", &EnvironmentDressing::windowHeight, AtLeast(0)),
-    TuningValue("windowGap", &EnvironmentDressing::windowGap, AtLeast(0)),
-    TuningValue("windowSill", &EnvironmentDressing::windowSill, AtLeast(0)),
-    TuningValue("windowDepth", &EnvironmentDressing::windowDepth, AtLeast(0)),
-    TuningValue<HexRgb>("windowColor", &EnvironmentDressing::windowColor),
-    TuningValue("windowGlow", &EnvironmentDressing::windowGlow, AtLeast(0)),
-    TuningValue("ledgeHeight", &EnvironmentDressing::ledgeHeight, AtLeast(0)),
-    TuningValue("ledgeDepth", &EnvironmentDressing::ledgeDepth, AtLeast(0)),
-    TuningValue<HexRgb>("ledgeColor", &EnvironmentDressing::ledgeColor),
-    TuningValue("kerbHeight", &EnvironmentDressing::kerbHeight, AtLeast(0)),
-    TuningValue("kerbWidth", &EnvironmentDressing::kerbWidth, AtLeast(0)),
-    TuningValue("kerbOffset", &EnvironmentDressing::kerbOffset, AtLeast(0)),
-    TuningValue<HexRgb>("kerbColor", &EnvironmentDressing::kerbColor),
-    TuningValue("lampHeight", &EnvironmentDressing::lampHeight, AtLeast(0)),
-    TuningValue("lampRadius", &EnvironmentDressing::lampRadius, AtLeast(0)),
-    TuningValue("lampArm", &EnvironmentDressing::lampArm, AtLeast(0)),
-    TuningValue("lampSize", &EnvironmentDressing::lampSize, AtLeast(0)),
-    TuningValue<HexRgb>("lampColor", &EnvironmentDressing::lampColor),
-    TuningValue("propEvery", &EnvironmentDressing::propEvery, AtLeast(0)),
-    TuningValue("crateSize", &EnvironmentDressing::crateSize, AtLeast(0)),
-    TuningValue("crateTurn", &EnvironmentDressing::crateTurn, Between(-180, 180)),
-    TuningValue("barrierLength", &EnvironmentDressing::barrierLength, AtLeast(0)),
-    TuningValue("barrierHeight", &EnvironmentDressing::barrierHeight, AtLeast(0)),
-    TuningValue<HexRgb>("crateColor", &EnvironmentDressing::crateColor),
-    TuningValue<HexRgb>("barrierColor", &EnvironmentDressing::barrierColor),
-    TuningValue<HexRgb>("stripeColor", &EnvironmentDressing::stripeColor),
-};
+constexpr auto kDressingTuningTable = GAME_TUNING_TABLE(EnvironmentDressing, GAME_ENVIRONMENT_DRESSING_TUNING);
 
 void ReadLook(ContentObject& object, EnvironmentLook& look) {
   ReadTuning(object, kLookTuningTable, look);

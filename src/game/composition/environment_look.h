@@ -13,60 +13,85 @@
 #include <optional>
 #include <string>
 
+#include "game/content/tables/tuning_table.h"
+
 namespace game {
 
 // What a theme adds to the shapes a level already has, drawn only (no collider: shots, coins,
 // ragdolls and the bot meet exactly what they met before). Each part is off at 0.
+#define GAME_ENVIRONMENT_DRESSING_TUNING(ROW)                                                                       \
+  /* Boxes at least this tall are buildings: their faces towards the route get rows of windows, one a storey, and a \
+   * ledge at each storey line above the ground floor. */                                                           \
+  ROW(float, buildingHeight, 0.0f, Tuned(AtLeast(0)))                                                               \
+  /* faces further from the route than this are left bare (never seen close) */                                     \
+  ROW(float, faceReach, 0.0f, Tuned(AtLeast(0)))                                                                    \
+  /* how squarely a face must look at the route: the cosine of the angle */                                         \
+  ROW(float, faceFacing, 0.0f, Tuned(AtLeast(0)))                                                                   \
+  /* metres a storey */                                                                                             \
+  ROW(float, storey, 0.0f, Tuned(Above(0)))                                                                         \
+  ROW(float, windowWidth, 0.0f, Tuned(AtLeast(0)))                                                                  \
+  ROW(float, windowHeight, 0.0f, Tuned(AtLeast(0)))                                                                 \
+  /* metres of wall between two windows, and at each end of a row */                                                \
+  ROW(float, windowGap, 0.0f, Tuned(AtLeast(0)))                                                                    \
+  /* the window's bottom above its storey's floor */                                                                \
+  ROW(float, windowSill, 0.0f, Tuned(AtLeast(0)))                                                                   \
+  /* how far the glass stands out of the wall */                                                                    \
+  ROW(float, windowDepth, 0.0f, Tuned(AtLeast(0)))                                                                  \
+  ROW(glm::vec3, windowColor, glm::vec3(0.0f), Tuned(HexRgb{}))                                                     \
+  /* 0 dark glass; towards 1 lit from within (a night's windows) */                                                 \
+  ROW(float, windowGlow, 0.0f, Tuned(AtLeast(0)))                                                                   \
+  /* 0: no ledges or sills */                                                                                       \
+  ROW(float, ledgeHeight, 0.0f, Tuned(AtLeast(0)))                                                                  \
+  /* how far a ledge stands out of the wall */                                                                      \
+  ROW(float, ledgeDepth, 0.0f, Tuned(AtLeast(0)))                                                                   \
+  ROW(glm::vec3, ledgeColor, glm::vec3(0.0f), Tuned(HexRgb{}))                                                      \
+  /* A kerb along each building's front, `kerbOffset` metres out into the street. */                                \
+  ROW(float, kerbHeight, 0.0f, Tuned(AtLeast(0)))                                                                   \
+  ROW(float, kerbWidth, 0.0f, Tuned(AtLeast(0)))                                                                    \
+  ROW(float, kerbOffset, 0.0f, Tuned(AtLeast(0)))                                                                   \
+  ROW(glm::vec3, kerbColor, glm::vec3(0.0f), Tuned(HexRgb{}))                                                       \
+  /* Upright cylinders at least `lampHeight` tall and at most `lampRadius` thick are lamp posts: each gets an arm   \
+   * `lampArm` long reaching towards the route and a lamp at its end. */                                            \
+  ROW(float, lampHeight, 0.0f, Tuned(AtLeast(0)))                                                                   \
+  ROW(float, lampRadius, 0.0f, Tuned(AtLeast(0)))                                                                   \
+  ROW(float, lampArm, 0.0f, Tuned(AtLeast(0)))                                                                      \
+  ROW(float, lampSize, 0.0f, Tuned(AtLeast(0)))                                                                     \
+  ROW(glm::vec3, lampColor, glm::vec3(0.0f), Tuned(HexRgb{}))                                                       \
+  /* On the pavement before every `propEvery`-th building front, crates or a barrier in turn. */                    \
+  ROW(float, propEvery, 0.0f, Tuned(AtLeast(0)))                                                                    \
+  ROW(float, crateSize, 0.0f, Tuned(AtLeast(0)))                                                                    \
+  /* degrees the top crate is turned on the two below */                                                            \
+  ROW(float, crateTurn, 0.0f, Tuned(Between(-180, 180)))                                                            \
+  ROW(float, barrierLength, 0.0f, Tuned(AtLeast(0)))                                                                \
+  ROW(float, barrierHeight, 0.0f, Tuned(AtLeast(0)))                                                                \
+  ROW(glm::vec3, crateColor, glm::vec3(0.0f), Tuned(HexRgb{}))                                                      \
+  ROW(glm::vec3, barrierColor, glm::vec3(0.0f), Tuned(HexRgb{}))                                                    \
+  ROW(glm::vec3, stripeColor, glm::vec3(0.0f), Tuned(HexRgb{}))
+
 struct EnvironmentDressing {
-  // Boxes at least this tall are buildings: their faces towards the route get rows of windows,
-  // one a storey, and a ledge at each storey line above the ground floor.
-  float buildingHeight = 0.0f;
-  float faceReach = 0.0f;   // faces further from the route than this are left bare (never seen close)
-  float faceFacing = 0.0f;  // how squarely a face must look at the route: the cosine of the angle
-  float storey = 0.0f;      // metres a storey
-  float windowWidth = 0.0f;
-  float windowHeight = 0.0f;
-  float windowGap = 0.0f;    // metres of wall between two windows, and at each end of a row
-  float windowSill = 0.0f;   // the window's bottom above its storey's floor
-  float windowDepth = 0.0f;  // how far the glass stands out of the wall
-  glm::vec3 windowColor{0.0f};
-  float windowGlow = 0.0f;   // 0 dark glass; towards 1 lit from within (a night's windows)
-  float ledgeHeight = 0.0f;  // 0: no ledges or sills
-  float ledgeDepth = 0.0f;   // how far a ledge stands out of the wall
-  glm::vec3 ledgeColor{0.0f};
-  // A kerb along each building's front, `kerbOffset` metres out into the street.
-  float kerbHeight = 0.0f;
-  float kerbWidth = 0.0f;
-  float kerbOffset = 0.0f;
-  glm::vec3 kerbColor{0.0f};
-  // Upright cylinders at least `lampHeight` tall and at most `lampRadius` thick are lamp posts:
-  // each gets an arm `lampArm` long reaching towards the route and a lamp at its end.
-  float lampHeight = 0.0f;
-  float lampRadius = 0.0f;
-  float lampArm = 0.0f;
-  float lampSize = 0.0f;
-  glm::vec3 lampColor{0.0f};
-  // On the pavement before every `propEvery`-th building front, crates or a barrier in turn.
-  float propEvery = 0.0f;
-  float crateSize = 0.0f;
-  float crateTurn = 0.0f;  // degrees the top crate is turned on the two below
-  float barrierLength = 0.0f;
-  float barrierHeight = 0.0f;
-  glm::vec3 crateColor{0.0f};
-  glm::vec3 barrierColor{0.0f};
-  glm::vec3 stripeColor{0.0f};
+  GAME_ENVIRONMENT_DRESSING_TUNING(GAME_TUNING_MEMBER)
 };
 
+// A row a value (see game/content/tables/tuning_table.h).
+#define GAME_ENVIRONMENT_LOOK_TUNING(ROW)                \
+  ROW(glm::vec3, tint, glm::vec3(1.0f), Tuned(HexRgb{})) \
+  /* 0 keeps the authored colour, 1 is the tint */       \
+  ROW(float, tintAmount, 0.0f, Tuned(AtLeast(0)))        \
+  /* 1 keeps it; above is richer, below greyer */        \
+  ROW(float, saturation, 1.0f, Tuned(AtLeast(0)))        \
+  /* the shader's "_Detail", 0..1 */                     \
+  ROW(float, detail, 0.0f, Tuned(AtLeast(0)))            \
+  /* metres between bands on upright faces (0: none) */  \
+  ROW(float, bands, 0.0f, Tuned(AtLeast(0)))             \
+  /* metres between lines on the ground (0: none) */     \
+  ROW(float, grid, 0.0f, Tuned(AtLeast(0)))              \
+  /* metres of darkened edge (0: none) */                \
+  ROW(float, edge, 0.0f, Tuned(AtLeast(0)))
+
 struct EnvironmentLook {
+  GAME_ENVIRONMENT_LOOK_TUNING(GAME_TUNING_MEMBER)
   static constexpr const char* kFile = "data/environment_looks.json";
 
-  glm::vec3 tint{1.0f};
-  float tintAmount = 0.0f;              // 0 keeps the authored colour, 1 is the tint
-  float saturation = 1.0f;              // 1 keeps it; above is richer, below greyer
-  float detail = 0.0f;                  // the shader's "_Detail", 0..1
-  float bands = 0.0f;                   // metres between bands on upright faces (0: none)
-  float grid = 0.0f;                    // metres between lines on the ground (0: none)
-  float edge = 0.0f;                    // metres of darkened edge (0: none)
   std::optional<glm::vec3> routeColor;  // the route marks; none without it
   EnvironmentDressing dressing;
 

@@ -68,7 +68,7 @@ class Joint : public Component {
   bool _registered = false;
   std::unique_ptr<btTypedConstraint> _constraint;
   std::unique_ptr<btTypedConstraint> _anchorOnly;  // the same anchor without the limits
-  btTypedConstraint* _inBulletWorld = nullptr;       // whichever of the two is being solved
+  btTypedConstraint* _inBulletWorld = nullptr;     // whichever of the two is being solved
   bool _limited = true;
   PhysicsBody* _bodyA = nullptr;
   PhysicsBody* _bodyB = nullptr;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/world.h"
-#include "platform/physics/physics_system.h"
 #include "platform/physics/joint.h"
+#include "platform/physics/physics_system.h"
 #include "platform/puppet/drive.h"
 
 namespace rs::puppet {

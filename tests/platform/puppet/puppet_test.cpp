@@ -91,8 +91,8 @@ struct JointGaps {
     float gap = 0.0f;
     for (size_t i = 1; i < puppet.muscles.size(); ++i) {
       const Muscle& m = puppet.muscles[i];
-      gap = std::max(gap, glm::distance(m.transform->Position(),
-                                        puppet.muscles[m.parent].transform->TransformPoint(anchors[i])));
+      gap = std::max(
+          gap, glm::distance(m.transform->Position(), puppet.muscles[m.parent].transform->TransformPoint(anchors[i])));
     }
     return gap;
   }

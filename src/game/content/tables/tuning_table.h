@@ -1,11 +1,17 @@
 #pragma once
-// A tuning record described once, as a table of rows: for each value, the key the content
-// files use, how it is written and the range it must lie in, where it lives on the template's
-// tuning record, on the component the template builds (when it lives there) and on a level
-// placement's overrides (when a level may set it per placement). The tuning readers, the
-// level's placement reader and the templates all go through the tables, so a new value is its
-// members, one row, the JSON and the docs.
-#include <cmath>
+// A tuning record described once, as a list of rows, one a value: its member's type, its name
+// (which is also the key the content files use), its default, and Tuned() or Placed() (a level
+// placement may also set it per instance) with its format or the range it must lie in, plus
+// .On(&Component::member) where it also goes onto a member of the component. From the list come
+// both the record's members and its table:
+//
+//   #define GAME_DOOR_TUNING(ROW) ROW(float, animDuration, 0.0f, Placed(Above(0).AtMost(60))) ...
+//   struct DoorTuning { GAME_DOOR_TUNING(GAME_TUNING_MEMBER) };
+//   inline constexpr auto kDoorTuningTable = GAME_TUNING_TABLE(DoorTuning, GAME_DOOR_TUNING);
+//
+// The tuning readers, the level's placement reader and the templates all go through the table,
+// and the component a template builds keeps a copy of the record and reads its values there, so
+// a new tuned value is its row and its JSON key (docs/architecture.md).
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -18,18 +24,18 @@
 
 namespace game {
 
-// Placement and Component are member pointers, or std::nullptr_t: both for a value of the
-// tuning record only (a look, a size the template builds from), Component for a placed value
-// the template puts somewhere of its own (a collider's size).
-template <typename Written, typename Tuning, typename T, typename Placement, typename Component>
+// Component is a member pointer of the component (or of a base) the template also puts the
+// value on, for one the component's own generic code reads there (a target's maxHealth), or
+// std::nullptr_t.
+template <typename Written, typename Tuning, typename T, bool Placed, typename Component>
 struct TuningRow {
   using Format = Written;
-  static constexpr bool kPlaced = !std::is_null_pointer_v<Placement>;
+  using Value = T;
+  static constexpr bool kPlaced = Placed;
   static constexpr bool kOnComponent = !std::is_null_pointer_v<Component>;
 
   std::string_view key;
   T Tuning::*tuning;
-  Placement placement;
   Component component;
   Limit limit;
 };
@@ -46,61 +52,51 @@ constexpr bool kNeedsRange =
     std::is_same_v<Written, float> || std::is_same_v<Written, int32_t> || std::is_same_v<Written, glm::vec2> ||
     std::is_same_v<Written, glm::vec3> || std::is_same_v<Written, glm::vec4>;
 
-// A placement keeps a target's health as a number for every kind; an entity's is whole.
-template <typename To, typename From>
-To Converted(const From& value) {
-  if constexpr (std::is_integral_v<To> && std::is_floating_point_v<From>)
-    return static_cast<To>(std::lround(value));
-  else
-    return static_cast<To>(value);
-}
+// How a row is written and where it may be set: made by Tuned() or Placed(), made a row of a
+// record's member by Of().
+template <typename Format, bool Placed, bool Ranged, typename Component = std::nullptr_t>
+struct Spec {
+  Limit limit;
+  Component component{};
+
+  // The value also goes onto `member` of the component the template builds.
+  template <typename Member>
+  constexpr Spec<Format, Placed, Ranged, Member> On(Member member) const {
+    return {limit, member};
+  }
+  template <typename Tuning, typename T>
+  constexpr auto Of(std::string_view key, T Tuning::*member) const {
+    using Written = FormatOr<Format, T>;
+    static_assert(kNeedsRange<Written> == Ranged,
+                  "a number or a vector of numbers declares its range; the other formats take none");
+    return TuningRow<Written, Tuning, T, Placed, Component>{key, member, component, limit};
+  }
+};
 }  // namespace tuning_table
 
-// A value of the tuning record only, written as Format (by default as its own type).
-template <typename Format = void, typename Tuning, typename T>
-requires tuning_table::kNeedsRange<tuning_table::FormatOr<Format, T>>
-constexpr auto TuningValue(std::string_view key, T Tuning::*tuning, Range range) {
-  using Written = tuning_table::FormatOr<Format, T>;
-  return TuningRow<Written, Tuning, T, std::nullptr_t, std::nullptr_t>{key, tuning, nullptr, nullptr, range};
+// A value of the tuning record: written as its own type (a number with its range), or as Format.
+constexpr tuning_table::Spec<void, false, false> Tuned() { return {}; }
+constexpr tuning_table::Spec<void, false, true> Tuned(Range range) { return {range}; }
+template <typename Format>
+constexpr tuning_table::Spec<Format, false, false> Tuned(Format) {
+  return {};
 }
-template <typename Format = void, typename Tuning, typename T>
-requires(!tuning_table::kNeedsRange<tuning_table::FormatOr<Format, T>>) constexpr auto TuningValue(std::string_view key,
-                                                                                                   T Tuning::*tuning) {
-  using Written = tuning_table::FormatOr<Format, T>;
-  return TuningRow<Written, Tuning, T, std::nullptr_t, std::nullptr_t>{key, tuning, nullptr, nullptr, std::nullopt};
-}
-
-// A value the template puts on its component (`component`, a member of it or of a base).
-template <typename Format = void, typename Tuning, typename T, typename Component>
-requires tuning_table::kNeedsRange<tuning_table::FormatOr<Format, T>>
-constexpr auto ComponentValue(std::string_view key, T Tuning::*tuning, Component component, Range range) {
-  using Written = tuning_table::FormatOr<Format, T>;
-  return TuningRow<Written, Tuning, T, std::nullptr_t, Component>{key, tuning, nullptr, component, range};
-}
-template <typename Format = void, typename Tuning, typename T, typename Component>
-requires(!tuning_table::kNeedsRange<tuning_table::FormatOr<Format, T>>) constexpr auto ComponentValue(
-    std::string_view key, T Tuning::*tuning, Component component) {
-  using Written = tuning_table::FormatOr<Format, T>;
-  return TuningRow<Written, Tuning, T, std::nullptr_t, Component>{key, tuning, nullptr, component, std::nullopt};
+// A value of the tuning record that a level placement may also set for its instance.
+constexpr tuning_table::Spec<void, true, false> Placed() { return {}; }
+constexpr tuning_table::Spec<void, true, true> Placed(Range range) { return {range}; }
+template <typename Format>
+constexpr tuning_table::Spec<Format, true, false> Placed(Format) {
+  return {};
 }
 
-// A value the template puts on its component (`component`, a member of it or of a base, or
-// nullptr), which a level placement may set for its instance.
-template <typename Format = void, typename Tuning, typename T, typename Placed, typename Component>
-requires tuning_table::kNeedsRange<tuning_table::FormatOr<Format, T>>
-constexpr auto PlacedValue(std::string_view key, T Tuning::*tuning, std::optional<Placed> PlacementValues::*placement,
-                           Component component, Range range) {
-  using Written = tuning_table::FormatOr<Format, T>;
-  using Placement = std::optional<Placed> PlacementValues::*;
-  return TuningRow<Written, Tuning, T, Placement, Component>{key, tuning, placement, component, range};
-}
-template <typename Format = void, typename Tuning, typename T, typename Placed, typename Component>
-requires(!tuning_table::kNeedsRange<tuning_table::FormatOr<Format, T>>) constexpr auto PlacedValue(
-    std::string_view key, T Tuning::*tuning, std::optional<Placed> PlacementValues::*placement, Component component) {
-  using Written = tuning_table::FormatOr<Format, T>;
-  using Placement = std::optional<Placed> PlacementValues::*;
-  return TuningRow<Written, Tuning, T, Placement, Component>{key, tuning, placement, component, std::nullopt};
-}
+// A record's members and its table, from its list macro (see the top of this file).
+#define GAME_TUNING_MEMBER(Type, name, init, spec) Type name = init;
+#define GAME_TUNING_ROW(Type, name, init, spec) (spec).Of(#name, &Record::name),
+#define GAME_TUNING_TABLE(RecordType, LIST)   \
+  [] {                                        \
+    using Record = RecordType;                \
+    return std::tuple{LIST(GAME_TUNING_ROW)}; \
+  }()
 
 // Calls visit(row) for every row of `table` (a std::tuple of TuningRows), in order.
 template <typename Table, typename Visit>
@@ -108,13 +104,13 @@ void ForEachRow(const Table& table, Visit&& visit) {
   std::apply([&](const auto&... rows) { (visit(rows), ...); }, table);
 }
 
-// Reads every row's key of `object` over `tuning`: an absent value keeps what `tuning` holds, a
-// faulty one too (reported with its path).
+// Reads every row's key of `object` over `tuning`: an absent value keeps what `tuning` holds
+// (an error as well when every key is `need`ed), a faulty one too (reported with its path).
 template <typename Table, typename Tuning>
-void ReadTuning(ContentObject& object, const Table& table, Tuning& tuning) {
+void ReadTuning(ContentObject& object, const Table& table, Tuning& tuning, Need need = Need::Optional) {
   ForEachRow(table, [&](const auto& row) {
     using Format = typename std::decay_t<decltype(row)>::Format;
-    object.Read<Format>(row.key, tuning.*row.tuning, Need::Optional, row.limit);
+    object.Read<Format>(row.key, tuning.*row.tuning, need, row.limit);
   });
 }
 template <typename Table, typename Tuning>
@@ -122,7 +118,8 @@ void ReadTuning(ContentObject&& object, const Table& table, Tuning& tuning) {
   ReadTuning(object, table, tuning);
 }
 
-// Puts the tuning's values that live on the component onto the one the template builds.
+// Puts the tuning's values that also live on a member of the component onto the one the
+// template builds.
 template <typename Table, typename Tuning, typename Component>
 void ApplyTuning(const Table& table, const Tuning& tuning, Component& component) {
   ForEachRow(table, [&](const auto& row) {
@@ -130,29 +127,39 @@ void ApplyTuning(const Table& table, const Tuning& tuning, Component& component)
   });
 }
 
-// Puts the values a placement sets on the spawned component, over the template's.
-template <typename Table, typename Component>
-void ApplyPlacement(const Table& table, const PlacementValues& values, Component& component) {
+// Puts the values a placement sets over the template's in `record`.
+template <typename Table, typename Tuning>
+void ApplyPlacement(const Table& table, const PlacedTuning& placed, Tuning& record) {
   ForEachRow(table, [&](const auto& row) {
-    if constexpr (std::decay_t<decltype(row)>::kOnComponent) {
-      using T = std::remove_reference_t<decltype(component.*row.component)>;
-      if (const auto& value = values.*row.placement) component.*row.component = tuning_table::Converted<T>(*value);
+    using Row = std::decay_t<decltype(row)>;
+    if constexpr (Row::kPlaced) {
+      if (auto value = placed.Get<typename Row::Value>(row.key)) record.*row.tuning = *value;
+    }
+  });
+}
+
+// The same into the spawned component's copy of the record, `record`, and onto the component's
+// member where a row names one.
+template <typename Table, typename Tuning, typename Component>
+void ApplyPlacement(const Table& table, const PlacedTuning& placed, Tuning& record, Component& component) {
+  ApplyPlacement(table, placed, record);
+  ForEachRow(table, [&](const auto& row) {
+    using Row = std::decay_t<decltype(row)>;
+    if constexpr (Row::kPlaced && Row::kOnComponent) {
+      if (placed.Has(row.key)) component.*row.component = record.*row.tuning;
     }
   });
 }
 
 // Reads the placement value `key` of `reader` through its row of `table` (a table names each
-// key once).
+// key once), as the row writes it.
 template <typename Table>
-void ReadPlacementValue(ContentObject& reader, const Table& table, std::string_view key, PlacementValues& values) {
+void ReadPlacementValue(ContentObject& reader, const Table& table, std::string_view key, PlacedTuning& placed) {
   ForEachRow(table, [&](const auto& row) {
     using Row = std::decay_t<decltype(row)>;
     if constexpr (Row::kPlaced) {
       if (row.key != key) return;
-      using Placed = typename std::remove_reference_t<decltype(values.*row.placement)>::value_type;
-      std::optional<ValueOf<typename Row::Format>> value =
-          reader.Get<typename Row::Format>(key, Need::Optional, row.limit);
-      values.*row.placement = value ? std::optional<Placed>(tuning_table::Converted<Placed>(*value)) : std::nullopt;
+      if (auto value = reader.Get<typename Row::Format>(key, Need::Optional, row.limit)) placed.Set(key, *value);
     }
   });
 }

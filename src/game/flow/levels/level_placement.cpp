@@ -64,7 +64,7 @@ void ReadCloseOn(ContentObject& reader, std::string_view key, PlacementValues& v
 // Reads a value through its row of a template's tuning table.
 template <const auto& Table>
 void ReadPlacedRow(ContentObject& reader, std::string_view key, PlacementValues& values, int) {
-  ReadPlacementValue(reader, Table, key, values);
+  ReadPlacementValue(reader, Table, key, values.tuned);
 }
 
 // The values a template's placement may set: those of its tuning table, then `own`.

@@ -51,18 +51,23 @@ void Hook(Door& door, const StageEventRef& cue, void (Door::*action)(), std::spa
 
 void ApplyPropPlacement(rs::SceneObject& prop, const PlacementValues& values,
                         std::span<const rs::Ref<BaseStage>> stages) {
-  if (auto* barrel = prop.GetComponent<ExplosiveBarrel>()) ApplyPlacement(kBarrelTuningTable, values, *barrel);
-  if (auto* box = prop.GetComponent<DestructibleBox>()) ApplyPlacement(kBoxTuningTable, values, *box);
-  if (auto* pile = prop.GetComponent<WoodLogs>()) ApplyPlacement(kLogPileTuningTable, values, *pile);
-  if (auto* destructible = prop.GetComponent<DestructibleObject>(); destructible && values.maxHealth) {
+  const PlacedTuning& placed = values.tuned;
+  if (auto* barrel = prop.GetComponent<ExplosiveBarrel>())
+    ApplyPlacement(kBarrelTuningTable, placed, barrel->tuning, *barrel);
+  if (auto* box = prop.GetComponent<DestructibleBox>()) ApplyPlacement(kBoxTuningTable, placed, box->tuning, *box);
+  if (auto* pile = prop.GetComponent<WoodLogs>()) ApplyPlacement(kLogPileTuningTable, placed, pile->tuning, *pile);
+  if (auto* destructible = prop.GetComponent<DestructibleObject>(); destructible && placed.Has("maxHealth")) {
     // The full health too, so the value holds whether or not the prop has been created yet.
     destructible->currentHealth = destructible->maxHealth;
   }
-  if (prop.GetComponent<KillerCollider>() && values.size) {
-    if (auto* box = prop.GetComponent<rs::physics::BoxCollider>()) box->SetSize(*values.size);
+  if (prop.GetComponent<KillerCollider>()) {
+    KillerTuning killer;
+    ApplyPlacement(kKillerTuningTable, placed, killer);
+    auto* box = prop.GetComponent<rs::physics::BoxCollider>();
+    if (box && placed.Has("size")) box->SetSize(killer.size);
   }
   if (auto* door = prop.GetComponent<Door>()) {
-    ApplyPlacement(kDoorTuningTable, values, *door);
+    ApplyPlacement(kDoorTuningTable, placed, door->tuning);
     if (values.openOn) Hook(*door, *values.openOn, &Door::Open, stages);
     if (values.closeOn) Hook(*door, *values.closeOn, &Door::Close, stages);
   }

@@ -1,7 +1,5 @@
 #include "game/flow/stages/stage_tuning.h"
 
-#include <tuple>
-
 #include "game/content/reading/content_path.h"
 #include "game/content/reading/content_reader.h"
 #include "game/content/reading/shipped_content.h"
@@ -11,11 +9,7 @@ namespace game {
 
 namespace {
 
-constexpr std::tuple kStageTuningTable{
-    TuningValue("enemiesStartAfterSeconds", &StageTuning::enemiesStartAfterSeconds, Between(0, 60)),
-    TuningValue("collectPauseSeconds", &StageTuning::collectPauseSeconds, Between(0, 60)),
-    TuningValue("evolveAnimationPauseSeconds", &StageTuning::evolveAnimationPauseSeconds, Between(0, 60)),
-};
+constexpr auto kStageTuningTable = GAME_TUNING_TABLE(StageTuning, GAME_STAGE_TUNING);
 
 void ReadStages(ContentFile& content, StageTuning& tuning) { ReadTuning(content.Root(), kStageTuningTable, tuning); }
 

@@ -6,15 +6,22 @@
 // is logged with the file and its JSON path.
 #include <filesystem>
 
+#include "game/content/tables/tuning_table.h"
+
 namespace game {
 
-struct StageTuning {
-  static constexpr const char* kFile = "templates/stages.json";
+// A row a value (see game/content/tables/tuning_table.h).
+#define GAME_STAGE_TUNING(ROW)                                                 \
+  /* game seconds */                                                           \
+  ROW(float, enemiesStartAfterSeconds, 0.0f, Tuned(Between(0, 60)))            \
+  /* Real seconds, so they pass at normal speed during a slow motion; the last \
+     after the weapon change. */                                               \
+  ROW(float, collectPauseSeconds, 0.0f, Tuned(Between(0, 60)))                 \
+  ROW(float, evolveAnimationPauseSeconds, 0.0f, Tuned(Between(0, 60)))
 
-  float enemiesStartAfterSeconds = 0.0f;  // game seconds
-  // Real seconds, so they pass at normal speed during a slow motion.
-  float collectPauseSeconds = 0.0f;
-  float evolveAnimationPauseSeconds = 0.0f;  // after the weapon change
+struct StageTuning {
+  GAME_STAGE_TUNING(GAME_TUNING_MEMBER)
+  static constexpr const char* kFile = "templates/stages.json";
 
   // The shipped file's values.
   static const StageTuning& Shipped();

@@ -5,6 +5,7 @@
 // off. Its distances are reference units of the HUD.
 #include <glm/vec2.hpp>
 
+#include "game/content/tables/tuning_table.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/sprite.h"
@@ -13,12 +14,17 @@
 namespace game {
 
 // The spent round's flight, from content/templates/hud.json ("spentRound").
+#define GAME_SPENT_ROUND_TUNING(ROW)                                   \
+  /* of the round's icon */                                            \
+  ROW(float, scale, 1.0f, Tuned(Above(0).AtMost(100)))                 \
+  /* from, to; negative is towards the left edge */                    \
+  ROW(glm::vec2, sideways, glm::vec2(0.0f), Tuned(Between(-1e4, 1e4))) \
+  ROW(glm::vec2, rise, glm::vec2(0.0f), Tuned(Between(-1e4, 1e4)))     \
+  ROW(glm::vec2, drop, glm::vec2(0.0f), Tuned(Between(-1e4, 1e4)))     \
+  ROW(float, seconds, 1.0f, Tuned(Above(0).AtMost(60)))
+
 struct SpentRoundTuning {
-  float scale = 1.0f;        // of the round's icon
-  glm::vec2 sideways{0.0f};  // from, to; negative is towards the left edge
-  glm::vec2 rise{0.0f};
-  glm::vec2 drop{0.0f};
-  float seconds = 1.0f;
+  GAME_SPENT_ROUND_TUNING(GAME_TUNING_MEMBER)
 };
 
 class AmmoUI : public rs::Component {

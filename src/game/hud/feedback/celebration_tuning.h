@@ -9,27 +9,45 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "game/content/tables/tuning_table.h"
+
 namespace game {
 
+// A row a value (see game/content/tables/tuning_table.h).
+#define GAME_COIN_FEEDBACK_TUNING(ROW)                         \
+  /* the counter's punch, as a share of its size */            \
+  ROW(float, bumpScale, 0.0f, Tuned(Between(0, 10)))           \
+  /* how long a punch takes to settle */                       \
+  ROW(float, bumpSeconds, 0.0f, Tuned(Above(0).AtMost(60)))    \
+  /* a pause this long between coins starts the pitch again */ \
+  ROW(float, tickResetSeconds, 0.0f, Tuned(Between(0, 60)))
+
 struct CoinFeedbackTuning {
-  float bumpScale = 0.0f;         // the counter's punch, as a share of its size
-  float bumpSeconds = 0.0f;       // how long a punch takes to settle
-  float tickResetSeconds = 0.0f;  // a pause this long between coins starts the pitch again
+  GAME_COIN_FEEDBACK_TUNING(GAME_TUNING_MEMBER)
 };
 
+// A row a value (see game/content/tables/tuning_table.h).
+#define GAME_WIN_FEEDBACK_TUNING(ROW)                                    \
+  /* the card starts this big, settling to 1 */                          \
+  ROW(float, punchScale, 0.0f, Tuned(Between(0, 100)))                   \
+  ROW(float, punchSeconds, 0.0f, Tuned(Above(0).AtMost(60)))             \
+  ROW(int32_t, confettiCount, 0, Tuned(Between(0, 500)))                 \
+  ROW(float, confettiSeconds, 0.0f, Tuned(Above(0).AtMost(60)))          \
+  /* from, to */                                                         \
+  ROW(glm::vec2, confettiSpeed, glm::vec2(0.0f), Tuned(Between(0, 1e5))) \
+  ROW(float, confettiGravity, 0.0f, Tuned(Between(-1e5, 1e5)))           \
+  ROW(float, confettiSize, 0.0f, Tuned(Between(0, 1e4)))                 \
+  /* coin icons flying from the panel to the counter */                  \
+  ROW(int32_t, coinFlights, 0, Tuned(Between(0, 64)))                    \
+  ROW(float, coinFlightSeconds, 0.0f, Tuned(Above(0).AtMost(60)))        \
+  /* between one icon's start and the next's */                          \
+  ROW(float, coinLeaveInterval, 0.0f, Tuned(Between(0, 60)))             \
+  /* after the panel appears */                                          \
+  ROW(float, coinFlightDelay, 0.0f, Tuned(Between(0, 60)))
+
 struct WinFeedbackTuning {
-  float punchScale = 0.0f;  // the card starts this big, settling to 1
-  float punchSeconds = 0.0f;
-  int32_t confettiCount = 0;
-  float confettiSeconds = 0.0f;
-  glm::vec2 confettiSpeed{0.0f};  // from, to
-  float confettiGravity = 0.0f;
-  float confettiSize = 0.0f;
+  GAME_WIN_FEEDBACK_TUNING(GAME_TUNING_MEMBER)
   std::vector<glm::vec4> confettiColors;
-  int32_t coinFlights = 0;  // coin icons flying from the panel to the counter
-  float coinFlightSeconds = 0.0f;
-  float coinLeaveInterval = 0.0f;  // between one icon's start and the next's
-  float coinFlightDelay = 0.0f;    // after the panel appears
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "game/content/tables/tuning_table.h"
 #include "game/hud/ammo/ammo_ui.h"
 #include "game/hud/feedback/celebration_tuning.h"
 #include "game/hud/feedback/hit_feedback_tuning.h"
@@ -15,30 +16,38 @@
 
 namespace game {
 
+// A row a value (see game/content/tables/tuning_table.h).
+#define GAME_HUD_TUNING(ROW)                                                            \
+  ROW(int32_t, maxCurrencyCount, 0, Tuned(Above(0).AtMost(1e4)))                        \
+  ROW(float, ammoVerticalOffset, 0.0f, Tuned(Between(-1e4, 1e4)))                       \
+  /* the tallest the rounds still to fire may stand */                                  \
+  ROW(float, ammoColumnHeight, 0.0f, Tuned(Above(0).AtMost(1e4)))                       \
+  ROW(int32_t, ammoSpentPoolSize, 0, Tuned(Above(0).AtMost(100)))                       \
+  ROW(float, crossHairHideDuration, 0.0f, Tuned(Between(0, 60)))                        \
+  /* An enemy's bar, in the bar's own units (scaled by healthBarScale in the world). */ \
+  ROW(float, healthBarMaxWidth, 0.0f, Tuned(Above(0).AtMost(100)))                      \
+  ROW(float, healthBarScale, 0.0f, Tuned(Between(0, 100)))                              \
+  ROW(float, healthBarHeight, 0.0f, Tuned(Between(0, 100)))                             \
+  /* dark plate showing round the fill */                                               \
+  ROW(float, healthBarBorder, 0.0f, Tuned(Between(0, 100)))                             \
+  /* the plate's light rim */                                                           \
+  ROW(float, healthBarOutline, 0.0f, Tuned(Between(0, 100)))                            \
+  ROW(glm::vec4, healthBarPlateColor, glm::vec4(0.0f), Tuned(Rgba{}))                   \
+  ROW(glm::vec4, healthBarOutlineColor, glm::vec4(0.0f), Tuned(Rgba{}))                 \
+  ROW(float, progressMarkerSpacing, 0.0f, Tuned(Between(0, 1e4)))                       \
+  /* a first-time hint's time on show */                                                \
+  ROW(float, hintSeconds, 0.0f, Tuned(Between(0, 60)))                                  \
+  /* The upgrade screen's hold-to-spend pace (spend_pace.h). */                         \
+  ROW(float, spendStartRate, 0.0f, Tuned(Above(0).AtMost(1e4)))                         \
+  ROW(float, spendRateGrowth, 0.0f, Tuned(Between(0, 1e4)))                             \
+  ROW(float, spendTopRate, 0.0f, Tuned(Above(0).AtMost(1e4)))                           \
+  ROW(float, spendFullHoldSeconds, 0.0f, Tuned(Above(0).AtMost(600)))
+
 struct HudTuning {
+  GAME_HUD_TUNING(GAME_TUNING_MEMBER)
   static constexpr const char* kFile = "templates/hud.json";
 
-  int32_t maxCurrencyCount = 0;
-  float ammoVerticalOffset = 0.0f;
-  float ammoColumnHeight = 0.0f;  // the tallest the rounds still to fire may stand
-  int32_t ammoSpentPoolSize = 0;
-  float crossHairHideDuration = 0.0f;
   std::vector<float> gunLevelScales;
-  // An enemy's bar, in the bar's own units (scaled by healthBarScale in the world).
-  float healthBarMaxWidth = 0.0f;
-  float healthBarScale = 0.0f;
-  float healthBarHeight = 0.0f;
-  float healthBarBorder = 0.0f;   // dark plate showing round the fill
-  float healthBarOutline = 0.0f;  // the plate's light rim
-  glm::vec4 healthBarPlateColor{0.0f};
-  glm::vec4 healthBarOutlineColor{0.0f};
-  float progressMarkerSpacing = 0.0f;
-  // The upgrade screen's hold-to-spend pace (spend_pace.h).
-  float spendStartRate = 0.0f;
-  float spendRateGrowth = 0.0f;
-  float spendTopRate = 0.0f;
-  float spendFullHoldSeconds = 0.0f;
-  float hintSeconds = 0.0f;  // a first-time hint's time on show
   HitFeedbackTuning feedback;
   CoinFeedbackTuning coins;
   WinFeedbackTuning win;

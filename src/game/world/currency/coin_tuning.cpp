@@ -1,7 +1,5 @@
 #include "game/world/currency/coin_tuning.h"
 
-#include <tuple>
-
 #include "game/content/reading/content_reader.h"
 #include "game/content/reading/shipped_content.h"
 #include "game/content/tables/tuning_table.h"
@@ -10,16 +8,7 @@ namespace game {
 
 namespace {
 
-// A value outside what a mesh can be built from is reported and not used.
-constexpr std::tuple kCoinTuningTable{
-    TuningValue("radius", &CoinTuning::radius, Above(0).AtMost(100)),
-    TuningValue("thickness", &CoinTuning::thickness, Above(0).AtMost(100)),
-    TuningValue("sides", &CoinTuning::sides, AtLeast(3).AtMost(64)),
-    TuningValue("faceRadius", &CoinTuning::faceRadius, Above(0).AtMost(100)),
-    TuningValue("faceRelief", &CoinTuning::faceRelief, Above(0).AtMost(100)),
-    TuningValue<Rgb>("color", &CoinTuning::color),
-    TuningValue<Rgb>("faceColor", &CoinTuning::faceColor),
-};
+constexpr auto kCoinTuningTable = GAME_TUNING_TABLE(CoinTuning, GAME_COIN_TUNING);
 
 void ReadCoin(ContentFile& content, CoinTuning& tuning) {
   ContentObject coin = content.Root().Object("Coin");

@@ -6,17 +6,24 @@
 
 #include <glm/vec3.hpp>
 
+#include "game/content/tables/tuning_table.h"
+
 namespace game {
 
+// A row a value (see game/content/tables/tuning_table.h); a value outside what a mesh can be
+// built from is reported and not used.
+#define GAME_COIN_TUNING(ROW)                                                           \
+  ROW(float, radius, 0.0f, Tuned(Above(0).AtMost(100)))                                 \
+  ROW(float, thickness, 0.0f, Tuned(Above(0).AtMost(100)))                              \
+  ROW(int, sides, 0, Tuned(AtLeast(3).AtMost(64)))                                      \
+  /* The raised disc on both faces: its radius and how far it stands out of the rim. */ \
+  ROW(float, faceRadius, 0.0f, Tuned(Above(0).AtMost(100)))                             \
+  ROW(float, faceRelief, 0.0f, Tuned(Above(0).AtMost(100)))                             \
+  ROW(glm::vec3, color, glm::vec3(0.0f), Tuned(Rgb{}))                                  \
+  ROW(glm::vec3, faceColor, glm::vec3(0.0f), Tuned(Rgb{}))
+
 struct CoinTuning {
-  float radius = 0.0f;
-  float thickness = 0.0f;
-  int sides = 0;
-  // The raised disc on both faces: its radius and how far it stands out of the rim.
-  float faceRadius = 0.0f;
-  float faceRelief = 0.0f;
-  glm::vec3 color{0.0f};
-  glm::vec3 faceColor{0.0f};
+  GAME_COIN_TUNING(GAME_TUNING_MEMBER)
 
   static constexpr const char* kFile = "templates/currency.json";
 

@@ -61,27 +61,27 @@ void CurrencyManager::OnDestroy() {
 void CurrencyManager::OnEnemyDied(BaseEntity* entity) {
   auto* enemy = dynamic_cast<Enemy*>(entity);
   if (!enemy) return;
-  StartRoutine(
-      AddMoneyRoutine(enemy->GetTransform().Position(), kUp, enemy->dropMoneyCount, RelativeFloorHeight(*enemy)));
+  StartRoutine(AddMoneyRoutine(enemy->GetTransform().Position(), kUp, enemy->tuning.dropMoneyCount,
+                               RelativeFloorHeight(*enemy)));
 }
 
 void CurrencyManager::OnChestBoxTakeDamage(BaseEntity* entity) {
   if (auto* chest = dynamic_cast<ChestBox*>(entity)) {
-    StartRoutine(AddMoneyRoutine(chest->GetTransform().Position(), glm::vec3(0.0f), chest->moneyCountPerDamage,
+    StartRoutine(AddMoneyRoutine(chest->GetTransform().Position(), glm::vec3(0.0f), chest->tuning.moneyCountPerDamage,
                                  RelativeFloorHeight(*chest)));
   } else if (auto* safe = dynamic_cast<SafeBox*>(entity)) {
     StartRoutine(AddMoneyRoutineSafeBox(safe->GetTransform().Position(), safe->GetTransform().Forward(),
-                                        safe->moneyCountPerDamage, RelativeFloorHeight(*safe)));
+                                        safe->tuning.moneyCountPerDamage, RelativeFloorHeight(*safe)));
   }
 }
 
 void CurrencyManager::OnChestBoxDie(BaseEntity* entity) {
   if (auto* chest = dynamic_cast<ChestBox*>(entity)) {
-    StartRoutine(
-        AddMoneyRoutineChest(chest->GetTransform().Position(), chest->onDieMoneyCount, RelativeFloorHeight(*chest)));
+    StartRoutine(AddMoneyRoutineChest(chest->GetTransform().Position(), chest->tuning.onDieMoneyCount,
+                                      RelativeFloorHeight(*chest)));
   } else if (auto* safe = dynamic_cast<SafeBox*>(entity)) {
     StartRoutine(AddMoneyRoutineSafeBoxDead(safe->GetTransform().Position(), safe->GetTransform().Forward(),
-                                            safe->onDieMoneyCount, RelativeFloorHeight(*safe)));
+                                            safe->tuning.onDieMoneyCount, RelativeFloorHeight(*safe)));
   }
 }
 

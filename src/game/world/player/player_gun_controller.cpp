@@ -107,8 +107,8 @@ void PlayerGunController::UpgradeStance() {
   auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   if (!holder) return;
   tweens.KillTweensOf(*holder);
-  const glm::vec3 rotation = weapon ? weapon->weaponUpgradeStanceRotation : glm::vec3(0.0f);
-  const glm::vec3 offset = weapon ? weapon->weaponUpgradeStanceOffset : glm::vec3(0.0f);
+  const glm::vec3 rotation = weapon ? weapon->stance.weaponUpgradeStanceRotation : glm::vec3(0.0f);
+  const glm::vec3 offset = weapon ? weapon->stance.weaponUpgradeStanceOffset : glm::vec3(0.0f);
   tweens.RotateLocal(*holder, rotation, kStanceSeconds).SetUpdate(true);
   tweens.MoveLocal(*holder, _weaponRotationRootAwake + offset, kStanceSeconds).SetUpdate(true);
 }

@@ -96,10 +96,10 @@ void Projectile::Fire(const glm::vec3& target, const ProjectileArgs& projectileA
 
 void Projectile::GrowTracer() {
   rs::MeshRenderer* renderer = visual.Get();
-  if (!renderer || tracerLength <= 0.0f || _hasHit) return;
+  if (!renderer || tuning.tracerLength <= 0.0f || _hasHit) return;
   // Not drawn before it has left the muzzle: a tracer of no length would be a flat disc there.
   renderer->SetEnabled(_travelled > 0.0f);
-  const float grown = std::clamp(_travelled / tracerLength, 0.001f, 1.0f);
+  const float grown = std::clamp(_travelled / tuning.tracerLength, 0.001f, 1.0f);
   renderer->GetTransform().SetLocalScale({1.0f, 1.0f, grown});
 }
 

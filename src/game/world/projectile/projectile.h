@@ -9,6 +9,7 @@
 
 #include "game/content/keys/projectile_key.h"
 #include "game/world/projectile/projectile_args.h"
+#include "game/world/projectile/projectile_tuning.h"
 #include "game/world/target/i_landing_point.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -40,9 +41,10 @@ class Projectile : public rs::Component, public ILandingPoint {
   rs::Ref<rs::ParticleSystem> decalParticle;  // rockets only
   rs::Ref<rs::MeshRenderer> visual;
   ProjectileKey key = ProjectileKey::NONE;
-  // The length of the tracer trailing the visual's tip (0: the visual keeps its size). It grows
-  // from the muzzle as the projectile flies, so it never reaches back past the gun to the eye.
-  float tracerLength = 0.0f;
+  // A bullet template's values; a rocket's stay at zero. tuning.tracerLength is the tracer
+  // trailing the visual's tip (0: the visual keeps its size); it grows from the muzzle as the
+  // projectile flies, so it never reaches back past the gun to the eye.
+  BulletTuning tuning;
 
   bool hasFired() const { return _hasFired; }
   bool hasHit() const { return _hasHit; }

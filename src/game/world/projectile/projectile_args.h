@@ -5,20 +5,29 @@
 
 #include <cstdint>
 
+#include "game/content/config/weapon_stat_ranges.h"
 #include "game/content/keys/projectile_key.h"
+#include "game/content/tables/tuning_table.h"
 
 namespace game {
 
-struct ProjectileArgs {
-  ProjectileKey projectileKey = ProjectileKey::NONE;
-  int32_t baseDamage = 0;
-  float perProjectileDamageRatio = 0.0f;
-  float splashRadius = 0.0f;              // read by rockets only
-  float speed = 0.0f;                     // world units per second of game time
-  glm::vec2 projectileError{0.0f};        // half-ranges of the deflection: x sideways, y vertical
-  glm::vec2 projectileErrorMinMax{0.0f};  // range of the random scale of the deflection
-  int32_t projectileAmount = 1;
+// A row a value (see game/content/tables/tuning_table.h).
+#define GAME_PROJECTILE_ARGS_TUNING(ROW)                                               \
+  ROW(ProjectileKey, projectileKey, ProjectileKey::NONE, Tuned())                      \
+  ROW(int32_t, baseDamage, 0, Tuned(Between(0, 1e6)))                                  \
+  ROW(float, perProjectileDamageRatio, 0.0f, Tuned(Between(0, 100)))                   \
+  /* read by rockets only */                                                           \
+  ROW(float, splashRadius, 0.0f, Tuned(Between(0, 1000)))                              \
+  /* world units per second of game time */                                            \
+  ROW(float, speed, 0.0f, Tuned(Above(0).AtMost(1e4)))                                 \
+  /* half-ranges of the deflection: x sideways, y vertical */                          \
+  ROW(glm::vec2, projectileError, glm::vec2(0.0f), Tuned(Between(0, 10)))              \
+  /* range of the random scale of the deflection */                                    \
+  ROW(glm::vec2, projectileErrorMinMax, glm::vec2(0.0f), Tuned(kProjectileErrorRange)) \
+  ROW(int32_t, projectileAmount, 1, Tuned(kProjectileCountRange))
 
+struct ProjectileArgs {
+  GAME_PROJECTILE_ARGS_TUNING(GAME_TUNING_MEMBER)
   // What one projectile of the shot deals: an even share of the base damage plus a bonus that
   // grows with the number of projectiles (40 over 4 with ratio 0.25: 10 + 40 = 50 each).
   int32_t damage() const {

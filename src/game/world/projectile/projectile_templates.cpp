@@ -9,7 +9,6 @@
 #include "game/content/reading/content_path.h"
 #include "game/content/reading/enum_names.h"
 #include "game/world/projectile/projectile.h"
-#include "game/world/projectile/projectile_tuning_tables.h"
 #include "game/world/projectile/rocket_projectile.h"
 #include "platform/core/template_registry.h"
 #include "platform/core/world.h"
@@ -71,7 +70,7 @@ class BulletFactory {
     rs::SceneObject& root = world.CreateObject(std::string(EnumName(_key)), parent);
     Projectile& projectile = root.AddComponent<Projectile>();
     projectile.key = _key;
-    ApplyTuning(kBulletTuningTable, _tuning, projectile);
+    projectile.tuning = _tuning;
     rs::SceneObject& visual = world.CreateObject("Visual", &root.GetTransform());
     projectile.visual = &visual.AddComponent<rs::MeshRenderer>(_model);
     projectile.hitParticle = &AddSparks(world, root, _tuning);
@@ -112,7 +111,7 @@ class RocketFactory {
     rs::SceneObject& root = world.CreateObject("ROCKET", parent);
     RocketProjectile& rocket = root.AddComponent<RocketProjectile>();
     rocket.key = ProjectileKey::ROCKET;
-    ApplyTuning(kRocketTuningTable, _tuning, rocket);
+    rocket.rocketTuning = _tuning;
     rs::SceneObject& visual = world.CreateObject("Visual", &root.GetTransform());
     rocket.visual = &visual.AddComponent<rs::MeshRenderer>(_model);
     AddTrail(world, root);
@@ -197,7 +196,10 @@ std::vector<std::string> ProjectileTemplateNames() {
 }
 
 void RegisterProjectileTemplates(rs::TemplateRegistry& templates) {
-  const ProjectileTuning tuning = ProjectileTuning::Load(ContentPath("templates/projectiles.json"));
+  RegisterProjectileTemplates(templates, ProjectileTuning::Load(ContentPath(ProjectileTuning::kFile)));
+}
+
+void RegisterProjectileTemplates(rs::TemplateRegistry& templates, const ProjectileTuning& tuning) {
   templates.Register(ProjectileTemplateName(ProjectileKey::GUN), BulletFactory(ProjectileKey::GUN, tuning.gun));
   templates.Register(ProjectileTemplateName(ProjectileKey::SHOTGUN),
                      BulletFactory(ProjectileKey::SHOTGUN, tuning.shotgun));

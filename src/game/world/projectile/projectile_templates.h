@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/content/keys/projectile_key.h"
+#include "game/world/projectile/projectile_tuning.h"
 
 namespace rs {
 class TemplateRegistry;
@@ -19,6 +20,8 @@ std::string ProjectileTemplateName(ProjectileKey key);
 // Every projectile template, for a ProjectileHandler's pfProjectiles.
 std::vector<std::string> ProjectileTemplateNames();
 
+// From the installed tuning file, or from `tuning`.
 void RegisterProjectileTemplates(rs::TemplateRegistry& templates);
+void RegisterProjectileTemplates(rs::TemplateRegistry& templates, const ProjectileTuning& tuning);
 
 }  // namespace game

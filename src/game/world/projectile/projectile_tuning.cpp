@@ -2,11 +2,14 @@
 
 #include "game/content/reading/content_reader.h"
 #include "game/content/reading/shipped_content.h"
-#include "game/world/projectile/projectile_tuning_tables.h"
+#include "game/content/tables/tuning_table.h"
 
 namespace game {
 
 namespace {
+
+constexpr auto kBulletTuningTable = GAME_TUNING_TABLE(BulletTuning, GAME_BULLET_TUNING);
+constexpr auto kRocketTuningTable = GAME_TUNING_TABLE(RocketTuning, GAME_ROCKET_TUNING);
 
 void ReadProjectiles(ContentFile& content, ProjectileTuning& tuning) {
   ContentObject& root = content.Root();

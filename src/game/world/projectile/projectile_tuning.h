@@ -7,28 +7,40 @@
 
 #include <filesystem>
 
+#include "game/content/tables/tuning_table.h"
+
 namespace game {
 
+// A bullet's values and the rocket's, a row each (see game/content/tables/tuning_table.h).
+#define GAME_BULLET_TUNING(ROW)                                        \
+  ROW(float, tracerLength, 0.0f, Tuned(Between(0, 100)))               \
+  ROW(float, tracerWidth, 0.0f, Tuned(Between(0, 10)))                 \
+  ROW(glm::vec3, color, glm::vec3(0.0f), Tuned(Rgb{}))                 \
+  ROW(int, sparkCount, 0, Tuned(Between(0, 1000)))                     \
+  ROW(glm::vec2, sparkSpeed, glm::vec2(0.0f), Tuned(Between(0, 1000))) \
+  ROW(glm::vec2, sparkSize, glm::vec2(0.0f), Tuned(Between(0, 10)))
+
+#define GAME_ROCKET_TUNING(ROW)                                            \
+  /* height of the arc above the straight line at mid-flight */            \
+  ROW(float, movementAmplitude, 0.0f, Tuned(Between(-100, 100)))           \
+  ROW(float, damageFallOffScale, 0.0f, Tuned(Between(0, 100)))             \
+  ROW(float, bodyLength, 0.0f, Tuned(Above(0).AtMost(100)))                \
+  ROW(float, bodyRadius, 0.0f, Tuned(Above(0).AtMost(10)))                 \
+  ROW(glm::vec3, bodyColor, glm::vec3(0.0f), Tuned(Rgb{}))                 \
+  /* trail puffs per second */                                             \
+  ROW(float, smokeRate, 0.0f, Tuned(Between(0, 10000)))                    \
+  ROW(int, explosionCount, 0, Tuned(Between(0, 10000)))                    \
+  ROW(glm::vec2, explosionSpeed, glm::vec2(0.0f), Tuned(Between(0, 1000))) \
+  ROW(int, decalCount, 0, Tuned(Between(0, 100)))                          \
+  /* overlapping dark discs */                                             \
+  ROW(glm::vec2, decalSize, glm::vec2(0.0f), Tuned(Between(0, 100)))
+
 struct BulletTuning {
-  float tracerLength = 0.0f;
-  float tracerWidth = 0.0f;
-  glm::vec3 color{0.0f};
-  int sparkCount = 0;
-  glm::vec2 sparkSpeed{0.0f};
-  glm::vec2 sparkSize{0.0f};
+  GAME_BULLET_TUNING(GAME_TUNING_MEMBER)
 };
 
 struct RocketTuning {
-  float movementAmplitude = 0.0f;
-  float damageFallOffScale = 0.0f;
-  float bodyLength = 0.0f;
-  float bodyRadius = 0.0f;
-  glm::vec3 bodyColor{0.0f};
-  float smokeRate = 0.0f;  // trail puffs per second
-  int explosionCount = 0;
-  glm::vec2 explosionSpeed{0.0f};
-  int decalCount = 0;
-  glm::vec2 decalSize{0.0f};  // overlapping dark discs
+  GAME_ROCKET_TUNING(GAME_TUNING_MEMBER)
 };
 
 struct ProjectileTuning {

@@ -39,7 +39,7 @@ void RocketProjectile::Fire(const glm::vec3& target, const ProjectileArgs& proje
 }
 
 float RocketProjectile::GetHeightFromLerp(float ratio) const {
-  return std::sin(ratio * glm::pi<float>()) / (1.0f / movementAmplitude);
+  return std::sin(ratio * glm::pi<float>()) / (1.0f / rocketTuning.movementAmplitude);
 }
 
 void RocketProjectile::FixedUpdate() {
@@ -101,7 +101,7 @@ void RocketProjectile::HitMeWithYourBestShot(const glm::vec3& point) {
   rs::World& world = GetWorld();
   world.System<rs::Haptics>().MediumImpact();
   GameUtils::ExplosiveDamage(point, static_cast<float>(_currentArgs.damage()), _currentArgs.splashRadius,
-                             damageFallOffScale, Object(), /*ignoreSameSources=*/true);
+                             rocketTuning.damageFallOffScale, Object(), /*ignoreSameSources=*/true);
 }
 
 }  // namespace game

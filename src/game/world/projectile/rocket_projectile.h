@@ -14,12 +14,10 @@ class RocketProjectile : public Projectile {
   static constexpr float kDecalLift = 0.1f;      // off the surface, so the scorch shows
   static constexpr float kDecalLifetime = 5.0f;  // game seconds after an air burst
 
-  // Authored.
-  float movementAmplitude = 0.0f;  // height of the arc above the straight line at mid-flight
-  float damageFallOffScale = 0.0f;
+  RocketTuning rocketTuning;  // from projectiles.json through the template
 
   void Fire(const glm::vec3& target, const ProjectileArgs& projectileArgs) override;
-  // The arc's height at a progress value: sin(ratio x pi) x movementAmplitude.
+  // The arc's height at a progress value: sin(ratio x pi) x rocketTuning.movementAmplitude.
   float GetHeightFromLerp(float ratio) const;
 
   float CurrentMovementTime() const { return _currentMovementTime; }

@@ -3,6 +3,7 @@
 // the point of the killing hit and the wreck is cleared after a while.
 #include "game/world/props/destructible_object.h"
 #include "game/world/props/loose_bodies.h"
+#include "game/world/props/prop_tuning.h"
 
 namespace game {
 
@@ -10,6 +11,8 @@ class DestructibleBox : public DestructibleObject {
  public:
   // Left empty: every rigid body on the box and under it.
   loose_bodies::Bodies pieces;
+  // From props.json through the template, a level placement's over them.
+  BoxTuning tuning;
 
   static constexpr float kBurstForce = 10.0f;
   static constexpr float kBurstRadius = 10.0f;

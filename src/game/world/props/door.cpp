@@ -44,7 +44,7 @@ void Door::Swing(rs::Transform* leaf, const glm::vec3& localEuler) {
   auto& tweens = GetWorld().System<rs::tween::TweenSystem>();
   if (!leaf) return;
   tweens.KillTweensOf(*leaf);
-  tweens.RotateLocal(*leaf, localEuler, animDuration).SetEase(ease);
+  tweens.RotateLocal(*leaf, localEuler, tuning.animDuration).SetEase(tuning.ease);
 }
 
 }  // namespace game

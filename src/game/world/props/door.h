@@ -3,6 +3,7 @@
 // opening moves ending). While shut its collider blocks the doorway.
 #include <glm/vec3.hpp>
 
+#include "game/world/props/prop_tuning.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/tween/ease.h"
@@ -23,9 +24,8 @@ class Door : public rs::Component {
   // Left empty, the door's first and second child.
   rs::Ref<rs::Transform> doorLeft;
   rs::Ref<rs::Transform> doorRight;
-  // From props.json through the template, or a level placement.
-  float animDuration = 0.0f;  // seconds a leaf takes to swing
-  rs::tween::Ease ease = rs::tween::Ease::Linear;
+  // From props.json through the template, a level placement's over them.
+  DoorTuning tuning;
 
   bool isOpen() const { return _isOpen; }
 

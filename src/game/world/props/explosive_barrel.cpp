@@ -15,7 +15,8 @@ void ExplosiveBarrel::OnDead(int, rs::SceneObject*) {
   } else {
     rs::log::Error("Explosive barrel \"{}\" has no boomParticle", Object().Name());
   }
-  GameUtils::ExplosiveDamage(GetTransform().Position(), damageOnExplosion, damageRadius, damageFallOffScale, Object(),
+  GameUtils::ExplosiveDamage(GetTransform().Position(), tuning.damageOnExplosion, tuning.damageRadius,
+                             tuning.damageFallOffScale, Object(),
                              /*ignoreSameSources=*/true);
   if (boom) GetWorld().Destroy(boom->Object(), kParticleLifeSeconds);
   GetWorld().Destroy(Object());

@@ -60,6 +60,7 @@ class BarrelFactory {
     collider.SetCenter({0, _t.height * 0.5f, 0});
     root.AddComponent<HitSurface>().sound = sound::kHitMetal;
     auto& barrel = root.AddComponent<ExplosiveBarrel>();
+    barrel.tuning = _t;
     ApplyTuning(kBarrelTuningTable, _t, barrel);
     auto& visual = Child(world, root, "Visual", {0, 0, 0}).AddComponent<rs::MeshRenderer>(_model);
     visual.blobShadowRadius = _t.radius * 1.4f;
@@ -117,6 +118,7 @@ class BoxFactory {
     AddBox(root, glm::vec3(_t.size), {0, _t.size * 0.5f, 0});
     root.AddComponent<HitSurface>().sound = sound::kHitWood;
     auto& box = root.AddComponent<DestructibleBox>();
+    box.tuning = _t;
     ApplyTuning(kBoxTuningTable, _t, box);
     const glm::vec3 y(0, 1, 0);
     const glm::vec3 x(1, 0, 0);
@@ -170,6 +172,7 @@ class LogPileFactory {
     rs::SceneObject& root = world.CreateObject("LogPile", parent);
     root.AddComponent<HitSurface>().sound = sound::kHitWood;
     auto& pile = root.AddComponent<WoodLogs>();
+    pile.tuning = _t;
     ApplyTuning(kLogPileTuningTable, _t, pile);
     AddRack(world, root);
 
@@ -243,7 +246,7 @@ class DoorFactory {
     auto& blocker = AddBox(root, {_t.width, _t.height, 0.25f}, {0, _t.height * 0.5f, 0});
     root.AddComponent<HitSurface>().sound = sound::kHitWood;
     auto& door = root.AddComponent<Door>();
-    ApplyTuning(kDoorTuningTable, _t, door);
+    door.tuning = _t;
     door.doorCollider = &blocker;
 
     rs::SceneObject& left = Child(world, root, "DoorLeft", {-_t.width * 0.5f, 0, 0});

@@ -3,6 +3,7 @@
 // pusher at the back rolls them out; a few seconds later they shrink away with the pile.
 #include "game/world/props/destructible_object.h"
 #include "game/world/props/loose_bodies.h"
+#include "game/world/props/prop_tuning.h"
 #include "platform/core/ref.h"
 
 namespace rs {
@@ -17,6 +18,8 @@ class WoodLogs : public DestructibleObject {
   loose_bodies::Bodies logs;
   rs::Ref<rs::Transform> lid;
   rs::Ref<rs::Transform> helperCollider;
+  // From props.json through the template, a level placement's over them.
+  LogPileTuning tuning;
 
   static constexpr float kLidSeconds = 0.4f;
   static constexpr float kHelperZ = 0.35f;

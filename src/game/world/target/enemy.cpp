@@ -83,7 +83,7 @@ void Enemy::WakePuppet() {
   _puppetWanted = true;
   if (!_puppetMayWake) return;
   // A death by animation keeps the ragdoll on the animation.
-  if (isDead() && kinematicDying) return;
+  if (isDead() && tuning.kinematicDying) return;
   rs::puppet::Puppet* puppet = _ragrig.Get();
   if (!puppet) return;
   if (puppet->Mode() != rs::puppet::PuppetMode::Active) puppet->SetMode(rs::puppet::PuppetMode::Active);
@@ -105,7 +105,7 @@ void Enemy::Update() {
   const float dt = GetWorld().GetClock().DeltaTime();
   if (_currentPinDamage > 0.0f) _currentPinDamage -= dt;
   rs::Transform* target = _moveTarget.Get();
-  if ((_hasFallen && !canWalkDuringHit) || !target) return;
+  if ((_hasFallen && !tuning.canWalkDuringHit) || !target) return;
 
   const glm::vec3 position = GetTransform().Position();
   if (rs::Transform* point = priorityMovementPoint.Get(); point && !_hasCompletedPriorityMovement) {
@@ -129,7 +129,7 @@ void Enemy::WalkTowards(const glm::vec3& point, float dt) {
   const float length = glm::length(direction);
   if (length < 0.00001f) return;
   direction /= length;
-  t.SetPosition(t.Position() + direction * dt * moveSpeed);
+  t.SetPosition(t.Position() + direction * dt * tuning.moveSpeed);
   const glm::quat look = glm::quatLookAt(direction, glm::vec3(0, 1, 0));
   t.SetRotation(Nlerp(t.Rotation(), look, std::clamp(dt * behaviour.turnRate, 0.0f, 1.0f)));
 }
@@ -210,13 +210,13 @@ void Enemy::OnDamageTaken(int damage, rs::SceneObject* source, BodyPiece bodyPie
   _currentPinDamage += behaviour.pinDamagePerHit;
   if (rs::anim::Animator* a = animator.Get()) a->SetTrigger(Fall);
   _tween.Kill();
-  _hasFallen = canFall;
-  if (_currentPinDamage > pinResistance) {
+  _hasFallen = tuning.canFall;
+  if (_currentPinDamage > tuning.pinResistance) {
     _currentPinDamage = 0.0f;
     SetMuscles(0.0f, knockedMuscleSpring);
   }
   PushRagdoll(hitFrom);
-  if (canFall) StartGettingUp();
+  if (tuning.canFall) StartGettingUp();
 }
 
 void Enemy::LoseHelmet(const glm::vec3& hitFrom) {
@@ -300,7 +300,7 @@ void Enemy::Die(rs::SceneObject* source, float damageMultiplier) {
   if (rs::MeshRenderer* weapon = weaponMeshRenderer.Get()) weapon->sharedMaterial = deadMaterial;
   MarkDead();
   rs::puppet::Puppet* puppet = _ragrig.Get();
-  if (kinematicDying) {
+  if (tuning.kinematicDying) {
     if (puppet) puppet->SetMode(rs::puppet::PuppetMode::Kinematic);
   } else {
     SetMuscles(0.0f, behaviour.limpMuscleSpring);

@@ -8,6 +8,7 @@
 
 #include "game/world/target/base_entity.h"
 #include "game/world/target/enemy_behaviour_tuning.h"
+#include "game/world/target/target_tuning.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/param_id.h"
 #include "platform/physics/rigid_body.h"
@@ -43,16 +44,11 @@ class Enemy : public BaseEntity {
   rs::Ref<rs::anim::Animator> animator;
   rs::Ref<rs::Transform> priorityMovementPoint;  // optional: reached before heading for the player
   rs::Ref<rs::physics::RigidBody> helmet;        // optional: takes the first head hit
-  // The per-enemy values start at zero: the template puts its kind's values from
-  // targets.json on them, a level placement its own.
-  bool canWalkDuringHit = false;
-  bool canFall = false;
+  // Its kind's values: the template puts the kind's from targets.json here, a level placement
+  // its own over them. They start at zero.
+  EnemyKindTuning tuning;
   float defaultMuscleSpring = 100.0f;
   float knockedMuscleSpring = 70.0f;
-  int dropMoneyCount = 0;
-  float moveSpeed = 0.0f;
-  float pinResistance = 0.0f;
-  bool kinematicDying = false;
 
   void Inject(rs::di::Resolver& resolver) override;
 

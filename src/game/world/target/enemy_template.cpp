@@ -224,6 +224,7 @@ rs::SceneObject& EnemyTemplate::Build(rs::World& world, rs::Transform* parent) {
 
   rs::SceneObject& root = world.CreateObject(_name, parent);
   Enemy& enemy = root.AddComponent<Enemy>();
+  enemy.tuning = t;
   ApplyTuning(kEnemyTuningTable, t, enemy);
   enemy.behaviour = _behaviour;
   enemy.defaultMaterial = _look->body;

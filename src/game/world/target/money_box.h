@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "game/world/target/base_entity.h"
+#include "game/world/target/target_tuning.h"
 #include "platform/core/ref.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -27,9 +28,8 @@ class MoneyBox : public BaseEntity {
   rs::MaterialPtr hitMaterial;
   rs::MaterialPtr defaultMaterial;
   rs::MaterialPtr deadMaterial;
-  // From targets.json through the template, or a level placement.
-  int moneyCountPerDamage = 0;
-  int onDieMoneyCount = 0;
+  // From targets.json through the template, a level placement's over them.
+  MoneyBoxTuning tuning;
 
   void Inject(rs::di::Resolver& resolver) override;
 

@@ -69,6 +69,7 @@ Box& BoxRoot(rs::SceneObject& root, const glm::vec3& size, const BoxLook& look, 
   collider.SetSize(size);
   collider.SetCenter({0, size.y * 0.5f, 0});
   Box& box = root.AddComponent<Box>();
+  box.tuning = t;
   ApplyTuning(kMoneyBoxTuningTable, t, box);
   box.defaultMaterial = look.body;
   box.hitMaterial = look.hit;

@@ -25,8 +25,8 @@ void Register(rs::TemplateRegistry& registry, const char* name, std::shared_ptr<
 // A placed health is the target's full health, whether or not it has been created yet.
 template <typename Table, typename Target>
 void ApplyTargetPlacement(const Table& table, const PlacementValues& values, Target& target) {
-  ApplyPlacement(table, values, target);
-  if (values.maxHealth) target.currentHealth = target.maxHealth;
+  ApplyPlacement(table, values.tuned, target.tuning, target);
+  if (values.tuned.Has("maxHealth")) target.currentHealth = target.maxHealth;
 }
 
 }  // namespace

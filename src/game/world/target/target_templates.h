@@ -21,11 +21,10 @@ void RegisterTargetTemplates(rs::TemplateRegistry& registry);
 void RegisterTargetTemplates(rs::TemplateRegistry& registry, const TargetTuning& tuning,
                              const EnemyBehaviourTuning& behaviour = EnemyBehaviourTuning::Shipped());
 
-// Sets a placement's own values on a spawned target, before play: an enemy reads maxHealth,
-// moveSpeed, pinResistance, dropMoneyCount, canFall, canWalkDuringHit, kinematicDying and
-// priorityMovementPoint (made a marker object beside the enemy, under the same parent); a
-// chest or safe reads maxHealth, moneyCountPerDamage and onDieMoneyCount. A new maxHealth also
-// refills currentHealth. Values a target does not read are left alone.
+// Sets a placement's own values on a spawned target, before play: the Placed rows of its tuning
+// table (target_tuning.h), and an enemy's priorityMovementPoint (made a marker object beside the
+// enemy, under the same parent). A new maxHealth also refills currentHealth. Values a target
+// does not read are left alone.
 void ApplyPlacementValues(rs::SceneObject& target, const PlacementValues& values);
 
 }  // namespace game

@@ -9,6 +9,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "game/content/tables/tuning_table.h"
 #include "platform/render/shapes.h"
 
 namespace game {
@@ -30,36 +31,49 @@ struct GearPiece {
   std::string set{};    // pieces of one set are worn together, by the first one's chance
 };
 
+// An enemy kind's values (a row each: see game/content/tables/tuning_table.h); a level's
+// placement may set the Placed ones for its enemy. maxHealth also goes onto the target itself.
+#define GAME_ENEMY_KIND_TUNING(ROW)                                                         \
+  ROW(int, maxHealth, 0, Placed(HitPoints{}).On(&Enemy::maxHealth))                         \
+  ROW(float, moveSpeed, 0.0f, Placed(AtLeast(0).AtMost(1000)))                              \
+  ROW(float, pinResistance, 0.0f, Placed(AtLeast(0).AtMost(1000)))                          \
+  ROW(int, dropMoneyCount, 0, Placed(MoneyCount{}))                                         \
+  ROW(bool, canFall, false, Placed())                                                       \
+  ROW(bool, canWalkDuringHit, false, Placed())                                              \
+  ROW(bool, kinematicDying, false, Placed())                                                \
+  ROW(bool, helmet, false, Tuned())                                                         \
+  ROW(float, headMultiplier, 0.0f, Tuned(Between(0, 100)))                                  \
+  ROW(float, limbMultiplier, 0.0f, Tuned(Between(0, 100)))                                  \
+  /* height factor over a 1.8-unit humanoid */                                              \
+  ROW(float, size, 0.0f, Tuned(Above(0).AtMost(100)))                                       \
+  /* of the whole ragdoll: heavy enough that a shot knocks it about, not away */            \
+  ROW(float, mass, 0.0f, Tuned(Above(0).AtMost(1e6)))                                       \
+  ROW(glm::vec3, bodyColor, glm::vec3(0.0f), Tuned(Rgb{}))                                  \
+  ROW(glm::vec3, skinColor, glm::vec3(0.0f), Tuned(Rgb{}))                                  \
+  /* boots, belt, weapon, helmet */                                                         \
+  ROW(glm::vec3, gearColor, glm::vec3(0.0f), Tuned(Rgb{}))                                  \
+  /* gear that stands out: a cap, a vest, a chest plate */                                  \
+  ROW(glm::vec3, accentColor, glm::vec3(0.0f), Tuned(Rgb{}))                                \
+  /* Each enemy's own shade of its kind, drawn from the kind's seeded generator: the body's \
+     brightness varies by up to +-tintSpread and each channel by up to +-hueSpread; the     \
+     skin's brightness by up to +-skinSpread. */                                            \
+  ROW(float, tintSpread, 0.0f, Tuned(AtLeast(0)))                                           \
+  ROW(float, hueSpread, 0.0f, Tuned(AtLeast(0)))                                            \
+  ROW(float, skinSpread, 0.0f, Tuned(AtLeast(0)))
+
 struct EnemyKindTuning {
-  int maxHealth = 0;
-  float moveSpeed = 0.0f;
-  float pinResistance = 0.0f;
-  int dropMoneyCount = 0;
-  bool canFall = false;
-  bool canWalkDuringHit = false;
-  bool kinematicDying = false;
-  bool helmet = false;
-  float headMultiplier = 0.0f;
-  float limbMultiplier = 0.0f;
-  float size = 0.0f;  // height factor over a 1.8-unit humanoid
-  float mass = 0.0f;  // of the whole ragdoll: heavy enough that a shot knocks it about, not away
-  glm::vec3 bodyColor{0.0f};
-  glm::vec3 skinColor{0.0f};
-  glm::vec3 gearColor{0.0f};    // boots, belt, weapon, helmet
-  glm::vec3 accentColor{0.0f};  // gear that stands out: a cap, a vest, a chest plate
-  // Each enemy's own shade of its kind, drawn from the kind's seeded generator: the body's
-  // brightness varies by up to +-tintSpread and each channel by up to +-hueSpread; the skin's
-  // brightness by up to +-skinSpread.
-  float tintSpread = 0.0f;
-  float hueSpread = 0.0f;
-  float skinSpread = 0.0f;
-  std::vector<GearPiece> gear{};
+  GAME_ENEMY_KIND_TUNING(GAME_TUNING_MEMBER)
+  std::vector<GearPiece> gear{};  // read beside the table: a list of records of its own
 };
 
+// A money box's values; maxHealth also goes onto the target itself.
+#define GAME_MONEY_BOX_TUNING(ROW)                                     \
+  ROW(int, maxHealth, 0, Placed(HitPoints{}).On(&MoneyBox::maxHealth)) \
+  ROW(int, moneyCountPerDamage, 0, Placed(MoneyCount{}))               \
+  ROW(int, onDieMoneyCount, 0, Placed(MoneyCount{}))
+
 struct MoneyBoxTuning {
-  int maxHealth = 0;
-  int moneyCountPerDamage = 0;
-  int onDieMoneyCount = 0;
+  GAME_MONEY_BOX_TUNING(GAME_TUNING_MEMBER)
 };
 
 struct TargetTuning {

@@ -1,10 +1,8 @@
 #pragma once
-// The target templates' tuning records (docs/content-format.md): an enemy kind's and a money
-// box's values as targets.json writes them, which of them a level placement may set, and where
-// each lands on the Enemy or the box. (An enemy's priorityMovementPoint belongs to placements
-// only: it becomes an object of its own.)
-#include <tuple>
-
+// The target templates' tuning tables (docs/content-format.md), made from the lists in
+// target_tuning.h; apart from the records because a row that also goes onto the target names
+// its member. (An enemy's priorityMovementPoint belongs to placements only: it becomes an
+// object of its own.)
 #include "game/content/tables/tuning_table.h"
 #include "game/world/target/enemy.h"
 #include "game/world/target/money_box.h"
@@ -12,39 +10,7 @@
 
 namespace game {
 
-inline constexpr std::tuple kEnemyTuningTable{
-    PlacedValue<HitPoints>("maxHealth", &EnemyKindTuning::maxHealth, &PlacementValues::maxHealth, &Enemy::maxHealth),
-    PlacedValue("moveSpeed", &EnemyKindTuning::moveSpeed, &PlacementValues::moveSpeed, &Enemy::moveSpeed,
-                AtLeast(0).AtMost(1000)),
-    PlacedValue("pinResistance", &EnemyKindTuning::pinResistance, &PlacementValues::pinResistance,
-                &Enemy::pinResistance, AtLeast(0).AtMost(1000)),
-    PlacedValue<MoneyCount>("dropMoneyCount", &EnemyKindTuning::dropMoneyCount, &PlacementValues::dropMoneyCount,
-                            &Enemy::dropMoneyCount),
-    PlacedValue("canFall", &EnemyKindTuning::canFall, &PlacementValues::canFall, &Enemy::canFall),
-    PlacedValue("canWalkDuringHit", &EnemyKindTuning::canWalkDuringHit, &PlacementValues::canWalkDuringHit,
-                &Enemy::canWalkDuringHit),
-    PlacedValue("kinematicDying", &EnemyKindTuning::kinematicDying, &PlacementValues::kinematicDying,
-                &Enemy::kinematicDying),
-    TuningValue("helmet", &EnemyKindTuning::helmet),
-    TuningValue("headMultiplier", &EnemyKindTuning::headMultiplier, Between(0, 100)),
-    TuningValue("limbMultiplier", &EnemyKindTuning::limbMultiplier, Between(0, 100)),
-    TuningValue("size", &EnemyKindTuning::size, Above(0).AtMost(100)),
-    TuningValue("mass", &EnemyKindTuning::mass, Above(0).AtMost(1e6)),
-    TuningValue<Rgb>("bodyColor", &EnemyKindTuning::bodyColor),
-    TuningValue<Rgb>("skinColor", &EnemyKindTuning::skinColor),
-    TuningValue<Rgb>("gearColor", &EnemyKindTuning::gearColor),
-    TuningValue<Rgb>("accentColor", &EnemyKindTuning::accentColor),
-    TuningValue("tintSpread", &EnemyKindTuning::tintSpread, AtLeast(0)),
-    TuningValue("hueSpread", &EnemyKindTuning::hueSpread, AtLeast(0)),
-    TuningValue("skinSpread", &EnemyKindTuning::skinSpread, AtLeast(0)),
-};
-
-inline constexpr std::tuple kMoneyBoxTuningTable{
-    PlacedValue<HitPoints>("maxHealth", &MoneyBoxTuning::maxHealth, &PlacementValues::maxHealth, &MoneyBox::maxHealth),
-    PlacedValue<MoneyCount>("moneyCountPerDamage", &MoneyBoxTuning::moneyCountPerDamage,
-                            &PlacementValues::moneyCountPerDamage, &MoneyBox::moneyCountPerDamage),
-    PlacedValue<MoneyCount>("onDieMoneyCount", &MoneyBoxTuning::onDieMoneyCount, &PlacementValues::onDieMoneyCount,
-                            &MoneyBox::onDieMoneyCount),
-};
+inline constexpr auto kEnemyTuningTable = GAME_TUNING_TABLE(EnemyKindTuning, GAME_ENEMY_KIND_TUNING);
+inline constexpr auto kMoneyBoxTuningTable = GAME_TUNING_TABLE(MoneyBoxTuning, GAME_MONEY_BOX_TUNING);
 
 }  // namespace game

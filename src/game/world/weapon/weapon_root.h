@@ -14,6 +14,7 @@
 #include "game/content/keys/weapon_part_type.h"
 #include "game/world/projectile/projectile_args.h"
 #include "game/world/weapon/weapon_stats.h"
+#include "game/world/weapon/weapon_tuning.h"
 #include "platform/core/event.h"
 #include "platform/core/scene_object.h"
 
@@ -45,8 +46,7 @@ class WeaponRoot : public rs::Component {
   rs::Ref<rs::Transform> tempMuzzle;  // where projectiles start
   rs::Ref<rs::CameraShakeSource> cameraImpulseSource;
   std::vector<int32_t> activatedWeaponParts;
-  glm::vec3 weaponUpgradeStanceRotation{0.0f};  // Euler degrees
-  glm::vec3 weaponUpgradeStanceOffset{0.0f};
+  WeaponStanceTuning stance;  // how it stands on the upgrade screen
   WeaponStats weaponStats;
   ProjectileArgs projectileArgs;
   ProjectileArgs rocketArgs;

@@ -6,28 +6,37 @@
 
 #include <cstdint>
 
+#include "game/content/config/weapon_stat_ranges.h"
+#include "game/content/tables/tuning_table.h"
 #include "platform/tween/ease.h"
 
 namespace game {
 
+// A row a value (see game/content/tables/tuning_table.h).
+#define GAME_WEAPON_STATS_TUNING(ROW)                                             \
+  /* game seconds between two shots */                                            \
+  ROW(float, fireCooldown, 0.0f, Tuned(Between(0, 60)))                           \
+  ROW(int32_t, baseMagazineCapacity, 0, Tuned(kMagazineCapacityRange))            \
+  /* rockets per magazine; 0 means no launcher */                                 \
+  ROW(int32_t, launcherCapacity, 0, Tuned(kLauncherCapacityRange))                \
+  ROW(float, reloadTime, 0.0f, Tuned(Between(0, 60)))                             \
+  ROW(float, boltActionCockTime, 0.0f, Tuned(Between(0, 60)))                     \
+  ROW(glm::vec3, directionalKnockBack, glm::vec3(0.0f), Tuned(Between(-10, 10)))  \
+  ROW(float, directionalKnockBackDuration, 0.0f, Tuned(Between(0, 10)))           \
+  ROW(int32_t, directionalKnockBackVibrato, 0, Tuned(Between(0, 100)))            \
+  ROW(float, directionalKnockBackElasticity, 0.0f, Tuned(Between(0, 1)))          \
+  /* an absolute local rotation, in degrees */                                    \
+  ROW(glm::vec3, rotationalKnockBack, glm::vec3(0.0f), Tuned(Between(-360, 360))) \
+  ROW(float, rotationalKnockBackDuration, 0.0f, Tuned(Between(0, 10)))            \
+  ROW(float, rotationalRecoveryDuration, 0.0f, Tuned(Between(0, 10)))
+
 struct WeaponStats {
+  GAME_WEAPON_STATS_TUNING(GAME_TUNING_MEMBER)
   bool isBoltAction = false;  // cycles its bolt after every shot that leaves rounds in the magazine
   bool isAutomatic = false;   // a held finger keeps firing
-  float fireCooldown = 0.0f;  // game seconds between two shots
-  int32_t baseMagazineCapacity = 0;
-  int32_t launcherCapacity = 0;  // rockets per magazine; 0 means no launcher
-  float reloadTime = 0.0f;
-  float boltActionCockTime = 0.0f;
 
-  glm::vec3 directionalKnockBack{0.0f};
-  float directionalKnockBackDuration = 0.0f;
-  int32_t directionalKnockBackVibrato = 0;
-  float directionalKnockBackElasticity = 0.0f;
   rs::tween::Ease directionalKnockBackEase = rs::tween::Ease::OutQuad;
-  glm::vec3 rotationalKnockBack{0.0f};  // an absolute local rotation, in degrees
-  float rotationalKnockBackDuration = 0.0f;
   rs::tween::Ease rotationalKnockBackEase = rs::tween::Ease::OutQuad;
-  float rotationalRecoveryDuration = 0.0f;
   rs::tween::Ease rotationalRecoveryEase = rs::tween::Ease::OutQuad;
 
   // Shots in one magazine, rockets included.

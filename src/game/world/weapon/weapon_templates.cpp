@@ -108,7 +108,7 @@ rs::SceneObject& BuildWeapon(rs::World& world, rs::Transform* parent, WeaponKey 
   weapon.weaponStats = tuning.weaponStats;
   weapon.projectileArgs = tuning.projectileArgs;
   weapon.rocketArgs = tuning.rocketArgs;
-  ApplyTuning(kWeaponStanceTuningTable, tuning, weapon);
+  weapon.stance = tuning.stance;
 
   rs::CameraShakeSource& shake = root.AddComponent<rs::CameraShakeSource>();
   ApplyTuning(kCameraShakeTuningTable, tuning.cameraShake, shake);

@@ -23,7 +23,7 @@ void ReadWeapon(ContentObject o, WeaponTuning& t) {
   ReadTuning(o.Object("weaponStats"), kWeaponStatsTuningTable, t.weaponStats);
   ReadTuning(o.Object("projectileArgs"), kProjectileArgsTuningTable, t.projectileArgs);
   ReadTuning(o.Object("rocketArgs"), kProjectileArgsTuningTable, t.rocketArgs);
-  ReadTuning(o, kWeaponStanceTuningTable, t);
+  ReadTuning(o, kWeaponStanceTuningTable, t.stance);
   ReadTuning(o.Object("cameraShake"), kCameraShakeTuningTable, t.cameraShake);
 }
 

@@ -9,24 +9,38 @@
 #include <filesystem>
 
 #include "game/content/keys/weapon_key.h"
+#include "game/content/tables/tuning_table.h"
 #include "game/world/projectile/projectile_args.h"
 #include "game/world/weapon/weapon_stats.h"
 
 namespace game {
 
+// A row a value (see game/content/tables/tuning_table.h).
+#define GAME_CAMERA_SHAKE_TUNING(ROW)                                                                   \
+  ROW(float, amplitude, 0.0f, Tuned(Between(0, 10)).On(&rs::CameraShakeSource::amplitude))              \
+  ROW(float, rotationDegrees, 0.0f, Tuned(Between(0, 180)).On(&rs::CameraShakeSource::rotationDegrees)) \
+  ROW(float, frequency, 0.0f, Tuned(Between(0, 1000)).On(&rs::CameraShakeSource::frequency))            \
+  ROW(float, duration, 0.0f, Tuned(Between(0, 10)).On(&rs::CameraShakeSource::duration))
+
 struct CameraShakeTuning {
-  float amplitude = 0.0f;
-  float rotationDegrees = 0.0f;
-  float frequency = 0.0f;
-  float duration = 0.0f;
+  GAME_CAMERA_SHAKE_TUNING(GAME_TUNING_MEMBER)
+};
+
+// How the gun stands on the upgrade screen, written beside the weapon's other values.
+#define GAME_WEAPON_STANCE_TUNING(ROW)                                                    \
+  /* Euler degrees */                                                                     \
+  ROW(glm::vec3, weaponUpgradeStanceRotation, glm::vec3(0.0f), Tuned(Between(-360, 360))) \
+  ROW(glm::vec3, weaponUpgradeStanceOffset, glm::vec3(0.0f), Tuned(Between(-10, 10)))
+
+struct WeaponStanceTuning {
+  GAME_WEAPON_STANCE_TUNING(GAME_TUNING_MEMBER)
 };
 
 struct WeaponTuning {
   WeaponStats weaponStats;
   ProjectileArgs projectileArgs;
   ProjectileArgs rocketArgs;
-  glm::vec3 weaponUpgradeStanceRotation{0.0f};
-  glm::vec3 weaponUpgradeStanceOffset{0.0f};
+  WeaponStanceTuning stance;
   CameraShakeTuning cameraShake;
 };
 

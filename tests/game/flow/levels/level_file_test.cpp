@@ -104,24 +104,24 @@ TEST(LevelFile, ReadsEveryPartOfAValidLevel) {
   ASSERT_EQ(fight.enemies.size(), 2u);
   EXPECT_EQ(fight.enemies[0].templateName, "Enemy");
   EXPECT_EQ(fight.enemies[0].yaw, 180.0f);
-  EXPECT_FALSE(fight.enemies[0].values.maxHealth.has_value());
-  EXPECT_EQ(fight.enemies[1].values.maxHealth, 4.0f);
-  EXPECT_EQ(fight.enemies[1].values.canFall, false);
+  EXPECT_FALSE(fight.enemies[0].values.tuned.Get<float>("maxHealth").has_value());
+  EXPECT_EQ(fight.enemies[1].values.tuned.Get<float>("maxHealth"), 4.0f);
+  EXPECT_EQ(fight.enemies[1].values.tuned.Get<bool>("canFall"), false);
   EXPECT_EQ(fight.enemies[1].values.priorityMovementPoint, glm::vec3(1, 0, -15));
   ASSERT_EQ(fight.moneyBoxes.size(), 1u);
   EXPECT_EQ(fight.moneyBoxes[0].templateName, "Safe");
-  EXPECT_EQ(fight.moneyBoxes[0].values.moneyCountPerDamage, 2);
-  EXPECT_EQ(fight.moneyBoxes[0].values.onDieMoneyCount, 12);
+  EXPECT_EQ(fight.moneyBoxes[0].values.tuned.Get<int32_t>("moneyCountPerDamage"), 2);
+  EXPECT_EQ(fight.moneyBoxes[0].values.tuned.Get<int32_t>("onDieMoneyCount"), 12);
 
   EXPECT_EQ(level->stages[1].kind, game::StageKind::Evolve);
   EXPECT_EQ(level->stages[1].name, "Stage_2");
 
   ASSERT_EQ(level->props.size(), 3u);
-  EXPECT_EQ(level->props[0].values.damageRadius, 4.0f);
+  EXPECT_EQ(level->props[0].values.tuned.Get<float>("damageRadius"), 4.0f);
   ASSERT_TRUE(level->props[1].values.openOn.has_value());
   EXPECT_EQ(level->props[1].values.openOn->stage, 1);
   EXPECT_EQ(level->props[1].values.openOn->event, game::StageEventKind::OnStageActive);
-  EXPECT_EQ(level->props[2].values.size, glm::vec3(20, 1, 60));
+  EXPECT_EQ(level->props[2].values.tuned.Get<glm::vec3>("size"), glm::vec3(20, 1, 60));
 }
 
 TEST(LevelFile, LookAtPointGivesTheYawFacingItFromThePathEnd) {
@@ -296,8 +296,8 @@ TEST(LevelFile, UnknownKeysAndUnreadValuesOnlyWarn) {
   EXPECT_TRUE(capture.Contains("levels/Test.json: stages[0].moneyBoxes[0].canFall: not read by \"Safe\", ignored"));
   EXPECT_EQ(capture.Lines().size(), 2u);
   EXPECT_EQ(level->stages[0].enemies[0].templateName, "EnemyNinja");
-  EXPECT_EQ(level->stages[0].enemies[0].values.dropMoneyCount, 3);
-  EXPECT_FALSE(level->stages[0].moneyBoxes[0].values.canFall.has_value());
+  EXPECT_EQ(level->stages[0].enemies[0].values.tuned.Get<int32_t>("dropMoneyCount"), 3);
+  EXPECT_FALSE(level->stages[0].moneyBoxes[0].values.tuned.Get<bool>("canFall").has_value());
 }
 
 // The spawner reports a template it does not know; its values are still read, none held to an
@@ -312,8 +312,8 @@ TEST(LevelFile, AnUnknownTemplatesValuesAreReadWithoutItsKindsBounds) {
   std::optional<game::LevelDescription> level = Parse(json.dump());
   ASSERT_TRUE(level.has_value());
   EXPECT_TRUE(capture.Lines().empty()) << capture.Lines().front().text;
-  EXPECT_EQ(level->stages[0].enemies[0].values.maxHealth, 2.5f);
-  EXPECT_EQ(level->stages[0].enemies[0].values.onDieMoneyCount, 4);
+  EXPECT_EQ(level->stages[0].enemies[0].values.tuned.Get<float>("maxHealth"), 2.5f);
+  EXPECT_EQ(level->stages[0].enemies[0].values.tuned.Get<int32_t>("onDieMoneyCount"), 4);
 
   placement["dropMoneyCount"] = -1;  // a coin count is a coin count whatever the template
   std::vector<std::string> errors;

@@ -21,7 +21,7 @@ using test::kFrame;
 // Throws `count` coins from a chest hit and lets them land.
 void ThrowAndLand(CurrencyScene& scene, int count, const glm::vec3& at = {0, 0, -5}) {
   ChestBox& chest = scene.Spawn<ChestBox>("Chest", at);
-  chest.moneyCountPerDamage = count;
+  chest.tuning.moneyCountPerDamage = count;
   scene.Frames(1);
   scene.Hit(chest);
   scene.Run(1.1f);
@@ -104,7 +104,7 @@ TEST(CoinCollection, CoinsFlyShrinkingToThePointFiveUnitsAlongTheCameraRayThroug
 TEST(CoinCollection, CoinsStillInTheAirStopTheirThrowAndStayAtTheCounterOnceThere) {
   CurrencyScene scene;
   ChestBox& chest = scene.Spawn<ChestBox>("Chest", {0, 0, -5});
-  chest.moneyCountPerDamage = 10;
+  chest.tuning.moneyCountPerDamage = 10;
   scene.Frames(1);
   scene.Hit(chest);
   scene.Run(0.3f);  // rising: each throw lasts a second, its fall would go on to 1 s
@@ -142,7 +142,7 @@ TEST(CoinCollection, CoinsThrownAfterTheCollectionStartedStayPutUncreditedAndGoW
   CurrencyScene scene;
   ThrowAndLand(scene, 2);
   Enemy& late = scene.Spawn<Enemy>("Enemy", {3, 0, -8}, 180.0f);
-  late.dropMoneyCount = 3;
+  late.tuning.dropMoneyCount = 3;
   scene.Frames(1);
   auto collection = Collect(scene);
   scene.Hit(late, 100);

@@ -27,7 +27,7 @@ float Flat(const glm::vec3& v) { return std::hypot(v.x, v.z); }
 TEST(CoinThrow, AKilledEnemyThrowsItsCoinsAFrameLaterFromAboveItOntoTheFloorAroundIt) {
   CurrencyScene scene;
   Enemy& enemy = scene.Spawn<Enemy>("Enemy", {1, 0, -8}, 180.0f);
-  enemy.dropMoneyCount = 5;
+  enemy.tuning.dropMoneyCount = 5;
   scene.Frames(2);
   const glm::vec3 at = enemy.GetTransform().Position();
   scene.Hit(enemy, 100);
@@ -62,8 +62,8 @@ TEST(CoinThrow, AKilledEnemyThrowsItsCoinsAFrameLaterFromAboveItOntoTheFloorArou
 TEST(CoinThrow, AChestHitAndBrokenByOneShotThrowsItsHitCoinsAtOnceAndItsBurstOnePerFrame) {
   CurrencyScene scene;
   ChestBox& chest = scene.Spawn<ChestBox>("Chest", {0, 0, -6});
-  chest.moneyCountPerDamage = 2;
-  chest.onDieMoneyCount = 4;
+  chest.tuning.moneyCountPerDamage = 2;
+  chest.tuning.onDieMoneyCount = 4;
   chest.currentHealth = 1;
   scene.Hit(chest);
   ASSERT_TRUE(chest.isDead());
@@ -93,8 +93,8 @@ TEST(CoinThrow, ASafeSpraysItsCoinsLowInAFanInFrontOfIt) {
     SCOPED_TRACE(yaw);
     CurrencyScene scene;
     SafeBox& safe = scene.Spawn<SafeBox>("Safe", {0, 0, -4}, yaw);
-    safe.moneyCountPerDamage = 6;
-    safe.onDieMoneyCount = 10;
+    safe.tuning.moneyCountPerDamage = 6;
+    safe.tuning.onDieMoneyCount = 10;
     safe.currentHealth = 1;
     const glm::vec3 at = safe.GetTransform().Position();
     const glm::vec3 forward = safe.GetTransform().Forward();
@@ -149,10 +149,10 @@ TEST(CoinThrow, WhereCoinsLandAndHowHighTheyArcIsTheTunings) {
     tuning.safeDistance = glm::vec2(7.0f);
     tuning.safeArcHeight = glm::vec2(1.3f);
     BaseEntity& target = scene.Spawn<BaseEntity>(c.target, {0, 0, -12});
-    if (auto* enemy = dynamic_cast<Enemy*>(&target)) enemy->dropMoneyCount = 3;
+    if (auto* enemy = dynamic_cast<Enemy*>(&target)) enemy->tuning.dropMoneyCount = 3;
     if (auto* box = dynamic_cast<MoneyBox*>(&target)) {
-      box->moneyCountPerDamage = 0;
-      box->onDieMoneyCount = 3;
+      box->tuning.moneyCountPerDamage = 0;
+      box->tuning.onDieMoneyCount = 3;
       box->currentHealth = 1;
     }
     scene.Frames(2);
@@ -183,7 +183,7 @@ TEST(CoinThrow, CoinsLandOnTheFloorUnderATargetOrAtItsOwnHeightWithoutOne) {
     SCOPED_TRACE(c.chestAt.x + c.chestAt.y);
     CurrencyScene scene;
     ChestBox& chest = scene.Spawn<ChestBox>("Chest", c.chestAt);
-    chest.moneyCountPerDamage = 3;
+    chest.tuning.moneyCountPerDamage = 3;
     scene.Frames(1);
     scene.Hit(chest);
     scene.Run(1.1f);
@@ -201,10 +201,10 @@ TEST(CoinThrow, NothingIsThrownForOtherEntitiesNoCountsOrAMissingCoinTemplate) {
   scene.signals->OnChestBoxDie.Raise(nullptr);
 
   Enemy& broke = scene.Spawn<Enemy>("Enemy", {0, 0, -8}, 180.0f);
-  broke.dropMoneyCount = 0;
+  broke.tuning.dropMoneyCount = 0;
   ChestBox& empty = scene.Spawn<ChestBox>("Chest", {2, 0, -6});
-  empty.moneyCountPerDamage = -1;
-  empty.onDieMoneyCount = 0;
+  empty.tuning.moneyCountPerDamage = -1;
+  empty.tuning.onDieMoneyCount = 0;
   empty.currentHealth = 1;
   scene.Frames(1);
   rs::log::Capture log;

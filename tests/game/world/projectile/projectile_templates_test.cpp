@@ -42,13 +42,13 @@ TEST_F(ProjectileTemplatesTest, TheTemplatesCarryTheirTuningOntoTheProjectile) {
   const ProjectileTuning& shipped = ProjectileTuning::Shipped();
   rs::SceneObject* rifle = world.Spawn(*handler->GetPrefab(ProjectileKey::RIFLE));
   ASSERT_NE(rifle, nullptr);
-  EXPECT_EQ(rifle->GetComponent<Projectile>()->tracerLength, shipped.rifle.tracerLength);
+  EXPECT_EQ(rifle->GetComponent<Projectile>()->tuning.tracerLength, shipped.rifle.tracerLength);
   rs::SceneObject* rocketObject = world.Spawn(*handler->GetPrefab(ProjectileKey::ROCKET));
   ASSERT_NE(rocketObject, nullptr);
   const auto& rocket = *rocketObject->GetComponent<RocketProjectile>();
-  EXPECT_EQ(rocket.movementAmplitude, shipped.rocket.movementAmplitude);
-  EXPECT_EQ(rocket.damageFallOffScale, shipped.rocket.damageFallOffScale);
-  EXPECT_GT(rocket.movementAmplitude, 0.0f);
+  EXPECT_EQ(rocket.rocketTuning.movementAmplitude, shipped.rocket.movementAmplitude);
+  EXPECT_EQ(rocket.rocketTuning.damageFallOffScale, shipped.rocket.damageFallOffScale);
+  EXPECT_GT(rocket.rocketTuning.movementAmplitude, 0.0f);
 }
 
 TEST(ProjectileTuning, TheShippedFileReadsCleanly) {

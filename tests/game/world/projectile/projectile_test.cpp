@@ -51,13 +51,13 @@ TEST_F(ProjectileTest, TheTracerGrowsFromTheMuzzleToItsLengthAndNeverReachesBehi
   args.speed = 10.0f;  // 0.2 units a step
   handler->FireAt({0, 1, 0}, {0, 1, -50}, args);
   Projectile* bullet = Projectiles().at(0);
-  ASSERT_GT(bullet->tracerLength, 0.4f);
+  ASSERT_GT(bullet->tuning.tracerLength, 0.4f);
   const rs::Transform& tracer = bullet->visual->GetTransform();
   EXPECT_LE(tracer.LocalScale().z, 0.001f) << "no tail at the muzzle";
   EXPECT_FALSE(bullet->visual->IsEnabled()) << "not drawn before it leaves the muzzle";
   for (int i = 0; i < 12; ++i) {
     Step(1);
-    const float behind = tracer.LocalScale().z * bullet->tracerLength;
+    const float behind = tracer.LocalScale().z * bullet->tuning.tracerLength;
     EXPECT_LE(behind, std::abs(bullet->GetTransform().Position().z) + 1e-4f) << "step " << i;
   }
   EXPECT_FLOAT_EQ(tracer.LocalScale().z, 1.0f) << "full length once far enough";

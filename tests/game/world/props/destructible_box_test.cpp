@@ -23,7 +23,7 @@ TEST_F(DestructibleBoxTest, HoldsTogetherUntilTheBreakingHitThenBurstsAwayFromTh
   Floor();
   rs::SceneObject& boxObject = Spawn("DestructibleBox", {0, 0, -6});
   PlacementValues values;
-  values.maxHealth = 2.5f;
+  values.tuned.Set("maxHealth", 2.5f);
   ApplyPropPlacement(boxObject, values, {});
   DestructibleBox& box = *boxObject.GetComponent<DestructibleBox>();
   rs::Ref<rs::SceneObject> wreck = &boxObject;

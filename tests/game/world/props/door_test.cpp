@@ -26,8 +26,8 @@ class DoorTest : public PropScene {
   // A door 5 units in front of the player, its leaves swinging linearly over 1 s.
   Door& MakeDoor() {
     Door& door = SpawnWith<Door>("Door", {0, 0, -5});
-    door.animDuration = 1.0f;
-    door.ease = rs::tween::Ease::Linear;
+    door.tuning.animDuration = 1.0f;
+    door.tuning.ease = rs::tween::Ease::Linear;
     Run(kFrame);
     return door;
   }
@@ -87,8 +87,8 @@ TEST_F(DoorTest, TheStageEventsALevelNamesOpenAndCloseItWithItsSwing) {
   auto& stage = stageObject.AddComponent<BasicStageRoot>();
   const std::vector<rs::Ref<BaseStage>> stages{&stage};
   PlacementValues values;
-  values.animDuration = 0.4f;
-  values.ease = rs::tween::Ease::OutQuad;
+  values.tuned.Set("animDuration", 0.4f);
+  values.tuned.Set("ease", rs::tween::Ease::OutQuad);
   values.openOn = StageEventRef{0, StageEventKind::OnStageActive};
   values.closeOn = StageEventRef{0, StageEventKind::OnStageDisable};
   ApplyPropPlacement(door.Object(), values, stages);

@@ -26,9 +26,9 @@ class ExplosiveBarrelTest : public PropScene {
   // Radius 4, full damage 100 falling linearly to 0 at the radius.
   ExplosiveBarrel& Barrel(const glm::vec3& position) {
     auto& barrel = SpawnWith<ExplosiveBarrel>("ExplosiveBarrel", position);
-    barrel.damageOnExplosion = 100.0f;
-    barrel.damageRadius = 4.0f;
-    barrel.damageFallOffScale = 1.0f;
+    barrel.tuning.damageOnExplosion = 100.0f;
+    barrel.tuning.damageRadius = 4.0f;
+    barrel.tuning.damageFallOffScale = 1.0f;
     return barrel;
   }
 };

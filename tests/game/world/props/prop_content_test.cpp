@@ -114,8 +114,8 @@ TEST_F(PropTemplates, EachLevelPropIsBuiltWithItsParts) {
 // a placed health is the starting health, and the killer box's size is its collider's.
 TEST_F(PropTemplates, APlacedHealthIsTheStartingHealthAndAPlacedSizeTheKillersCollider) {
   PlacementValues values;
-  values.maxHealth = 7.0f;
-  values.size = glm::vec3(10, 2, 30);
+  values.tuned.Set("maxHealth", 7.0f);
+  values.tuned.Set("size", glm::vec3(10, 2, 30));
   for (const char* name : {"ExplosiveBarrel", "DestructibleBox", "LogPile"}) {
     rs::SceneObject& object = Spawn(name);
     ApplyPropPlacement(object, values, {});
@@ -159,9 +159,9 @@ TEST(PropLevelValues, ADoorsEaseIsReadByNameAndBadPropValuesNameTheirPath) {
   ASSERT_TRUE(level.has_value());
   EXPECT_TRUE(capture.Lines().empty());
   ASSERT_EQ(level->props.size(), 2u);
-  EXPECT_EQ(level->props[0].values.ease, rs::tween::Ease::OutBounce);
-  EXPECT_EQ(level->props[0].values.animDuration, 2.0f);
-  EXPECT_EQ(level->props[1].values.size, glm::vec3(8, 1, 8));
+  EXPECT_EQ(level->props[0].values.tuned.Get<rs::tween::Ease>("ease"), rs::tween::Ease::OutBounce);
+  EXPECT_EQ(level->props[0].values.tuned.Get<float>("animDuration"), 2.0f);
+  EXPECT_EQ(level->props[1].values.tuned.Get<glm::vec3>("size"), glm::vec3(8, 1, 8));
 
   std::vector<std::string> errors;
   EXPECT_FALSE(

@@ -23,7 +23,7 @@ class WoodLogsTest : public PropScene {
   WoodLogs& Pile(float maxHealth = 2.0f) {
     rs::SceneObject& object = Spawn("LogPile", {0, 0, -6});
     PlacementValues values;
-    values.maxHealth = maxHealth;
+    values.tuned.Set("maxHealth", maxHealth);
     ApplyPropPlacement(object, values, {});
     return *object.GetComponent<WoodLogs>();
   }
@@ -80,9 +80,9 @@ TEST_F(WoodLogsTest, BreakingSwingsTheGateUpRollsTheLogsOutAndClearsThePile) {
 TEST_F(WoodLogsTest, ABlastOverSeveralOfThePilesCollidersHurtsItOnce) {
   WoodLogs& pile = Pile(1000.0f);
   auto& barrel = SpawnWith<ExplosiveBarrel>("ExplosiveBarrel", {3, 0, -6});
-  barrel.damageOnExplosion = 100.0f;
-  barrel.damageRadius = 4.0f;
-  barrel.damageFallOffScale = 1.0f;
+  barrel.tuning.damageOnExplosion = 100.0f;
+  barrel.tuning.damageRadius = 4.0f;
+  barrel.tuning.damageFallOffScale = 1.0f;
   rs::SceneObject& shooter = world.CreateObject("Bullet");
   Run(kFrame);
 

@@ -34,7 +34,7 @@ TEST(EnemyTemplates, EveryKindHasAHeadShotPieceOnARagdollWithRenderedMuscles) {
   const Enemy& plain = *s.world.FindObject("Enemy")->GetComponent<Enemy>();
   const Enemy& heavy = *s.world.FindObject("EnemyHeavy")->GetComponent<Enemy>();
   EXPECT_GT(heavy.maxHealth, plain.maxHealth);
-  EXPECT_LT(heavy.moveSpeed, plain.moveSpeed);
+  EXPECT_LT(heavy.tuning.moveSpeed, plain.tuning.moveSpeed);
   EXPECT_NE(heavy.defaultMaterial->Color(), plain.defaultMaterial->Color());
 }
 
@@ -56,7 +56,7 @@ TEST(Enemy, AttacksFromFiveUnitsAndWalksFromFurther) {
       EXPECT_FLOAT_EQ(z, -5.0f);
       EXPECT_FALSE(enemy.animator->GetBool(Enemy::Moving));
     } else {
-      EXPECT_NEAR(z, -5.01f + enemy.moveSpeed * kFrame, 1e-4f);  // one step towards the player
+      EXPECT_NEAR(z, -5.01f + enemy.tuning.moveSpeed * kFrame, 1e-4f);  // one step towards the player
     }
   }
 }
@@ -115,7 +115,7 @@ TEST(Enemy, WalksToItsPriorityPointFirstAndNeverAttacksOnTheWay) {
   EXPECT_FALSE(attacked);
   ASSERT_TRUE(enemy.hasCompletedPriorityMovement());
   const glm::vec3 p = enemy.GetTransform().Position();
-  EXPECT_NEAR(glm::length(glm::vec2(p.x - 3.0f, p.z + 3.0f)), 1.0f, enemy.moveSpeed * kFrame);
+  EXPECT_NEAR(glm::length(glm::vec2(p.x - 3.0f, p.z + 3.0f)), 1.0f, enemy.tuning.moveSpeed * kFrame);
   EXPECT_FLOAT_EQ(p.y, 0.0f);
   // Turned towards where it walked (its forward is -z at rest, +x is where the point was).
   EXPECT_GT(enemy.GetTransform().Forward().x, 0.2f);
@@ -203,7 +203,7 @@ TEST(Enemy, QuickHitsPastItsPinResistanceKnockItDownUntilItGetsUp) {
   for (const Case c : {Case{0.1f, true}, Case{1.1f, false}}) {
     TargetScene s;
     Enemy& enemy = s.SpawnEnemy("EnemyHeavy");  // health enough for three hits
-    enemy.pinResistance = 1.0f;
+    enemy.tuning.pinResistance = 1.0f;
     enemy.StageStarted();
     s.Run(1.1f);  // the ragdoll is active
     ASSERT_EQ(enemy.ragrig()->Mode(), PuppetMode::Active);
@@ -248,7 +248,7 @@ TEST(Enemy, AKnockedDownEnemyStopsWalkingAndGetsUpTwoSecondsAfterItsLastHit) {
   EXPECT_NEAR(enemy.GetTransform().Position().y, 0.0f, 1e-3f);
   const float upAt = enemy.GetTransform().Position().z;
   s.Run(0.5f);
-  EXPECT_NEAR(enemy.GetTransform().Position().z, upAt + 0.5f * enemy.moveSpeed, 0.05f);  // walking on
+  EXPECT_NEAR(enemy.GetTransform().Position().z, upAt + 0.5f * enemy.tuning.moveSpeed, 0.05f);  // walking on
 }
 
 TEST(Enemy, OffTheSideOfTheScreenNothingHappensUntilItComesBackIntoView) {
@@ -290,7 +290,7 @@ TEST(Enemy, AKillThroughAPieceOfTwoOrMoreStartsASlowMotionThatEndsAfterARealThir
   for (const Case c : {Case{2.0f, false, true}, Case{1.99f, false, false}, Case{2.0f, true, false}}) {
     TargetScene s;
     Enemy& enemy = s.SpawnEnemy();
-    enemy.kinematicDying = c.kinematicDying;
+    enemy.tuning.kinematicDying = c.kinematicDying;
     s.Record(s.signals->OnEnemyDied, "enemy died");
     s.Record(enemy.OnDead, "dead");
     s.Run(1.1f);

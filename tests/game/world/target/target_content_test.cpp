@@ -101,7 +101,7 @@ TEST(EnemyBehaviourTuning, TheRagdollsLimbSpeedCapIsTheBehavioursMaxLimbSpeed) {
 TEST(PlacementValues, APlacedHealthIsTheStartingHealthAndTheRoutePointStandsApart) {
   TargetScene s;
   PlacementValues values;
-  values.maxHealth = 6.0f;
+  values.tuned.Set("maxHealth", 6.0f);
   values.priorityMovementPoint = glm::vec3(2, 0, -4);
 
   rs::SceneObject& enemyObject = s.Spawn("Enemy", {0, 0, -8});

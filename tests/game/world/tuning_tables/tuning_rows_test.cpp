@@ -1,7 +1,8 @@
-// Walks every row of the targets' and the props' tuning tables: each row in turn takes a value
-// of its own, on the template's tuning and on a level's placement, and reaches the member of the
-// spawned component its row names, while every other row keeps the template's value. A row wired
-// to the wrong member, a template that skips its table, or a placement that skips a row fails.
+// Walks every row of the targets', the props' and the projectiles' tuning tables: each row in
+// turn takes a value of its own, on the template's tuning and on a level's placement, and
+// reaches the spawned component's copy of the record (and the component's member the row
+// names), while every other row keeps the template's value. A row wired to the wrong member, a template that does not
+// give its component the record, or a placement that skips a row fails.
 // The upgrade screen's rows land on widgets rather than on members: each must change the screen.
 #include <gtest/gtest.h>
 
@@ -27,6 +28,8 @@
 #include "game/upgrade/screen/upgrade_widgets.h"
 #include "game/upgrade/screen/weapon_upgrade_panel.h"
 #include "game/widgets/ui_pulse.h"
+#include "game/world/projectile/projectile_templates.h"
+#include "game/world/projectile/rocket_projectile.h"
 #include "game/world/props/prop_templates.h"
 #include "game/world/props/prop_tuning_tables.h"
 #include "game/world/target/target_templates.h"
@@ -77,11 +80,12 @@ struct Spawned {
   }
 };
 
-// Spawns `name` with the shipped tuning and with `tuning` and `values`: the member of row
-// `changedRow` must hold `expected`, every other row's member the shipped template's value.
-template <typename Component, typename Table, typename Tuning, typename Expected>
-void ExpectOnlyRowChanged(const Family<Tuning>& family, const char* name, const Table& table, int changedRow,
-                          const Tuning& tuning, const PlacementValues& values, const Expected& expected,
+// Spawns `name` with the shipped tuning and with `tuning` and `values`: the row `changedRow` of
+// the spawned component's record (its member `record`) must hold `expected`, every other row the
+// shipped template's value, and a component's member that a row names what its record holds.
+template <typename Component, typename Table, typename Tuning, typename Record, typename Expected>
+void ExpectOnlyRowChanged(const Family<Tuning>& family, const char* name, const Table& table, Record Component::*record,
+                          int changedRow, const Tuning& tuning, const PlacementValues& values, const Expected& expected,
                           const char* path) {
   Spawned shipped(family, name, family.shipped, {});
   Spawned changed(family, name, tuning, values);
@@ -90,41 +94,39 @@ void ExpectOnlyRowChanged(const Family<Tuning>& family, const char* name, const 
   const Component& after = *changed.object->GetComponent<Component>();
   int row = 0;
   ForEachRow(table, [&](const auto& r) {
+    const auto& was = (before.*record).*r.tuning;
+    const auto& is = (after.*record).*r.tuning;
+    if (row != changedRow) {
+      EXPECT_EQ(is, was) << name << "." << r.key << " moved with row " << changedRow << " through the " << path;
+    } else if constexpr (std::is_same_v<std::remove_cvref_t<decltype(is)>, Expected>) {
+      EXPECT_NE(expected, was) << name << "." << r.key << ": the walk changes nothing";
+      EXPECT_EQ(is, expected) << name << "." << r.key << " through the " << path;
+    }
     if constexpr (std::decay_t<decltype(r)>::kOnComponent) {
-      using Value = std::remove_cvref_t<decltype(after.*r.component)>;
-      if (row != changedRow) {
-        EXPECT_EQ(after.*r.component, before.*r.component)
-            << name << "." << r.key << " moved with row " << changedRow << " through the " << path;
-      } else if constexpr (std::is_same_v<Value, Expected>) {
-        EXPECT_NE(expected, before.*r.component) << name << "." << r.key << ": the walk changes nothing";
-        EXPECT_EQ(after.*r.component, expected) << name << "." << r.key << " through the " << path;
-      }
+      using Member = std::remove_cvref_t<decltype(after.*r.component)>;
+      EXPECT_EQ(after.*r.component, ConvertedTuning<Member>(is))
+          << name << "." << r.key << " on the component, row " << changedRow << " through the " << path;
     }
     ++row;
   });
 }
 
-// Every row of `table` that lands on `Component`, first on the template's tuning record
-// (tuning.*kind), then on a placement where the level may set it.
+// Every row of `table`, first on the template's tuning record (tuning.*kind), then on a
+// placement where the level may set it.
 template <typename Component, typename Table, typename Tuning, typename Kind>
-void WalkTable(const Family<Tuning>& family, const char* name, Kind Tuning::*kind, const Table& table) {
+void WalkTable(const Family<Tuning>& family, const char* name, Kind Tuning::*kind, const Table& table,
+               Kind Component::*record) {
   int row = 0;
   ForEachRow(table, [&](const auto& r) {
-    using Row = std::decay_t<decltype(r)>;
-    if constexpr (Row::kOnComponent) {
-      using Value = std::remove_cvref_t<decltype(std::declval<const Component&>().*r.component)>;
-      Tuning tuning = family.shipped;
-      auto& tuned = (tuning.*kind).*r.tuning;
-      tuned = Changed(tuned, row);
-      ExpectOnlyRowChanged<Component>(family, name, table, row, tuning, {}, tuning_table::Converted<Value>(tuned),
-                                      "template's tuning");
-      if constexpr (Row::kPlaced) {
-        const Value placed = Changed(tuning_table::Converted<Value>((family.shipped.*kind).*r.tuning), row);
-        PlacementValues values;
-        using Placed = typename std::remove_reference_t<decltype(values.*r.placement)>::value_type;
-        values.*r.placement = tuning_table::Converted<Placed>(placed);
-        ExpectOnlyRowChanged<Component>(family, name, table, row, family.shipped, values, placed, "placement");
-      }
+    Tuning tuning = family.shipped;
+    auto& tuned = (tuning.*kind).*r.tuning;
+    tuned = Changed(tuned, row);
+    ExpectOnlyRowChanged(family, name, table, record, row, tuning, {}, tuned, "template's tuning");
+    if constexpr (std::decay_t<decltype(r)>::kPlaced) {
+      const auto placed = Changed((family.shipped.*kind).*r.tuning, row);
+      PlacementValues values;
+      values.tuned.Set(r.key, placed);
+      ExpectOnlyRowChanged(family, name, table, record, row, family.shipped, values, placed, "placement");
     }
     ++row;
   });
@@ -137,21 +139,34 @@ void RegisterProps(rs::TemplateRegistry& templates, const PropTuning& tuning) {
   RegisterPropTemplates(templates, tuning);
 }
 void PlaceProp(rs::SceneObject& prop, const PlacementValues& values) { ApplyPropPlacement(prop, values, {}); }
+void RegisterProjectiles(rs::TemplateRegistry& templates, const ProjectileTuning& tuning) {
+  RegisterProjectileTemplates(templates, tuning);
+}
+void PlaceNothing(rs::SceneObject&, const PlacementValues&) {}
 
-// The killer collider's one row lands on its box collider, not on a member: PropSizes checks it.
-TEST(TuningRows, EveryRowOfTheTargetAndPropTablesReachesItsMemberOfTheSpawnedComponentAlone) {
+// The killer collider's one row lands on its box collider, not on a record: PropSizes checks it.
+TEST(TuningRows, EveryRowOfTheTargetPropAndProjectileTablesReachesTheSpawnedComponentAlone) {
   const Family<TargetTuning> targets{ShippedTargetTuning(), RegisterTargets, ApplyPlacementValues};
-  WalkTable<Enemy>(targets, "Enemy", &TargetTuning::enemy, kEnemyTuningTable);
-  WalkTable<Enemy>(targets, "EnemyHelmet", &TargetTuning::enemyHelmet, kEnemyTuningTable);
-  WalkTable<Enemy>(targets, "EnemyHeavy", &TargetTuning::enemyHeavy, kEnemyTuningTable);
-  WalkTable<MoneyBox>(targets, "Chest", &TargetTuning::chest, kMoneyBoxTuningTable);
-  WalkTable<MoneyBox>(targets, "Safe", &TargetTuning::safe, kMoneyBoxTuningTable);
+  WalkTable(targets, "Enemy", &TargetTuning::enemy, kEnemyTuningTable, &Enemy::tuning);
+  WalkTable(targets, "EnemyHelmet", &TargetTuning::enemyHelmet, kEnemyTuningTable, &Enemy::tuning);
+  WalkTable(targets, "EnemyHeavy", &TargetTuning::enemyHeavy, kEnemyTuningTable, &Enemy::tuning);
+  WalkTable(targets, "Chest", &TargetTuning::chest, kMoneyBoxTuningTable, &MoneyBox::tuning);
+  WalkTable(targets, "Safe", &TargetTuning::safe, kMoneyBoxTuningTable, &MoneyBox::tuning);
 
   const Family<PropTuning> props{PropTuning::Shipped(), RegisterProps, PlaceProp};
-  WalkTable<ExplosiveBarrel>(props, "ExplosiveBarrel", &PropTuning::barrel, kBarrelTuningTable);
-  WalkTable<DestructibleBox>(props, "DestructibleBox", &PropTuning::box, kBoxTuningTable);
-  WalkTable<WoodLogs>(props, "LogPile", &PropTuning::logPile, kLogPileTuningTable);
-  WalkTable<Door>(props, "Door", &PropTuning::door, kDoorTuningTable);
+  WalkTable(props, "ExplosiveBarrel", &PropTuning::barrel, kBarrelTuningTable, &ExplosiveBarrel::tuning);
+  WalkTable(props, "DestructibleBox", &PropTuning::box, kBoxTuningTable, &DestructibleBox::tuning);
+  WalkTable(props, "LogPile", &PropTuning::logPile, kLogPileTuningTable, &WoodLogs::tuning);
+  WalkTable(props, "Door", &PropTuning::door, kDoorTuningTable, &Door::tuning);
+
+  // No level places a projectile; the tables are made from the same lists as the reader's.
+  const Family<ProjectileTuning> projectiles{ProjectileTuning::Shipped(), RegisterProjectiles, PlaceNothing};
+  constexpr auto kBullet = GAME_TUNING_TABLE(BulletTuning, GAME_BULLET_TUNING);
+  constexpr auto kRocket = GAME_TUNING_TABLE(RocketTuning, GAME_ROCKET_TUNING);
+  WalkTable(projectiles, "Projectile_GUN", &ProjectileTuning::gun, kBullet, &Projectile::tuning);
+  WalkTable(projectiles, "Projectile_SHOTGUN", &ProjectileTuning::shotgun, kBullet, &Projectile::tuning);
+  WalkTable(projectiles, "Projectile_RIFLE", &ProjectileTuning::rifle, kBullet, &Projectile::tuning);
+  WalkTable(projectiles, "Projectile_ROCKET", &ProjectileTuning::rocket, kRocket, &RocketProjectile::rocketTuning);
 }
 
 std::ostream& operator<<(std::ostream& out, glm::vec2 v) { return out << v.x << "," << v.y << " "; }

@@ -96,8 +96,8 @@ TEST_P(WeaponTemplate, CarriesItsTuningsStanceAndCameraShake) {
   WeaponRoot* weapon = armoury.Spawn(c.name);
   ASSERT_NE(weapon, nullptr);
   const WeaponTuning& shipped = ShippedWeaponTunings()[static_cast<size_t>(c.key)];
-  EXPECT_EQ(weapon->weaponUpgradeStanceRotation, shipped.weaponUpgradeStanceRotation);
-  EXPECT_EQ(weapon->weaponUpgradeStanceOffset, shipped.weaponUpgradeStanceOffset);
+  EXPECT_EQ(weapon->stance.weaponUpgradeStanceRotation, shipped.stance.weaponUpgradeStanceRotation);
+  EXPECT_EQ(weapon->stance.weaponUpgradeStanceOffset, shipped.stance.weaponUpgradeStanceOffset);
   ASSERT_TRUE(weapon->cameraImpulseSource);
   const rs::CameraShakeSource& shake = *weapon->cameraImpulseSource;
   EXPECT_EQ(shake.amplitude, shipped.cameraShake.amplitude);
@@ -185,7 +185,7 @@ TEST(WeaponTuning, AFaultyFieldIsNamedAndKeepsItsBuiltInValue) {
   const WeaponTuning& builtIn = ShippedWeaponTunings()[static_cast<size_t>(WeaponKey::SHOTGUN)];
   EXPECT_EQ(shotgun.weaponStats.fireCooldown, builtIn.weaponStats.fireCooldown);
   EXPECT_EQ(shotgun.weaponStats.reloadTime, 2.5f);
-  EXPECT_EQ(shotgun.weaponUpgradeStanceOffset, builtIn.weaponUpgradeStanceOffset);
+  EXPECT_EQ(shotgun.stance.weaponUpgradeStanceOffset, builtIn.stance.weaponUpgradeStanceOffset);
   ASSERT_EQ(log.Errors().size(), 3u);
   EXPECT_TRUE(log.Contains("weapons.json: SHOTGUN.weaponStats.fireCooldown"));
   EXPECT_TRUE(log.Contains("SHOTGUN.weaponUpgradeStanceOffset"));
