@@ -81,7 +81,11 @@ void ImGuiOverlay::Draw() {
   ImGui::NewFrame();
   _panel.Draw();
   ImGui::Render();
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  // ImGui's GL backend reads back a dozen pieces of GL state before it draws, even nothing; in a
+  // browser each read waits for the GPU to finish the frame so far, most of a frame's time on the
+  // page's main thread. With the panel closed there is nothing to draw.
+  ImDrawData* drawn = ImGui::GetDrawData();
+  if (drawn && drawn->TotalVtxCount > 0) ImGui_ImplOpenGL3_RenderDrawData(drawn);
 }
 
 }  // namespace rs::debug
