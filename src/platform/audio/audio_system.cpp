@@ -75,9 +75,12 @@ int AudioSystem::Unmade() const {
 }
 
 void AudioSystem::MakeOneSound() {
-  // The music first: the title plays it as soon as sound may start.
-  for (auto& [name, loop] : _loops)
-    if (loop.sound.synthesis) return static_cast<void>(loop.sound.Made());
+  // The chosen music first, then the effects, each a few milliseconds. Other loops, many times
+  // longer, are made when they are chosen.
+  if (auto loop = _loops.find(_music); loop != _loops.end() && loop->second.sound.synthesis) {
+    loop->second.sound.Made();
+    return StartMusic();
+  }
   for (auto& [name, effect] : _effects)
     if (effect.sound.synthesis) return static_cast<void>(effect.sound.Made());
 }
@@ -95,6 +98,8 @@ void AudioSystem::PlayMusic(std::string_view name) {
 void AudioSystem::StartMusic() {
   if (!_enabled) return;
   auto loop = _loops.find(_music);
+  // A loop not made yet starts once it is, in a frame of its own (BeginFrame).
+  if (loop != _loops.end() && loop->second.sound.synthesis) return;
   if (loop == _loops.end())
     _mixer.PlayMusic(nullptr, 0.0f, _musicFade);
   else

@@ -59,7 +59,7 @@ class AudioSystem : public rs::WorldSystem {
 
   // Defines (or redefines) a music loop; mono samples at SampleRate(), looped end to start.
   void DefineMusic(const std::string& name, std::vector<float> samples, float volume = 1.0f);
-  // Defines a music loop made later, as the effects above are.
+  // Defines a music loop made when it is first chosen, in the next frame, and played from then.
   void DefineMusic(const std::string& name, Synthesis synthesis, float volume = 1.0f);
   // Sounds defined but not made yet.
   int Unmade() const;

@@ -108,8 +108,9 @@ TEST_F(Audio, MusicLoopsUnderEffectsAndTheSwitchSilencesAndBringsItBack) {
   EXPECT_EQ(Loudest(Heard()), 0);
 }
 
-// Sounds made later: one a frame in the first frames, the music first, or at once when one is
-// played before its turn; each made once, and never in a run without a card.
+// Sounds made later: effects one a frame in the first frames, or at once when one is played
+// before its turn; music in the frame after it is chosen, and heard from then; each made once,
+// and never in a run without a card.
 TEST_F(Audio, SoundsMadeLaterAreMadeOneAFrameOrWhenFirstPlayed) {
   std::vector<std::string> made;
   const auto maker = [&made](std::string name, float level) {
@@ -126,13 +127,18 @@ TEST_F(Audio, SoundsMadeLaterAreMadeOneAFrameOrWhenFirstPlayed) {
   audio->Play("coin");
   EXPECT_EQ(made, std::vector<std::string>{"coin"}) << "made when first played";
   EXPECT_GT(Loudest(Heard()), 10000);
-  EXPECT_EQ(made, (std::vector<std::string>{"coin", "fight"})) << "then one a frame, the music first";
+  EXPECT_EQ(made, (std::vector<std::string>{"coin", "hit"})) << "then the effects, one a frame";
   Heard(3);
-  EXPECT_EQ(made, (std::vector<std::string>{"coin", "fight", "hit"}));
-  EXPECT_EQ(audio->Unmade(), 0);
+  EXPECT_EQ(audio->Unmade(), 1) << "the music waits until it is chosen";
+  audio->SetMusicFade(0.0f);
+  audio->PlayMusic("fight");
+  EXPECT_EQ(made.size(), 2u) << "not in the frame that chose it";
+  EXPECT_GT(Loudest(Heard(2)), 1000) << "made and heard in the next frames";
+  EXPECT_EQ(made, (std::vector<std::string>{"coin", "hit", "fight"}));
   audio->Play("hit");
   EXPECT_GT(Loudest(Heard()), 10000);
   EXPECT_EQ(made.size(), 3u) << "each made once";
+  EXPECT_EQ(audio->Unmade(), 0);
 
   World headless;
   auto& quiet = headless.AddSystem<AudioSystem>();
