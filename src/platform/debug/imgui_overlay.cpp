@@ -76,6 +76,8 @@ bool ImGuiOverlay::Captures(const SDL_Event& event) {
 }
 
 void ImGuiOverlay::Draw() {
+  // A player's build never shows the panel: no ImGui frame, and no GL objects made for one.
+  if (!_panel.IsEnabled()) return;
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
