@@ -9,7 +9,7 @@
 #include "game/bot/bot_skill.h"
 #include "game/composition/environment_look.h"
 #include "game/composition/game_templates.h"
-#include "game/content/progress/data_assets.h"
+#include "game/content/progress/game_documents.h"
 #include "game/content/reading/enum_names.h"
 #include "game/content/sound/sound_library.h"
 #include "game/flow/levels/level_file.h"
@@ -97,7 +97,7 @@ void CheckPrices(const WeaponUpgradePriceConfig& prices, int coinsOfTheList, std
 
 std::vector<std::string> CheckContent(const fs::path& folder) {
   std::vector<std::string> problems;
-  DataAssets assets;
+  GameDocuments assets;
   Collect(problems, [&] {
     assets.gameData.LoadAuthored(folder / GameData::kAuthoredFile);
     assets.levelConfig.LoadAuthored(folder / LevelConfig::kAuthoredFile);

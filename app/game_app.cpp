@@ -63,7 +63,7 @@ nlohmann::ordered_json StatsJson(const LevelStats& s) {
 GameApp::GameApp(const Options& options) : _options(options) {
   // The installed content, like every other content file (not the source tree built from).
   rs::anim::ControllerLibrary::Default().SetFolder(game::ContentPath("animation"));
-  _assets.Load(game::ContentPath(""));
+  _documents.Load(game::ContentPath(""));
   Corvale::Analytics::Initialize(
       rs::PreferenceStore::Shared(),
       rs::DataFolder::SavingEnabled() ? rs::DataFolder::File(Corvale::Analytics::kEventsFileName) : "",
@@ -79,7 +79,7 @@ void GameApp::Compose(rs::World& world) {
   game::RequireRuntimeSystems(world);
   game::RegisterGameIcons();
   game::RegisterGameTemplates(world.Templates());
-  game::RegisterGameScenes(world, _assets);
+  game::RegisterGameScenes(world, _documents);
   game::LoadSounds(world.System<rs::audio::AudioSystem>());
   Corvale::InterstitialOverlay::Create(world, _options.headless);
   game::BuildPauseCard(world);
@@ -93,8 +93,8 @@ void GameApp::Compose(rs::World& world) {
     bot = InstallBot(world);
   rs::SceneObject& watcher = world.CreateObject("LevelEndWatcher");
   world.DontDestroyOnLoad(watcher);
-  watcher.AddComponent<LevelEndWatcher>(_levels, std::make_unique<LevelMeter>(_assets, bot));
-  if (_options.headless) watcher.AddComponent<RunWatchdog>(_levels, _assets.gameData, _options);
+  watcher.AddComponent<LevelEndWatcher>(_levels, std::make_unique<LevelMeter>(_documents, bot));
+  if (_options.headless) watcher.AddComponent<RunWatchdog>(_levels, _documents.gameData, _options);
   if (_options.watch) watcher.AddComponent<LevelFileWatch>(game::ContentPath(""));
   world.LoadScene(0);
 }
@@ -145,7 +145,7 @@ std::string GameApp::Report(const RunSummary& run) const {
   report["feedback"] = feedback;
   if (_levels->stuck) report["stuck"] = ToJson(*_levels->stuck);
 
-  const game::GameData& data = _assets.gameData;
+  const game::GameData& data = _documents.gameData;
   Json progresses = Json::array();
   for (const game::PurchaseProgress& p : data.purchaseProgresses)
     progresses.push_back({{"weaponPartType", game::EnumName(p.weaponPartType)}, {"currentMoney", p.currentMoney}});

@@ -1,5 +1,5 @@
 #pragma once
-// One run of the game: the data assets (loaded once, kept for the whole run), the publisher
+// One run of the game: the game documents (loaded once, kept for the whole run), the publisher
 // SDK, the composition of the game into the world, the record of the levels that ended, and
 // the report written at exit.
 #include <array>
@@ -12,7 +12,7 @@
 #include "app/level_meter.h"
 #include "app/run.h"
 #include "app/stuck_state.h"
-#include "game/content/progress/data_assets.h"
+#include "game/content/progress/game_documents.h"
 #include "game/content/signals/feedback_kind.h"
 #include "platform/core/world.h"
 #include "platform/log/log.h"
@@ -77,7 +77,7 @@ class GameApp {
   // The summary of the run as JSON text (written by --report).
   std::string Report(const RunSummary& run) const;
   bool WriteReport(const RunSummary& run) const;
-  const game::DataAssets& Assets() const { return _assets; }
+  const game::GameDocuments& Documents() const { return _documents; }
 
  private:
   // The autoplay bot at the skill the options ask for.
@@ -85,7 +85,7 @@ class GameApp {
 
   Options _options;
   rs::log::Capture _errors{rs::log::Level::Error};
-  game::DataAssets _assets;
+  game::GameDocuments _documents;
   std::shared_ptr<LevelRecord> _levels = std::make_shared<LevelRecord>();
   std::unique_ptr<Corvale::DebugPages> _debugPages;
 };

@@ -12,7 +12,7 @@
 namespace app {
 
 void LevelMeter::Begin(rs::World& world, game::GameSignals& hub) {
-  const game::GameData& data = _assets.gameData;
+  const game::GameData& data = _documents.gameData;
   _stats = LevelStats{};
   _stats.moneyAtStart = data.currency;
   _currency = data.currency;
@@ -30,9 +30,9 @@ void LevelMeter::Begin(rs::World& world, game::GameSignals& hub) {
   hub.OnPlayerWeaponFired.Subscribe(this, &_stats.shots, [this] { ++_stats.shots; });
   hub.OnPlayerWeaponDataUpgraded.Subscribe(
       this, &_stats.purchases, [this](game::WeaponKey weapon, game::WeaponPartType part) {
-        const game::GameData& data = _assets.gameData;
+        const game::GameData& data = _documents.gameData;
         const int level = data.activatedWeaponParts[static_cast<size_t>(part)];
-        const auto prices = _assets.weaponUpgradePriceConfig.GetPriceConfig(weapon, part).priceLevel;
+        const auto prices = _documents.weaponUpgradePriceConfig.GetPriceConfig(weapon, part).priceLevel;
         const int price =
             level >= 0 && static_cast<size_t>(level) < prices.size() ? prices[static_cast<size_t>(level)] : 0;
         _stats.purchases.push_back({weapon, part, level, price, data.currency + price});
@@ -46,7 +46,7 @@ void LevelMeter::CloseStage(double now) {
 
 void LevelMeter::Sample(rs::World& world) {
   if (!_running) return;
-  const game::GameData& data = _assets.gameData;
+  const game::GameData& data = _documents.gameData;
   const int spent = _currency - data.currency;
   const int towardsEvolve = std::max(0, data.purchaseEvolveProgress - _evolvePaid);
   if (spent < 0) {
@@ -72,7 +72,7 @@ LevelStats LevelMeter::End(rs::World& world, bool won) {
     _stats.failedStage = static_cast<int>(_stats.stageSeconds.size());
     CloseStage(world.GetClock().GameTime());
   }
-  _stats.moneyAtEnd = _assets.gameData.currency;
+  _stats.moneyAtEnd = _documents.gameData.currency;
   if (_bot) {
     _stats.hits = _bot->hitCount() - _botHits;
     _stats.headHits = _bot->headHitCount() - _botHeadHits;
@@ -85,11 +85,11 @@ std::optional<int> LevelMeter::CheapestPartLeft(const rs::World& world) const {
   const auto* gun = world.FindComponent<game::PlayerGunController>();
   const game::WeaponRoot* weapon = gun ? gun->currentWeapon.Get() : nullptr;
   if (!weapon) return std::nullopt;
-  const game::GameData& data = _assets.gameData;
+  const game::GameData& data = _documents.gameData;
   std::optional<int> cheapest;
   for (game::WeaponPartType part : game::kUpgradeableParts) {
     const int level = data.activatedWeaponParts[static_cast<size_t>(part)];
-    const auto prices = _assets.weaponUpgradePriceConfig.GetPriceConfig(weapon->weaponKey, part).priceLevel;
+    const auto prices = _documents.weaponUpgradePriceConfig.GetPriceConfig(weapon->weaponKey, part).priceLevel;
     if (level < 0 || static_cast<size_t>(level) + 1 >= prices.size()) continue;
     int paid = 0;
     for (const game::PurchaseProgress& p : data.purchaseProgresses)

@@ -12,7 +12,7 @@
 
 #include "game/content/keys/weapon_key.h"
 #include "game/content/keys/weapon_part_type.h"
-#include "game/content/progress/data_assets.h"
+#include "game/content/progress/game_documents.h"
 #include "platform/core/ref.h"
 
 namespace rs {
@@ -52,8 +52,8 @@ struct LevelStats {
 
 class LevelMeter : public rs::Tracked {
  public:
-  LevelMeter(const game::DataAssets& assets, std::shared_ptr<const game::AutoplayBot> bot)
-      : _assets(assets), _bot(std::move(bot)) {}
+  LevelMeter(const game::GameDocuments& documents, std::shared_ptr<const game::AutoplayBot> bot)
+      : _documents(documents), _bot(std::move(bot)) {}
 
   // A new level scene with its hub: the level's measures start.
   void Begin(rs::World& world, game::GameSignals& hub);
@@ -67,7 +67,7 @@ class LevelMeter : public rs::Tracked {
   // The money still missing for the cheapest part of the weapon in hand that is for sale.
   std::optional<int> CheapestPartLeft(const rs::World& world) const;
 
-  const game::DataAssets& _assets;
+  const game::GameDocuments& _documents;
   std::shared_ptr<const game::AutoplayBot> _bot;
   LevelStats _stats;
   bool _running = false;

@@ -37,18 +37,19 @@ LevelFight::LevelFight(Mode mode) {
   rs::DataFolder::Set(_folder.path);
   rs::PreferenceStore::UseSharedFile(_folder.path / "preferences.json");
   game::AddRuntimeSystems(_world);
-  _assets.Load(game::ContentPath(""));
+  _documents.Load(game::ContentPath(""));
   if (mode == Mode::UpgradeScreenHeld) {
     // The rifle's muzzle at a price nobody can reach.
     const auto prices = _folder.path / "prices.json";
     std::ofstream(prices) << R"({"prices": [{"weaponKey": "ASSAULT_RIFLE", "prices": [
         {"weaponPartType": "MUZZLE", "priceLevel": [0, 100000000]}]}]})";
-    _assets.weaponUpgradePriceConfig.LoadAuthored(prices);
-    _assets.gameData.currentWeapon = 2;
-    _assets.gameData.currency = 50000000;
+    _documents.weaponUpgradePriceConfig.LoadAuthored(prices);
+    _documents.gameData.currentWeapon = 2;
+    _documents.gameData.currency = 50000000;
   }
   game::RegisterGameTemplates(_world.Templates());
-  _world.Scenes().Add("Level_15", [this](rs::World& w) { game::BuildLevelScene(w, std::string("Level_15"), _assets); });
+  _world.Scenes().Add("Level_15",
+                      [this](rs::World& w) { game::BuildLevelScene(w, std::string("Level_15"), _documents); });
   _world.LoadScene("Level_15");
   _world.FindComponent<game::PlayerHealthController>()->currentHealth = kToughness;
   _world.FindComponent<game::LevelLifetimeScope>()->container()->Resolve<game::GameSignals>()->StartLevel.Raise();

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "game/content/progress/data_assets.h"
+#include "game/content/progress/game_documents.h"
 #include "platform/core/world.h"
 
 namespace game {
@@ -30,7 +30,7 @@ class LevelFight {
   explicit LevelFight(Mode mode);
 
   void Frame();
-  int32_t Money() const { return _assets.gameData.currency; }
+  int32_t Money() const { return _documents.gameData.currency; }
   size_t CoinsInFlight() const;
   rs::World& GetWorld() { return _world; }
 
@@ -38,7 +38,7 @@ class LevelFight {
   void Warm(int frames);
 
   ScratchFolder _folder;
-  game::DataAssets _assets;
+  game::GameDocuments _documents;
   rs::World _world;
   game::CurrencyTransferAnimation* _flights = nullptr;
   bool _crowdImmortal = false;

@@ -8,7 +8,7 @@
 #include "game/composition/level_scene.h"
 #include "game/composition/runtime_systems.h"
 #include "game/content/preferences/sound_preference.h"
-#include "game/content/progress/data_assets.h"
+#include "game/content/progress/game_documents.h"
 #include "game/content/sound/sound_names.h"
 #include "platform/audio/audio_system.h"
 #include "platform/files/data_folder.h"
@@ -96,7 +96,7 @@ TEST(GameApp, AHeadlessRunStopsOnALevelThatCannotLoadAndReportsIt) {
   HeadlessApp app(wanted);
   GameApp& game = app.game;
   rs::World& world = app.world;
-  game::DataAssets assets;
+  game::GameDocuments assets;
   world.Scenes().Add("Level_Broken", [&assets](rs::World& w) { game::BuildLevelScene(w, "Level_Broken", assets); });
   world.Frame(1.0f / 60);
   world.LoadScene("Level_Broken");

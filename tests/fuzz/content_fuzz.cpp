@@ -1,4 +1,4 @@
-// Every reader of data assets and templates on the same bytes: whatever the file holds, each
+// Every reader of game documents and templates on the same bytes: whatever the file holds, each
 // falls back on safe values and none crashes. The seeds are the shipped data and template files.
 #include "fuzz_support.h"
 

@@ -3,7 +3,7 @@
 #include "game/content/reading/content_path.h"
 #include "game/content/reading/content_reader.h"
 #include "game/content/reading/shipped_content.h"
-#include "game/content/tables/setting_table.h"
+#include "game/content/tables/tuning_table.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -20,7 +20,7 @@ glm::vec3 EnvironmentLook::Restyle(const glm::vec3& color) const {
 
 namespace {
 
-constexpr std::tuple kLookSettings{
+constexpr std::tuple kLookTuningTable{
     TuningValue<HexRgb>("tint", &EnvironmentLook::tint),
     TuningValue("tintAmount", &EnvironmentLook::tintAmount, AtLeast(0)),
     TuningValue("saturation", &EnvironmentLook::saturation, AtLeast(0)),
@@ -30,7 +30,7 @@ constexpr std::tuple kLookSettings{
     TuningValue("edge", &EnvironmentLook::edge, AtLeast(0)),
 };
 
-constexpr std::tuple kDressingSettings{
+constexpr std::tuple kDressingTuningTable{
     TuningValue("buildingHeight", &EnvironmentDressing::buildingHeight, AtLeast(0)),
     TuningValue("faceReach", &EnvironmentDressing::faceReach, AtLeast(0)),
     TuningValue("faceFacing", &EnvironmentDressing::faceFacing, AtLeast(0)),
@@ -65,9 +65,9 @@ constexpr std::tuple kDressingSettings{
 };
 
 void ReadLook(ContentObject& object, EnvironmentLook& look) {
-  ReadSettings(object, kLookSettings, look);
+  ReadTuning(object, kLookTuningTable, look);
   if (std::optional<glm::vec3> route = object.Get<HexRgb>("routeColor")) look.routeColor = route;
-  ReadSettings(object.Object("dressing"), kDressingSettings, look.dressing);
+  ReadTuning(object.Object("dressing"), kDressingTuningTable, look.dressing);
 }
 
 // Reads the look of `theme` from `content` over `look`: its default entry, then the theme's own.

@@ -2,12 +2,12 @@
 
 #include "game/composition/game_loader.h"
 #include "game/composition/level_scene.h"
-#include "game/content/progress/data_assets.h"
+#include "game/content/progress/game_documents.h"
 
 namespace game {
 
-void RegisterGameScenes(rs::World& world, DataAssets& assets) {
-  DataAssets* data = &assets;
+void RegisterGameScenes(rs::World& world, GameDocuments& assets) {
+  GameDocuments* data = &assets;
   world.Scenes().Add(kBootSceneName, [data](rs::World& w) {
     auto& loader = w.CreateObject("GameLoader").AddComponent<GameLoader>();
     loader.gameData = &data->gameData;

@@ -5,11 +5,11 @@
 
 namespace game {
 
-struct DataAssets;
+struct GameDocuments;
 
 inline constexpr const char* kBootSceneName = "Boot";
 
 // `assets` must outlive the world's scenes (the app keeps them for the whole run).
-void RegisterGameScenes(rs::World& world, DataAssets& assets);
+void RegisterGameScenes(rs::World& world, GameDocuments& assets);
 
 }  // namespace game

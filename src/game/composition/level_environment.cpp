@@ -57,7 +57,7 @@ rs::SceneObject& Solid(rs::World& world, const char* name, rs::Transform* parent
 }
 
 void ApplyLook(rs::World& world, const EnvironmentDescription& environment) {
-  rs::RenderSettings& look = world.System<rs::RenderSystem>().Settings();
+  rs::RenderEnvironment& look = world.System<rs::RenderSystem>().Environment();
   look.lightDirection = glm::normalize(environment.sun.direction);
   look.lightColor = environment.sun.color * environment.sun.intensity;
   look.ambientColor = environment.ambientColor;

@@ -11,7 +11,7 @@
 namespace game {
 
 // The environment's objects go under `parent`, in the palette and surface detail of `look`;
-// the light, sky and fog go into the world's render settings.
+// the light, sky and fog go into the world's render environment.
 void BuildLevelEnvironment(rs::World& world, const EnvironmentDescription& environment, rs::Transform* parent,
                            const EnvironmentLook& look = {});
 

@@ -13,7 +13,7 @@
 #include "game/composition/music_cues.h"
 #include "game/composition/sound_cues.h"
 #include "game/content/keys/render_layers.h"
-#include "game/content/progress/data_assets.h"
+#include "game/content/progress/game_documents.h"
 #include "game/content/reading/content_path.h"
 #include "game/flow/levels/level_file.h"
 #include "game/flow/levels/level_manager.h"
@@ -207,7 +207,7 @@ std::vector<std::string> UnknownTemplates(const rs::World& world, const LevelDes
   return {unknown.begin(), unknown.end()};
 }
 
-void BuildLevelScene(rs::World& world, const std::string& levelName, DataAssets& assets) {
+void BuildLevelScene(rs::World& world, const std::string& levelName, GameDocuments& assets) {
   std::vector<std::string> problems;
   std::optional<LevelDescription> level = LoadLevelFile(LevelFilePath(ContentPath(""), levelName), &problems);
   if (!level) {
@@ -218,7 +218,7 @@ void BuildLevelScene(rs::World& world, const std::string& levelName, DataAssets&
   BuildLevelScene(world, *level, assets);
 }
 
-void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets& assets) {
+void BuildLevelScene(rs::World& world, const LevelDescription& level, GameDocuments& assets) {
   std::vector<std::string> problems;
   for (const std::string& name : UnknownTemplates(world, level))
     problems.push_back("unknown template \"" + name + "\"");
@@ -290,7 +290,7 @@ void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets
 }
 
 void BuildLevelErrorScene(rs::World& world, const std::string& levelName, const std::vector<std::string>& problems,
-                          DataAssets& assets) {
+                          GameDocuments& assets) {
   world.BeginBatch();
   // The world and the assets outlive every scene. The skip is saved, or the next start would
   // load the same level again.

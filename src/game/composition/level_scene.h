@@ -12,19 +12,19 @@
 
 namespace game {
 
-struct DataAssets;
+struct GameDocuments;
 
 // Reads content/levels/<name>.json and builds it, or the error screen.
-void BuildLevelScene(rs::World& world, const std::string& levelName, DataAssets& assets);
+void BuildLevelScene(rs::World& world, const std::string& levelName, GameDocuments& assets);
 
 // The same from a description already read (tests build levels in code).
-void BuildLevelScene(rs::World& world, const LevelDescription& level, DataAssets& assets);
+void BuildLevelScene(rs::World& world, const LevelDescription& level, GameDocuments& assets);
 
 // Every template name a level spawns that the world does not know.
 std::vector<std::string> UnknownTemplates(const rs::World& world, const LevelDescription& level);
 
 // A screen that says what went wrong and offers to skip the level.
 void BuildLevelErrorScene(rs::World& world, const std::string& levelName, const std::vector<std::string>& problems,
-                          DataAssets& assets);
+                          GameDocuments& assets);
 
 }  // namespace game

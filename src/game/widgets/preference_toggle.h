@@ -1,5 +1,5 @@
 #pragma once
-// A settings switch: shows `activeRoot` while its preference is on and `disabledRoot` while it is
+// A preference switch: shows `activeRoot` while its preference is on and `disabledRoot` while it is
 // off, and flips and applies the preference when pressed. The HUD's sound switch and the upgrade
 // screen's haptics switch are this, configured with their preference.
 #include "game/content/preferences/preference_switch.h"

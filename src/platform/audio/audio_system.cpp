@@ -17,18 +17,18 @@ const Samples& AudioSystem::Sound::Made() {
   return samples;
 }
 
-void AudioSystem::Define(const std::string& name, std::vector<float> samples, SoundSettings settings) {
-  DefineEffect(name, {std::make_shared<const std::vector<float>>(std::move(samples)), nullptr}, settings);
+void AudioSystem::Define(const std::string& name, std::vector<float> samples, SoundOptions options) {
+  DefineEffect(name, {std::make_shared<const std::vector<float>>(std::move(samples)), nullptr}, options);
 }
 
-void AudioSystem::Define(const std::string& name, Synthesis synthesis, SoundSettings settings) {
-  DefineEffect(name, {nullptr, std::move(synthesis)}, settings);
+void AudioSystem::Define(const std::string& name, Synthesis synthesis, SoundOptions options) {
+  DefineEffect(name, {nullptr, std::move(synthesis)}, options);
 }
 
-void AudioSystem::DefineEffect(const std::string& name, Sound sound, SoundSettings settings) {
+void AudioSystem::DefineEffect(const std::string& name, Sound sound, SoundOptions options) {
   auto it = _effects.find(name);
   const int id = it != _effects.end() ? it->second.id : static_cast<int>(_effects.size());
-  _effects[name] = {std::move(sound), settings, id};
+  _effects[name] = {std::move(sound), options, id};
 }
 
 bool AudioSystem::IsDefined(std::string_view name) const { return _effects.find(name) != _effects.end(); }
@@ -47,7 +47,7 @@ void AudioSystem::Play(std::string_view name, glm::vec2 screenPosition) {
   }
   if (!_output || _paused) return;
   const float pan = _screenWidth > 0.0f ? std::clamp(screenPosition.x / _screenWidth * 2.0f - 1.0f, -1.0f, 1.0f) : 0.0f;
-  const SoundSettings& s = effect->second.settings;
+  const SoundOptions& s = effect->second.options;
   // Panned only part of the way: a shot at the screen's edge still reaches both ears.
   _mixer.Start({effect->second.id, effect->second.sound.Made(), s.volume, pan * 0.7f, s.followsSlowMotion, s.maxVoices});
 }

@@ -26,7 +26,7 @@
 
 namespace rs::audio {
 
-struct SoundSettings {
+struct SoundOptions {
   float volume = 1.0f;
   bool followsSlowMotion = true;
   int maxVoices = 4;  // of this effect at once; the oldest gives way
@@ -45,10 +45,10 @@ class AudioSystem : public rs::WorldSystem {
   using Synthesis = std::function<std::vector<float>()>;
 
   // Defines (or redefines) an effect; mono samples at SampleRate().
-  void Define(const std::string& name, std::vector<float> samples, SoundSettings settings = {});
+  void Define(const std::string& name, std::vector<float> samples, SoundOptions options = {});
   // Defines an effect made later: on its first play, or in an early frame, one such sound a
   // frame, so that making every sound does not hold up the game's start.
-  void Define(const std::string& name, Synthesis synthesis, SoundSettings settings = {});
+  void Define(const std::string& name, Synthesis synthesis, SoundOptions options = {});
   bool IsDefined(std::string_view name) const;
   int SampleRate() const { return _sampleRate; }
 
@@ -93,7 +93,7 @@ class AudioSystem : public rs::WorldSystem {
 
   struct Effect {
     Sound sound;
-    SoundSettings settings;
+    SoundOptions options;
     int id = 0;
   };
 
@@ -102,7 +102,7 @@ class AudioSystem : public rs::WorldSystem {
     float volume = 1.0f;
   };
 
-  void DefineEffect(const std::string& name, Sound sound, SoundSettings settings);
+  void DefineEffect(const std::string& name, Sound sound, SoundOptions options);
   void DefineLoop(const std::string& name, Sound sound, float volume);
   void MakeOneSound();
 

@@ -104,7 +104,7 @@ std::array<Segment, kBoneCount> Segments(const std::array<Transform*, kBoneCount
 
 // Bone i's body, capsule and joint to its parent's, and the muscle that drives it.
 void AddMuscle(Puppet& puppet, SceneObject& puppetObject, int i, const Segment& s, Transform& bone,
-               const glm::vec3& right, float size, float massTotal, const HumanoidPuppetSettings& settings) {
+               const glm::vec3& right, float size, float massTotal, const HumanoidPuppetOptions& options) {
   World& world = puppetObject.GetWorld();
   const BoneSpec& spec = kSpecs[i];
   SceneObject& o = world.CreateObject(spec.name, &puppetObject.GetTransform());
@@ -118,8 +118,8 @@ void AddMuscle(Puppet& puppet, SceneObject& puppetObject, int i, const Segment& 
   capsule.SetHeight(s.length);
   capsule.SetCenter({0.0f, 0.5f * s.length, 0.0f});
   auto& body = o.AddComponent<physics::RigidBody>();
-  body.SetMass(settings.totalMass * spec.mass / massTotal);
-  body.SetKinematic(settings.mode == PuppetMode::Kinematic);
+  body.SetMass(options.totalMass * spec.mass / massTotal);
+  body.SetKinematic(options.mode == PuppetMode::Kinematic);
   body.SetDrag(0.5f);
   body.SetAngularDrag(0.5f);
 
@@ -145,7 +145,7 @@ void AddMuscle(Puppet& puppet, SceneObject& puppetObject, int i, const Segment& 
 
 }  // namespace
 
-Puppet* BuildHumanoidPuppet(SceneObject& puppetObject, Transform& skeleton, const HumanoidPuppetSettings& settings) {
+Puppet* BuildHumanoidPuppet(SceneObject& puppetObject, Transform& skeleton, const HumanoidPuppetOptions& options) {
   std::array<Transform*, kBoneCount> bones{};
   std::string missing;
   for (int i = 0; i < kBoneCount; ++i) {
@@ -166,8 +166,8 @@ Puppet* BuildHumanoidPuppet(SceneObject& puppetObject, Transform& skeleton, cons
   world.BeginBatch();
   Puppet& puppet = puppetObject.AddComponent<Puppet>();
   for (int i = 0; i < kBoneCount; ++i)
-    AddMuscle(puppet, puppetObject, i, segments[i], *bones[i], right, size, massTotal, settings);
-  puppet.SetMode(settings.mode);
+    AddMuscle(puppet, puppetObject, i, segments[i], *bones[i], right, size, massTotal, options);
+  puppet.SetMode(options.mode);
   world.EndBatch();
   return &puppet;
 }

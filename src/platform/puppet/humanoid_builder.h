@@ -11,14 +11,13 @@
 
 namespace rs::puppet {
 
-struct HumanoidPuppetSettings {
+struct HumanoidPuppetOptions {
   float totalMass = 70.0f;
   PuppetMode mode = PuppetMode::Active;
 };
 
 // Adds the Puppet to `puppetObject`. A skeleton missing a bone logs an error naming it and
 // gets no puppet (null).
-Puppet* BuildHumanoidPuppet(SceneObject& puppetObject, Transform& skeleton,
-                            const HumanoidPuppetSettings& settings = {});
+Puppet* BuildHumanoidPuppet(SceneObject& puppetObject, Transform& skeleton, const HumanoidPuppetOptions& options = {});
 
 }  // namespace rs::puppet

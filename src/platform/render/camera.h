@@ -14,7 +14,7 @@
 namespace rs {
 
 enum class CameraClearFlags {
-  Sky,         // the sky gradient of the render settings
+  Sky,         // the sky gradient of the render environment
   SolidColor,  // backgroundColor (alpha kept, so a texture can be see-through)
   Depth,       // only depth: draws over what earlier cameras drew
   Nothing,

@@ -12,8 +12,8 @@
 #include "platform/log/log.h"
 #include "platform/render/gl_shaders.h"
 #include "platform/render/material.h"
+#include "platform/render/render_environment.h"
 #include "platform/render/render_pass.h"
-#include "platform/render/render_settings.h"
 
 namespace rs {
 
@@ -135,14 +135,14 @@ void GlBackend::BindView() {
   glScissor(_left, 0, _screenWidth, _screenHeight);
 }
 
-void GlBackend::DrawCamera(const CameraPass& pass, const RenderSettings& settings) {
+void GlBackend::DrawCamera(const CameraPass& pass, const RenderEnvironment& environment) {
   ++_stats.cameras;
   _stats.meshInstances += static_cast<uint32_t>(pass.instances.size());
   _stats.quads += static_cast<uint32_t>(pass.quadVertices.size() / 4);
   BindTarget(pass);
   Clear(pass);
-  DrawMeshes(pass, settings);
-  DrawQuads(pass, settings);
+  DrawMeshes(pass, environment);
+  DrawQuads(pass, environment);
   glBindVertexArray(0);
 }
 
@@ -216,7 +216,7 @@ void GlBackend::Clear(const CameraPass& pass) {
   }
 }
 
-void GlBackend::DrawSky(const CameraPass& pass, const RenderSettings& settings) {
+void GlBackend::DrawSky(const CameraPass& pass, const RenderEnvironment& environment) {
   // At the far plane, where the depth is still as cleared: only pixels no mesh covers.
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -225,11 +225,11 @@ void GlBackend::DrawSky(const CameraPass& pass, const RenderSettings& settings) 
   _sky.Use();
   _sky.Set("uInverseViewProj", glm::inverse(pass.projection.projection * pass.projection.view));
   _sky.Set("uEye", pass.eye);
-  _sky.Set("uTop", settings.skyTopColor);
-  _sky.Set("uHorizon", settings.skyHorizonColor);
-  _sky.Set("uBottom", settings.skyBottomColor);
-  _sky.Set("uToLight", -glm::normalize(settings.lightDirection));
-  _sky.Set("uLightColor", settings.lightColor);
+  _sky.Set("uTop", environment.skyTopColor);
+  _sky.Set("uHorizon", environment.skyHorizonColor);
+  _sky.Set("uBottom", environment.skyBottomColor);
+  _sky.Set("uToLight", -glm::normalize(environment.lightDirection));
+  _sky.Set("uLightColor", environment.lightColor);
   glBindVertexArray(_emptyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++_stats.drawCalls;
@@ -255,9 +255,9 @@ void GlBackend::ApplyMaterial(const Material& m) {
   _toon.Set("uEdge", m.GetFloat("_Edge"));
 }
 
-void GlBackend::DrawMeshes(const CameraPass& pass, const RenderSettings& settings) {
+void GlBackend::DrawMeshes(const CameraPass& pass, const RenderEnvironment& environment) {
   if (pass.instances.empty()) {
-    if (pass.clear == CameraClearFlags::Sky) DrawSky(pass, settings);
+    if (pass.clear == CameraClearFlags::Sky) DrawSky(pass, environment);
     return;
   }
   glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
@@ -269,12 +269,12 @@ void GlBackend::DrawMeshes(const CameraPass& pass, const RenderSettings& setting
 
   _toon.Use();
   _toon.Set("uViewProj", pass.projection.projection * pass.projection.view);
-  _toon.Set("uToLight", -glm::normalize(settings.lightDirection));
-  _toon.Set("uLightColor", settings.lightColor);
-  _toon.Set("uAmbient", settings.ambientColor);
+  _toon.Set("uToLight", -glm::normalize(environment.lightDirection));
+  _toon.Set("uLightColor", environment.lightColor);
+  _toon.Set("uAmbient", environment.ambientColor);
   _toon.Set("uEye", pass.eye);
-  _toon.Set("uFogColor", settings.fogColor);
-  _toon.Set("uFog", glm::vec3(settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f));
+  _toon.Set("uFogColor", environment.fogColor);
+  _toon.Set("uFog", glm::vec3(environment.fogStart, environment.fogEnd, environment.fog ? 1.0f : 0.0f));
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -305,7 +305,7 @@ void GlBackend::DrawMeshes(const CameraPass& pass, const RenderSettings& setting
   }
   if (pass.clear == CameraClearFlags::Sky) {
     glDisable(GL_CULL_FACE);
-    DrawSky(pass, settings);
+    DrawSky(pass, environment);
     glEnable(GL_CULL_FACE);
     _toon.Use();
   }
@@ -334,7 +334,7 @@ void GlBackend::EnsureQuadIndices(size_t quads) {
                GL_STATIC_DRAW);
 }
 
-void GlBackend::DrawQuads(const CameraPass& pass, const RenderSettings& settings) {
+void GlBackend::DrawQuads(const CameraPass& pass, const RenderEnvironment& environment) {
   if (pass.quads.empty()) return;
   glBindVertexArray(_quadVao);
   EnsureQuadIndices(pass.quadVertices.size() / 4);
@@ -344,8 +344,8 @@ void GlBackend::DrawQuads(const CameraPass& pass, const RenderSettings& settings
   _quad.Use();
   _quad.Set("uViewProj", pass.projection.projection * pass.projection.view);
   _quad.Set("uEye", pass.eye);
-  _quad.Set("uFogColor", settings.fogColor);
-  _quad.Set("uFog", glm::vec3(settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f));
+  _quad.Set("uFogColor", environment.fogColor);
+  _quad.Set("uFog", glm::vec3(environment.fogStart, environment.fogEnd, environment.fog ? 1.0f : 0.0f));
   _quad.Set("uTexture", 0);
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);

@@ -22,7 +22,7 @@ class GlBackend final : public RenderBackend {
   ~GlBackend() override;
 
   void BeginFrame(const Screen& screen) override;
-  void DrawCamera(const CameraPass& pass, const RenderSettings& settings) override;
+  void DrawCamera(const CameraPass& pass, const RenderEnvironment& environment) override;
   void EndScene() override;
   void SetRenderScale(float scale) override;
   void DrawUi(const UiDrawList& list) override;
@@ -37,12 +37,12 @@ class GlBackend final : public RenderBackend {
   // The window's framebuffer, drawing limited to the game's view.
   void BindView();
   void Clear(const CameraPass& pass);
-  void DrawSky(const CameraPass& pass, const RenderSettings& settings);
-  void DrawMeshes(const CameraPass& pass, const RenderSettings& settings);
+  void DrawSky(const CameraPass& pass, const RenderEnvironment& environment);
+  void DrawMeshes(const CameraPass& pass, const RenderEnvironment& environment);
   // The framebuffer the screen's cameras draw into at a reduced scale, made at that size.
   void BindScaledScene();
   void ApplyMaterial(const Material& material);
-  void DrawQuads(const CameraPass& pass, const RenderSettings& settings);
+  void DrawQuads(const CameraPass& pass, const RenderEnvironment& environment);
   void EnsureQuadIndices(size_t quads);
 
   gl::Program _toon, _sky, _quad, _ui;

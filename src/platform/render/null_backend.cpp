@@ -3,7 +3,7 @@
 
 namespace rs {
 
-void NullBackend::DrawCamera(const CameraPass& pass, const RenderSettings&) {
+void NullBackend::DrawCamera(const CameraPass& pass, const RenderEnvironment&) {
   ++_stats.cameras;
   _stats.drawCalls += static_cast<uint32_t>(pass.opaque.size() + pass.transparent.size() + pass.quads.size());
   _stats.meshInstances += static_cast<uint32_t>(pass.instances.size());

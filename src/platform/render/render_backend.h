@@ -14,7 +14,7 @@ namespace rs {
 using UiDrawList = ui::DrawList;
 
 struct CameraPass;
-struct RenderSettings;
+struct RenderEnvironment;
 
 struct RenderStats {
   uint32_t drawCalls = 0;
@@ -28,7 +28,7 @@ class RenderBackend {
   virtual ~RenderBackend() = default;
   // Starts a frame for this screen (the game's view, placed in its window); resets the stats.
   virtual void BeginFrame(const Screen& screen) = 0;
-  virtual void DrawCamera(const CameraPass& pass, const RenderSettings& settings) = 0;
+  virtual void DrawCamera(const CameraPass& pass, const RenderEnvironment& environment) = 0;
   // Every camera of the frame is drawn: a scene drawn at a reduced scale goes onto the screen.
   virtual void EndScene() {}
   // The share of the screen's width and height the cameras that draw to the screen fill with
@@ -54,7 +54,7 @@ class RenderBackend {
 class NullBackend final : public RenderBackend {
  public:
   void BeginFrame(const Screen&) override { _stats = {}; }
-  void DrawCamera(const CameraPass& pass, const RenderSettings& settings) override;
+  void DrawCamera(const CameraPass& pass, const RenderEnvironment& environment) override;
   void DrawUi(const UiDrawList& list) override { _stats.drawCalls += static_cast<uint32_t>(list.commands.size()); }
   bool ReadScreen(Image&) override { return false; }
   bool IsHeadless() const override { return true; }

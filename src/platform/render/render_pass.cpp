@@ -13,8 +13,8 @@
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/render_environment.h"
 #include "platform/render/render_registry.h"
-#include "platform/render/render_settings.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace rs {
@@ -54,7 +54,7 @@ const Image& SoftDiscImage() {
   return disc;
 }
 
-void PassBuilder::Build(const Camera& camera, const RenderRegistry& registry, const RenderSettings& settings,
+void PassBuilder::Build(const Camera& camera, const RenderRegistry& registry, const RenderEnvironment& environment,
                         CameraPass& pass) {
   pass.projection = camera.Projection();
   pass.eye = camera.EyePosition();
@@ -68,14 +68,14 @@ void PassBuilder::Build(const Camera& camera, const RenderRegistry& registry, co
   pass.quadVertices.clear();
   pass.quads.clear();
 
-  CollectMeshes(camera, registry, settings, pass);
+  CollectMeshes(camera, registry, environment, pass);
   CollectQuads(camera, registry);
   EmitQuads(_shadows, pass, /*sort=*/false);
   EmitQuads(_quads, pass, /*sort=*/true);
 }
 
-void PassBuilder::CollectMeshes(const Camera& camera, const RenderRegistry& registry, const RenderSettings& settings,
-                                CameraPass& pass) {
+void PassBuilder::CollectMeshes(const Camera& camera, const RenderRegistry& registry,
+                                const RenderEnvironment& environment, CameraPass& pass) {
   _opaque.clear();
   _transparent.clear();
   _shadows.clear();
@@ -99,20 +99,20 @@ void PassBuilder::CollectMeshes(const Camera& camera, const RenderRegistry& regi
     } else {
       add(r->sharedMaterial.get(), r->mesh.get(), world, r->tint);
     }
-    if (r->blobShadowRadius > 0.0f) AddBlobShadow(world, r->blobShadowRadius, settings);
+    if (r->blobShadowRadius > 0.0f) AddBlobShadow(world, r->blobShadowRadius, environment);
   }
   EmitOpaque(pass);
   EmitTransparent(pass);
 }
 
-void PassBuilder::AddBlobShadow(const glm::mat4& world, float radius, const RenderSettings& settings) {
+void PassBuilder::AddBlobShadow(const glm::mat4& world, float radius, const RenderEnvironment& environment) {
   const glm::vec3 p(world[3]);
-  const float height = p.y - settings.shadowPlaneY;
+  const float height = p.y - environment.shadowPlaneY;
   const float fade = std::clamp(1.0f - height / (radius * 6.0f), 0.0f, 1.0f);
   if (fade <= 0.0f || height < -radius) return;
-  const float y = settings.shadowPlaneY + 0.02f;
+  const float y = environment.shadowPlaneY + 0.02f;
   const float s = radius;
-  const uint32_t rgba = PackColor({0.05f, 0.05f, 0.12f, settings.blobShadowAlpha * fade});
+  const uint32_t rgba = PackColor({0.05f, 0.05f, 0.12f, environment.blobShadowAlpha * fade});
   QuadItem q{0, 0.0f, &SoftDiscImage(), {}};
   q.v[0] = {{p.x - s, y, p.z + s}, {0, 1}, rgba};
   q.v[1] = {{p.x + s, y, p.z + s}, {1, 1}, rgba};

@@ -20,7 +20,7 @@ namespace rs {
 class Material;
 class Mesh;
 class RenderRegistry;
-struct RenderSettings;
+struct RenderEnvironment;
 
 struct MeshBatch {
   const Mesh* mesh = nullptr;
@@ -61,7 +61,8 @@ uint32_t PackColor(const glm::vec4& color);
 // Fills `pass` for `camera` from the registry; reuses the pass's storage frame after frame.
 class PassBuilder {
  public:
-  void Build(const Camera& camera, const RenderRegistry& registry, const RenderSettings& settings, CameraPass& pass);
+  void Build(const Camera& camera, const RenderRegistry& registry, const RenderEnvironment& environment,
+             CameraPass& pass);
 
  private:
   struct MeshItem {
@@ -91,9 +92,9 @@ class PassBuilder {
     QuadVertex v[4];
   };
 
-  void CollectMeshes(const Camera& camera, const RenderRegistry& registry, const RenderSettings& settings,
+  void CollectMeshes(const Camera& camera, const RenderRegistry& registry, const RenderEnvironment& environment,
                      CameraPass& pass);
-  void AddBlobShadow(const glm::mat4& world, float radius, const RenderSettings& settings);
+  void AddBlobShadow(const glm::mat4& world, float radius, const RenderEnvironment& environment);
   // Opaque meshes batched by material and mesh, nearest batch first; transparent ones far to near.
   void EmitOpaque(CameraPass& pass);
   void EmitTransparent(CameraPass& pass);

@@ -20,8 +20,8 @@ void RenderSystem::DrawCameras() {
   for (Camera* camera : _cameraOrder) {
     // A camera whose texture was released has nowhere to draw.
     if (!camera->DrawsToScreen() && !camera->TargetTexture()) continue;
-    _builder.Build(*camera, _registry, _settings, _pass);
-    _backend->DrawCamera(_pass, _settings);
+    _builder.Build(*camera, _registry, _environment, _pass);
+    _backend->DrawCamera(_pass, _environment);
   }
 }
 

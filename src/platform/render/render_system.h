@@ -10,10 +10,10 @@
 #include "platform/core/world_system.h"
 #include "platform/image/draw_list.h"
 #include "platform/render/render_backend.h"
+#include "platform/render/render_environment.h"
 #include "platform/render/render_pass.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/render_scale.h"
-#include "platform/render/render_settings.h"
 
 namespace rs {
 
@@ -23,7 +23,7 @@ class RenderSystem : public WorldSystem {
   explicit RenderSystem(std::unique_ptr<RenderBackend> backend = nullptr);
   ~RenderSystem() override;
 
-  RenderSettings& Settings() { return _settings; }
+  RenderEnvironment& Environment() { return _environment; }
   RenderRegistry& Registry() { return _registry; }
   const RenderRegistry& Registry() const { return _registry; }
   RenderBackend& Backend() { return *_backend; }
@@ -48,7 +48,7 @@ class RenderSystem : public WorldSystem {
   void DrawCameras();
 
   std::unique_ptr<RenderBackend> _backend;
-  RenderSettings _settings;
+  RenderEnvironment _environment;
   RenderRegistry _registry;
   PassBuilder _builder;
   CameraPass _pass;

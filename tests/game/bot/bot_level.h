@@ -13,7 +13,7 @@
 #include "game/composition/level_lifetime_scope.h"
 #include "game/composition/level_text_scene.h"
 #include "game/composition/runtime_systems.h"
-#include "game/content/progress/data_assets.h"
+#include "game/content/progress/game_documents.h"
 #include "game/content/reading/content_path.h"
 #include "game/content/signals/game_signals.h"
 #include "game/world/player/player_gun_controller.h"
@@ -52,7 +52,7 @@ struct Press {
 
 struct BotLevel {
   rs::testing::TempFolder folder;
-  DataAssets assets;
+  GameDocuments assets;
   rs::World world;
   AutoplayTuning tuning;
   std::unique_ptr<AutoplayBot> bot;

@@ -9,7 +9,7 @@
 #include "game/composition/game_templates.h"
 #include "game/composition/level_text_scene.h"
 #include "game/composition/runtime_systems.h"
-#include "game/content/progress/data_assets.h"
+#include "game/content/progress/game_documents.h"
 #include "game/content/reading/content_path.h"
 #include "game/world/player/player_gun_controller.h"
 #include "game/world/weapon/weapon_root.h"
@@ -54,7 +54,7 @@ float GunLeftEdge(const rs::SceneObject& gun, const rs::Camera& camera) {
 
 struct GunView : ::testing::Test {
   rs::testing::TempFolder folder;
-  DataAssets assets;
+  GameDocuments assets;
   rs::World world;
 
   void SetUp() override {

@@ -32,7 +32,7 @@ TEST(LevelEnvironment, TheFloorIsSolidOnItsLayerAndTheLookIsTheLevels) {
   ASSERT_TRUE(physics->Raycast(above, {0, -1, 0}, 10.0f, rs::physics::Layers::GetMask({"Floor"}), hit));
   EXPECT_NEAR(hit.point.y, level->environment.floor.center.y, 1e-3f);
 
-  const rs::RenderSettings& look = world.FindSystem<rs::RenderSystem>()->Settings();
+  const rs::RenderEnvironment& look = world.FindSystem<rs::RenderSystem>()->Environment();
   EXPECT_EQ(look.skyTopColor, level->environment.skyTopColor);
   EXPECT_EQ(look.fog, level->environment.fog.has_value());
 }

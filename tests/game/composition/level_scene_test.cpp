@@ -8,7 +8,7 @@
 #include "game/composition/level_lifetime_scope.h"
 #include "game/composition/level_text_scene.h"
 #include "game/composition/runtime_systems.h"
-#include "game/content/progress/data_assets.h"
+#include "game/content/progress/game_documents.h"
 #include "game/content/reading/content_path.h"
 #include "game/content/signals/game_signals.h"
 #include "game/flow/levels/level_root.h"
@@ -57,7 +57,7 @@ class Clicker : public rs::Component {
 
 struct Scene : ::testing::Test {
   rs::testing::TempFolder folder;
-  DataAssets assets;
+  GameDocuments assets;
   rs::World world;
 
   void SetUp() override {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/composition/level_scene.h"
-#include "game/content/progress/data_assets.h"
+#include "game/content/progress/game_documents.h"
 #include "game/flow/levels/level_file.h"
 #include "platform/core/world.h"
 
@@ -14,7 +14,7 @@ namespace game::test {
 
 // Adds `scene`, which builds the level `text` describes; false, failing the test, when the text
 // is not a level. `assets` must outlive the scene's loads.
-inline bool AddLevelScene(rs::World& world, DataAssets& assets, const std::string& text,
+inline bool AddLevelScene(rs::World& world, GameDocuments& assets, const std::string& text,
                           const std::string& scene = "Test") {
   std::optional<LevelDescription> level = ParseLevel(text, "levels/Test.json", "Test");
   EXPECT_TRUE(level) << "the text of the level scene " << scene << " is not a level";

@@ -21,7 +21,7 @@ class DrawingBackend final : public rs::RenderBackend {
   size_t* uiVertices;
   DrawingBackend(int* draws, size_t* vertices) : uiDraws(draws), uiVertices(vertices) {}
   void BeginFrame(const rs::Screen&) override {}
-  void DrawCamera(const rs::CameraPass&, const rs::RenderSettings&) override {}
+  void DrawCamera(const rs::CameraPass&, const rs::RenderEnvironment&) override {}
   void DrawUi(const rs::UiDrawList& list) override {
     ++*uiDraws;
     *uiVertices = list.vertices.size();

@@ -45,7 +45,7 @@ struct PuppetScene {
   SceneObject* enemy = nullptr;
   Puppet* puppet = nullptr;
 
-  explicit PuppetScene(const HumanoidPuppetSettings& settings = {}, bool withFloor = true) {
+  explicit PuppetScene(const HumanoidPuppetOptions& options = {}, bool withFloor = true) {
     if (withFloor) {
       SceneObject& floor = world.CreateObject("Floor");
       floor.SetLayer(physics::kFloorLayer);
@@ -66,7 +66,7 @@ struct PuppetScene {
       Bone(std::string("LowerLeg") + s, upperLeg, {0, -0.42f, 0});
     }
     SceneObject& ragdoll = world.CreateObject("Puppet", &enemy->GetTransform());
-    puppet = BuildHumanoidPuppet(ragdoll, root, settings);
+    puppet = BuildHumanoidPuppet(ragdoll, root, options);
   }
 
   Transform& Bone(const std::string& name, Transform& parent, const glm::vec3& local) {

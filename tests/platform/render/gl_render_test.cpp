@@ -288,7 +288,7 @@ TEST_F(GlRenderTest, DistanceFadesIntoFogAndBlobShadowsDarkenTheFloor) {
   for (int i = 0; i < 6; ++i) world->Frame(kFrame);
 
   const Image shot = Capture("scene");
-  const glm::vec3 fog = render->Settings().fogColor;
+  const glm::vec3 fog = render->Environment().fogColor;
   const Rgba8 nearPixel = AtScreen(shot, camera->WorldToScreenPoint(nearBox + glm::vec3(0, 0.6f, 0)));
   const Rgba8 farPixel = AtScreen(shot, camera->WorldToScreenPoint(farBox + glm::vec3(0, 0.6f, 0)));
   EXPECT_LT(Distance(farPixel, fog), Distance(nearPixel, fog) / 2) << "the far crate is mostly fog";

@@ -148,7 +148,7 @@ TEST_F(RenderSystemTest, MeshesSpritesAndLocalParticlesAreDrawnWhereTheirPoseSou
 
   PassBuilder builder;
   CameraPass pass;
-  builder.Build(camera, render.Registry(), render.Settings(), pass);
+  builder.Build(camera, render.Registry(), render.Environment(), pass);
   ASSERT_EQ(pass.instances.size(), 1u);
   EXPECT_EQ(glm::vec3(pass.instances[0][3]), glm::vec3(1, 2, 0));
   ASSERT_EQ(pass.quadVertices.size(), 8u) << "the sprite and the particle";

@@ -1,5 +1,5 @@
 #pragma once
-// One of the player's on/off settings, as the switch that shows and flips it uses it: the sound
+// One of the player's on/off preferences, as the switch that shows and flips it uses it: the sound
 // (sound_preference.h) and the haptics (haptic_preference.h).
 #include <string_view>
 

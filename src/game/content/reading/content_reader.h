@@ -1,5 +1,5 @@
 #pragma once
-// Reading hand-authored JSON content (data assets, templates, levels) into C++ values. Every
+// Reading hand-authored JSON content (game documents, templates, levels) into C++ values. Every
 // fault is logged as "<source>: <json path>: <what is wrong>", e.g.
 //   "levels/Level_03.json: stages[1].moves[0].points: needs at least 2 points",
 // and kept, so the caller can fall back on safe values or show the faults on an error panel.

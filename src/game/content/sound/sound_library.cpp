@@ -96,12 +96,12 @@ rs::audio::SoundRecipe Raised(rs::audio::SoundRecipe recipe, float ratio) {
   return recipe;
 }
 
-bool ReadSound(ContentObject& sound, rs::audio::SoundRecipe& recipe, rs::audio::SoundSettings& settings) {
-  bool ok = ReadIn(sound, "volume", settings.volume, 0.0f, 1.0f);
-  ok &= sound.Read("followsSlowMotion", settings.followsSlowMotion);
-  float voices = static_cast<float>(settings.maxVoices);
+bool ReadSound(ContentObject& sound, rs::audio::SoundRecipe& recipe, rs::audio::SoundOptions& options) {
+  bool ok = ReadIn(sound, "volume", options.volume, 0.0f, 1.0f);
+  ok &= sound.Read("followsSlowMotion", options.followsSlowMotion);
+  float voices = static_cast<float>(options.maxVoices);
   ok &= ReadIn(sound, "maxVoices", voices, 1.0f, static_cast<float>(rs::audio::Mixer::kMaxVoices));
-  settings.maxVoices = static_cast<int>(voices);
+  options.maxVoices = static_cast<int>(voices);
   const size_t before = sound.Reader().Errors().size();
   sound.ForEachObject("layers", Need::Required, [&](ContentObject& layer, size_t) {
     rs::audio::ToneLayer tone;
@@ -232,19 +232,19 @@ int LoadSounds(const std::filesystem::path& file, rs::audio::AudioSystem& audio)
     ContentObject sound(content.Reader(), json, sounds.PathOf(name));
     if (!sound.IsObject()) return;
     rs::audio::SoundRecipe recipe;
-    rs::audio::SoundSettings settings;
+    rs::audio::SoundOptions options;
     PitchLadder ladder;
-    if (!ReadSound(sound, recipe, settings) || !ReadLadder(sound, ladder)) return;
+    if (!ReadSound(sound, recipe, options) || !ReadLadder(sound, ladder)) return;
     // Made when first played or in the first frames (AudioSystem), not all before the game starts.
     const auto synthesis = [rate = audio.SampleRate()](rs::audio::SoundRecipe made) {
       return [made = std::move(made), rate] { return rs::audio::Synthesize(made, rate); };
     };
-    audio.Define(name, synthesis(recipe), settings);
+    audio.Define(name, synthesis(recipe), options);
     ++made;
     float ratio = 1.0f;
     for (int k = 1; k <= static_cast<int>(ladder.steps); ++k) {
       ratio *= ladder.step;
-      audio.Define(PitchStepName(name, k), synthesis(Raised(recipe, ratio)), settings);
+      audio.Define(PitchStepName(name, k), synthesis(Raised(recipe, ratio)), options);
     }
   });
   return made;

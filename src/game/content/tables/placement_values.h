@@ -1,6 +1,6 @@
 #pragma once
 // The values a level's placement may give the template it places, read with the level file and
-// applied through the templates' setting tables.
+// applied through the templates' tuning tables.
 #include <glm/glm.hpp>
 
 #include <optional>

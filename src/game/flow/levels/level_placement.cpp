@@ -10,8 +10,8 @@
 
 #include "game/content/reading/ease_names.h"
 #include "game/content/reading/enum_names.h"
-#include "game/world/props/prop_settings.h"
-#include "game/world/target/target_settings.h"
+#include "game/world/props/prop_tuning_tables.h"
+#include "game/world/target/target_tuning_tables.h"
 
 namespace game {
 
@@ -61,17 +61,17 @@ void ReadCloseOn(ContentObject& reader, std::string_view key, PlacementValues& v
   values.closeOn = ReadStageEvent(reader, key, stageCount);
 }
 
-// Reads a value through its row of a template's settings table.
+// Reads a value through its row of a template's tuning table.
 template <const auto& Table>
-void ReadSetting(ContentObject& reader, std::string_view key, PlacementValues& values, int) {
+void ReadPlacedRow(ContentObject& reader, std::string_view key, PlacementValues& values, int) {
   ReadPlacementValue(reader, Table, key, values);
 }
 
-// The values a template's placement may set: those of its settings table, then `own`.
+// The values a template's placement may set: those of its tuning table, then `own`.
 template <const auto& Table>
 std::vector<ValueKey> ValuesOf(std::initializer_list<ValueKey> own = {}) {
   std::vector<ValueKey> values;
-  for (std::string_view key : PlacedKeys(Table)) values.push_back({key, ReadSetting<Table>});
+  for (std::string_view key : PlacedKeys(Table)) values.push_back({key, ReadPlacedRow<Table>});
   values.insert(values.end(), own);
   return values;
 }
@@ -83,8 +83,8 @@ struct TemplateInfo {
 };
 
 const std::vector<ValueKey> kEnemyValues =
-    ValuesOf<kEnemySettings>({{"priorityMovementPoint", ReadValue<&PlacementValues::priorityMovementPoint>}});
-const std::vector<ValueKey> kMoneyBoxValues = ValuesOf<kMoneyBoxSettings>();
+    ValuesOf<kEnemyTuningTable>({{"priorityMovementPoint", ReadValue<&PlacementValues::priorityMovementPoint>}});
+const std::vector<ValueKey> kMoneyBoxValues = ValuesOf<kMoneyBoxTuningTable>();
 
 const TemplateInfo kTemplates[] = {
     {"Enemy", PlacementList::Enemies, kEnemyValues},
@@ -92,11 +92,11 @@ const TemplateInfo kTemplates[] = {
     {"EnemyHeavy", PlacementList::Enemies, kEnemyValues},
     {"Chest", PlacementList::MoneyBoxes, kMoneyBoxValues},
     {"Safe", PlacementList::MoneyBoxes, kMoneyBoxValues},
-    {"ExplosiveBarrel", PlacementList::Props, ValuesOf<kBarrelSettings>()},
-    {"DestructibleBox", PlacementList::Props, ValuesOf<kBoxSettings>()},
-    {"LogPile", PlacementList::Props, ValuesOf<kLogPileSettings>()},
-    {"KillerCollider", PlacementList::Props, ValuesOf<kKillerSettings>()},
-    {"Door", PlacementList::Props, ValuesOf<kDoorSettings>({{"openOn", ReadOpenOn}, {"closeOn", ReadCloseOn}})},
+    {"ExplosiveBarrel", PlacementList::Props, ValuesOf<kBarrelTuningTable>()},
+    {"DestructibleBox", PlacementList::Props, ValuesOf<kBoxTuningTable>()},
+    {"LogPile", PlacementList::Props, ValuesOf<kLogPileTuningTable>()},
+    {"KillerCollider", PlacementList::Props, ValuesOf<kKillerTuningTable>()},
+    {"Door", PlacementList::Props, ValuesOf<kDoorTuningTable>({{"openOn", ReadOpenOn}, {"closeOn", ReadCloseOn}})},
 };
 
 // Every value any template reads, in the order the templates first list them, each with how the

@@ -2,7 +2,7 @@
 
 #include "game/flow/stages/basic_stage_root.h"
 #include "game/world/props/killer_collider.h"
-#include "game/world/props/prop_settings.h"
+#include "game/world/props/prop_tuning_tables.h"
 #include "platform/core/scene_object.h"
 #include "platform/log/log.h"
 #include "platform/physics/box_collider.h"
@@ -51,9 +51,9 @@ void Hook(Door& door, const StageEventRef& cue, void (Door::*action)(), std::spa
 
 void ApplyPropPlacement(rs::SceneObject& prop, const PlacementValues& values,
                         std::span<const rs::Ref<BaseStage>> stages) {
-  if (auto* barrel = prop.GetComponent<ExplosiveBarrel>()) ApplyPlacement(kBarrelSettings, values, *barrel);
-  if (auto* box = prop.GetComponent<DestructibleBox>()) ApplyPlacement(kBoxSettings, values, *box);
-  if (auto* pile = prop.GetComponent<WoodLogs>()) ApplyPlacement(kLogPileSettings, values, *pile);
+  if (auto* barrel = prop.GetComponent<ExplosiveBarrel>()) ApplyPlacement(kBarrelTuningTable, values, *barrel);
+  if (auto* box = prop.GetComponent<DestructibleBox>()) ApplyPlacement(kBoxTuningTable, values, *box);
+  if (auto* pile = prop.GetComponent<WoodLogs>()) ApplyPlacement(kLogPileTuningTable, values, *pile);
   if (auto* destructible = prop.GetComponent<DestructibleObject>(); destructible && values.maxHealth) {
     // The full health too, so the value holds whether or not the prop has been created yet.
     destructible->currentHealth = destructible->maxHealth;
@@ -62,7 +62,7 @@ void ApplyPropPlacement(rs::SceneObject& prop, const PlacementValues& values,
     if (auto* box = prop.GetComponent<rs::physics::BoxCollider>()) box->SetSize(*values.size);
   }
   if (auto* door = prop.GetComponent<Door>()) {
-    ApplyPlacement(kDoorSettings, values, *door);
+    ApplyPlacement(kDoorTuningTable, values, *door);
     if (values.openOn) Hook(*door, *values.openOn, &Door::Open, stages);
     if (values.closeOn) Hook(*door, *values.closeOn, &Door::Close, stages);
   }

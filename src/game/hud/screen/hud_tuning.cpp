@@ -5,14 +5,14 @@
 #include "game/content/reading/content_path.h"
 #include "game/content/reading/content_reader.h"
 #include "game/content/reading/shipped_content.h"
-#include "game/content/tables/setting_table.h"
+#include "game/content/tables/tuning_table.h"
 
 namespace game {
 
 namespace {
 
 // The panels divide by the counts and the bar's width.
-constexpr std::tuple kHudSettings{
+constexpr std::tuple kHudTuningTable{
     TuningValue("maxCurrencyCount", &HudTuning::maxCurrencyCount, Above(0).AtMost(1e4)),
     TuningValue("ammoVerticalOffset", &HudTuning::ammoVerticalOffset, Between(-1e4, 1e4)),
     TuningValue("ammoColumnHeight", &HudTuning::ammoColumnHeight, Above(0).AtMost(1e4)),
@@ -34,7 +34,7 @@ constexpr std::tuple kHudSettings{
 };
 
 // The pools hand out their pieces in turn; the lives divide the fades.
-constexpr std::tuple kFeedbackSettings{
+constexpr std::tuple kFeedbackTuningTable{
     TuningValue("markerPoolSize", &HitFeedbackTuning::markerPoolSize, Above(0).AtMost(64)),
     TuningValue("markerSize", &HitFeedbackTuning::markerSize, Between(0, 1e4)),
     TuningValue("markerStroke", &HitFeedbackTuning::markerStroke, Between(0, 1e4)),
@@ -60,13 +60,13 @@ constexpr std::tuple kFeedbackSettings{
     TuningValue("hitStopSeconds", &HitFeedbackTuning::hitStopSeconds, Between(0, 1)),
 };
 
-constexpr std::tuple kCoinSettings{
+constexpr std::tuple kCoinTuningTable{
     TuningValue("bumpScale", &CoinFeedbackTuning::bumpScale, Between(0, 10)),
     TuningValue("bumpSeconds", &CoinFeedbackTuning::bumpSeconds, Above(0).AtMost(60)),
     TuningValue("tickResetSeconds", &CoinFeedbackTuning::tickResetSeconds, Between(0, 60)),
 };
 
-constexpr std::tuple kWinSettings{
+constexpr std::tuple kWinTuningTable{
     TuningValue("punchScale", &WinFeedbackTuning::punchScale, Between(0, 100)),
     TuningValue("punchSeconds", &WinFeedbackTuning::punchSeconds, Above(0).AtMost(60)),
     TuningValue("confettiCount", &WinFeedbackTuning::confettiCount, Between(0, 500)),
@@ -80,13 +80,13 @@ constexpr std::tuple kWinSettings{
     TuningValue("coinFlightDelay", &WinFeedbackTuning::coinFlightDelay, Between(0, 60)),
 };
 
-constexpr std::tuple kEvolveCaptionSettings{
+constexpr std::tuple kEvolveCaptionTuningTable{
     TuningValue("seconds", &EvolveCaptionTuning::seconds, Above(0).AtMost(60)),
     TuningValue("pop", &EvolveCaptionTuning::pop, Between(0, 100)),
     TuningValue("fontSize", &EvolveCaptionTuning::fontSize, Between(0, 1e4)),
 };
 
-constexpr std::tuple kSpentRoundSettings{
+constexpr std::tuple kSpentRoundTuningTable{
     TuningValue("scale", &SpentRoundTuning::scale, Above(0).AtMost(100)),
     TuningValue("sideways", &SpentRoundTuning::sideways, Between(-1e4, 1e4)),
     TuningValue("rise", &SpentRoundTuning::rise, Between(-1e4, 1e4)),
@@ -96,13 +96,13 @@ constexpr std::tuple kSpentRoundSettings{
 
 void ReadHud(ContentFile& content, HudTuning& tuning) {
   ContentObject& root = content.Root();
-  ReadSettings(root, kHudSettings, tuning);
-  ReadSettings(root.Object("feedback"), kFeedbackSettings, tuning.feedback);
-  ReadSettings(root.Object("coins"), kCoinSettings, tuning.coins);
-  ReadSettings(root.Object("spentRound"), kSpentRoundSettings, tuning.spentRound);
-  ReadSettings(root.Object("evolveCaption"), kEvolveCaptionSettings, tuning.evolveCaption);
+  ReadTuning(root, kHudTuningTable, tuning);
+  ReadTuning(root.Object("feedback"), kFeedbackTuningTable, tuning.feedback);
+  ReadTuning(root.Object("coins"), kCoinTuningTable, tuning.coins);
+  ReadTuning(root.Object("spentRound"), kSpentRoundTuningTable, tuning.spentRound);
+  ReadTuning(root.Object("evolveCaption"), kEvolveCaptionTuningTable, tuning.evolveCaption);
   ContentObject win = root.Object("win");
-  ReadSettings(win, kWinSettings, tuning.win);
+  ReadTuning(win, kWinTuningTable, tuning.win);
   // The confetti picks its colours in turn.
   if (auto colors = win.Get<std::vector<Rgba>>("confettiColors")) {
     if (colors->empty())

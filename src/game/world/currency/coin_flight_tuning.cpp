@@ -4,13 +4,13 @@
 
 #include "game/content/reading/content_reader.h"
 #include "game/content/reading/shipped_content.h"
-#include "game/content/tables/setting_table.h"
+#include "game/content/tables/tuning_table.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::tuple kCoinFlightSettings{
+constexpr std::tuple kCoinFlightTuningTable{
     TuningValue("spinDegrees", &CoinFlightTuning::spinDegrees, Between(-3600, 3600)),
     TuningValue("throwSpinSteps", &CoinFlightTuning::throwSpinSteps, Between(1, 1000)),
     TuningValue("floorRayLift", &CoinFlightTuning::floorRayLift, Between(0, 1000)),
@@ -28,7 +28,7 @@ constexpr std::tuple kCoinFlightSettings{
 };
 
 void ReadCoinFlights(ContentFile& content, CoinFlightTuning& tuning) {
-  ReadSettings(content.Root(), kCoinFlightSettings, tuning);
+  ReadTuning(content.Root(), kCoinFlightTuningTable, tuning);
 }
 
 }  // namespace

@@ -4,14 +4,14 @@
 
 #include "game/content/reading/content_reader.h"
 #include "game/content/reading/shipped_content.h"
-#include "game/content/tables/setting_table.h"
+#include "game/content/tables/tuning_table.h"
 
 namespace game {
 
 namespace {
 
 // A value outside what a mesh can be built from is reported and not used.
-constexpr std::tuple kCoinSettings{
+constexpr std::tuple kCoinTuningTable{
     TuningValue("radius", &CoinTuning::radius, Above(0).AtMost(100)),
     TuningValue("thickness", &CoinTuning::thickness, Above(0).AtMost(100)),
     TuningValue("sides", &CoinTuning::sides, AtLeast(3).AtMost(64)),
@@ -23,7 +23,7 @@ constexpr std::tuple kCoinSettings{
 
 void ReadCoin(ContentFile& content, CoinTuning& tuning) {
   ContentObject coin = content.Root().Object("Coin");
-  ReadSettings(coin, kCoinSettings, tuning);
+  ReadTuning(coin, kCoinTuningTable, tuning);
   if (tuning.faceRadius > tuning.radius) {
     content.Reader().Error(coin.PathOf("faceRadius"), "must not be above radius");
     tuning.faceRadius = tuning.radius;

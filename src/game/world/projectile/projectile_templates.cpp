@@ -9,7 +9,7 @@
 #include "game/content/reading/content_path.h"
 #include "game/content/reading/enum_names.h"
 #include "game/world/projectile/projectile.h"
-#include "game/world/projectile/projectile_settings.h"
+#include "game/world/projectile/projectile_tuning_tables.h"
 #include "game/world/projectile/rocket_projectile.h"
 #include "platform/core/template_registry.h"
 #include "platform/core/world.h"
@@ -71,7 +71,7 @@ class BulletFactory {
     rs::SceneObject& root = world.CreateObject(std::string(EnumName(_key)), parent);
     Projectile& projectile = root.AddComponent<Projectile>();
     projectile.key = _key;
-    ApplyTuning(kBulletSettings, _tuning, projectile);
+    ApplyTuning(kBulletTuningTable, _tuning, projectile);
     rs::SceneObject& visual = world.CreateObject("Visual", &root.GetTransform());
     projectile.visual = &visual.AddComponent<rs::MeshRenderer>(_model);
     projectile.hitParticle = &AddSparks(world, root, _tuning);
@@ -112,7 +112,7 @@ class RocketFactory {
     rs::SceneObject& root = world.CreateObject("ROCKET", parent);
     RocketProjectile& rocket = root.AddComponent<RocketProjectile>();
     rocket.key = ProjectileKey::ROCKET;
-    ApplyTuning(kRocketSettings, _tuning, rocket);
+    ApplyTuning(kRocketTuningTable, _tuning, rocket);
     rs::SceneObject& visual = world.CreateObject("Visual", &root.GetTransform());
     rocket.visual = &visual.AddComponent<rs::MeshRenderer>(_model);
     AddTrail(world, root);

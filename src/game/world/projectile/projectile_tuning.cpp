@@ -2,7 +2,7 @@
 
 #include "game/content/reading/content_reader.h"
 #include "game/content/reading/shipped_content.h"
-#include "game/world/projectile/projectile_settings.h"
+#include "game/world/projectile/projectile_tuning_tables.h"
 
 namespace game {
 
@@ -10,10 +10,10 @@ namespace {
 
 void ReadProjectiles(ContentFile& content, ProjectileTuning& tuning) {
   ContentObject& root = content.Root();
-  ReadSettings(root.Object("GUN"), kBulletSettings, tuning.gun);
-  ReadSettings(root.Object("SHOTGUN"), kBulletSettings, tuning.shotgun);
-  ReadSettings(root.Object("RIFLE"), kBulletSettings, tuning.rifle);
-  ReadSettings(root.Object("ROCKET"), kRocketSettings, tuning.rocket);
+  ReadTuning(root.Object("GUN"), kBulletTuningTable, tuning.gun);
+  ReadTuning(root.Object("SHOTGUN"), kBulletTuningTable, tuning.shotgun);
+  ReadTuning(root.Object("RIFLE"), kBulletTuningTable, tuning.rifle);
+  ReadTuning(root.Object("ROCKET"), kRocketTuningTable, tuning.rocket);
 }
 
 }  // namespace

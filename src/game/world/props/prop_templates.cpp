@@ -13,8 +13,8 @@
 #include "game/world/props/explosive_barrel.h"
 #include "game/world/props/killer_collider.h"
 #include "game/world/props/prop_models.h"
-#include "game/world/props/prop_settings.h"
 #include "game/world/props/prop_tuning.h"
+#include "game/world/props/prop_tuning_tables.h"
 #include "game/world/props/wood_logs.h"
 #include "game/world/target/hit_surface.h"
 #include "platform/core/template_registry.h"
@@ -60,7 +60,7 @@ class BarrelFactory {
     collider.SetCenter({0, _t.height * 0.5f, 0});
     root.AddComponent<HitSurface>().sound = sound::kHitMetal;
     auto& barrel = root.AddComponent<ExplosiveBarrel>();
-    ApplyTuning(kBarrelSettings, _t, barrel);
+    ApplyTuning(kBarrelTuningTable, _t, barrel);
     auto& visual = Child(world, root, "Visual", {0, 0, 0}).AddComponent<rs::MeshRenderer>(_model);
     visual.blobShadowRadius = _t.radius * 1.4f;
     barrel.boomParticle = &AddBoom(world, root);
@@ -117,7 +117,7 @@ class BoxFactory {
     AddBox(root, glm::vec3(_t.size), {0, _t.size * 0.5f, 0});
     root.AddComponent<HitSurface>().sound = sound::kHitWood;
     auto& box = root.AddComponent<DestructibleBox>();
-    ApplyTuning(kBoxSettings, _t, box);
+    ApplyTuning(kBoxTuningTable, _t, box);
     const glm::vec3 y(0, 1, 0);
     const glm::vec3 x(1, 0, 0);
     const glm::quat faces[] = {
@@ -170,7 +170,7 @@ class LogPileFactory {
     rs::SceneObject& root = world.CreateObject("LogPile", parent);
     root.AddComponent<HitSurface>().sound = sound::kHitWood;
     auto& pile = root.AddComponent<WoodLogs>();
-    ApplyTuning(kLogPileSettings, _t, pile);
+    ApplyTuning(kLogPileTuningTable, _t, pile);
     AddRack(world, root);
 
     const glm::quat lying = glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 0, 1));
@@ -243,7 +243,7 @@ class DoorFactory {
     auto& blocker = AddBox(root, {_t.width, _t.height, 0.25f}, {0, _t.height * 0.5f, 0});
     root.AddComponent<HitSurface>().sound = sound::kHitWood;
     auto& door = root.AddComponent<Door>();
-    ApplyTuning(kDoorSettings, _t, door);
+    ApplyTuning(kDoorTuningTable, _t, door);
     door.doorCollider = &blocker;
 
     rs::SceneObject& left = Child(world, root, "DoorLeft", {-_t.width * 0.5f, 0, 0});

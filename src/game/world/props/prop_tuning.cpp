@@ -2,7 +2,7 @@
 
 #include "game/content/reading/content_reader.h"
 #include "game/content/reading/shipped_content.h"
-#include "game/world/props/prop_settings.h"
+#include "game/world/props/prop_tuning_tables.h"
 
 namespace game {
 
@@ -10,11 +10,11 @@ namespace {
 
 void ReadProps(ContentFile& content, PropTuning& tuning) {
   ContentObject& root = content.Root();
-  ReadSettings(root.Object("ExplosiveBarrel"), kBarrelSettings, tuning.barrel);
-  ReadSettings(root.Object("DestructibleBox"), kBoxSettings, tuning.box);
-  ReadSettings(root.Object("LogPile"), kLogPileSettings, tuning.logPile);
-  ReadSettings(root.Object("Door"), kDoorSettings, tuning.door);
-  ReadSettings(root.Object("KillerCollider"), kKillerSettings, tuning.killer);
+  ReadTuning(root.Object("ExplosiveBarrel"), kBarrelTuningTable, tuning.barrel);
+  ReadTuning(root.Object("DestructibleBox"), kBoxTuningTable, tuning.box);
+  ReadTuning(root.Object("LogPile"), kLogPileTuningTable, tuning.logPile);
+  ReadTuning(root.Object("Door"), kDoorTuningTable, tuning.door);
+  ReadTuning(root.Object("KillerCollider"), kKillerTuningTable, tuning.killer);
 }
 
 }  // namespace

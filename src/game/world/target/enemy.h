@@ -43,7 +43,7 @@ class Enemy : public BaseEntity {
   rs::Ref<rs::anim::Animator> animator;
   rs::Ref<rs::Transform> priorityMovementPoint;  // optional: reached before heading for the player
   rs::Ref<rs::physics::RigidBody> helmet;        // optional: takes the first head hit
-  // The per-enemy settings start at zero: the template puts its kind's values from
+  // The per-enemy values start at zero: the template puts its kind's values from
   // targets.json on them, a level placement its own.
   bool canWalkDuringHit = false;
   bool canFall = false;

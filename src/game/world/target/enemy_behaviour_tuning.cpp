@@ -4,13 +4,13 @@
 
 #include "game/content/reading/content_reader.h"
 #include "game/content/reading/shipped_content.h"
-#include "game/content/tables/setting_table.h"
+#include "game/content/tables/tuning_table.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::tuple kEnemyBehaviourSettings{
+constexpr std::tuple kEnemyBehaviourTuningTable{
     TuningValue("puppetActivationSeconds", &EnemyBehaviourTuning::puppetActivationSeconds, Between(0, 600)),
     TuningValue("puppetRestDistance", &EnemyBehaviourTuning::puppetRestDistance, Between(0, 1000000)),
     TuningValue("puppetWakeSeconds", &EnemyBehaviourTuning::puppetWakeSeconds, Between(0, 600)),
@@ -45,7 +45,7 @@ constexpr std::tuple kEnemyBehaviourSettings{
 };
 
 void ReadEnemyBehaviour(ContentFile& content, EnemyBehaviourTuning& tuning) {
-  ReadSettings(content.Root(), kEnemyBehaviourSettings, tuning);
+  ReadTuning(content.Root(), kEnemyBehaviourTuningTable, tuning);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "game/world/target/damageable_body_piece.h"
 #include "game/world/target/enemy.h"
 #include "game/world/target/health_bar_align_hint.h"
-#include "game/world/target/target_settings.h"
+#include "game/world/target/target_tuning_tables.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/humanoid_rig.h"
 #include "platform/core/world.h"
@@ -226,7 +226,7 @@ rs::SceneObject& EnemyTemplate::Build(rs::World& world, rs::Transform* parent) {
 
   rs::SceneObject& root = world.CreateObject(_name, parent);
   Enemy& enemy = root.AddComponent<Enemy>();
-  ApplyTuning(kEnemySettings, t, enemy);
+  ApplyTuning(kEnemyTuningTable, t, enemy);
   enemy.behaviour = _behaviour;
   enemy.defaultMaterial = _look->body;
   enemy.hitMaterial = _look->hit;

@@ -9,7 +9,7 @@
 #include "game/world/target/damageable_body_piece.h"
 #include "game/world/target/hit_surface.h"
 #include "game/world/target/safe_box.h"
-#include "game/world/target/target_settings.h"
+#include "game/world/target/target_tuning_tables.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/shapes.h"
@@ -69,7 +69,7 @@ Box& BoxRoot(rs::SceneObject& root, const glm::vec3& size, const BoxLook& look, 
   collider.SetSize(size);
   collider.SetCenter({0, size.y * 0.5f, 0});
   Box& box = root.AddComponent<Box>();
-  ApplyTuning(kMoneyBoxSettings, t, box);
+  ApplyTuning(kMoneyBoxTuningTable, t, box);
   box.defaultMaterial = look.body;
   box.hitMaterial = look.hit;
   box.deadMaterial = look.dead;

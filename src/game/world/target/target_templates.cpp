@@ -7,7 +7,7 @@
 #include "game/world/target/enemy_template.h"
 #include "game/world/target/money_box.h"
 #include "game/world/target/money_box_templates.h"
-#include "game/world/target/target_settings.h"
+#include "game/world/target/target_tuning_tables.h"
 #include "platform/core/template_registry.h"
 #include "platform/core/world.h"
 
@@ -48,7 +48,7 @@ void RegisterTargetTemplates(rs::TemplateRegistry& registry, const TargetTuning&
 
 void ApplyPlacementValues(rs::SceneObject& target, const PlacementValues& values) {
   if (Enemy* enemy = target.GetComponent<Enemy>()) {
-    ApplyTargetPlacement(kEnemySettings, values, *enemy);
+    ApplyTargetPlacement(kEnemyTuningTable, values, *enemy);
     if (values.priorityMovementPoint) {
       // Beside the enemy, not under it: the point stays put while the enemy walks.
       rs::SceneObject& point =
@@ -57,7 +57,7 @@ void ApplyPlacementValues(rs::SceneObject& target, const PlacementValues& values
       enemy->priorityMovementPoint = rs::TransformRef(&point.GetTransform());
     }
   } else if (MoneyBox* box = target.GetComponent<MoneyBox>()) {
-    ApplyTargetPlacement(kMoneyBoxSettings, values, *box);
+    ApplyTargetPlacement(kMoneyBoxTuningTable, values, *box);
   }
 }
 

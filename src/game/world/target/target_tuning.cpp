@@ -2,7 +2,7 @@
 
 #include "game/content/reading/content_reader.h"
 #include "game/content/reading/shipped_content.h"
-#include "game/world/target/target_settings.h"
+#include "game/world/target/target_tuning_tables.h"
 #include "platform/animation/humanoid_rig.h"
 
 #include <algorithm>
@@ -73,7 +73,7 @@ void ReadGear(ContentObject& kind, std::vector<GearPiece>& gear) {
 }
 
 void ReadEnemyKind(ContentObject&& kind, EnemyKindTuning& tuning) {
-  ReadSettings(kind, kEnemySettings, tuning);
+  ReadTuning(kind, kEnemyTuningTable, tuning);
   ReadGear(kind, tuning.gear);
 }
 
@@ -82,8 +82,8 @@ void ReadTargets(ContentFile& content, TargetTuning& t) {
   ReadEnemyKind(root.Object("Enemy"), t.enemy);
   ReadEnemyKind(root.Object("EnemyHelmet"), t.enemyHelmet);
   ReadEnemyKind(root.Object("EnemyHeavy"), t.enemyHeavy);
-  ReadSettings(root.Object("Chest"), kMoneyBoxSettings, t.chest);
-  ReadSettings(root.Object("Safe"), kMoneyBoxSettings, t.safe);
+  ReadTuning(root.Object("Chest"), kMoneyBoxTuningTable, t.chest);
+  ReadTuning(root.Object("Safe"), kMoneyBoxTuningTable, t.safe);
 }
 
 }  // namespace

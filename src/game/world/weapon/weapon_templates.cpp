@@ -10,7 +10,7 @@
 #include "game/world/weapon/upgrade_slot_ui_ref.h"
 #include "game/world/weapon/weapon_looks.h"
 #include "game/world/weapon/weapon_root.h"
-#include "game/world/weapon/weapon_settings.h"
+#include "game/world/weapon/weapon_tuning_tables.h"
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"
 #include "platform/render/camera_shake_source.h"
@@ -108,10 +108,10 @@ rs::SceneObject& BuildWeapon(rs::World& world, rs::Transform* parent, WeaponKey 
   weapon.weaponStats = tuning.weaponStats;
   weapon.projectileArgs = tuning.projectileArgs;
   weapon.rocketArgs = tuning.rocketArgs;
-  ApplyTuning(kWeaponStanceSettings, tuning, weapon);
+  ApplyTuning(kWeaponStanceTuningTable, tuning, weapon);
 
   rs::CameraShakeSource& shake = root.AddComponent<rs::CameraShakeSource>();
-  ApplyTuning(kCameraShakeSettings, tuning.cameraShake, shake);
+  ApplyTuning(kCameraShakeTuningTable, tuning.cameraShake, shake);
   weapon.cameraImpulseSource = &shake;
 
   // Reloads run on the real clock, so their animation does too.

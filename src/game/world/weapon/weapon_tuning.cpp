@@ -4,7 +4,7 @@
 
 #include "game/content/reading/content_reader.h"
 #include "game/content/reading/shipped_content.h"
-#include "game/world/weapon/weapon_settings.h"
+#include "game/world/weapon/weapon_tuning_tables.h"
 
 namespace game {
 
@@ -20,11 +20,11 @@ void SetKind(WeaponKey weaponKey, WeaponStats& s) {
 }
 
 void ReadWeapon(ContentObject o, WeaponTuning& t) {
-  ReadSettings(o.Object("weaponStats"), kWeaponStatsSettings, t.weaponStats);
-  ReadSettings(o.Object("projectileArgs"), kProjectileArgsSettings, t.projectileArgs);
-  ReadSettings(o.Object("rocketArgs"), kProjectileArgsSettings, t.rocketArgs);
-  ReadSettings(o, kWeaponStanceSettings, t);
-  ReadSettings(o.Object("cameraShake"), kCameraShakeSettings, t.cameraShake);
+  ReadTuning(o.Object("weaponStats"), kWeaponStatsTuningTable, t.weaponStats);
+  ReadTuning(o.Object("projectileArgs"), kProjectileArgsTuningTable, t.projectileArgs);
+  ReadTuning(o.Object("rocketArgs"), kProjectileArgsTuningTable, t.rocketArgs);
+  ReadTuning(o, kWeaponStanceTuningTable, t);
+  ReadTuning(o.Object("cameraShake"), kCameraShakeTuningTable, t.cameraShake);
 }
 
 void ReadWeapons(ContentFile& content, WeaponTunings& tunings) {

@@ -1,6 +1,6 @@
-// The data assets the game ships with: they read without a fault, and the economy they author
+// The game documents the game ships with: they read without a fault, and the economy they author
 // holds together.
-#include "game/content/progress/data_assets.h"
+#include "game/content/progress/game_documents.h"
 #include "game/content/reading/content_path.h"
 
 #include "platform/files/data_folder.h"
@@ -17,7 +17,7 @@ namespace {
 TEST(ShippedData, TheFourAssetsReadCleanlyAndEveryPartLevelIsPricedAndTuned) {
   rs::testing::TempFolder temp;
   rs::DataFolder::Set(temp.Path());
-  DataAssets assets;
+  GameDocuments assets;
   rs::log::Capture capture;
   EXPECT_TRUE(assets.Load(ContentPath("")));
   EXPECT_TRUE(capture.Errors().empty()) << capture.Errors()[0];

@@ -10,7 +10,7 @@
 #include "game/composition/level_lifetime_scope.h"
 #include "game/composition/level_scene.h"
 #include "game/composition/runtime_systems.h"
-#include "game/content/progress/data_assets.h"
+#include "game/content/progress/game_documents.h"
 #include "game/content/reading/content_path.h"
 #include "game/content/signals/game_signals.h"
 #include "game/flow/levels/level_file.h"
@@ -84,7 +84,7 @@ class UpgradeScreenshot : public ::testing::Test {
 
   rs::testing::TempFolder folder;  // this run's own: other test runs on the machine draw too
   std::unique_ptr<rs::Window> window;
-  DataAssets assets;
+  GameDocuments assets;
   rs::World world;
   WeaponUpgradePanel* panel = nullptr;
 };

@@ -12,7 +12,7 @@
 #include "game/composition/level_lifetime_scope.h"
 #include "game/composition/level_text_scene.h"
 #include "game/composition/runtime_systems.h"
-#include "game/content/progress/data_assets.h"
+#include "game/content/progress/game_documents.h"
 #include "game/content/reading/content_path.h"
 #include "game/content/signals/game_signals.h"
 #include "game/upgrade/purchases/upgrade_manager.h"
@@ -43,7 +43,7 @@ inline const std::string kQuietLevel =
 
 struct UpgradeLevel {
   rs::testing::TempFolder folder;
-  DataAssets assets;
+  GameDocuments assets;
   rs::World world;
 
   // With a renderer the level is drawn (the window must be open first).

@@ -110,7 +110,7 @@ TEST_F(PropTemplates, EachLevelPropIsBuiltWithItsParts) {
     EXPECT_GT(prop->currentHealth, 0.0f) << prop->Object().Name();
 }
 
-// The rows themselves are walked in tests/game/world/settings; these are the rules beyond them:
+// The rows themselves are walked in tests/game/world/tuning_tables; these are the rules beyond them:
 // a placed health is the starting health, and the killer box's size is its collider's.
 TEST_F(PropTemplates, APlacedHealthIsTheStartingHealthAndAPlacedSizeTheKillersCollider) {
   PlacementValues values;

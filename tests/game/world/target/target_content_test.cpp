@@ -78,7 +78,7 @@ TEST(EnemyBehaviourTuning, TheShippedFileReadsCleanlyAndAFaultKeepsTheShippedVal
   EXPECT_EQ(t.sinkSeconds, shipped.sinkSeconds);
 }
 
-// The rows themselves are walked in tests/game/world/settings; these are the placement's rules
+// The rows themselves are walked in tests/game/world/tuning_tables; these are the placement's rules
 // beyond its rows.
 TEST(PlacementValues, APlacedHealthIsTheStartingHealthAndTheRoutePointStandsApart) {
   TargetScene s;

@@ -1,18 +1,18 @@
 #pragma once
-// The target templates' settings records (docs/content-format.md): an enemy kind's and a money
+// The target templates' tuning records (docs/content-format.md): an enemy kind's and a money
 // box's values as targets.json writes them, which of them a level placement may set, and where
 // each lands on the Enemy or the box. (An enemy's priorityMovementPoint belongs to placements
 // only: it becomes an object of its own.)
 #include <tuple>
 
-#include "game/content/tables/setting_table.h"
+#include "game/content/tables/tuning_table.h"
 #include "game/world/target/enemy.h"
 #include "game/world/target/money_box.h"
 #include "game/world/target/target_tuning.h"
 
 namespace game {
 
-inline constexpr std::tuple kEnemySettings{
+inline constexpr std::tuple kEnemyTuningTable{
     PlacedValue<HitPoints>("maxHealth", &EnemyKindTuning::maxHealth, &PlacementValues::maxHealth, &Enemy::maxHealth),
     PlacedValue("moveSpeed", &EnemyKindTuning::moveSpeed, &PlacementValues::moveSpeed, &Enemy::moveSpeed,
                 AtLeast(0).AtMost(1000)),
@@ -39,7 +39,7 @@ inline constexpr std::tuple kEnemySettings{
     TuningValue("skinSpread", &EnemyKindTuning::skinSpread, AtLeast(0)),
 };
 
-inline constexpr std::tuple kMoneyBoxSettings{
+inline constexpr std::tuple kMoneyBoxTuningTable{
     PlacedValue<HitPoints>("maxHealth", &MoneyBoxTuning::maxHealth, &PlacementValues::maxHealth, &MoneyBox::maxHealth),
     PlacedValue<MoneyCount>("moneyCountPerDamage", &MoneyBoxTuning::moneyCountPerDamage,
                             &PlacementValues::moneyCountPerDamage, &MoneyBox::moneyCountPerDamage),

@@ -1,4 +1,4 @@
-// Values outside a settings row's range: each is one error naming the file and the JSON path,
+// Values outside a tuning row's range: each is one error naming the file and the JSON path,
 // and the built-in value stays. Without an upper bound these sizes aborted the game with
 // bad_alloc, and negative times were taken silently.
 #include "game/hud/screen/hud_tuning.h"
@@ -19,7 +19,7 @@ const WeaponStats& Pistol(const WeaponTunings& tunings) {
   return tunings[static_cast<size_t>(WeaponKey::DESERT_EAGLE)].weaponStats;
 }
 
-TEST(SettingsRanges, AValueOutsideItsRowsRangeIsAnErrorAndTheBuiltInValueStays) {
+TEST(TuningRanges, AValueOutsideItsRowsRangeIsAnErrorAndTheBuiltInValueStays) {
   struct Case {
     const char* file;
     const char* text;
@@ -63,7 +63,7 @@ TEST(SettingsRanges, AValueOutsideItsRowsRangeIsAnErrorAndTheBuiltInValueStays) 
   }
 }
 
-TEST(SettingsRanges, AnEmptyFileIsSaid) {
+TEST(TuningRanges, AnEmptyFileIsSaid) {
   rs::testing::TempFolder folder;
   const std::filesystem::path file = folder / "hud.json";
   std::ofstream(file) << "{}";

@@ -1,19 +1,19 @@
 #pragma once
-// The weapon templates' settings records (docs/content-format.md): a weapon's values as
+// The weapon templates' tuning records (docs/content-format.md): a weapon's values as
 // weapons.json writes them and, for those the template puts on its components one by one,
 // where each lands. The firing stats and the shots' records are copied whole.
 #include <tuple>
 
 #include "game/content/config/weapon_stat_ranges.h"
 #include "game/content/reading/enum_names.h"
-#include "game/content/tables/setting_table.h"
+#include "game/content/tables/tuning_table.h"
 #include "game/world/weapon/weapon_root.h"
 #include "game/world/weapon/weapon_tuning.h"
 #include "platform/render/camera_shake_source.h"
 
 namespace game {
 
-inline constexpr std::tuple kWeaponStatsSettings{
+inline constexpr std::tuple kWeaponStatsTuningTable{
     TuningValue("fireCooldown", &WeaponStats::fireCooldown, Between(0, 60)),
     TuningValue("baseMagazineCapacity", &WeaponStats::baseMagazineCapacity, kMagazineCapacityRange),
     TuningValue("launcherCapacity", &WeaponStats::launcherCapacity, kLauncherCapacityRange),
@@ -28,7 +28,7 @@ inline constexpr std::tuple kWeaponStatsSettings{
     TuningValue("rotationalRecoveryDuration", &WeaponStats::rotationalRecoveryDuration, Between(0, 10)),
 };
 
-inline constexpr std::tuple kProjectileArgsSettings{
+inline constexpr std::tuple kProjectileArgsTuningTable{
     TuningValue("projectileKey", &ProjectileArgs::projectileKey),
     TuningValue("baseDamage", &ProjectileArgs::baseDamage, Between(0, 1e6)),
     TuningValue("perProjectileDamageRatio", &ProjectileArgs::perProjectileDamageRatio, Between(0, 100)),
@@ -39,14 +39,14 @@ inline constexpr std::tuple kProjectileArgsSettings{
     TuningValue("projectileAmount", &ProjectileArgs::projectileAmount, kProjectileCountRange),
 };
 
-inline constexpr std::tuple kWeaponStanceSettings{
+inline constexpr std::tuple kWeaponStanceTuningTable{
     ComponentValue("weaponUpgradeStanceRotation", &WeaponTuning::weaponUpgradeStanceRotation,
                    &WeaponRoot::weaponUpgradeStanceRotation, Between(-360, 360)),
     ComponentValue("weaponUpgradeStanceOffset", &WeaponTuning::weaponUpgradeStanceOffset,
                    &WeaponRoot::weaponUpgradeStanceOffset, Between(-10, 10)),
 };
 
-inline constexpr std::tuple kCameraShakeSettings{
+inline constexpr std::tuple kCameraShakeTuningTable{
     ComponentValue("amplitude", &CameraShakeTuning::amplitude, &rs::CameraShakeSource::amplitude, Between(0, 10)),
     ComponentValue("rotationDegrees", &CameraShakeTuning::rotationDegrees, &rs::CameraShakeSource::rotationDegrees,
                    Between(0, 180)),

@@ -1,4 +1,4 @@
-// Walks every row of the targets' and the props' settings tables: each row in turn takes a value
+// Walks every row of the targets' and the props' tuning tables: each row in turn takes a value
 // of its own, on the template's tuning and on a level's placement, and reaches the member of the
 // spawned component its row names, while every other row keeps the template's value. A row wired
 // to the wrong member, a template that skips its table, or a placement that skips a row fails.
@@ -10,10 +10,10 @@
 
 #include "game/composition/runtime_systems.h"
 #include "game/flow/levels/prop_placement.h"
-#include "game/world/props/prop_settings.h"
 #include "game/world/props/prop_templates.h"
-#include "game/world/target/target_settings.h"
+#include "game/world/props/prop_tuning_tables.h"
 #include "game/world/target/target_templates.h"
+#include "game/world/target/target_tuning_tables.h"
 #include "platform/core/world.h"
 
 namespace game {
@@ -68,7 +68,7 @@ void ExpectOnlyRowChanged(const Family<Tuning>& family, const char* name, const 
   const Component& before = *shipped.object->GetComponent<Component>();
   const Component& after = *changed.object->GetComponent<Component>();
   int row = 0;
-  ForEachSetting(table, [&](const auto& r) {
+  ForEachRow(table, [&](const auto& r) {
     if constexpr (std::decay_t<decltype(r)>::kOnComponent) {
       using Value = std::remove_cvref_t<decltype(after.*r.component)>;
       if (row != changedRow) {
@@ -88,20 +88,20 @@ void ExpectOnlyRowChanged(const Family<Tuning>& family, const char* name, const 
 template <typename Component, typename Table, typename Tuning, typename Kind>
 void WalkTable(const Family<Tuning>& family, const char* name, Kind Tuning::*kind, const Table& table) {
   int row = 0;
-  ForEachSetting(table, [&](const auto& r) {
+  ForEachRow(table, [&](const auto& r) {
     using Row = std::decay_t<decltype(r)>;
     if constexpr (Row::kOnComponent) {
       using Value = std::remove_cvref_t<decltype(std::declval<const Component&>().*r.component)>;
       Tuning tuning = family.shipped;
       auto& tuned = (tuning.*kind).*r.tuning;
       tuned = Changed(tuned, row);
-      ExpectOnlyRowChanged<Component>(family, name, table, row, tuning, {}, setting_table::Converted<Value>(tuned),
+      ExpectOnlyRowChanged<Component>(family, name, table, row, tuning, {}, tuning_table::Converted<Value>(tuned),
                                       "template's tuning");
       if constexpr (Row::kPlaced) {
-        const Value placed = Changed(setting_table::Converted<Value>((family.shipped.*kind).*r.tuning), row);
+        const Value placed = Changed(tuning_table::Converted<Value>((family.shipped.*kind).*r.tuning), row);
         PlacementValues values;
         using Placed = typename std::remove_reference_t<decltype(values.*r.placement)>::value_type;
-        values.*r.placement = setting_table::Converted<Placed>(placed);
+        values.*r.placement = tuning_table::Converted<Placed>(placed);
         ExpectOnlyRowChanged<Component>(family, name, table, row, family.shipped, values, placed, "placement");
       }
     }
@@ -118,19 +118,19 @@ void RegisterProps(rs::TemplateRegistry& templates, const PropTuning& tuning) {
 void PlaceProp(rs::SceneObject& prop, const PlacementValues& values) { ApplyPropPlacement(prop, values, {}); }
 
 // The killer collider's one row lands on its box collider, not on a member: PropSizes checks it.
-TEST(SettingRows, EveryRowOfTheTargetAndPropTablesReachesItsMemberOfTheSpawnedComponentAlone) {
+TEST(TuningRows, EveryRowOfTheTargetAndPropTablesReachesItsMemberOfTheSpawnedComponentAlone) {
   const Family<TargetTuning> targets{ShippedTargetTuning(), RegisterTargets, ApplyPlacementValues};
-  WalkTable<Enemy>(targets, "Enemy", &TargetTuning::enemy, kEnemySettings);
-  WalkTable<Enemy>(targets, "EnemyHelmet", &TargetTuning::enemyHelmet, kEnemySettings);
-  WalkTable<Enemy>(targets, "EnemyHeavy", &TargetTuning::enemyHeavy, kEnemySettings);
-  WalkTable<MoneyBox>(targets, "Chest", &TargetTuning::chest, kMoneyBoxSettings);
-  WalkTable<MoneyBox>(targets, "Safe", &TargetTuning::safe, kMoneyBoxSettings);
+  WalkTable<Enemy>(targets, "Enemy", &TargetTuning::enemy, kEnemyTuningTable);
+  WalkTable<Enemy>(targets, "EnemyHelmet", &TargetTuning::enemyHelmet, kEnemyTuningTable);
+  WalkTable<Enemy>(targets, "EnemyHeavy", &TargetTuning::enemyHeavy, kEnemyTuningTable);
+  WalkTable<MoneyBox>(targets, "Chest", &TargetTuning::chest, kMoneyBoxTuningTable);
+  WalkTable<MoneyBox>(targets, "Safe", &TargetTuning::safe, kMoneyBoxTuningTable);
 
   const Family<PropTuning> props{PropTuning::Shipped(), RegisterProps, PlaceProp};
-  WalkTable<ExplosiveBarrel>(props, "ExplosiveBarrel", &PropTuning::barrel, kBarrelSettings);
-  WalkTable<DestructibleBox>(props, "DestructibleBox", &PropTuning::box, kBoxSettings);
-  WalkTable<WoodLogs>(props, "LogPile", &PropTuning::logPile, kLogPileSettings);
-  WalkTable<Door>(props, "Door", &PropTuning::door, kDoorSettings);
+  WalkTable<ExplosiveBarrel>(props, "ExplosiveBarrel", &PropTuning::barrel, kBarrelTuningTable);
+  WalkTable<DestructibleBox>(props, "DestructibleBox", &PropTuning::box, kBoxTuningTable);
+  WalkTable<WoodLogs>(props, "LogPile", &PropTuning::logPile, kLogPileTuningTable);
+  WalkTable<Door>(props, "Door", &PropTuning::door, kDoorTuningTable);
 }
 
 }  // namespace

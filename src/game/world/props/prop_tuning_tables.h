@@ -1,11 +1,11 @@
 #pragma once
-// The prop templates' settings records (docs/content-format.md): each prop's values as
+// The prop templates' tuning records (docs/content-format.md): each prop's values as
 // props.json writes them, which of them a level placement may set, and where each lands on the
 // prop. (A door's openOn and closeOn belong to placements only: they name the level's stages.)
 #include <tuple>
 
 #include "game/content/reading/ease_names.h"
-#include "game/content/tables/setting_table.h"
+#include "game/content/tables/tuning_table.h"
 #include "game/world/props/destructible_box.h"
 #include "game/world/props/door.h"
 #include "game/world/props/explosive_barrel.h"
@@ -14,7 +14,7 @@
 
 namespace game {
 
-inline constexpr std::tuple kBarrelSettings{
+inline constexpr std::tuple kBarrelTuningTable{
     PlacedValue("maxHealth", &BarrelTuning::maxHealth, &PlacementValues::maxHealth, &ExplosiveBarrel::maxHealth,
                 Above(0).AtMost(1e6)),
     PlacedValue("damageOnExplosion", &BarrelTuning::damageOnExplosion, &PlacementValues::damageOnExplosion,
@@ -30,7 +30,7 @@ inline constexpr std::tuple kBarrelSettings{
     TuningValue("blastCount", &BarrelTuning::blastCount, Above(0).AtMost(10000)),
 };
 
-inline constexpr std::tuple kBoxSettings{
+inline constexpr std::tuple kBoxTuningTable{
     PlacedValue("maxHealth", &BoxTuning::maxHealth, &PlacementValues::maxHealth, &DestructibleBox::maxHealth,
                 Above(0).AtMost(1e6)),
     TuningValue("size", &BoxTuning::size, Above(0).AtMost(100)),
@@ -39,7 +39,7 @@ inline constexpr std::tuple kBoxSettings{
     TuningValue<Rgb>("frameColor", &BoxTuning::frameColor),
 };
 
-inline constexpr std::tuple kLogPileSettings{
+inline constexpr std::tuple kLogPileTuningTable{
     PlacedValue("maxHealth", &LogPileTuning::maxHealth, &PlacementValues::maxHealth, &WoodLogs::maxHealth,
                 Above(0).AtMost(1e6)),
     TuningValue("width", &LogPileTuning::width, Above(0).AtMost(100)),
@@ -50,7 +50,7 @@ inline constexpr std::tuple kLogPileSettings{
     TuningValue<Rgb>("frameColor", &LogPileTuning::frameColor),
 };
 
-inline constexpr std::tuple kDoorSettings{
+inline constexpr std::tuple kDoorTuningTable{
     PlacedValue("animDuration", &DoorTuning::animDuration, &PlacementValues::animDuration, &Door::animDuration,
                 Above(0).AtMost(60)),
     PlacedValue("ease", &DoorTuning::ease, &PlacementValues::ease, &Door::ease),
@@ -61,7 +61,7 @@ inline constexpr std::tuple kDoorSettings{
 };
 
 // The size is the killer box's collider.
-inline constexpr std::tuple kKillerSettings{
+inline constexpr std::tuple kKillerTuningTable{
     PlacedValue("size", &KillerTuning::size, &PlacementValues::size, nullptr, Above(0).AtMost(100)),
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// The four data assets, loaded once and kept for the whole run of the app: every scene (the
-// boot scene and each level scene's container) shares these instances.
+// The four game documents (the saved progress and the three configs), loaded once and kept for
+// the whole run of the app: every scene (the boot scene and each level scene's container)
+// shares these instances.
 #include "game/content/config/level_config.h"
 #include "game/content/config/weapon_config.h"
 #include "game/content/config/weapon_upgrade_price_config.h"
@@ -10,7 +11,7 @@
 
 namespace game {
 
-struct DataAssets {
+struct GameDocuments {
   GameData gameData;
   LevelConfig levelConfig;
   WeaponConfig weaponConfig;

@@ -1,17 +1,17 @@
 #pragma once
-// The projectile templates' settings records (docs/content-format.md): a bullet's and the
+// The projectile templates' tuning records (docs/content-format.md): a bullet's and the
 // rocket's values as projectiles.json writes them and, for those that live on the projectile,
 // where each lands; the rest shape the template's model and effects.
 #include <tuple>
 
-#include "game/content/tables/setting_table.h"
+#include "game/content/tables/tuning_table.h"
 #include "game/world/projectile/projectile.h"
 #include "game/world/projectile/projectile_tuning.h"
 #include "game/world/projectile/rocket_projectile.h"
 
 namespace game {
 
-inline constexpr std::tuple kBulletSettings{
+inline constexpr std::tuple kBulletTuningTable{
     ComponentValue("tracerLength", &BulletTuning::tracerLength, &Projectile::tracerLength, Between(0, 100)),
     TuningValue("tracerWidth", &BulletTuning::tracerWidth, Between(0, 10)),
     TuningValue<Rgb>("color", &BulletTuning::color),
@@ -20,7 +20,7 @@ inline constexpr std::tuple kBulletSettings{
     TuningValue("sparkSize", &BulletTuning::sparkSize, Between(0, 10)),
 };
 
-inline constexpr std::tuple kRocketSettings{
+inline constexpr std::tuple kRocketTuningTable{
     ComponentValue("movementAmplitude", &RocketTuning::movementAmplitude, &RocketProjectile::movementAmplitude,
                    Between(-100, 100)),
     ComponentValue("damageFallOffScale", &RocketTuning::damageFallOffScale, &RocketProjectile::damageFallOffScale,

@@ -5,7 +5,7 @@
 
 namespace rs {
 
-struct RenderSettings {
+struct RenderEnvironment {
   glm::vec3 lightDirection{-0.35f, -0.85f, -0.4f};  // the way the light travels
   glm::vec3 lightColor{1.0f, 0.95f, 0.85f};
   glm::vec3 ambientColor{0.42f, 0.46f, 0.58f};

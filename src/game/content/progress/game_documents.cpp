@@ -1,8 +1,8 @@
-#include "game/content/progress/data_assets.h"
+#include "game/content/progress/game_documents.h"
 
 namespace game {
 
-bool DataAssets::Load(const std::filesystem::path& contentFolder) {
+bool GameDocuments::Load(const std::filesystem::path& contentFolder) {
   bool clean = gameData.LoadAuthored(contentFolder / GameData::kAuthoredFile);
   clean &= levelConfig.LoadAuthored(contentFolder / LevelConfig::kAuthoredFile);
   clean &= weaponConfig.LoadAuthored(contentFolder / WeaponConfig::kAuthoredFile);
