@@ -77,6 +77,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       {"--data-dir", [&](const std::string& v) { return !v.empty() && (o.dataDir = v, true); }},
       {"--screenshot", [&](const std::string& v) { return !v.empty() && (o.screenshotFile = v, true); }},
       {"--at", [&](const std::string& v) { return ParseSeconds(v, o.screenshotAt); }},
+      {"--render-scale",
+       [&](const std::string& v) {
+         int percent;
+         return ParseNumber(v, percent) && percent >= 10 && percent <= 100 && (o.renderScalePercent = percent, true);
+       }},
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -116,12 +121,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (o.chaos && !o.skill.empty()) result.errors.push_back("give --chaos or --skill, not both");
   if (!o.screenshotFile.empty() && o.headless)
     result.errors.push_back("--screenshot needs the window; leave out --headless");
+  if (o.renderScalePercent && o.headless)
+    result.errors.push_back("--render-scale needs the window; leave out --headless");
   return result;
 }
 
 PageArguments FilterPageArguments(const std::vector<std::string>& args) {
   static const std::set<std::string, std::less<>> kAllowed = {"--seed",   "--screen",  "--autoplay", "--chaos",
-                                                              "--levels", "--seconds", "--frames"};
+                                                              "--levels", "--seconds", "--frames",   "--render-scale"};
   PageArguments result;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
@@ -143,7 +150,8 @@ std::string Usage() {
   return "usage: railshot [--headless] [--data-dir DIR] [--seed N] [--screen WxH]\n"
          "                [--seconds S | --frames N | --levels N] [--wins N]\n"
          "                [--autoplay [--chaos | --skill novice|casual|expert]] [--input FILE]\n"
-         "                [--report FILE] [--screenshot FILE --at S] [--debug] [--watch] [--no-save]\n"
+         "                [--report FILE] [--screenshot FILE --at S] [--render-scale P] [--debug]\n"
+         "                [--watch] [--no-save]\n"
          "       railshot --check-content [DIR]\n"
          "  --headless      no window; the loop runs at a fixed 1/60 s frame as fast as it can\n"
          "  --seconds S     stop after S seconds (of simulated real time when headless), up to 1000000\n"
@@ -160,6 +168,8 @@ std::string Usage() {
          "  --seed N        seeds the game's randomness\n"
          "  --screen WxH    screen size in pixels (headless default 1080x1920)\n"
          "  --screenshot FILE --at S   writes a PNG of the window after S seconds\n"
+         "  --render-scale P  draws the window's frame, HUD included, at P % of its size (10-100;\n"
+         "                  default: automatic, lowered while frames run over the target)\n"
          "  --debug         the debug panel (F1) and the debug keys, also in a release build\n"
          "  --watch         reloads the level when its file or a template changes (window only)\n"
          "  --check-content [DIR]  checks every level, template and data file (the shipped ones, or\n"

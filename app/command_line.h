@@ -26,6 +26,8 @@ struct Options {
   int screenHeight = 0;
   std::string screenshotFile;
   double screenshotAt = 0.0;
+  // A window's frame, HUD included, at this share of its size in percent; none: automatic.
+  std::optional<int> renderScalePercent;
   bool debug = false;           // the debug panel and keys, in any build
   bool noSave = false;          // write nothing into the data folder
   bool checkContent = false;    // check the content folder and exit
@@ -47,9 +49,9 @@ std::string Usage();
 
 // The browser build takes its command line from the page address (?arg=...), which anyone can
 // put in a link. Only what a player or a tester needs passes: --seed, --screen, --autoplay,
-// --chaos, --levels, --seconds, --frames, and --report to kPageReportFile alone (outside the saved
-// folder, where the page's test reads it), so no address chooses a file, turns on the debug
-// keys or moves the data folder. Every other flag is dropped with the value after it (an
+// --chaos, --levels, --seconds, --frames, --render-scale, and --report to kPageReportFile alone
+// (outside the saved folder, where the page's test reads it), so no address chooses a file,
+// turns on the debug keys or moves the data folder. Every other flag is dropped with the value after it (an
 // argument not starting with "--"), each with a line in `refused`.
 inline constexpr std::string_view kPageReportFile = "/report.json";
 struct PageArguments {

@@ -1,7 +1,8 @@
 #pragma once
-// The debug panel's "Rendering" options of a window run: the 3D scene's render scale (0 lets
-// the game choose it to hold the frame rate) and a page graphing the recent frame times with
-// the scale in use.
+// The debug panel's "Rendering" options of a window run: the frame's render scale (0 lets the
+// game choose it to hold the frame time), the automatic resolution's target, its bounds and the
+// HUD's floor in pixels per point, and a page graphing the recent frame times with the
+// resolution in use.
 namespace rs {
 class RenderSystem;
 namespace debug {

@@ -138,8 +138,7 @@ struct WindowRun {
 #endif
         return OpenWindow();
       case 1:
-        renderer = rs::GlBackend::Create();
-        return renderer != nullptr || Fail();
+        return MakeRenderer();
       case 2:
         audioOutput = rs::audio::SdlAudioOutput::Open(rs::audio::AudioSystem::kSampleRate);
         return true;
@@ -150,6 +149,8 @@ struct WindowRun {
         // Reading the fonts and drawing their glyphs, a step of its own.
         if (!HasFonts(*world)) return Fail();
         overlay = AddOverlayAndEvents(window.get(), *world, sdlInput);
+        if (options.renderScalePercent)
+          world->System<rs::RenderSystem>().Scale().SetFixed(static_cast<float>(*options.renderScalePercent) / 100.0f);
         return true;
       case 5:
         if (compose) compose(*world);
@@ -170,6 +171,15 @@ struct WindowRun {
     }
     window = rs::Window::Open(windowOptions);
     return window != nullptr || Fail();
+  }
+
+  bool MakeRenderer() {
+    renderer = rs::GlBackend::Create();
+    if (!renderer) return Fail();
+    // A browser's page stretches the canvas itself: a reduced frame is drawn into a smaller one.
+    rs::Window* shown = window.get();
+    renderer->SetFramebufferSizer([shown](int width, int height) { return shown->SizeFramebuffer(width, height); });
+    return true;
   }
 
   void AddSystems() {

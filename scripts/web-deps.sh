@@ -39,6 +39,18 @@ compile_all() {
   [ "$failed" -eq 0 ] || { log "a compile failed"; exit 1; }
 }
 
+# Compiles the given sources of folder $1 (names without .cpp) with "${flags[@]}" into
+# $prefix/lib/lib$2.a, through a scratch folder of their objects.
+build_library() {
+  local dir=$1 name=$2 out="$prefix/build-$2" units=() unit
+  shift 2
+  rm -rf "$out" && mkdir -p "$out"
+  for unit in "$@"; do units+=("$dir/$unit.cpp" "$out/$(basename "$unit").o"); done
+  compile_all "${units[@]}"
+  emar rcs "$prefix/lib/lib$name.a" "$out"/*.o
+  rm -rf "$out"
+}
+
 # apt-get source into the cache, once per package; prints the unpacked folder.
 fetch() {
   local package=$1 dir
@@ -69,34 +81,21 @@ fi
 if [ ! -f "$prefix/lib/libbullet.a" ]; then
   bullet=$(fetch bullet bullet)
   log "building Bullet from $bullet"
-  out="$prefix/build-bullet"
-  rm -rf "$out" && mkdir -p "$out"
   flags=(-O2 -w -I"$bullet/src")
-  units=()
-  for unit in btLinearMathAll btBulletCollisionAll btBulletDynamicsAll; do units+=("$bullet/src/$unit.cpp" "$out/$unit.o"); done
-  compile_all "${units[@]}"
-  emar rcs "$prefix/lib/libbullet.a" "$out"/*.o
+  build_library "$bullet/src" bullet btLinearMathAll btBulletCollisionAll btBulletDynamicsAll
   rm -rf "$prefix/include/bullet" && mkdir -p "$prefix/include/bullet"
   (cd "$bullet/src" && find . -name '*.h' -exec cp --parents {} "$prefix/include/bullet/" \;)
-  rm -rf "$out"
 fi
 
 if [ ! -f "$prefix/lib/libimgui.a" ]; then
   imgui=$(fetch imgui imgui)
   log "building Dear ImGui from $imgui"
-  out="$prefix/build-imgui"
-  rm -rf "$out" && mkdir -p "$out"
   flags=(-O2 -w -DIMGUI_IMPL_OPENGL_ES3 -I"$imgui" -I"$prefix/include/SDL2")
-  units=()
-  for f in imgui imgui_draw imgui_tables imgui_widgets backends/imgui_impl_sdl backends/imgui_impl_opengl3; do
-    units+=("$imgui/$f.cpp" "$out/$(basename "$f").o")
-  done
-  compile_all "${units[@]}"
-  emar rcs "$prefix/lib/libimgui.a" "$out"/*.o
+  build_library "$imgui" imgui imgui imgui_draw imgui_tables imgui_widgets backends/imgui_impl_sdl \
+    backends/imgui_impl_opengl3
   rm -rf "$prefix/include/imgui" && mkdir -p "$prefix/include/imgui/backends"
   cp "$imgui"/*.h "$prefix/include/imgui/"
   cp "$imgui"/backends/imgui_impl_sdl.h "$imgui"/backends/imgui_impl_opengl3*.h "$prefix/include/imgui/backends/"
-  rm -rf "$out"
 fi
 
 # Header-only libraries: links to Debian's headers, refreshed every run (they cost nothing).

@@ -10,9 +10,9 @@ from statistics import mean
 WIN_RATE_MIN = 0.60
 WIN_RATE_MAX = 0.95
 # "Falling gently": from one level to the next the first-try win rate may rise at most this much
-# (noise of a few seeds) and drop at most that much; over the game its trend must not rise.
+# (noise of a few seeds) and drop at most as much; over the game its trend must not rise.
 WIN_RATE_MAX_RISE = 0.15
-WIN_RATE_MAX_DROP = 0.20
+WIN_RATE_MAX_DROP = 0.15
 LEVEL_SECONDS_MAX = 90.0
 # After each level, the share of casual runs that can buy something within the next two levels.
 AFFORD_SHARE_MIN = 0.8

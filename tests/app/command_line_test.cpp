@@ -52,10 +52,14 @@ TEST(CommandLine, AcceptsTheEdgesOfEveryBound) {
                                                {"--seconds", "0"},
                                                {"--seconds", "1000000"},
                                                {"--frames", "0"},
-                                               {"--at", "0"}}) {
+                                               {"--at", "0"},
+                                               {"--render-scale", "10"},
+                                               {"--render-scale", "100"}}) {
     const ParseResult r = ParseCommandLine(args);
     EXPECT_TRUE(r.errors.empty()) << args[0] << " " << args[1] << ": " << r.errors.front();
   }
+  EXPECT_EQ(ParseCommandLine({"--render-scale", "40"}).options.renderScalePercent, 40);
+  EXPECT_FALSE(ParseCommandLine({}).options.renderScalePercent) << "automatic unless asked";
 }
 
 // Each bad command line is refused by the parser with one message, and by the executable with
@@ -95,6 +99,10 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
       {{"--seconds", "1", "--frames", "2"}, "give at most one of --seconds, --frames and --levels"},
       {{"--levels", "1", "--seconds", "2"}, "give at most one of --seconds, --frames and --levels"},
       {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window; leave out --headless"},
+      {{"--render-scale", "9"}, "bad value for --render-scale: '9'"},
+      {{"--render-scale", "101"}, "bad value for --render-scale: '101'"},
+      {{"--render-scale", "50.5"}, "bad value for --render-scale: '50.5'"},
+      {{"--headless", "--render-scale", "50"}, "--render-scale needs the window; leave out --headless"},
   };
   rs::testing::TempFolder folder;
   for (const Case& c : cases) {
@@ -141,6 +149,7 @@ TEST(CommandLine, ThePageAddressPassesOnlyWhatAPlayerOrATesterNeeds) {
        {}},
       {{"--seconds", "30"}, {"--seconds", "30"}, {}},
       {{"--frames", "9"}, {"--frames", "9"}, {}},
+      {{"--render-scale", "50"}, {"--render-scale", "50"}, {}},
       {{"--report", "/libsdl/Corvale/Railshot/Data.GameData", "--seed", "1"},
        {"--seed", "1"},
        {"the page address may not give '--report' '/libsdl/Corvale/Railshot/Data.GameData'; ignored"}},

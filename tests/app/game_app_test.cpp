@@ -20,7 +20,8 @@ namespace {
 
 // A headless run of the whole game, with its progress in a folder of its own.
 struct HeadlessApp {
-  explicit HeadlessApp(Options run) : options(Prepare(folder, std::move(run))), game(options) {
+  explicit HeadlessApp(Options run, bool soundOn = true)
+      : options(Prepare(folder, std::move(run), soundOn)), game(options) {
     game::AddRuntimeSystems(world);
     game.Compose(world);
   }
@@ -28,9 +29,10 @@ struct HeadlessApp {
     return RunHeadless(world, options, [this] { return game.Done(); });
   }
   // The folders first: the game reads its save when it is made.
-  static Options Prepare(const rs::testing::TempFolder& folder, Options options) {
+  static Options Prepare(const rs::testing::TempFolder& folder, Options options, bool soundOn) {
     rs::DataFolder::Set(folder.Path());
     rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
+    rs::PreferenceStore::Shared().SetInt(game::kSoundKey, soundOn ? 1 : 0);
     options.headless = true;
     return options;
   }
@@ -45,13 +47,11 @@ TEST(GameApp, ComposesTheBootSceneAndReportsTheRun) {
   Options wanted;
   wanted.frames = 30;
   HeadlessApp app(wanted);
-  GameApp& game = app.game;
-  rs::World& world = app.world;
-  EXPECT_EQ(world.ActiveSceneIndex(), 0);
+  EXPECT_EQ(app.world.ActiveSceneIndex(), 0);
   const RunSummary run = app.Run();
-  EXPECT_NE(world.ActiveSceneIndex(), 0);  // the boot scene has loaded the saved level
+  EXPECT_NE(app.world.ActiveSceneIndex(), 0);  // the boot scene has loaded the saved level
 
-  const nlohmann::json report = nlohmann::json::parse(game.Report(run));
+  const nlohmann::json report = nlohmann::json::parse(app.game.Report(run));
   EXPECT_EQ(report["frames"], 30);
   EXPECT_EQ(report["gameData"]["currentLevel"], 0);
   EXPECT_EQ(report["gameData"].size(), 7u);
@@ -63,20 +63,12 @@ TEST(GameApp, ComposesTheBootSceneAndReportsTheRun) {
 // player's sound switch off nothing is counted.
 TEST(GameApp, AHeadlessRunCountsTheEffectsItWouldHavePlayed) {
   for (bool soundOn : {true, false}) {
-    rs::testing::TempFolder folder;
-    rs::DataFolder::Set(folder.Path());
-    rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
-    rs::PreferenceStore::Shared().SetInt(game::kSoundKey, soundOn ? 1 : 0);
-    Options options;
-    options.headless = true;
-    options.autoplay = true;
-    options.seconds = 25.0;
-    GameApp game(options);
-    rs::World world;
-    game::AddRuntimeSystems(world);
-    game.Compose(world);
-    RunHeadless(world, options);
-    const auto& audio = *world.FindSystem<rs::audio::AudioSystem>();
+    Options wanted;
+    wanted.autoplay = true;
+    wanted.seconds = 25.0;
+    HeadlessApp app(wanted, soundOn);
+    app.Run();
+    const auto& audio = *app.world.FindSystem<rs::audio::AudioSystem>();
     EXPECT_FALSE(audio.HasOutput());
     if (!soundOn) {
       EXPECT_EQ(audio.TotalPlays(), 0u);
@@ -94,46 +86,43 @@ TEST(GameApp, AHeadlessRunStopsOnALevelThatCannotLoadAndReportsIt) {
   Options wanted;
   wanted.frames = 600;
   HeadlessApp app(wanted);
-  GameApp& game = app.game;
-  rs::World& world = app.world;
   game::GameDocuments assets;
-  world.Scenes().Add("Level_Broken", [&assets](rs::World& w) { game::BuildLevelScene(w, "Level_Broken", assets); });
-  world.Frame(1.0f / 60);
-  world.LoadScene("Level_Broken");
+  app.world.Scenes().Add("Level_Broken", [&assets](rs::World& w) { game::BuildLevelScene(w, "Level_Broken", assets); });
+  app.world.Frame(1.0f / 60);
+  app.world.LoadScene("Level_Broken");
   const RunSummary run = app.Run();
   EXPECT_LT(run.frames, 5);
-  ASSERT_EQ(game.UnloadableLevels().size(), 1u);
-  EXPECT_EQ(game.UnloadableLevels()[0].scene, "Level_Broken");
+  ASSERT_EQ(app.game.UnloadableLevels().size(), 1u);
+  EXPECT_EQ(app.game.UnloadableLevels()[0].scene, "Level_Broken");
 
-  const nlohmann::json report = nlohmann::json::parse(game.Report(run));
+  const nlohmann::json report = nlohmann::json::parse(app.game.Report(run));
   ASSERT_EQ(report["unloadableLevels"].size(), 1u);
   EXPECT_EQ(report["unloadableLevels"][0]["scene"], "Level_Broken");
   EXPECT_EQ(report["unloadableLevels"][0]["problems"][0], "levels/Level_Broken.json: file not found");
 }
 
-TEST(GameApp, TheReportCountsThePlayersShots) {
-  Options wanted;
-  wanted.autoplay = true;
-  wanted.seconds = 8.0;
-  wanted.seed = 1;
-  HeadlessApp app(wanted);
-  GameApp& game = app.game;
-  const RunSummary run = app.Run();
+// Eight seconds of the bot's play (seed 1), headless, and the run's report.
+struct BotRun {
+  static Options EightSeconds() {
+    Options options;
+    options.autoplay = true;
+    options.seconds = 8.0;
+    options.seed = 1;
+    return options;
+  }
+  HeadlessApp app{EightSeconds()};
+  nlohmann::json report = nlohmann::json::parse(app.game.Report(app.Run()));
+};
 
-  const nlohmann::json report = nlohmann::json::parse(game.Report(run));
-  EXPECT_GT(report["shotsFired"].get<int64_t>(), 0) << "the bot fights the first stage within 8 s";
-  EXPECT_EQ(report["shotsFired"], game.ShotsFired());
+TEST(GameApp, TheReportCountsThePlayersShots) {
+  BotRun bot;
+  EXPECT_GT(bot.report["shotsFired"].get<int64_t>(), 0) << "the bot fights the first stage within 8 s";
+  EXPECT_EQ(bot.report["shotsFired"], bot.app.game.ShotsFired());
 }
 
 TEST(GameApp, TheReportCountsWhatAnsweredThePlayer) {
-  Options wanted;
-  wanted.autoplay = true;
-  wanted.seconds = 8.0;
-  wanted.seed = 1;
-  HeadlessApp app(wanted);
-  const RunSummary run = app.Run();
-
-  const nlohmann::json feedback = nlohmann::json::parse(app.game.Report(run))["feedback"];
+  BotRun bot;
+  const nlohmann::json feedback = bot.report["feedback"];
   for (const char* key : {"hitMarkers", "damageNumbers", "headShotCallouts", "impactBursts", "killShakes", "coinTicks",
                           "winCelebrations"})
     EXPECT_TRUE(feedback.contains(key)) << key;

@@ -4,20 +4,14 @@
 // clip: no run of 3 or more equal 16-bit samples above 0.8 of full scale anywhere in the file.
 #include <gtest/gtest.h>
 
-#include <array>
+#include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <vector>
 
-#include "app/game_app.h"
-#include "app/run.h"
-#include "game/content/preferences/sound_preference.h"
+#include "app/disk_audio_run.h"
 #include "game/content/progress/game_data.h"
 #include "game/content/sound/sound_names.h"
 #include "platform/audio/audio_system.h"
-#include "platform/files/data_folder.h"
-#include "platform/files/temp_folder.h"
-#include "platform/prefs/preference_store.h"
 #include "platform/window/test_display.h"
 
 namespace app {
@@ -55,12 +49,7 @@ Flats FindFlatTops(const std::vector<int16_t>& stereo) {
 TEST(LoudFightWindow, ABusyFightWithMusicNeverClips) {
   RS_NEED_DISPLAY(rs::test::EnsureDisplay(), "no display and no Xvfb");
   rs::testing::TempFolder folder;
-  const std::filesystem::path raw = folder / "fight.raw";
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
-  rs::DataFolder::Set(folder.Path());
-  rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
-  rs::PreferenceStore::Shared().SetInt(game::kSoundKey, 1);
+  test::UseFolder(folder, true);
   {
     game::GameData save;
     // The pistol with every muzzle and the largest launcher on its smallest magazine: four
@@ -74,38 +63,24 @@ TEST(LoudFightWindow, ABusyFightWithMusicNeverClips) {
   options.autoplay = true;
   options.seed = 1;
   options.seconds = 40.0;  // the bound; the fight is over well before
-  GameApp game(options);
-  rs::World* world = nullptr;
   bool opened = false;
   uint64_t blasts = 0, hits = 0, deaths = 0;
   double fightEnded = -1.0;
-  RunWindow(
-      options,
-      [&](rs::World& w) {
-        world = &w;
-        game.Compose(w);
-      },
-      [&] {
-        auto* audio = world->FindSystem<rs::audio::AudioSystem>();
-        opened = audio->HasOutput();
-        blasts = audio->PlayCount(game::sound::kBlast);
-        hits = audio->PlayCount(game::sound::kHitBody) + audio->PlayCount(game::sound::kHitHead);
-        deaths = audio->PlayCount(game::sound::kEnemyDeath);
-        const double now = world->GetClock().RealTime();
-        if (fightEnded < 0.0 && audio->PlayCount(game::sound::kCoinCollect) > 0) fightEnded = now;
-        return fightEnded >= 0.0 && now > fightEnded + 1.0;  // the coins collected and written
-      },
-      [](const RunSummary&) {});
-  unsetenv("SDL_AUDIODRIVER");
-  unsetenv("SDL_DISKAUDIOFILE");
+  const std::vector<int16_t> stereo = test::PlayWithDiskAudio(folder / "fight.raw", options, [&](rs::World& world) {
+    auto* audio = world.FindSystem<rs::audio::AudioSystem>();
+    opened = audio->HasOutput();
+    blasts = audio->PlayCount(game::sound::kBlast);
+    hits = audio->PlayCount(game::sound::kHitBody) + audio->PlayCount(game::sound::kHitHead);
+    deaths = audio->PlayCount(game::sound::kEnemyDeath);
+    const double now = world.GetClock().RealTime();
+    if (fightEnded < 0.0 && audio->PlayCount(game::sound::kCoinCollect) > 0) fightEnded = now;
+    return fightEnded >= 0.0 && now > fightEnded + 1.0;  // the coins collected and written
+  });
   ASSERT_TRUE(opened) << "the disk audio driver did not open";
   ASSERT_GE(deaths, 3u) << "the fight did not happen";
   EXPECT_GT(hits, 5u);
   EXPECT_GT(blasts, 0u) << "no rocket went off";
 
-  std::ifstream in(raw, std::ios::binary);
-  std::vector<int16_t> stereo;
-  for (int16_t sample = 0; in.read(reinterpret_cast<char*>(&sample), sizeof sample);) stereo.push_back(sample);
   const Flats flats = FindFlatTops(stereo);
   ASSERT_GT(flats.seconds, 5.0);
   EXPECT_GT(flats.loudest, static_cast<int>(0.5 * 32767)) << "too quiet a fight to tell";

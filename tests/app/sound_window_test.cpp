@@ -7,15 +7,12 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/game_app.h"
-#include "app/run.h"
-#include "game/content/preferences/sound_preference.h"
+#include <vector>
+
+#include "app/disk_audio_run.h"
 #include "game/content/sound/sound_names.h"
 #include "platform/audio/audio_system.h"
-#include "platform/files/data_folder.h"
-#include "platform/files/temp_folder.h"
 #include "platform/haptics/haptics.h"
-#include "platform/prefs/preference_store.h"
 #include "platform/window/test_display.h"
 
 namespace app {
@@ -37,44 +34,25 @@ void WriteTaps(const std::filesystem::path& file) {
 }
 
 Heard Play(const rs::testing::TempFolder& folder, bool soundOn) {
-  const std::filesystem::path raw = folder / (soundOn ? "on.raw" : "off.raw");
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
-  rs::DataFolder::Set(folder.Path());
-  rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
-  rs::PreferenceStore::Shared().SetInt(game::kSoundKey, soundOn ? 1 : 0);
+  test::UseFolder(folder, soundOn);
   WriteTaps(folder / "taps.json");
 
   Options options;
   options.seconds = 8.0;  // the bound: a run that never fires fails below
   options.inputFile = (folder / "taps.json").string();
-  GameApp game(options);
   Heard heard;
-  rs::World* world = nullptr;
   double firstShot = -1.0;
-  RunWindow(
-      options,
-      [&](rs::World& w) {
-        world = &w;
-        game.Compose(w);
-      },
-      [&] {
-        auto* audio = world->FindSystem<rs::audio::AudioSystem>();
+  const std::vector<int16_t> stereo =
+      test::PlayWithDiskAudio(folder / (soundOn ? "on.raw" : "off.raw"), options, [&](rs::World& world) {
+        auto* audio = world.FindSystem<rs::audio::AudioSystem>();
         heard.shots = audio->PlayCount(game::sound::kShotPistol);
         heard.opened = audio->HasOutput();
-        heard.impacts = world->FindSystem<rs::Haptics>()->ImpactCount();
-        const double now = world->GetClock().RealTime();
+        heard.impacts = world.FindSystem<rs::Haptics>()->ImpactCount();
+        const double now = world.GetClock().RealTime();
         if (heard.impacts > 0 && firstShot < 0.0) firstShot = now;
         return firstShot >= 0.0 && now > firstShot + 0.6;  // long enough for the shots to be written
-      },
-      [](const RunSummary&) {});
-  unsetenv("SDL_AUDIODRIVER");
-  unsetenv("SDL_DISKAUDIOFILE");
-
-  std::ifstream in(raw, std::ios::binary);
-  int16_t sample = 0;
-  while (in.read(reinterpret_cast<char*>(&sample), sizeof sample))
-    heard.loudest = std::max(heard.loudest, std::abs(static_cast<int>(sample)));
+      });
+  for (const int16_t sample : stereo) heard.loudest = std::max(heard.loudest, std::abs(static_cast<int>(sample)));
   return heard;
 }
 

@@ -75,7 +75,7 @@ class Bounds(unittest.TestCase):
             ([figure(1, 1.0), figure(2, 0.9)], "level 1 (Level_01): first-try win rate 100%, not within 60-95%"),
             ([figure(1, 0.9), figure(2, 0.55)], "level 2 (Level_02): first-try win rate 55%, not within 60-95%"),
             ([figure(1, 0.65), figure(2, 0.85), figure(3, 0.6)], "level 2 (Level_02): first-try win rate rises 20 points"),
-            ([figure(1, 0.9), figure(2, 0.65)], "level 2 (Level_02): first-try win rate drops 25 points"),
+            ([figure(1, 0.9), figure(2, 0.7)], "level 2 (Level_02): first-try win rate drops 20 points"),
             ([figure(1, 0.9, seconds=91)], "level 1 (Level_01): takes 91 s, over 90 s"),
             ([figure(1, 0.9, afford=0.75)], "level 1 (Level_01): only 75% of players can buy something"),
             ([figure(1, 0.7), figure(2, 0.75), figure(3, 0.8)], "the first-try win rate rises over the game"),

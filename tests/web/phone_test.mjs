@@ -1,7 +1,8 @@
 // The browser build on a phone: headless Chromium, driven over its DevTools protocol, opens the
 // built site (served by app/web/serve.py) at a phone's viewport with touch over an emulated
 // phone network, taps to start, taps at the enemies, and checks that the level started, shots
-// were fired and the picture is not blank; then the lost GPU context, the phone turned sideways,
+// were fired and the picture is not blank; then the frame time of a dense fight at the phone's
+// pixel ratio against ratio 1, the lost GPU context, the phone turned sideways,
 // progress over a reload, refused storage, no WebGL 2, and a reload with the server gone (the
 // service worker plays it offline). Prints the figures and exits non-zero on any failure.
 //
@@ -20,7 +21,7 @@ if (!pageDir || !outDir) {
 const phone = { width: 390, height: 844, ratio: 3 };
 // A first visit over a phone network: 9 Mbit/s down, 150 ms of latency.
 const network = { latency: 150, downloadThroughput: 9e6 / 8, uploadThroughput: 2e6 / 8 };
-const limits = { firstVisitBytes: 1.4e6, firstFrameMs: 3000 };
+const limits = { firstVisitBytes: 1.4e6, firstFrameMs: 3000, denseFrameRatio: 1.5 };
 const children = [];
 const profile = mkdtempSync(join(tmpdir(), "railshot-chromium-"));
 
@@ -157,25 +158,29 @@ async function tap(session, x, y) {
   await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
 }
 
-// The frame times over 6 s of the page's animation frames.
-function measureFrames(session) {
+// The frame times over `seconds` of the page's animation frames.
+function measureFrames(session, seconds) {
   return session.send("Runtime.evaluate", { awaitPromise: true, returnByValue: true, expression: `
     new Promise((resolve) => {
       const times = []; let last = 0;
       const step = (now) => {
         if (last) times.push(now - last);
         last = now;
-        if (times.reduce((a, b) => a + b, 0) < 6000) requestAnimationFrame(step); else resolve(times);
+        if (times.reduce((a, b) => a + b, 0) < ${seconds * 1000}) requestAnimationFrame(step); else resolve(times);
       };
       requestAnimationFrame(step);
     })` }).then((answer) => answer.result.value);
 }
+function median(times) {
+  const sorted = [...times].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
 function printFrames(what, times) {
-  times.sort((a, b) => a - b);
-  const median = times[Math.floor(times.length / 2)], p95 = times[Math.floor(times.length * 0.95)];
+  const sorted = [...times].sort((a, b) => a - b);
+  const p95 = sorted[Math.floor(sorted.length * 0.95)];
   console.log(`phone test: ${what}: frame time over ${times.length} frames of the fight: ` +
-              `median ${median.toFixed(1)} ms, 95th percentile ${p95.toFixed(1)} ms`);
-  return median;
+              `median ${median(times).toFixed(1)} ms, 95th percentile ${p95.toFixed(1)} ms`);
+  return median(times);
 }
 async function evaluate(session, expression) {
   const answer = await session.send("Runtime.evaluate", { expression, returnByValue: true, awaitPromise: true });
@@ -331,18 +336,45 @@ async function main() {
   await sleep(2000);
   await tap(page, phone.width / 2, phone.height * 0.6);
   await waitForConsole(new RegExp(`"event":"level_started","levelID":${busiestLevel}\\d{3}\\b`), 30, `level ${busiestLevel} started`);
-  // The whole level is on screen from its start, the first group stepping out.
-  const dense = printFrames(`level ${busiestLevel} at pixel ratio ${phone.ratio}`, await measureFrames(page));
+  // The whole level is on screen from its start, the first group stepping out. Its frame time at
+  // the phone's pixel ratio against ratio 1 just after, in pairs, so the fight's course weighs on
+  // both alike: ratio 3 with the page's cap as shipped (2) and ratio 1, then ratio 3 uncapped (the
+  // dynamic resolution alone) and ratio 1. A change of the pixel ratio alone fires no resize
+  // event, which the game sizes its canvas on (a phone changes it only with its size), so the
+  // test sends one.
+  const resolution = () => (consoleLines.filter((line) => /The frame is drawn at/.test(line)).pop() || "full size")
+    .replace(/^.*The frame is drawn at/, "frame at");
+  const atRatio = async (ratio, cap) => {
+    await evaluate(page, `Module.railshotSetPixelRatioCap(${cap})`);
+    await page.send("Emulation.setDeviceMetricsOverride", { width: phone.width, height: phone.height, deviceScaleFactor: ratio, mobile: true });
+    await evaluate(page, "window.dispatchEvent(new Event('resize'))");
+    await sleep(500);
+  };
+  const phase = async (what, ratio, cap) => {
+    await atRatio(ratio, cap);
+    const times = await measureFrames(page, 3);
+    const canvas = await evaluate(page, "[Module.canvas.width, Module.canvas.height]");
+    printFrames(`level ${busiestLevel} at pixel ratio ${ratio}${what}`, times);
+    console.log(`phone test:   canvas ${canvas.join("x")}, ${resolution()}`);
+    return { times, canvas };
+  };
+  await sleep(500);  // the level's first frames
+  const capped = await phase(" (cap 2)", phone.ratio, 2);
   await screenshot(page, "busiest.png");
-  // The canvas is drawn at no more than twice the CSS pixels.
-  const drawn = await evaluate(page, "[Module.canvas.width, Module.canvas.height]");
-  if (drawn[0] !== phone.width * 2 || drawn[1] !== phone.height * 2)
-    fail(`at pixel ratio ${phone.ratio} the canvas is ${drawn.join("x")}, not capped at twice ${phone.width}x${phone.height}`);
-  await page.send("Emulation.setDeviceMetricsOverride", { width: phone.width, height: phone.height, deviceScaleFactor: 1, mobile: true });
-  await sleep(500);
-  const plain = printFrames(`level ${busiestLevel} at pixel ratio 1`, await measureFrames(page));
-  await page.send("Emulation.setDeviceMetricsOverride", { width: phone.width, height: phone.height, deviceScaleFactor: phone.ratio, mobile: true });
-  console.log(`phone test: frame time at pixel ratio ${phone.ratio} over ratio 1: ${(dense / plain).toFixed(2)}`);
+  // The canvas holds at most twice the CSS pixels (the cap) and, with the HUD's floor of a pixel
+  // a point, at least as many as they.
+  if (capped.canvas[0] > phone.width * 2 || capped.canvas[0] < phone.width)
+    fail(`at pixel ratio ${phone.ratio} the canvas is ${capped.canvas.join("x")}, not between 1 and 2 times ${phone.width}x${phone.height}`);
+  const plain = (await phase("", 1, 2)).times;
+  const uncapped = await phase(" (uncapped)", phone.ratio, phone.ratio);
+  await screenshot(page, "busiest-uncapped.png");
+  const plainAfter = (await phase("", 1, 2)).times;
+  await atRatio(phone.ratio, 2);
+  const cappedRatio = median(capped.times) / median(plain), uncappedRatio = median(uncapped.times) / median(plainAfter);
+  console.log(`phone test: frame time at pixel ratio ${phone.ratio} over ratio 1: ${cappedRatio.toFixed(2)} with the cap, ` +
+              `${uncappedRatio.toFixed(2)} uncapped`);
+  if (cappedRatio > limits.denseFrameRatio)
+    fail(`at pixel ratio ${phone.ratio} a frame takes ${cappedRatio.toFixed(2)} times as long as at ratio 1, over ${limits.denseFrameRatio}`);
 
   // The browser takes the GPU context away (as phones do to a page in the background) and gives
   // it back: the game waits under its pause card and a tap plays on, drawn again.

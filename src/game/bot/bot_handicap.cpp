@@ -14,10 +14,11 @@ BotHandicap::BotHandicap(const BotHandicaps& handicaps, uint32_t seed)
     : _handicaps(handicaps), _random(seed ^ kStreamSalt) {}
 
 glm::vec2 BotHandicap::Shot(glm::vec2 aimed, bool isHead) {
-  if (!isHead || _handicaps.headMissChance <= 0.0f) return aimed;
-  if (_random.Value01() >= _handicaps.headMissChance) return aimed;
+  const float chance = isHead ? _handicaps.headMissChance : _handicaps.missChance;
+  if (chance <= 0.0f || _random.Value01() >= chance) return aimed;
   const float angle = _random.Range(0.0f, 6.2831853f);
-  return aimed + glm::vec2(std::cos(angle), std::sin(angle)) * _handicaps.headMissPixels;
+  const float pixels = isHead ? _handicaps.headMissPixels : _handicaps.missPixels;
+  return aimed + glm::vec2(std::cos(angle), std::sin(angle)) * pixels;
 }
 
 bool BotHandicap::NoticedReload(bool reloading, double now) {

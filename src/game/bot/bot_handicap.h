@@ -1,7 +1,8 @@
 #pragma once
 // The slips of a less practised player, applied by the autoplay bot at a few points of its
-// play: a shot at a head that lands beside it, a reload noticed late, an upgrade screen left
-// shut until something asks for it, a hold that lets go before the part is bought. With no
+// play: a shot that lands beside what it aimed at (a head more often than a body), a reload
+// noticed late, an upgrade screen left shut until something asks for it, a hold that lets go
+// before the part is bought. With no
 // handicap (the expert) it changes nothing and draws nothing from any generator, so the bot
 // plays exactly as it always has.
 #include <cstdint>
@@ -18,7 +19,7 @@ class BotHandicap {
   // Its own generator, so the bot's own draws (tap pace, aim scatter) stay as they were.
   BotHandicap(const BotHandicaps& handicaps, uint32_t seed);
 
-  // Where a shot aimed at `aimed` goes; `isHead` when it was aimed at a head.
+  // Where a shot aimed at `aimed` goes; `isHead` when it was aimed at a head (its own chance).
   glm::vec2 Shot(glm::vec2 aimed, bool isHead);
   // Called every time the bot looks at its weapon; false until the reload has been noticed.
   bool NoticedReload(bool reloading, double now);

@@ -21,6 +21,9 @@ void ReadHandicaps(ContentObject& row, BotHandicaps& h) {
   row.Read("headMissChance", h.headMissChance, Need::Required, AtLeast(0));
   if (h.headMissChance > 1.0f) row.Reader().Error(row.PathOf("headMissChance"), "must be from 0 to 1");
   row.Read("headMissPixels", h.headMissPixels, Need::Required, AtLeast(0));
+  row.Read("missChance", h.missChance, Need::Required, AtLeast(0));
+  if (h.missChance > 1.0f) row.Reader().Error(row.PathOf("missChance"), "must be from 0 to 1");
+  row.Read("missPixels", h.missPixels, Need::Required, AtLeast(0));
   row.Read("reloadLateSeconds", h.reloadLateSeconds, Need::Required, AtLeast(0));
   row.Read("opensUpgradesAlone", h.opensUpgradesAlone, Need::Required);
   row.Read("holdSeconds", h.holdSeconds, Need::Required, AtLeast(0));

@@ -18,6 +18,10 @@ struct BotHandicaps {
   // or on nothing).
   float headMissChance = 0.0f;
   float headMissPixels = 0.0f;
+  // Chance that any other shot lands `missPixels` beside the point aimed at (on another part of
+  // the body, or on nothing): the aim scatter alone never misses.
+  float missChance = 0.0f;
+  float missPixels = 0.0f;
   // Real seconds after a reload ends before the player notices and shoots again.
   float reloadLateSeconds = 0.0f;
   // Whether it opens the upgrade screen when the mode switch button pulses, or only when a

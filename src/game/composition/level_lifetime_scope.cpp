@@ -70,8 +70,8 @@ void LevelLifetimeScope::OnCreate() {
 }
 
 void LevelLifetimeScope::Start() {
-  ApplyHapticPreference(GetWorld());
-  ApplySoundPreference(GetWorld());
+  kHapticsSwitch.Apply(GetWorld());
+  kSoundSwitch.Apply(GetWorld());
   _container->StartEntryPoints();
 }
 

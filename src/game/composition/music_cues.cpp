@@ -3,35 +3,22 @@
 #include "game/content/sound/sound_names.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/world.h"
-#include "platform/di/container.h"
 
 namespace game {
 
-void MusicCues::Inject(rs::di::Resolver& resolver) { _gameSignals = resolver.ResolveRef<GameSignals>(); }
-
 void MusicCues::OnCreate() {
   Play(sound::kMusicCalm);
-  GameSignals* signals = _gameSignals.Get();
-  if (!signals) return;
-  signals->OnLevelStarted.Subscribe(this, &MusicCues::OnLevelStarted);
-  signals->OnStageStarted.Subscribe(this, &MusicCues::OnStageStarted);
-  signals->OnStageSucceed.Subscribe(this, &MusicCues::OnStageSucceed);
-  signals->OnLevelSucceed.Subscribe(this, &MusicCues::OnLevelEnded);
-  signals->OnLevelFailed.Subscribe(this, &MusicCues::OnLevelEnded);
-  signals->OnWeaponUpgradePanelVisibile.Subscribe(this, &MusicCues::OnUpgradePanelVisible);
-  signals->OnWeaponUpgradePanelHidden.Subscribe(this, &MusicCues::OnUpgradePanelHidden);
+  SignalListener::OnCreate();
 }
 
-void MusicCues::OnDestroy() {
-  GameSignals* signals = _gameSignals.Get();
-  if (!signals) return;
-  signals->OnLevelStarted.Unsubscribe(this, &MusicCues::OnLevelStarted);
-  signals->OnStageStarted.Unsubscribe(this, &MusicCues::OnStageStarted);
-  signals->OnStageSucceed.Unsubscribe(this, &MusicCues::OnStageSucceed);
-  signals->OnLevelSucceed.Unsubscribe(this, &MusicCues::OnLevelEnded);
-  signals->OnLevelFailed.Unsubscribe(this, &MusicCues::OnLevelEnded);
-  signals->OnWeaponUpgradePanelVisibile.Unsubscribe(this, &MusicCues::OnUpgradePanelVisible);
-  signals->OnWeaponUpgradePanelHidden.Unsubscribe(this, &MusicCues::OnUpgradePanelHidden);
+void MusicCues::Listen(GameSignals& signals, bool on) {
+  signals.OnLevelStarted.Link(on, this, &MusicCues::OnLevelStarted);
+  signals.OnStageStarted.Link(on, this, &MusicCues::OnStageStarted);
+  signals.OnStageSucceed.Link(on, this, &MusicCues::OnStageSucceed);
+  signals.OnLevelSucceed.Link(on, this, &MusicCues::OnLevelEnded);
+  signals.OnLevelFailed.Link(on, this, &MusicCues::OnLevelEnded);
+  signals.OnWeaponUpgradePanelVisibile.Link(on, this, &MusicCues::OnUpgradePanelVisible);
+  signals.OnWeaponUpgradePanelHidden.Link(on, this, &MusicCues::OnUpgradePanelHidden);
 }
 
 void MusicCues::OnLevelStarted() { Play(sound::kMusicFight); }

@@ -2,20 +2,16 @@
 // Chooses the music from the level's events: the calm loop on the start screen, the fight loop
 // from the level's start and at every fight, the calm one while the upgrade screen is open
 // (back to the fight when it closes mid-fight) and once the level is won or lost.
-#include "game/content/signals/game_signals.h"
-#include "platform/core/scene_object.h"
+#include "game/content/signals/signal_listener.h"
 
 namespace game {
 
-class MusicCues : public rs::Component {
- public:
-  void Inject(rs::di::Resolver& resolver) override;
-
+class MusicCues : public SignalListener {
  protected:
   void OnCreate() override;
-  void OnDestroy() override;
 
  private:
+  void Listen(GameSignals& signals, bool on) override;
   void OnLevelStarted();
   void OnStageStarted(const StageEntities* entities);
   void OnStageSucceed();
@@ -24,7 +20,6 @@ class MusicCues : public rs::Component {
   void OnUpgradePanelHidden();
   void Play(std::string_view loop);
 
-  rs::Ref<GameSignals> _gameSignals;
   bool _isFighting = false;  // a fight stage has started and not yet been won or lost
 };
 

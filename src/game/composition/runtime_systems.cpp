@@ -28,7 +28,7 @@ void AddRuntimeSystems(rs::World& world, RuntimeSystemsOptions options) {
   const bool draws = options.renderer != nullptr;
   auto& render = world.AddSystem<rs::RenderSystem>(std::move(options.renderer));
   // Headless, nothing would draw the UI's vertices or the cameras' passes, so none are built.
-  if (draws) render.SetUiSource([&ui] { return &ui.DrawListForFrame(); });
+  if (draws) render.SetUiSource([&ui](float pixelScale) { return &ui.DrawListForFrame(pixelScale); });
   render.SetPreparesPasses(draws);
 }
 

@@ -3,32 +3,16 @@
 #include "game/content/sound/play_sound.h"
 #include "game/content/sound/sound_names.h"
 #include "game/world/target/base_entity.h"
-#include "platform/di/container.h"
 
 namespace game {
 
-void SoundCues::Inject(rs::di::Resolver& resolver) { _gameSignals = resolver.ResolveRef<GameSignals>(); }
-
-void SoundCues::OnCreate() {
-  GameSignals* signals = _gameSignals.Get();
-  if (!signals) return;
-  signals->OnEnemyDied.Subscribe(this, &SoundCues::OnEnemyDied);
-  signals->OnPlayerTakeDamage.Subscribe(this, &SoundCues::OnPlayerTakeDamage);
-  signals->OnPlayerWeaponDataUpgraded.Subscribe(this, &SoundCues::OnPlayerWeaponDataUpgraded);
-  signals->OnPlayerWeaponEvolved.Subscribe(this, &SoundCues::OnPlayerWeaponEvolved);
-  signals->OnLevelSucceed.Subscribe(this, &SoundCues::OnLevelSucceed);
-  signals->OnLevelFailed.Subscribe(this, &SoundCues::OnLevelFailed);
-}
-
-void SoundCues::OnDestroy() {
-  GameSignals* signals = _gameSignals.Get();
-  if (!signals) return;
-  signals->OnEnemyDied.Unsubscribe(this, &SoundCues::OnEnemyDied);
-  signals->OnPlayerTakeDamage.Unsubscribe(this, &SoundCues::OnPlayerTakeDamage);
-  signals->OnPlayerWeaponDataUpgraded.Unsubscribe(this, &SoundCues::OnPlayerWeaponDataUpgraded);
-  signals->OnPlayerWeaponEvolved.Unsubscribe(this, &SoundCues::OnPlayerWeaponEvolved);
-  signals->OnLevelSucceed.Unsubscribe(this, &SoundCues::OnLevelSucceed);
-  signals->OnLevelFailed.Unsubscribe(this, &SoundCues::OnLevelFailed);
+void SoundCues::Listen(GameSignals& signals, bool on) {
+  signals.OnEnemyDied.Link(on, this, &SoundCues::OnEnemyDied);
+  signals.OnPlayerTakeDamage.Link(on, this, &SoundCues::OnPlayerTakeDamage);
+  signals.OnPlayerWeaponDataUpgraded.Link(on, this, &SoundCues::OnPlayerWeaponDataUpgraded);
+  signals.OnPlayerWeaponEvolved.Link(on, this, &SoundCues::OnPlayerWeaponEvolved);
+  signals.OnLevelSucceed.Link(on, this, &SoundCues::OnLevelSucceed);
+  signals.OnLevelFailed.Link(on, this, &SoundCues::OnLevelFailed);
 }
 
 void SoundCues::OnEnemyDied(BaseEntity* entity) {

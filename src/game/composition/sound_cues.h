@@ -4,28 +4,19 @@
 // the screen itself (PlaySound with sound::kSpendTick), since no event marks them.
 #include "game/content/keys/weapon_key.h"
 #include "game/content/keys/weapon_part_type.h"
-#include "game/content/signals/game_signals.h"
-#include "platform/core/scene_object.h"
+#include "game/content/signals/signal_listener.h"
 
 namespace game {
 
-class SoundCues : public rs::Component {
- public:
-  void Inject(rs::di::Resolver& resolver) override;
-
- protected:
-  void OnCreate() override;
-  void OnDestroy() override;
-
+class SoundCues : public SignalListener {
  private:
+  void Listen(GameSignals& signals, bool on) override;
   void OnEnemyDied(BaseEntity* entity);
   void OnPlayerTakeDamage();
   void OnPlayerWeaponDataUpgraded(WeaponKey weaponKey, WeaponPartType partType);
   void OnPlayerWeaponEvolved(WeaponKey weaponKey);
   void OnLevelSucceed();
   void OnLevelFailed();
-
-  rs::Ref<GameSignals> _gameSignals;
 };
 
 }  // namespace game

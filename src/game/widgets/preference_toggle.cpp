@@ -13,7 +13,7 @@ void PreferenceToggle::OnEnable() {
 void PreferenceToggle::Start() { Show(_preference.isOn()); }
 
 void PreferenceToggle::OnClick() {
-  const bool on = _preference.flip();
+  const bool on = _preference.Flip();
   _preference.apply(GetWorld(), on);
   Show(on);
   // After the state is in effect: a press that turned the sound on is heard, one that turned it

@@ -21,11 +21,7 @@ template <>
 struct coroutine_handle<void> {
   constexpr coroutine_handle() noexcept = default;
   constexpr coroutine_handle(nullptr_t) noexcept {}
-  static coroutine_handle from_address(void* address) noexcept {
-    coroutine_handle h;
-    h._frame = address;
-    return h;
-  }
+  static coroutine_handle from_address(void* address) noexcept { return coroutine_handle(address); }
   void* address() const noexcept { return _frame; }
   explicit operator bool() const noexcept { return _frame != nullptr; }
   bool done() const { return __builtin_coro_done(_frame); }
@@ -34,22 +30,16 @@ struct coroutine_handle<void> {
   void destroy() const { __builtin_coro_destroy(_frame); }
 
  protected:
+  constexpr explicit coroutine_handle(void* frame) noexcept : _frame(frame) {}
   void* _frame = nullptr;
 };
 
 template <typename Promise>
 struct coroutine_handle : coroutine_handle<void> {
-  constexpr coroutine_handle() noexcept = default;
-  constexpr coroutine_handle(nullptr_t) noexcept {}
-  static coroutine_handle from_address(void* address) noexcept {
-    coroutine_handle h;
-    h._frame = address;
-    return h;
-  }
+  using coroutine_handle<void>::coroutine_handle;  // the empty, the null and the framed handle
+  static coroutine_handle from_address(void* address) noexcept { return coroutine_handle(address); }
   static coroutine_handle from_promise(Promise& promise) noexcept {
-    coroutine_handle h;
-    h._frame = __builtin_coro_promise(&promise, alignof(Promise), true);
-    return h;
+    return coroutine_handle(__builtin_coro_promise(&promise, alignof(Promise), true));
   }
   Promise& promise() const { return *static_cast<Promise*>(__builtin_coro_promise(_frame, alignof(Promise), false)); }
 };

@@ -32,6 +32,15 @@ class Event {
     Remove(receiver, KeyOf(handler));
   }
 
+  // Subscribe when `on`, else Unsubscribe: one list of pairs serves both ends of a receiver's life.
+  template <typename R>
+  void Link(bool on, R* receiver, void (R::*handler)(Args...)) {
+    if (on)
+      Subscribe(receiver, handler);
+    else
+      Unsubscribe(receiver, handler);
+  }
+
   // A callable on behalf of `receiver`, identified by (receiver, key).
   template <typename R>
   void Subscribe(R* receiver, const void* key, Callback callback) {

@@ -7,6 +7,10 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
 namespace rs::debug {
 
 std::unique_ptr<ImGuiOverlay> ImGuiOverlay::Create(SDL_Window* window, void* glContext, DebugPanel& panel) {
@@ -80,6 +84,17 @@ void ImGuiOverlay::Draw() {
   if (!_panel.IsEnabled()) return;
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
+#ifdef __EMSCRIPTEN__
+  // A frame drawn at a reduced resolution leaves the canvas smaller than the window's drawable
+  // (the page stretches it): the panel is drawn into the pixels the canvas has.
+  int width = 0, height = 0;
+  ImGuiIO& io = ImGui::GetIO();
+  if (emscripten_webgl_get_drawing_buffer_size(emscripten_webgl_get_current_context(), &width, &height) ==
+          EMSCRIPTEN_RESULT_SUCCESS &&
+      io.DisplaySize.x > 0.0f && io.DisplaySize.y > 0.0f)
+    io.DisplayFramebufferScale =
+        ImVec2(static_cast<float>(width) / io.DisplaySize.x, static_cast<float>(height) / io.DisplaySize.y);
+#endif
   ImGui::NewFrame();
   _panel.Draw();
   ImGui::Render();

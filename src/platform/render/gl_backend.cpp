@@ -85,9 +85,9 @@ bool GlBackend::RebuildDevice() {
   _quadVao = _quadVertices = _quadIndices = 0;
   _quadIndexCapacity = 0;
   _uiVao = _uiVertices = _uiIndices = 0;
-  _sceneFramebuffer = _sceneColor = _sceneDepth = 0;
-  _sceneWidth = _sceneHeight = 0;
-  _sceneDrawn = false;
+  _frameTarget.Forget();
+  _sceneTarget.Forget();
+  _frameDrawn = _sceneDrawn = false;
   if (!Init()) {
     log::Error("The renderer cannot start again in the new GPU context");
     return false;
@@ -107,9 +107,6 @@ GlBackend::~GlBackend() {
   glDeleteVertexArrays(1, &_uiVao);
   glDeleteBuffers(1, &_uiVertices);
   glDeleteBuffers(1, &_uiIndices);
-  glDeleteFramebuffers(1, &_sceneFramebuffer);
-  glDeleteRenderbuffers(1, &_sceneColor);
-  glDeleteRenderbuffers(1, &_sceneDepth);
 }
 
 void GlBackend::BeginFrame(const Screen& screen) {
@@ -146,40 +143,55 @@ void GlBackend::DrawCamera(const CameraPass& pass, const RenderEnvironment& envi
   glBindVertexArray(0);
 }
 
-void GlBackend::SetRenderScale(float scale) { _renderScale = std::clamp(scale, 0.1f, 1.0f); }
+void GlBackend::SetResolution(const FrameResolution& resolution) {
+  _resolution.frame = std::clamp(resolution.frame, 0.1f, 1.0f);
+  _resolution.scene = std::clamp(resolution.scene, 0.1f, _resolution.frame);
+  // A window with bars beside the view (the desktop's) has nothing to stretch for us.
+  const bool reduced = _resolution.frame < 1.0f;
+  _windowScales = _framebufferSizer && _left == 0 && _windowWidth == _screenWidth &&
+                  _framebufferSizer(reduced ? Scaled(_screenWidth, _resolution.frame) : _screenWidth,
+                                    reduced ? Scaled(_screenHeight, _resolution.frame) : _screenHeight) &&
+                  reduced;
+}
 
-void GlBackend::BindScaledScene() {
-  const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(_screenWidth) * _renderScale)));
-  const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(_screenHeight) * _renderScale)));
-  if (!_sceneFramebuffer) {
-    glGenFramebuffers(1, &_sceneFramebuffer);
-    glGenRenderbuffers(1, &_sceneColor);
-    glGenRenderbuffers(1, &_sceneDepth);
+int GlBackend::Scaled(int pixels, float share) const {
+  return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * share)));
+}
+
+GlBackend::FrameArea GlBackend::BindFrame() {
+  if (_resolution.frame >= 1.0f) {
+    BindView();
+    return {_left, _screenWidth, _screenHeight};
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, _sceneFramebuffer);
-  if (width != _sceneWidth || height != _sceneHeight) {
-    _sceneWidth = width;
-    _sceneHeight = height;
-    glBindRenderbuffer(GL_RENDERBUFFER, _sceneColor);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, _sceneDepth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _sceneColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _sceneDepth);
+  if (_windowScales) {
+    const FrameArea area{0, Scaled(_screenWidth, _resolution.frame), Scaled(_screenHeight, _resolution.frame)};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, area.width, area.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, area.width, area.height);
+    return area;
   }
-  glViewport(0, 0, width, height);
-  _sceneDrawn = true;
+  _frameTarget.Bind(Scaled(_screenWidth, _resolution.frame), Scaled(_screenHeight, _resolution.frame));
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, _frameTarget.Width(), _frameTarget.Height());
+  _frameDrawn = true;
+  return {0, _frameTarget.Width(), _frameTarget.Height()};
 }
 
 void GlBackend::EndScene() {
   if (!_sceneDrawn) return;
   _sceneDrawn = false;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _sceneFramebuffer);
+  const FrameArea area = BindFrame();
+  _sceneTarget.BlitTo(area.left, area.width, area.height);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlBackend::EndFrame() {
+  EndScene();
+  if (!_frameDrawn) return;
+  _frameDrawn = false;
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, _sceneWidth, _sceneHeight, _left, 0, _left + _screenWidth, _screenHeight, GL_COLOR_BUFFER_BIT,
-                    GL_LINEAR);
+  _frameTarget.BlitTo(_left, _screenWidth, _screenHeight);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -188,11 +200,12 @@ void GlBackend::BindTarget(const CameraPass& pass) {
     glBindFramebuffer(GL_FRAMEBUFFER, _resources->TargetFor(*pass.target).framebuffer);
     glViewport(0, 0, pass.target->Width(), pass.target->Height());
     glDisable(GL_SCISSOR_TEST);
-  } else if (_renderScale < 1.0f) {
-    BindScaledScene();
+  } else if (_resolution.scene < _resolution.frame) {
+    _sceneTarget.Bind(Scaled(_screenWidth, _resolution.scene), Scaled(_screenHeight, _resolution.scene));
     glDisable(GL_SCISSOR_TEST);
+    _sceneDrawn = true;
   } else {
-    BindView();
+    BindFrame();
   }
 }
 
@@ -364,7 +377,11 @@ void GlBackend::DrawQuads(const CameraPass& pass, const RenderEnvironment& envir
 
 void GlBackend::DrawUi(const UiDrawList& list) {
   if (list.commands.empty() || list.vertices.empty()) return;
-  BindView();
+  const FrameArea area = BindFrame();
+  // The list is in the screen's pixels (y down); a reduced frame has fewer of them.
+  const float kx = static_cast<float>(area.width) / static_cast<float>(_screenWidth);
+  const float ky = static_cast<float>(area.height) / static_cast<float>(_screenHeight);
+  const float screenHeight = static_cast<float>(_screenHeight);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -382,12 +399,16 @@ void GlBackend::DrawUi(const UiDrawList& list) {
   glActiveTexture(GL_TEXTURE0);
   for (const auto& command : list.commands) {
     if (command.indexCount == 0) continue;
-    if (command.clip.width > 0.0f)
-      glScissor(_left + static_cast<GLint>(command.clip.x),
-                static_cast<GLint>(static_cast<float>(_screenHeight) - command.clip.y - command.clip.height),
-                static_cast<GLsizei>(command.clip.width), static_cast<GLsizei>(command.clip.height));
-    else
-      glScissor(_left, 0, _screenWidth, _screenHeight);
+    if (command.clip.width > 0.0f) {
+      const ui::ClipRect& c = command.clip;
+      const auto x0 = static_cast<GLint>(std::lround(c.x * kx));
+      const auto x1 = static_cast<GLint>(std::lround((c.x + c.width) * kx));
+      const auto y0 = static_cast<GLint>(std::lround((screenHeight - c.y - c.height) * ky));
+      const auto y1 = static_cast<GLint>(std::lround((screenHeight - c.y) * ky));
+      glScissor(area.left + x0, y0, x1 - x0, y1 - y0);
+    } else {
+      glScissor(area.left, 0, area.width, area.height);
+    }
     GLuint texture = 0;
     float flip = 0.0f;
     if (command.texture) {
@@ -410,15 +431,18 @@ void GlBackend::DrawUi(const UiDrawList& list) {
 }
 
 bool GlBackend::ReadScreen(Image& out) {
-  EndScene();
+  EndFrame();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  std::vector<Rgba8> rows(static_cast<size_t>(_windowWidth) * _screenHeight);
+  // A window that stretches the reduced frame itself holds only its pixels.
+  const int width = _windowScales ? Scaled(_screenWidth, _resolution.frame) : _windowWidth;
+  const int height = _windowScales ? Scaled(_screenHeight, _resolution.frame) : _screenHeight;
+  std::vector<Rgba8> rows(static_cast<size_t>(width) * height);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, _windowWidth, _screenHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-  out.Resize(_windowWidth, _screenHeight);
-  for (int y = 0; y < _screenHeight; ++y)
-    for (int x = 0; x < _windowWidth; ++x) {
-      out.At(x, y) = rows[static_cast<size_t>(_screenHeight - 1 - y) * _windowWidth + x];
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  out.Resize(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      out.At(x, y) = rows[static_cast<size_t>(height - 1 - y) * width + x];
       out.At(x, y).a = 255;  // the window is opaque whatever the blending left in alpha
     }
   out.Touch();

@@ -2,11 +2,14 @@
 // The OpenGL 3.3 backend: draws prepared passes with the toon shader (instanced), the sky
 // gradient, blended quads and the UI list, into the window or into render textures. Needs the
 // window's context to be current. The sky is drawn after the opaque meshes, only where they
-// left the far depth, so its per-pixel work is not wasted under them. At a render scale below
-// 1 the screen's cameras draw into a smaller framebuffer that is stretched onto the window
-// before the UI, which keeps the window's full resolution.
+// left the far depth, so its per-pixel work is not wasted under them. A frame drawn at a reduced
+// resolution goes into a smaller framebuffer of its own, cameras and UI alike, stretched onto
+// the window at the frame's end; a scene drawn below the frame's scale goes into another,
+// stretched onto the frame before the UI.
+#include <functional>
 #include <memory>
 
+#include "platform/render/gl_offscreen.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gl_resources.h"
 #include "platform/render/render_backend.h"
@@ -24,11 +27,18 @@ class GlBackend final : public RenderBackend {
   void BeginFrame(const Screen& screen) override;
   void DrawCamera(const CameraPass& pass, const RenderEnvironment& environment) override;
   void EndScene() override;
-  void SetRenderScale(float scale) override;
+  void SetResolution(const FrameResolution& resolution) override;
   void DrawUi(const UiDrawList& list) override;
+  void EndFrame() override;
   bool ReadScreen(Image& out) override;
   bool IsHeadless() const override { return false; }
   bool RebuildDevice() override;
+
+  // Asked each frame for the size the window's framebuffer should have; true when the window
+  // then stretches it onto the screen itself (a browser's canvas), so a reduced frame is drawn
+  // straight into it with no copy of the backend's own.
+  using FramebufferSizer = std::function<bool(int width, int height)>;
+  void SetFramebufferSizer(FramebufferSizer sizer) { _framebufferSizer = std::move(sizer); }
 
  private:
   GlBackend() = default;
@@ -36,11 +46,18 @@ class GlBackend final : public RenderBackend {
   void BindTarget(const CameraPass& pass);
   // The window's framebuffer, drawing limited to the game's view.
   void BindView();
+  // The part of the bound framebuffer the frame fills, in its pixels from the bottom-left.
+  struct FrameArea {
+    int left, width, height;
+  };
+  // Binds where the frame is drawn, the view or the reduced frame's framebuffer, drawing
+  // limited to it.
+  FrameArea BindFrame();
+  // Pixels of the screen scaled by `share`, at least one.
+  int Scaled(int pixels, float share) const;
   void Clear(const CameraPass& pass);
   void DrawSky(const CameraPass& pass, const RenderEnvironment& environment);
   void DrawMeshes(const CameraPass& pass, const RenderEnvironment& environment);
-  // The framebuffer the screen's cameras draw into at a reduced scale, made at that size.
-  void BindScaledScene();
   void ApplyMaterial(const Material& material);
   void DrawQuads(const CameraPass& pass, const RenderEnvironment& environment);
   void EnsureQuadIndices(size_t quads);
@@ -55,10 +72,12 @@ class GlBackend final : public RenderBackend {
   GLuint _emptyVao = 0;
   int _screenWidth = 1, _screenHeight = 1;  // the game's view
   int _left = 0, _windowWidth = 1;          // where the view sits in the window
-  float _renderScale = 1.0f;
-  GLuint _sceneFramebuffer = 0, _sceneColor = 0, _sceneDepth = 0;
-  int _sceneWidth = 0, _sceneHeight = 0;
-  bool _sceneDrawn = false;  // the scaled framebuffer holds this frame's scene
+  FrameResolution _resolution;
+  FramebufferSizer _framebufferSizer;
+  bool _windowScales = false;  // this frame, the window's framebuffer is the reduced frame
+  gl::Offscreen _frameTarget, _sceneTarget;
+  bool _frameDrawn = false;  // the reduced frame's framebuffer holds this frame
+  bool _sceneDrawn = false;  // the reduced scene's framebuffer holds this frame's scene
   uint64_t _frame = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/render/gl_program.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/log/log.h"
@@ -8,18 +9,27 @@ namespace rs::gl {
 
 namespace {
 
+// Nothing when `status` of the shader or program `id` is set, else its info log; `get` and
+// `getLog` are the shader's or the program's queries.
+template <typename Get, typename GetLog>
+std::optional<std::string> Failure(GLuint id, GLenum status, Get get, GetLog getLog) {
+  GLint ok = GL_FALSE;
+  get(id, status, &ok);
+  if (ok) return std::nullopt;
+  char message[2048] = {};
+  getLog(id, sizeof(message), nullptr, message);
+  return std::string(message);
+}
+
 GLuint Compile(const char* name, GLenum stage, const char* source) {
   const GLuint shader = glCreateShader(stage);
   const char* parts[] = {kShaderVersion, source};
   glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
-  GLint ok = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok) return shader;
-  char message[2048] = {};
-  glGetShaderInfoLog(shader, sizeof(message), nullptr, message);
+  const std::optional<std::string> failure = Failure(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
+  if (!failure) return shader;
   log::Error("The {} shader of '{}' does not compile: {}", stage == GL_VERTEX_SHADER ? "vertex" : "fragment", name,
-             message);
+             *failure);
   glDeleteShader(shader);
   return 0;
 }
@@ -44,12 +54,9 @@ bool Program::Build(const char* name, const char* vertexSource, const char* frag
   glLinkProgram(_id);
   glDeleteShader(vs);
   glDeleteShader(fs);
-  GLint ok = GL_FALSE;
-  glGetProgramiv(_id, GL_LINK_STATUS, &ok);
-  if (ok) return true;
-  char message[2048] = {};
-  glGetProgramInfoLog(_id, sizeof(message), nullptr, message);
-  log::Error("The shader program '{}' does not link: {}", name, message);
+  const std::optional<std::string> failure = Failure(_id, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
+  if (!failure) return true;
+  log::Error("The shader program '{}' does not link: {}", name, *failure);
   glDeleteProgram(_id);
   _id = 0;
   return false;

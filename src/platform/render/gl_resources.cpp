@@ -11,11 +11,20 @@ namespace {
 // Images unused this many frames lose their GPU copy (a closed panel's atlas).
 constexpr uint64_t kTextureIdleFrames = 300;
 
+// With mipmaps: icons and glyphs drawn smaller than their atlas cells (a phone's plain screen, a
+// frame at a reduced resolution) are averaged, not sampled into broken strokes. Down to a quarter
+// only: a texel there is 4 pixels of the atlas, which its cells (multiples of 4 wide) never
+// share, while coarser ones would blend an icon's edge with its neighbour's.
+constexpr GLint kMipLevels = 2;
+
 void Upload(GLuint texture, const Image& image) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                image.Pixels().data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipLevels);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
 GLuint NewTexture() {

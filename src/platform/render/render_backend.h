@@ -8,6 +8,7 @@
 #include "platform/core/screen.h"
 #include "platform/image/draw_list.h"
 #include "platform/image/image.h"
+#include "platform/render/render_scale.h"
 
 namespace rs {
 
@@ -29,13 +30,16 @@ class RenderBackend {
   // Starts a frame for this screen (the game's view, placed in its window); resets the stats.
   virtual void BeginFrame(const Screen& screen) = 0;
   virtual void DrawCamera(const CameraPass& pass, const RenderEnvironment& environment) = 0;
-  // Every camera of the frame is drawn: a scene drawn at a reduced scale goes onto the screen.
+  // Every camera of the frame is drawn: a scene drawn below the frame's scale goes onto the frame.
   virtual void EndScene() {}
-  // The share of the screen's width and height the cameras that draw to the screen fill with
-  // pixels (0.5 to 1); render textures keep their own size.
-  virtual void SetRenderScale(float) {}
-  // Draws the 2D list over everything (top-left origin, y down).
+  // The shares of the screen's width and height this frame fills with pixels: the whole frame,
+  // and the cameras that draw to the screen; render textures keep their own size.
+  virtual void SetResolution(const FrameResolution&) {}
+  // Draws the 2D list over everything (top-left origin, y down, screen pixels).
   virtual void DrawUi(const UiDrawList& list) = 0;
+  // The frame's scene and HUD are drawn: a frame drawn at a reduced scale is stretched onto the
+  // screen, where what follows (the debug overlay) draws at full size.
+  virtual void EndFrame() {}
   // The finished window, bars included, top row first; false when there is no picture (headless).
   virtual bool ReadScreen(Image& out) = 0;
   virtual bool IsHeadless() const = 0;

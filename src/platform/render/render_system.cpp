@@ -30,14 +30,20 @@ void RenderSystem::Render(World& world) {
   _backend->BeginFrame(screen);
   if (!_backend->IsHeadless()) {
     const Clock& clock = world.GetClock();
-    _scale.Update(clock.RealDeltaTime(), clock.TargetFrameRate());
-    _backend->SetRenderScale(_scale.Scale());
+    _scale.Update(clock.RealDeltaTime(), clock.TargetFrameRate(), screen.pixelRatio);
+    const FrameResolution resolution = _scale.ResolutionFor(screen.pixelRatio);
+    if (resolution != _resolution)
+      log::Info("The frame is drawn at {:.0f} % of the screen's size, its scene at {:.0f} %", resolution.frame * 100.0f,
+                resolution.scene * 100.0f);
+    _resolution = resolution;
+    _backend->SetResolution(_resolution);
   }
 
   if (_preparesPasses) DrawCameras();
   _backend->EndScene();
   if (_uiSource)
-    if (const UiDrawList* list = _uiSource()) _backend->DrawUi(*list);
+    if (const UiDrawList* list = _uiSource(_resolution.frame)) _backend->DrawUi(*list);
+  _backend->EndFrame();
   if (_overlay) _overlay();
 
   if (!_screenshotPath.empty()) {

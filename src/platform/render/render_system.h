@@ -1,8 +1,8 @@
 #pragma once
 // Draws the world once a frame, in the render phase: every enabled camera in ascending depth
-// (into its texture or onto the screen), then the UI's draw list over the screen, then the
-// overlay hook (the debug panel), then a requested screenshot is taken. The loop presents the
-// frame afterwards (Window::Present).
+// (into its texture or onto the screen), then the UI's draw list over the screen, both at the
+// frame's resolution (RenderScale), then the overlay hook (the debug panel) at full size, then a
+// requested screenshot is taken. The loop presents the frame afterwards (Window::Present).
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,11 +28,16 @@ class RenderSystem : public WorldSystem {
   const RenderRegistry& Registry() const { return _registry; }
   RenderBackend& Backend() { return *_backend; }
   const RenderStats& Stats() const { return _backend->Stats(); }
-  // The 3D scene's resolution, fed each frame with the real frame time.
+  // The frame's resolution, fed each frame with the real frame time in a window; headless runs
+  // keep the full size.
   RenderScale& Scale() { return _scale; }
+  // What the last frame was drawn at.
+  const FrameResolution& Resolution() const { return _resolution; }
 
-  // Called every frame; a null list draws no UI.
-  void SetUiSource(std::function<const UiDrawList*()> source) { _uiSource = std::move(source); }
+  // Called every frame with the share of the screen's pixels the UI is drawn at (for text baked
+  // to fit it); a null list draws no UI.
+  using UiSource = std::function<const UiDrawList*(float pixelScale)>;
+  void SetUiSource(UiSource source) { _uiSource = std::move(source); }
   // Off: cameras prepare no passes. For runs that draw nothing and count nothing (the headless
   // game); the null backend's counts then stay at zero.
   void SetPreparesPasses(bool prepares) { _preparesPasses = prepares; }
@@ -53,8 +58,9 @@ class RenderSystem : public WorldSystem {
   PassBuilder _builder;
   CameraPass _pass;
   RenderScale _scale;
+  FrameResolution _resolution;
   std::vector<Camera*> _cameraOrder;
-  std::function<const UiDrawList*()> _uiSource;
+  UiSource _uiSource;
   std::function<void()> _overlay;
   std::string _screenshotPath;
   bool _preparesPasses = true;

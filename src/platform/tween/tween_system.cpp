@@ -38,8 +38,18 @@ TweenRecord& TweenSystem::Create(TweenTarget target, Transform* transform, Prope
 }
 
 Tween TweenSystem::Move(Transform& transform, const glm::vec3& end, float duration) {
-  TweenRecord& r = Create(transform, &transform, Property::Position, duration);
+  return VectorTween(transform, Property::Position, end, duration);
+}
+
+Tween TweenSystem::VectorTween(Transform& transform, Property property, const glm::vec3& end, float duration) {
+  TweenRecord& r = Create(transform, &transform, property, duration);
   r.to = end;
+  return Handle(r);
+}
+
+Tween TweenSystem::TurnTween(Transform& transform, Property property, const glm::quat& end, float duration) {
+  TweenRecord& r = Create(transform, &transform, property, duration);
+  r.qTo = glm::normalize(end);
   return Handle(r);
 }
 
@@ -61,39 +71,29 @@ Tween TweenSystem::MoveZ(Transform& t, float end, float duration) {
 }
 
 Tween TweenSystem::MoveLocal(Transform& transform, const glm::vec3& end, float duration) {
-  TweenRecord& r = Create(transform, &transform, Property::LocalPosition, duration);
-  r.to = end;
-  return Handle(r);
+  return VectorTween(transform, Property::LocalPosition, end, duration);
 }
 
 Tween TweenSystem::Rotate(Transform& transform, const glm::quat& end, float duration) {
-  TweenRecord& r = Create(transform, &transform, Property::Rotation, duration);
-  r.qTo = glm::normalize(end);
-  return Handle(r);
+  return TurnTween(transform, Property::Rotation, end, duration);
 }
 Tween TweenSystem::Rotate(Transform& transform, const glm::vec3& endEuler, float duration) {
   return Rotate(transform, QuatFromEuler(endEuler), duration);
 }
 
 Tween TweenSystem::RotateLocal(Transform& transform, const glm::quat& end, float duration) {
-  TweenRecord& r = Create(transform, &transform, Property::LocalRotation, duration);
-  r.qTo = glm::normalize(end);
-  return Handle(r);
+  return TurnTween(transform, Property::LocalRotation, end, duration);
 }
 Tween TweenSystem::RotateLocal(Transform& transform, const glm::vec3& endEuler, float duration) {
   return RotateLocal(transform, QuatFromEuler(endEuler), duration);
 }
 
 Tween TweenSystem::RotateBy(Transform& transform, const glm::vec3& euler, float duration) {
-  TweenRecord& r = Create(transform, &transform, Property::RotationBy, duration);
-  r.to = euler;
-  return Handle(r);
+  return VectorTween(transform, Property::RotationBy, euler, duration);
 }
 
 Tween TweenSystem::Scale(Transform& transform, const glm::vec3& end, float duration) {
-  TweenRecord& r = Create(transform, &transform, Property::Scale, duration);
-  r.to = end;
-  return Handle(r);
+  return VectorTween(transform, Property::Scale, end, duration);
 }
 Tween TweenSystem::ScaleX(Transform& t, float end, float duration) {
   return AxisTween(t, Property::Scale, 0, end, duration);

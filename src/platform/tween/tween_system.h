@@ -88,6 +88,9 @@ class TweenSystem final : public WorldSystem, public Tracked {
 
   TweenRecord& Create(TweenTarget target, Transform* transform, Property property, float duration);
   Tween Handle(TweenRecord& record) { return Tween(*this, record); }
+  // A tween of `property` to `end`: a whole vector, a rotation, or one axis of a vector.
+  Tween VectorTween(Transform& transform, Property property, const glm::vec3& end, float duration);
+  Tween TurnTween(Transform& transform, Property property, const glm::quat& end, float duration);
   Tween AxisTween(Transform& transform, Property property, int axis, float end, float duration);
   Tween Punch(Transform& transform, Property property, const glm::vec3& punch, float duration, int vibrato,
               float elasticity);

@@ -19,6 +19,9 @@ namespace rs::ui {
 namespace {
 
 constexpr int kAtlasWidth = 1024;
+// Pixels between glyphs: the renderer's halved copies of the atlas (for text drawn smaller than
+// its bake) then blend no neighbour into a glyph's edge.
+constexpr int kPadding = 2;
 constexpr int kGlyphCount = static_cast<int>(Font::kLast - Font::kFirst + 1);
 
 bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
@@ -34,7 +37,7 @@ bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
 // packs them but without drawing a glyph, so only the atlas that fits is ever drawn.
 bool BakesFit(const std::vector<unsigned char> (&data)[2], const bool (&usable)[2], int height) {
   stbtt_pack_context pack{};
-  if (!stbtt_PackBegin(&pack, nullptr, kAtlasWidth, height, 0, 1, nullptr)) return false;
+  if (!stbtt_PackBegin(&pack, nullptr, kAtlasWidth, height, 0, kPadding, nullptr)) return false;
   std::vector<stbtt_packedchar> chars(kGlyphCount);
   std::vector<stbrp_rect> rects(kGlyphCount);
   bool fits = true;
@@ -108,7 +111,7 @@ bool FontLibrary::Load() {
   while (height < 4096 && !BakesFit(data, _usable, height)) height *= 2;
   std::vector<unsigned char> alpha(static_cast<size_t>(kAtlasWidth) * height, 0);
   stbtt_pack_context pack{};
-  bool fits = stbtt_PackBegin(&pack, alpha.data(), kAtlasWidth, height, 0, 1, nullptr) != 0;
+  bool fits = stbtt_PackBegin(&pack, alpha.data(), kAtlasWidth, height, 0, kPadding, nullptr) != 0;
   for (int f = 0; f < 2 && fits; ++f) {
     if (!_usable[f]) continue;
     for (size_t s = 0; s < Font::kBakeSizes.size() && fits; ++s) {

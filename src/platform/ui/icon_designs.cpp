@@ -21,7 +21,13 @@ std::vector<IconDesign> ShapeDesigns() {
                glm::vec4(32.0f)});
   d.push_back({"circle", [=](IconPainter& p) { p.Flat([](vec2 q) { return Circle(q, {0, 0}, 0.96f); }, white); }});
   d.push_back({"ring", [=](IconPainter& p) { p.Flat([](vec2 q) { return Ring(q, {0, 0}, 0.84f, 0.11f); }, white); }});
-  d.push_back({"white", [=](IconPainter& p) { p.Flat([](vec2) { return -1.0f; }, white); }, glm::vec4(0.0f), 8.0f});
+  // White short of the cell's edges (the sprite is the inner part): the filtered, halved copies
+  // of the atlas would otherwise blend it into the edge of the icon beside it.
+  d.push_back({"white",
+               [=](IconPainter& p) {
+                 p.Flat([](vec2 q) { return Box(q, {0, 0}, {0.94f, 0.94f}, 0.0f); }, white);
+               },
+               glm::vec4(0.0f), 8.0f});
   // A glow along the cell's edges fading to nothing inside; sliced, it rims a screen of any size.
   d.push_back({"edge_glow",
                [=](IconPainter& p) {

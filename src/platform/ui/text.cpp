@@ -117,12 +117,14 @@ Rect Text::TextBounds() const {
 
 void Text::Populate(DrawListWriter& out, const Color& drawColor) const {
   const UiRect* uiRect = GetUiRect();
-  const FontLibrary* fonts = Library(GetWorld());
+  UiSystem* ui = GetWorld().FindSystem<UiSystem>();
+  const FontLibrary* fonts = ui ? &ui->Fonts() : nullptr;
   const Font* font = fonts ? fonts->Get(style) : nullptr;
   if (!uiRect || !font || text.empty()) return;
   const Rect rect = uiRect->LocalRect();
   Layout(*font, wrap ? rect.Width() : 0.0f);
-  const float screenSize = fontSize * std::abs(GetTransform().LossyScale().y);
+  // The pixels the text fills where it is drawn: fewer in a frame drawn at a reduced resolution.
+  const float screenSize = fontSize * std::abs(GetTransform().LossyScale().y) * ui->PixelScale();
   const Font::Bake& bake = font->BakeFor(screenSize);
   const float k = fontSize / bake.size;
   const float firstBaseline = FirstBaseline(*font, rect);

@@ -129,15 +129,17 @@ void UiSystem::Render(World&) {
   _laidOutFrame = _world.GetClock().FrameCount();
 }
 
-const DrawList& UiSystem::DrawListForFrame() {
+const DrawList& UiSystem::DrawListForFrame(float pixelScale) {
   const uint64_t frame = _world.GetClock().FrameCount();
-  if (_builtFrame == frame) return _drawList;
+  if (_builtFrame == frame && _pixelScale == pixelScale) return _drawList;
   if (_laidOutFrame != frame) Layout();
+  _pixelScale = pixelScale;
   return FillDrawList();
 }
 
 const DrawList& UiSystem::BuildDrawList() {
   Layout();
+  _pixelScale = 1.0f;
   return FillDrawList();
 }
 

@@ -67,10 +67,14 @@ class UiSystem : public WorldSystem {
   bool IsPointerOverUi();
 
   // The draw list of this frame, built on first request after the frame's updates; a headless
-  // run, which draws nothing, never asks, so it never builds one.
-  const DrawList& DrawListForFrame();
-  // Lays out and builds the draw list now.
+  // run, which draws nothing, never asks, so it never builds one. `pixelScale` is the share of
+  // the screen's pixels the list will be drawn at: text takes its glyphs from the bake that fits
+  // the pixels it will fill, so a frame drawn at a reduced resolution keeps it sharp.
+  const DrawList& DrawListForFrame(float pixelScale = 1.0f);
+  // Lays out and builds the draw list now, for drawing at the screen's full size.
   const DrawList& BuildDrawList();
+  // The share of the screen's pixels the list being built is drawn at.
+  float PixelScale() const { return _pixelScale; }
   const DrawList& GetDrawList() const { return _drawList; }
 
   // Loaded on first use.
@@ -98,6 +102,7 @@ class UiSystem : public WorldSystem {
   std::vector<Canvas*> _canvases;
   DrawList _drawList;
   uint64_t _builtFrame = UINT64_MAX;
+  float _pixelScale = 1.0f;
   uint64_t _laidOutFrame = UINT64_MAX;  // by Render
 };
 

@@ -192,6 +192,17 @@ void Window::Present(int targetFrameRate) {
   _lastPresent = SDL_GetPerformanceCounter();
 }
 
+bool Window::SizeFramebuffer([[maybe_unused]] int width, [[maybe_unused]] int height) {
+#ifdef __EMSCRIPTEN__
+  int w = 0, h = 0;
+  emscripten_get_canvas_element_size(kCanvas, &w, &h);
+  if (w != width || h != height) emscripten_set_canvas_element_size(kCanvas, width, height);
+  return true;
+#else
+  return false;
+#endif
+}
+
 int Window::DrawableWidth() const {
   int w = 0;
   SDL_GL_GetDrawableSize(_window, &w, nullptr);

@@ -51,6 +51,12 @@ class Window {
 
   int DrawableWidth() const;
   int DrawableHeight() const;
+  // In a browser the canvas holds the window's pixels and the page shows it at its CSS size, so
+  // a frame drawn at a reduced resolution goes into a canvas this many pixels big, and the
+  // browser's compositor, which copies the canvas onto the page anyway, stretches it: true. On
+  // the desktop the drawable is the window's own size: false, and the renderer copies a reduced
+  // frame onto it itself. The game's screen keeps the drawable's size either way.
+  bool SizeFramebuffer(int width, int height);
   bool HasVsync() const { return _vsync; }
   // True while the browser has taken the WebGL context away: nothing can be drawn until it
   // comes back. Always false on the desktop, where SDL reports only the reset afterwards.

@@ -9,19 +9,12 @@
 #include <vector>
 
 #include "game/bot/autoplay_bot.h"
-#include "game/composition/game_templates.h"
 #include "game/composition/level_lifetime_scope.h"
-#include "game/composition/level_text_scene.h"
-#include "game/composition/runtime_systems.h"
-#include "game/content/progress/game_documents.h"
-#include "game/content/reading/content_path.h"
+#include "game/composition/shipped_game.h"
 #include "game/content/signals/game_signals.h"
 #include "game/world/player/player_gun_controller.h"
 #include "game/world/weapon/weapon_root.h"
-#include "platform/files/data_folder.h"
-#include "platform/files/temp_folder.h"
 #include "platform/input/input_system.h"
-#include "platform/prefs/preference_store.h"
 #include "platform/random/random.h"
 #include "platform/render/virtual_camera_system.h"
 
@@ -50,29 +43,11 @@ struct Press {
   bool reloading = false;  // the weapon in hand was reloading when the press came
 };
 
-struct BotLevel {
-  rs::testing::TempFolder folder;
-  GameDocuments assets;
-  rs::World world;
+struct BotLevel : ShippedGame {
   AutoplayTuning tuning;
   std::unique_ptr<AutoplayBot> bot;
   std::vector<Press> presses;
   int heldFramesInARow = 0;  // the longest run of frames with the pointer held
-
-  BotLevel() {
-    rs::Random::Shared().Seed(7);
-    rs::DataFolder::Set(folder.Path());
-    rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
-    AddRuntimeSystems(world);
-    assets.Load(ContentPath(""));
-    RegisterGameTemplates(world.Templates());
-    world.Scenes().Add("Boot", [](rs::World&) {});
-  }
-
-  void Load(const std::string& text) {
-    ASSERT_TRUE(AddLevelScene(world, assets, text));
-    world.LoadScene("Test");
-  }
 
   // Hands the pointer to the bot, which notes every press.
   void Play(uint32_t seed = 1) {

@@ -17,7 +17,8 @@ namespace {
 std::string Row(const std::string& tapIntervalMin = "0.3") {
   return R"({"tapIntervalMin": )" + tapIntervalMin +
          R"(, "tapIntervalMax": 0.5, "reactionSeconds": 0.7, "aimJitterPixels": 6,
-            "headMissChance": 0.25, "headMissPixels": 40, "reloadLateSeconds": 0.3,
+            "headMissChance": 0.25, "headMissPixels": 40, "missChance": 0.1, "missPixels": 30,
+            "reloadLateSeconds": 0.3,
             "opensUpgradesAlone": false, "holdSeconds": 1})";
 }
 
@@ -31,6 +32,7 @@ TEST(BotSkill, TheShippedExpertIsTheBotAtItsBestAndTheOthersAreSlower) {
   EXPECT_EQ(expert->tuning.reactionSeconds, best.reactionSeconds);
   EXPECT_EQ(expert->tuning.aimJitterPixels, best.aimJitterPixels);
   EXPECT_EQ(expert->handicaps.headMissChance, 0.0f);
+  EXPECT_EQ(expert->handicaps.missChance, 0.0f);
   EXPECT_EQ(expert->handicaps.reloadLateSeconds, 0.0f);
   EXPECT_EQ(expert->handicaps.holdSeconds, 0.0f);
   EXPECT_TRUE(expert->handicaps.opensUpgradesAlone);
@@ -55,6 +57,7 @@ TEST(BotSkill, ReadsARowAndNamesEveryFaultWithItsPath) {
     ASSERT_TRUE(casual);
     EXPECT_FLOAT_EQ(casual->tuning.reactionSeconds, 0.7f);
     EXPECT_FLOAT_EQ(casual->handicaps.headMissChance, 0.25f);
+    EXPECT_FLOAT_EQ(casual->handicaps.missPixels, 30.0f);
     EXPECT_FALSE(casual->handicaps.opensUpgradesAlone);
     EXPECT_TRUE(capture.Errors().empty());
   }
@@ -68,6 +71,8 @@ TEST(BotSkill, ReadsARowAndNamesEveryFaultWithItsPath) {
       {R"({"skills": {)" + three + R"(, "pro": )" + Row() + "}}", "data/bot_skills.json: skills.pro: unknown skill"},
       {R"({"skills": {)" + three.substr(0, three.size() - 1) + R"(, "headMissChance": 2}}})",
        "data/bot_skills.json: skills.expert.headMissChance: must be from 0 to 1"},
+      {R"({"skills": {)" + three.substr(0, three.size() - 1) + R"(, "missChance": 1.5}}})",
+       "data/bot_skills.json: skills.expert.missChance: must be from 0 to 1"},
       {R"({"skills": {"novice": )" + Row() + R"(, "expert": )" + Row() + R"(, "casual": {"tapIntervalMin": 0.3}}})",
        "data/bot_skills.json: skills.casual.tapIntervalMax: missing"},
       {R"({"skills": {"novice": )" + Row() + R"(, "expert": )" + Row() + R"(, "casual": )" + Row("0.9") + "}}",
@@ -86,7 +91,7 @@ TEST(BotSkill, ReadsARowAndNamesEveryFaultWithItsPath) {
 
 TEST(BotHandicap, WithoutHandicapsNothingChanges) {
   BotHandicap none(BotHandicaps{}, 3);
-  for (int i = 0; i < 50; ++i) EXPECT_EQ(none.Shot({100, 200}, true), glm::vec2(100, 200));
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(none.Shot({100, 200}, i % 2 == 0), glm::vec2(100, 200));
   EXPECT_FALSE(none.NoticedReload(true, 1.0));
   EXPECT_TRUE(none.NoticedReload(false, 1.0)) << "the shot comes the moment the reload ends";
   EXPECT_FALSE(none.LetsGo(0.0, 1000.0)) << "a hold lasts until the part is bought";
@@ -102,6 +107,11 @@ TEST(BotHandicap, SlipsAsTheRowSays) {
   const glm::vec2 aimed(100, 200);
   EXPECT_NEAR(glm::distance(slips.Shot(aimed, true), aimed), 40.0f, 1e-3f) << "every head shot lands beside the head";
   EXPECT_EQ(slips.Shot(aimed, false), aimed) << "a body shot is not a head to miss";
+  h.missChance = 1.0f;
+  h.missPixels = 25.0f;
+  BotHandicap body(h, 3);
+  EXPECT_NEAR(glm::distance(body.Shot(aimed, false), aimed), 25.0f, 1e-3f) << "a body shot misses by its own pixels";
+  EXPECT_NEAR(glm::distance(body.Shot(aimed, true), aimed), 40.0f, 1e-3f) << "a head shot keeps the head's";
   EXPECT_FALSE(slips.NoticedReload(true, 2.0));
   EXPECT_FALSE(slips.NoticedReload(false, 2.4));
   EXPECT_TRUE(slips.NoticedReload(false, 2.5));

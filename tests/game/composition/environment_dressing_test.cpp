@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 
+#include "game/composition/straight_route.h"
 #include "game/content/reading/content_path.h"
 #include "game/flow/levels/level_file.h"
 #include "platform/files/temp_folder.h"
@@ -19,15 +20,7 @@ namespace game {
 namespace {
 
 // The route runs from the origin 30 m along -z.
-LevelDescription Street() {
-  LevelDescription level;
-  StageDescription stage;
-  MoveToPointDescription move;
-  move.point = {0, 0, -30};
-  stage.moves.push_back(move);
-  level.stages.push_back(stage);
-  return level;
-}
+LevelDescription Street() { return test::StraightRoute({0, 0, -30}); }
 
 EnvironmentLook Dressed() {
   EnvironmentLook look;

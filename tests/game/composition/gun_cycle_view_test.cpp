@@ -6,17 +6,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/composition/game_templates.h"
-#include "game/composition/level_text_scene.h"
-#include "game/composition/runtime_systems.h"
-#include "game/content/progress/game_documents.h"
-#include "game/content/reading/content_path.h"
+#include "game/composition/shipped_game.h"
 #include "game/world/player/player_gun_controller.h"
 #include "game/world/weapon/weapon_root.h"
 #include "platform/animation/animator.h"
 #include "platform/files/files.h"
-#include "platform/files/temp_folder.h"
-#include "platform/prefs/preference_store.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -52,23 +46,13 @@ float GunLeftEdge(const rs::SceneObject& gun, const rs::Camera& camera) {
   return left;
 }
 
-struct GunView : ::testing::Test {
-  rs::testing::TempFolder folder;
-  GameDocuments assets;
-  rs::World world;
-
+struct GunView : ::testing::Test, test::ShippedGame {
   void SetUp() override {
-    rs::DataFolder::Set(folder.Path());
-    rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
-    AddRuntimeSystems(world);
     world.GetScreen().width = 540;
     world.GetScreen().height = 960;
-    assets.Load(ContentPath(""));
-    RegisterGameTemplates(world.Templates());
     world.Templates().Register("Dummy", [](rs::World& w, rs::Transform* parent) -> rs::SceneObject& {
       return w.CreateObject("Dummy", parent);
     });
-    world.Scenes().Add("Boot", [](rs::World&) {});
   }
 };
 
@@ -84,8 +68,7 @@ TEST_F(GunView, AReloadOrPumpNeverSwingsTheGunIntoTheMiddleThird) {
       assets.gameData.currentWeapon = c.weapon;
       assets.gameData.activatedWeaponParts = {-1, c.parts, c.parts, c.parts, c.parts};
       ASSERT_TRUE(assets.gameData.Save());
-      ASSERT_TRUE(test::AddLevelScene(world, assets, kLevel));
-      world.LoadScene("Test");
+      ASSERT_NO_FATAL_FAILURE(Load(kLevel));
       for (int i = 0; i < 30; ++i) world.Frame(kFrame);
       auto* hand = world.FindComponent<PlayerGunController>();
       ASSERT_NE(hand, nullptr);

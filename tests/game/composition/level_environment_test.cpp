@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "game/composition/runtime_systems.h"
+#include "game/composition/straight_route.h"
 #include "game/content/reading/content_path.h"
 #include "game/flow/levels/level_file.h"
 #include "platform/files/temp_folder.h"
@@ -110,13 +111,7 @@ TEST(EnvironmentLook, WhatTheInstalledFileLacksKeepsTheShippedLook) {
 }
 
 TEST(RouteMarks, DashesFollowTheRouteOnTheGroundClearOfTheSpawnAndTakeNoShots) {
-  LevelDescription level;
-  level.spawn.position = {0, 0, 0};
-  StageDescription stage;
-  MoveToPointDescription move;
-  move.point = {0, 0, -20};
-  stage.moves.push_back(move);
-  level.stages.push_back(stage);
+  const LevelDescription level = test::StraightRoute({0, 0, -20});
   EnvironmentLook look;
   look.routeColor = glm::vec3(1.0f, 0.9f, 0.5f);
   rs::World world;

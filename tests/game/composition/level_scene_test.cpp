@@ -4,12 +4,8 @@
 
 #include <functional>
 
-#include "game/composition/game_templates.h"
 #include "game/composition/level_lifetime_scope.h"
-#include "game/composition/level_text_scene.h"
-#include "game/composition/runtime_systems.h"
-#include "game/content/progress/game_documents.h"
-#include "game/content/reading/content_path.h"
+#include "game/composition/shipped_game.h"
 #include "game/content/signals/game_signals.h"
 #include "game/flow/levels/level_root.h"
 #include "game/flow/stages/basic_stage_root.h"
@@ -21,11 +17,9 @@
 #include "game/world/target/chest_box.h"
 #include "platform/debug/debug_panel.h"
 #include "platform/files/files.h"
-#include "platform/files/temp_folder.h"
 #include "platform/input/input_system.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/log/log.h"
-#include "platform/prefs/preference_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
@@ -55,28 +49,13 @@ class Clicker : public rs::Component {
   }
 };
 
-struct Scene : ::testing::Test {
-  rs::testing::TempFolder folder;
-  GameDocuments assets;
-  rs::World world;
-
+struct Scene : ::testing::Test, test::ShippedGame {
   void SetUp() override {
-    rs::DataFolder::Set(folder.Path());
-    rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
-    AddRuntimeSystems(world);
-    assets.Load(ContentPath(""));
-    RegisterGameTemplates(world.Templates());
     world.Templates().Register("Dummy", [](rs::World& w, rs::Transform* parent) -> rs::SceneObject& {
       rs::SceneObject& o = w.CreateObject("Dummy", parent);
       o.AddComponent<BaseEntity>().maxHealth = 10;
       return o;
     });
-    world.Scenes().Add("Boot", [](rs::World&) {});
-  }
-
-  void Load(const std::string& text) {
-    ASSERT_TRUE(test::AddLevelScene(world, assets, text));
-    world.LoadScene("Test");
   }
 };
 

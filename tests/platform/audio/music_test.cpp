@@ -5,16 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/sample_peak.h"
+
 namespace rs::audio {
 namespace {
 
 constexpr int kRate = 8000;
 
-float Peak(const std::vector<float>& s, size_t from, size_t to) {
-  float peak = 0.0f;
-  for (size_t i = from; i < std::min(to, s.size()); ++i) peak = std::max(peak, std::abs(s[i]));
-  return peak;
-}
+using test::Peak;
 
 ToneLayer Pluck(float duration) {
   return {Wave::Sine, 0.0f, duration, 0.001f, 2.0f, {440.0f, 440.0f}, {0.0f, 0.0f}, 0.5f};

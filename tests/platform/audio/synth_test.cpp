@@ -7,16 +7,14 @@
 #include <complex>
 #include <numbers>
 
+#include "platform/audio/sample_peak.h"
+
 namespace rs::audio {
 namespace {
 
 constexpr int kRate = 8000;
 
-float Peak(const std::vector<float>& s, size_t from, size_t to) {
-  float peak = 0.0f;
-  for (size_t i = from; i < std::min(to, s.size()); ++i) peak = std::max(peak, std::abs(s[i]));
-  return peak;
-}
+using test::Peak;
 
 TEST(Synth, EveryWaveSoundsForItsLayerAndIsTheSameEveryTime) {
   for (Wave wave : {Wave::Sine, Wave::Square, Wave::Saw, Wave::Triangle, Wave::Noise}) {

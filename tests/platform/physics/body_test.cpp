@@ -129,13 +129,21 @@ TEST(RigidBody, KinematicBodyFollowsItsTransformAndPushesDynamicOnes) {
   EXPECT_GT(ball.Velocity().x, 0.0f);
 }
 
-TEST(RigidBody, OwnPositionTeleportsButAParentMoveDoesNot) {
-  PhysicsScene s;
+// A weightless ball at `at` whose object is a child of the object "holder", a frame after both
+// were made.
+RigidBody& HeldBall(PhysicsScene& s, glm::vec3 at) {
   SceneObject& holder = s.world.CreateObject("holder");
-  RigidBody& ball = s.Ball("ball", {0, 0, 0});
+  RigidBody& ball = s.Ball("ball", at);
   ball.SetUseGravity(false);
   ball.GetTransform().SetParent(&holder.GetTransform());
   s.world.Frame(kFrame);
+  return ball;
+}
+
+TEST(RigidBody, OwnPositionTeleportsButAParentMoveDoesNot) {
+  PhysicsScene s;
+  RigidBody& ball = HeldBall(s, {0, 0, 0});
+  SceneObject& holder = ball.GetTransform().Parent()->Object();
 
   holder.GetTransform().SetPosition({5, 0, 0});
   s.world.Frame(kFrame);
@@ -155,11 +163,8 @@ struct Mover : Component {
 
 TEST(RigidBody, AParentMovedAfterTheStepLeavesTheBodyWhereItWasEveryFrame) {
   PhysicsScene s;
-  SceneObject& holder = s.world.CreateObject("holder");
-  RigidBody& ball = s.Ball("ball", {0, 1, 0});
-  ball.SetUseGravity(false);
-  ball.GetTransform().SetParent(&holder.GetTransform());
-  s.world.Frame(kFrame);
+  RigidBody& ball = HeldBall(s, {0, 1, 0});
+  SceneObject& holder = ball.GetTransform().Parent()->Object();
   holder.AddComponent<Mover>().step = {0.5f, 0, 0};
   for (int i = 0; i < 5; ++i) {
     s.world.Frame(kFrame);

@@ -9,12 +9,15 @@
 #pragma GCC diagnostic pop
 
 #include <cmath>
+#include <optional>
 
 #include "platform/core/world.h"
 #include "platform/files/temp_folder.h"
 #include "platform/gl/gl.h"
+#include "platform/log/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_backend.h"
+#include "platform/render/gl_program.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_system.h"
@@ -83,6 +86,30 @@ class GlRenderTest : public ::testing::Test {
   Camera* camera = nullptr;
 };
 
+// A program the driver refuses is not built, and the log names it and carries the driver's own
+// words, whether the compiler or the linker refused it.
+TEST_F(GlRenderTest, AProgramThatDoesNotCompileOrLinkIsRefusedInTheDriversWords) {
+  const char* vertex = "layout(location = 0) in vec3 aPosition;\nvoid main() { gl_Position = vec4(aPosition, 1.0); }\n";
+  const char* fragment = "out vec4 c;\nvoid main() { c = vec4(1.0); }\n";
+  const auto saysWhy = [](const log::Capture& log, const std::string& opening) {
+    for (const std::string& line : log.Errors())
+      if (line.starts_with(opening) && line.size() > opening.size() + 5) return true;
+    return false;
+  };
+  log::Capture log(log::Level::Error);
+  gl::Program good;
+  EXPECT_TRUE(good.Build("Good", vertex, fragment));
+  EXPECT_TRUE(log.Errors().empty());
+
+  gl::Program uncompiled;
+  EXPECT_FALSE(uncompiled.Build("Uncompiled", vertex, "out vec4 c;\nvoid main() { c = nothing; }\n"));
+  EXPECT_TRUE(saysWhy(log, "The fragment shader of 'Uncompiled' does not compile: "));
+
+  gl::Program unlinked;  // its vertex shader compiles but has no main to link
+  EXPECT_FALSE(unlinked.Build("Unlinked", "float Half(float x) { return x * 0.5; }\n", fragment));
+  EXPECT_TRUE(saysWhy(log, "The shader program 'Unlinked' does not link: "));
+}
+
 TEST_F(GlRenderTest, ALitBoxShowsWhereTheCameraMathPutsIt) {
   AddBox({0, 1, 0}, {0.9f, 0.1f, 0.1f, 1});
   const glm::vec3 offCentre{1.1f, 2.3f, 0.5f};
@@ -150,7 +177,7 @@ TEST_F(GlRenderTest, ARenderTextureGetsItsCamerasSceneAndTheUiShowsItWithImagesA
   quad(0, 0, w / 2, h / 2, 0xffffffffu, nullptr, texture->Texture());  // top-left: the texture
   quad(w / 2, h / 2, w, h, 0xffffffffu, &magenta, {});                 // bottom-right: an image
   quad(w / 2, 0, w, h / 8, 0xff00ffffu, nullptr, {});                  // top strip: plain yellow
-  render->SetUiSource([&] { return &list; });
+  render->SetUiSource([&](float) { return &list; });
 
   world->Frame(kFrame);  // the texture is drawn into before the UI shows it
   const Image shot = Capture("render_texture");
@@ -174,6 +201,73 @@ TEST_F(GlRenderTest, ARenderTextureGetsItsCamerasSceneAndTheUiShowsItWithImagesA
   texture.reset();
   world->Frame(kFrame);  // a camera whose texture is gone draws nothing and nothing breaks
   EXPECT_EQ(render->Stats().cameras, 1u);
+}
+
+// A frame drawn at a reduced resolution, whole or with its scene lower still, is stretched onto
+// the window: the scene, the UI's images and its clipped strips land where the full frame has
+// them, and the UI is told the share of pixels it is drawn at.
+TEST_F(GlRenderTest, AtEveryResolutionTheFrameShowsSceneAndUiWhereTheFullOneDoes) {
+  Transform& box = AddBox({0, 1, 0}, {0.9f, 0.1f, 0.1f, 1}, 0.8f).GetTransform();
+  const float w = static_cast<float>(world->GetScreen().width), h = static_cast<float>(world->GetScreen().height);
+  const Image magenta(2, 2, {255, 0, 255, 255});
+  UiDrawList list;
+  auto quad = [&](float x0, float y0, float x1, float y1, uint32_t rgba, const Image* image, ui::ClipRect clip) {
+    const auto base = static_cast<uint32_t>(list.vertices.size());
+    list.vertices.push_back({x0, y0, 0, 0, rgba});
+    list.vertices.push_back({x1, y0, 1, 0, rgba});
+    list.vertices.push_back({x1, y1, 1, 1, rgba});
+    list.vertices.push_back({x0, y1, 0, 1, rgba});
+    const auto first = static_cast<uint32_t>(list.indices.size());
+    list.indices.insert(list.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    list.commands.push_back({image, {}, clip, first, 6});
+  };
+  quad(w / 2, h / 2, w, h, 0xffffffffu, &magenta, {});                         // bottom-right: an image
+  quad(0, 0, w, h / 8, 0xff00ffffu, nullptr, {0, 0, w / 2, h});                // top strip, left half shown
+  quad(0, h / 4, w, h / 4 + 40, 0xff00ffffu, nullptr, {0, h / 4 + 20, w, h});  // a band, lower half shown
+  float drawnAt = 0.0f;
+  render->SetUiSource([&](float pixelScale) {
+    drawnAt = pixelScale;
+    return &list;
+  });
+
+  struct Case {
+    std::optional<float> fixed;
+    RenderScaleLimits limits;
+    FrameResolution drawn;
+  };
+  // The box moves between cases, so no picture left from an earlier one can pass.
+  float x = -1.8f, last = 1.8f;
+  for (const Case& c : {
+           Case{1.0f, {}, {1.0f, 1.0f}}, Case{0.5f, {}, {0.5f, 0.5f}},
+           Case{std::nullopt, {.lowest = 0.5f, .highest = 0.5f, .hudPixelRatio = 1.0f}, {1.0f, 0.5f}},
+           Case{
+               std::nullopt, {.lowest = 0.3f, .highest = 0.3f, .hudPixelRatio = 0.5f}, {0.5f, 0.3f}},  // a plain screen
+       }) {
+    SCOPED_TRACE(::testing::Message() << "frame " << c.drawn.frame << ", scene " << c.drawn.scene);
+    render->Scale().SetFixed(c.fixed);
+    render->Scale().SetLimits(c.limits);
+    x += 0.9f;
+    const glm::vec3 here{x, 1, 0}, there{last, 1, 0};
+    last = x;
+    box.SetPosition(here);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const Image shot = Capture("resolution");
+    EXPECT_EQ(render->Resolution(), c.drawn);
+    EXPECT_FLOAT_EQ(drawnAt, c.drawn.frame);
+    ASSERT_EQ(shot.Width(), world->GetScreen().width);
+    ASSERT_EQ(shot.Height(), world->GetScreen().height);
+    const auto at = [&](float x, float y) { return shot.At(static_cast<int>(x), static_cast<int>(y)); };
+    const Rgba8 red = AtScreen(shot, camera->WorldToScreenPoint(here));
+    EXPECT_TRUE(Dominant(red, 0)) << int(red.r) << "," << int(red.g) << "," << int(red.b);
+    EXPECT_GT(AtScreen(shot, camera->WorldToScreenPoint(there)).b, 150) << "where the box was: the sky";
+    EXPECT_EQ(at(w * 0.75f, h * 0.75f), (Rgba8{255, 0, 255, 255}));
+    EXPECT_EQ(at(w / 4, h / 16), (Rgba8{255, 255, 0, 255})) << "inside the clip";
+    EXPECT_GT(at(w * 0.75f, h / 16).b, 150) << "clipped away: the sky";
+    EXPECT_EQ(at(w / 4, h / 4 + 30), (Rgba8{255, 255, 0, 255})) << "inside the clip";
+    EXPECT_GT(at(w / 4, h / 4 + 10).b, 150) << "clipped away: the sky";
+  }
 }
 
 // A lost context is a new, empty one: after rebuilding, the backend draws the same picture
@@ -209,7 +303,7 @@ TEST_F(GlRenderTest, AfterTheContextIsLostTheSamePictureIsDrawnInANewOne) {
   };
   quad(0, w / 2, nullptr, texture->Texture());
   quad(w / 2, w, &magenta, {});
-  render->SetUiSource([&] { return &list; });
+  render->SetUiSource([&](float) { return &list; });
   render->Scale().SetFixed(0.6f);  // the scene's own framebuffer is lost too
   world->Frame(kFrame);
   const Image before = Capture("before");

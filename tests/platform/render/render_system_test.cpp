@@ -102,7 +102,7 @@ TEST_F(RenderSystemTest, CamerasDrawInDepthOrderAndTheUiAndOverlayFollow) {
   camera.depth = 0;
   UiDrawList list;
   list.commands.resize(3);
-  render.SetUiSource([&]() -> const UiDrawList* {
+  render.SetUiSource([&](float) -> const UiDrawList* {
     order.push_back("ui");
     return &list;
   });

@@ -85,6 +85,39 @@ TEST_F(TextLabel, EffectsDrawBehindTheText) {
   EXPECT_EQ(ui.BuildDrawList().vertices.size(), plain * 9);
 }
 
+// A frame drawn at a reduced resolution gives text fewer pixels: its glyphs come from the bake
+// that fits those pixels (a bake twice as large, halved by the GPU, loses its strokes), while
+// the text keeps its place and size in screen pixels.
+TEST_F(TextLabel, AtAReducedPixelScaleGlyphsComeFromTheBakeThatFitsInTheSamePlace) {
+  UiRect& rect = MakeRect("label", nullptr, {{0, 0}, {0, 0}, {0, 0}, {600, 200}, {0, 0}});
+  MakeLabel(rect, "MISSION 4").fontSize = 40.0f;
+  const Font& font = *ui.Fonts().Get(FontStyle::Regular);
+  const float atlasHeight = static_cast<float>(ui.Fonts().Atlas()->Height());
+  struct Case {
+    float pixelScale;
+    float bake;  // 40 px drawn as 40, 20 and 12 pixels
+  };
+  std::vector<UiVertex> full;
+  for (const Case c : {Case{1.0f, 48.0f}, Case{0.5f, 24.0f}, Case{0.3f, 24.0f}}) {
+    world.Frame(kFrame);
+    const std::vector<UiVertex> drawn = ui.DrawListForFrame(c.pixelScale).vertices;
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_FLOAT_EQ(ui.PixelScale(), c.pixelScale);
+    const float uvHeight = (drawn[0].v - drawn[2].v) * atlasHeight;  // the M's first quad
+    const Font::Glyph& m = font.GlyphOf(font.BakeFor(c.bake), U'M');
+    EXPECT_NEAR(std::abs(uvHeight), m.max.y - m.min.y, 0.5f) << "drawn at " << c.pixelScale;
+    if (full.empty()) full = drawn;
+    ASSERT_EQ(drawn.size(), full.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      EXPECT_NEAR(drawn[i].x, full[i].x, 1.0f) << i;
+      EXPECT_NEAR(drawn[i].y, full[i].y, 1.0f) << i;
+    }
+  }
+  // A second request in the same frame at another scale builds the list again.
+  const float fullV = ui.DrawListForFrame(1.0f).vertices[0].v;
+  EXPECT_NE(ui.DrawListForFrame(0.3f).vertices[0].v, fullV);
+}
+
 TEST(FontLibrary, AMissingFontIsReportedAndDrawsNothing) {
   log::Capture capture;
   FontLibrary fonts("/nonexistent/font.ttf", RAILSHOT_FONT_BOLD_PATH);

@@ -17,24 +17,22 @@ void AnalyticLogger::Inject(rs::di::Resolver& resolver) {
 }
 
 void AnalyticLogger::Start() {
-  GameSignals* signals = _gameSignals.Get();
-  if (!signals) return;
-  signals->OnStageStarted.Subscribe(this, &AnalyticLogger::OnStageStarted);
-  signals->OnStageSucceed.Subscribe(this, &AnalyticLogger::OnStageSucceed);
-  signals->OnLevelFailed.Subscribe(this, &AnalyticLogger::OnLevelFailed);
-  signals->OnPlayerWeaponEvolved.Subscribe(this, &AnalyticLogger::OnPlayerWeaponEvolved);
-  signals->OnPlayerWeaponDataUpgraded.Subscribe(this, &AnalyticLogger::OnPlayerWeaponDataUpgraded);
+  Listen(true);
   _subscribed = true;
 }
 
 void AnalyticLogger::OnDestroy() {
+  if (_subscribed) Listen(false);
+}
+
+void AnalyticLogger::Listen(bool on) {
   GameSignals* signals = _gameSignals.Get();
-  if (!signals || !_subscribed) return;
-  signals->OnStageStarted.Unsubscribe(this, &AnalyticLogger::OnStageStarted);
-  signals->OnStageSucceed.Unsubscribe(this, &AnalyticLogger::OnStageSucceed);
-  signals->OnLevelFailed.Unsubscribe(this, &AnalyticLogger::OnLevelFailed);
-  signals->OnPlayerWeaponEvolved.Unsubscribe(this, &AnalyticLogger::OnPlayerWeaponEvolved);
-  signals->OnPlayerWeaponDataUpgraded.Unsubscribe(this, &AnalyticLogger::OnPlayerWeaponDataUpgraded);
+  if (!signals) return;
+  signals->OnStageStarted.Link(on, this, &AnalyticLogger::OnStageStarted);
+  signals->OnStageSucceed.Link(on, this, &AnalyticLogger::OnStageSucceed);
+  signals->OnLevelFailed.Link(on, this, &AnalyticLogger::OnLevelFailed);
+  signals->OnPlayerWeaponEvolved.Link(on, this, &AnalyticLogger::OnPlayerWeaponEvolved);
+  signals->OnPlayerWeaponDataUpgraded.Link(on, this, &AnalyticLogger::OnPlayerWeaponDataUpgraded);
 }
 
 // Worked out when the event arrives: the stage index then names the stage concerned.

@@ -20,6 +20,8 @@ class AnalyticLogger : public rs::Component {
   void OnDestroy() override;
 
  private:
+  // Subscribes (on) or unsubscribes every handler, from the one list.
+  void Listen(bool on);
   int LevelIdNow() const;
   void OnStageStarted(const StageEntities* entities);
   void OnStageSucceed();

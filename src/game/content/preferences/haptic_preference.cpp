@@ -8,24 +8,16 @@ namespace game {
 
 namespace {
 
-bool FlipHaptics() {
-  const bool on = !HapticPreference();
-  rs::PreferenceStore::Shared().SetInt(kHapticsKey, on ? 1 : 0);
-  return on;
+bool HapticsOn() {
+  rs::PreferenceStore& preferences = rs::PreferenceStore::Shared();
+  if (!preferences.HasKey(kHapticsKey)) preferences.SetInt(kHapticsKey, 1);
+  return preferences.GetInt(kHapticsKey, 0) != 0;
 }
 
 void ApplyHaptics(rs::World& world, bool on) { world.System<rs::Haptics>().SetHapticsEnabled(on); }
 
 }  // namespace
 
-const PreferenceSwitch kHapticsSwitch{&HapticPreference, &FlipHaptics, &ApplyHaptics, {}};
-
-bool HapticPreference() {
-  rs::PreferenceStore& preferences = rs::PreferenceStore::Shared();
-  if (!preferences.HasKey(kHapticsKey)) preferences.SetInt(kHapticsKey, 1);
-  return preferences.GetInt(kHapticsKey, 0) != 0;
-}
-
-void ApplyHapticPreference(rs::World& world) { ApplyHaptics(world, HapticPreference()); }
+const PreferenceSwitch kHapticsSwitch{kHapticsKey, &HapticsOn, &ApplyHaptics, {}};
 
 }  // namespace game

@@ -9,20 +9,12 @@ namespace game {
 
 namespace {
 
-bool FlipSound() {
-  const bool on = !SoundPreference();
-  rs::PreferenceStore::Shared().SetInt(kSoundKey, on ? 1 : 0);
-  return on;
-}
+bool SoundOn() { return rs::PreferenceStore::Shared().GetInt(kSoundKey, 1) != 0; }
 
 void ApplySound(rs::World& world, bool on) { world.System<rs::audio::AudioSystem>().SetSoundEnabled(on); }
 
 }  // namespace
 
-const PreferenceSwitch kSoundSwitch{&SoundPreference, &FlipSound, &ApplySound, sound::kUiPress};
-
-bool SoundPreference() { return rs::PreferenceStore::Shared().GetInt(kSoundKey, 1) != 0; }
-
-void ApplySoundPreference(rs::World& world) { ApplySound(world, SoundPreference()); }
+const PreferenceSwitch kSoundSwitch{kSoundKey, &SoundOn, &ApplySound, sound::kUiPress};
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // The level's event hub: one per level container, thrown away with it (and with every
 // subscription) when the next scene loads. Components talk through these events instead of
-// knowing each other. Subscribe on creation or at start, unsubscribe on destruction.
+// knowing each other. Subscribe on creation or at start, unsubscribe on destruction: a
+// SignalListener (signal_listener.h) does both from one list.
 //
 // OnPlayerTakeDamage, OnPlayerDead and OnStageFinish carry no traffic: the player's health
 // component reports damage and death through its own events, and stages listen there.

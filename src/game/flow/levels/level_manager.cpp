@@ -10,25 +10,15 @@
 namespace game {
 
 void LevelManager::Inject(rs::di::Resolver& resolver) {
-  _gameSignals = resolver.ResolveRef<GameSignals>();
+  SignalListener::Inject(resolver);
   _levelConfig = resolver.Resolve<LevelConfig>();
   _gameData = resolver.Resolve<GameData>();
 }
 
-void LevelManager::OnCreate() {
-  if (GameSignals* signals = _gameSignals.Get()) {
-    signals->OnNextLevelClick.Subscribe(this, &LevelManager::LoadCurrentLevel);
-    signals->OnTryAgainClick.Subscribe(this, &LevelManager::LoadCurrentLevel);
-    signals->OnLevelSucceed.Subscribe(this, &LevelManager::OnLevelSucceed);
-  }
-}
-
-void LevelManager::OnDestroy() {
-  if (GameSignals* signals = _gameSignals.Get()) {
-    signals->OnNextLevelClick.Unsubscribe(this, &LevelManager::LoadCurrentLevel);
-    signals->OnTryAgainClick.Unsubscribe(this, &LevelManager::LoadCurrentLevel);
-    signals->OnLevelSucceed.Unsubscribe(this, &LevelManager::OnLevelSucceed);
-  }
+void LevelManager::Listen(GameSignals& signals, bool on) {
+  signals.OnNextLevelClick.Link(on, this, &LevelManager::LoadCurrentLevel);
+  signals.OnTryAgainClick.Link(on, this, &LevelManager::LoadCurrentLevel);
+  signals.OnLevelSucceed.Link(on, this, &LevelManager::OnLevelSucceed);
 }
 
 void LevelManager::OnLevelSucceed() {

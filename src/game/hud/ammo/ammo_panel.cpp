@@ -13,26 +13,15 @@
 namespace game {
 
 void AmmoPanel::Inject(rs::di::Resolver& resolver) {
+  SignalListener::Inject(resolver);
   _playerGunController = resolver.Resolve<PlayerGunController>();
-  _gameSignals = resolver.ResolveRef<GameSignals>();
 }
 
-void AmmoPanel::OnCreate() {
-  GameSignals* signals = _gameSignals.Get();
-  if (!signals) return;
-  signals->OnPlayerWeaponChanged.Subscribe(this, &AmmoPanel::OnWeaponChanged);
-  signals->OnPlayerWeaponUpgraded.Subscribe(this, &AmmoPanel::OnWeaponChanged);
-  signals->OnPlayerWeaponFired.Subscribe(this, &AmmoPanel::OnWeaponFired);
-  signals->OnPlayerWeaponReload.Subscribe(this, &AmmoPanel::OnWeaponReload);
-}
-
-void AmmoPanel::OnDestroy() {
-  GameSignals* signals = _gameSignals.Get();
-  if (!signals) return;
-  signals->OnPlayerWeaponChanged.Unsubscribe(this, &AmmoPanel::OnWeaponChanged);
-  signals->OnPlayerWeaponUpgraded.Unsubscribe(this, &AmmoPanel::OnWeaponChanged);
-  signals->OnPlayerWeaponFired.Unsubscribe(this, &AmmoPanel::OnWeaponFired);
-  signals->OnPlayerWeaponReload.Unsubscribe(this, &AmmoPanel::OnWeaponReload);
+void AmmoPanel::Listen(GameSignals& signals, bool on) {
+  signals.OnPlayerWeaponChanged.Link(on, this, &AmmoPanel::OnWeaponChanged);
+  signals.OnPlayerWeaponUpgraded.Link(on, this, &AmmoPanel::OnWeaponChanged);
+  signals.OnPlayerWeaponFired.Link(on, this, &AmmoPanel::OnWeaponFired);
+  signals.OnPlayerWeaponReload.Link(on, this, &AmmoPanel::OnWeaponReload);
 }
 
 WeaponRoot* AmmoPanel::Weapon() const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/content/signals/signal_listener.h"
 #include "game/hud/ammo/ammo_ui.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
@@ -15,11 +16,10 @@
 
 namespace game {
 
-class GameSignals;
 class PlayerGunController;
 class WeaponRoot;
 
-class AmmoPanel : public rs::Component {
+class AmmoPanel : public SignalListener {
  public:
   static constexpr float kAlignSpeed = 5.0f;
 
@@ -47,11 +47,10 @@ class AmmoPanel : public rs::Component {
   void Inject(rs::di::Resolver& resolver) override;
 
  protected:
-  void OnCreate() override;
-  void OnDestroy() override;
   void LateUpdate() override;
 
  private:
+  void Listen(GameSignals& signals, bool on) override;
   void OnWeaponChanged();
   void OnWeaponFired();
   void OnWeaponReload();
@@ -63,7 +62,6 @@ class AmmoPanel : public rs::Component {
 
   rs::Ref<PlayerGunController> _playerGunController;
   int32_t _nextAmmoSpentAnimIndex = 0;
-  rs::Ref<GameSignals> _gameSignals;
   std::vector<rs::Ref<AmmoUI>> _ammo;
   int32_t _ammoVisualStartIndex = 0;
 };

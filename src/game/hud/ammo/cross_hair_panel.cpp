@@ -11,24 +11,14 @@
 namespace game {
 
 void CrossHairPanel::Inject(rs::di::Resolver& resolver) {
-  _gameSignals = resolver.ResolveRef<GameSignals>();
+  SignalListener::Inject(resolver);
   _gameData = resolver.Resolve<GameData>();
 }
 
-void CrossHairPanel::OnCreate() {
-  GameSignals* signals = _gameSignals.Get();
-  if (!signals) return;
-  signals->OnFireRequestDown.Subscribe(this, &CrossHairPanel::OnFireRequestDown);
-  signals->OnFireRequestUp.Subscribe(this, &CrossHairPanel::OnFireRequestUp);
-  signals->OnFireRequestHolding.Subscribe(this, &CrossHairPanel::OnFireRequestHolding);
-}
-
-void CrossHairPanel::OnDestroy() {
-  GameSignals* signals = _gameSignals.Get();
-  if (!signals) return;
-  signals->OnFireRequestDown.Unsubscribe(this, &CrossHairPanel::OnFireRequestDown);
-  signals->OnFireRequestUp.Unsubscribe(this, &CrossHairPanel::OnFireRequestUp);
-  signals->OnFireRequestHolding.Unsubscribe(this, &CrossHairPanel::OnFireRequestHolding);
+void CrossHairPanel::Listen(GameSignals& signals, bool on) {
+  signals.OnFireRequestDown.Link(on, this, &CrossHairPanel::OnFireRequestDown);
+  signals.OnFireRequestUp.Link(on, this, &CrossHairPanel::OnFireRequestUp);
+  signals.OnFireRequestHolding.Link(on, this, &CrossHairPanel::OnFireRequestHolding);
 }
 
 void CrossHairPanel::OnFireRequestDown(glm::vec3 pointer) {

@@ -4,6 +4,7 @@
 // game time after the release.
 #include <vector>
 
+#include "game/content/signals/signal_listener.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/canvas_group.h"
@@ -13,9 +14,8 @@
 namespace game {
 
 class GameData;
-class GameSignals;
 
-class CrossHairPanel : public rs::Component {
+class CrossHairPanel : public SignalListener {
  public:
   rs::Ref<rs::ui::CanvasGroup> crossHair;
   float crossHairHideDuration = 0.0f;  // from hud.json through the HUD; 0 never fades
@@ -25,18 +25,16 @@ class CrossHairPanel : public rs::Component {
   void Inject(rs::di::Resolver& resolver) override;
 
  protected:
-  void OnCreate() override;
-  void OnDestroy() override;
   void LateUpdate() override;
 
  private:
+  void Listen(GameSignals& signals, bool on) override;
   void OnFireRequestDown(glm::vec3 pointer);
   void OnFireRequestHolding(glm::vec3 pointer);
   void OnFireRequestUp(glm::vec3 pointer);
   void ShowAt(glm::vec3 pointer);
   float ScaleForScopeLevel();
 
-  rs::Ref<GameSignals> _gameSignals;
   rs::Ref<GameData> _gameData;
   float _alphaReduceTimer = 0.0f;
   bool _reportedMissingScale = false;

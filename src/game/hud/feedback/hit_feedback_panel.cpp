@@ -39,23 +39,23 @@ void Hide(HitFeedbackPanel::Piece& piece) {
 }  // namespace
 
 void HitFeedbackPanel::Inject(rs::di::Resolver& resolver) {
-  _gameSignals = resolver.ResolveRef<GameSignals>();
+  SignalListener::Inject(resolver);
   _options = resolver.ResolveRef<FeedbackOptions>();
+}
+
+void HitFeedbackPanel::Listen(GameSignals& signals, bool on) {
+  signals.OnEnemyHit.Link(on, this, &HitFeedbackPanel::OnEnemyHit);
 }
 
 void HitFeedbackPanel::OnCreate() {
   for (Piece& piece : markers) Hide(piece);
   for (Piece& piece : numbers) Hide(piece);
   Hide(callout);
-  if (GameSignals* signals = _gameSignals.Get()) signals->OnEnemyHit.Subscribe(this, &HitFeedbackPanel::OnEnemyHit);
-}
-
-void HitFeedbackPanel::OnDestroy() {
-  if (GameSignals* signals = _gameSignals.Get()) signals->OnEnemyHit.Unsubscribe(this, &HitFeedbackPanel::OnEnemyHit);
+  SignalListener::OnCreate();
 }
 
 void HitFeedbackPanel::Count(FeedbackKind kind) {
-  if (GameSignals* signals = _gameSignals.Get()) signals->OnFeedbackShown.Raise(kind);
+  if (GameSignals* signals = Signals()) signals->OnFeedbackShown.Raise(kind);
 }
 
 HitFeedbackPanel::Piece* HitFeedbackPanel::Launch(std::vector<Piece>& pool, size_t& next, const glm::vec3& screen,

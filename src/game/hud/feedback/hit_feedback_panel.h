@@ -13,6 +13,7 @@
 
 #include "game/content/signals/enemy_hit.h"
 #include "game/content/signals/feedback_kind.h"
+#include "game/content/signals/signal_listener.h"
 #include "game/hud/feedback/hit_feedback_tuning.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
@@ -22,10 +23,9 @@
 
 namespace game {
 
-class GameSignals;
 class FeedbackOptions;
 
-class HitFeedbackPanel : public rs::Component {
+class HitFeedbackPanel : public SignalListener {
  public:
   static constexpr const char* kHeadShotText = "HEADSHOT";
 
@@ -47,17 +47,16 @@ class HitFeedbackPanel : public rs::Component {
 
  protected:
   void OnCreate() override;
-  void OnDestroy() override;
   void Update() override;
 
  private:
+  void Listen(GameSignals& signals, bool on) override;
   void OnEnemyHit(EnemyHit hit);
   // The next piece of `pool` in turn, placed at `screen` (pixels) plus `lift` reference units.
   Piece* Launch(std::vector<Piece>& pool, size_t& next, const glm::vec3& screen, float lift);
   void Kill();
   void Count(FeedbackKind kind);
 
-  rs::Ref<GameSignals> _gameSignals;
   rs::Ref<FeedbackOptions> _options;
   size_t _nextMarker = 0;
   size_t _nextNumber = 0;

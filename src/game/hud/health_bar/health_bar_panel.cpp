@@ -2,21 +2,12 @@
 
 #include "game/world/target/enemy.h"
 #include "platform/core/world.h"
-#include "platform/di/container.h"
 #include "platform/log/check.h"
 
 namespace game {
 
-void HealthBarPanel::Inject(rs::di::Resolver& resolver) { _gameSignals = resolver.ResolveRef<GameSignals>(); }
-
-void HealthBarPanel::OnCreate() {
-  if (GameSignals* signals = _gameSignals.Get())
-    signals->OnStageStarted.Subscribe(this, &HealthBarPanel::OnStageStarted);
-}
-
-void HealthBarPanel::OnDestroy() {
-  if (GameSignals* signals = _gameSignals.Get())
-    signals->OnStageStarted.Unsubscribe(this, &HealthBarPanel::OnStageStarted);
+void HealthBarPanel::Listen(GameSignals& signals, bool on) {
+  signals.OnStageStarted.Link(on, this, &HealthBarPanel::OnStageStarted);
 }
 
 void HealthBarPanel::OnStageStarted(const StageEntities* entities) {

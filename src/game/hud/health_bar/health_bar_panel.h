@@ -5,31 +5,25 @@
 #include <string>
 #include <vector>
 
-#include "game/content/signals/game_signals.h"
+#include "game/content/signals/signal_listener.h"
 #include "game/hud/health_bar/health_bar_ui.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
 
 namespace game {
 
-class HealthBarPanel : public rs::Component {
+class HealthBarPanel : public SignalListener {
  public:
   // Template of one bar (a HealthBarUI).
   std::string pfHealthBar;
 
   const std::vector<rs::Ref<HealthBarUI>>& healthBar() const { return _healthBar; }
 
-  void Inject(rs::di::Resolver& resolver) override;
-
- protected:
-  void OnCreate() override;
-  void OnDestroy() override;
-
  private:
+  void Listen(GameSignals& signals, bool on) override;
   void OnStageStarted(const StageEntities* entities);
   void Clear();
 
-  rs::Ref<GameSignals> _gameSignals;
   std::vector<rs::Ref<HealthBarUI>> _healthBar;
 };
 

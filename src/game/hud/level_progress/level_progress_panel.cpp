@@ -12,25 +12,15 @@ namespace game {
 using UI::LevelProgress::ProgressUI;
 
 void LevelProgressPanel::Inject(rs::di::Resolver& resolver) {
+  SignalListener::Inject(resolver);
   _levelRoot = resolver.Resolve<LevelRoot>();
-  _gameSignals = resolver.ResolveRef<GameSignals>();
   _gameData = resolver.Resolve<GameData>();
 }
 
-void LevelProgressPanel::OnCreate() {
-  GameSignals* signals = _gameSignals.Get();
-  if (!signals) return;
-  signals->OnLevelStarted.Subscribe(this, &LevelProgressPanel::OnLevelStarted);
-  signals->OnStageSucceed.Subscribe(this, &LevelProgressPanel::OnStageSucceed);
-  signals->OnLevelSucceed.Subscribe(this, &LevelProgressPanel::OnLevelSucceed);
-}
-
-void LevelProgressPanel::OnDestroy() {
-  GameSignals* signals = _gameSignals.Get();
-  if (!signals) return;
-  signals->OnLevelStarted.Unsubscribe(this, &LevelProgressPanel::OnLevelStarted);
-  signals->OnStageSucceed.Unsubscribe(this, &LevelProgressPanel::OnStageSucceed);
-  signals->OnLevelSucceed.Unsubscribe(this, &LevelProgressPanel::OnLevelSucceed);
+void LevelProgressPanel::Listen(GameSignals& signals, bool on) {
+  signals.OnLevelStarted.Link(on, this, &LevelProgressPanel::OnLevelStarted);
+  signals.OnStageSucceed.Link(on, this, &LevelProgressPanel::OnStageSucceed);
+  signals.OnLevelSucceed.Link(on, this, &LevelProgressPanel::OnLevelSucceed);
 }
 
 void LevelProgressPanel::Start() {

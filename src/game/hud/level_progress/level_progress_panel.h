@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/content/signals/signal_listener.h"
 #include "game/hud/level_progress/progress_ui.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
@@ -13,10 +14,9 @@
 namespace game {
 
 class GameData;
-class GameSignals;
 class LevelRoot;
 
-class LevelProgressPanel : public rs::Component {
+class LevelProgressPanel : public SignalListener {
  public:
   // Template of one marker (a ProgressUI).
   std::string pfProgress;
@@ -35,11 +35,10 @@ class LevelProgressPanel : public rs::Component {
   void Inject(rs::di::Resolver& resolver) override;
 
  protected:
-  void OnCreate() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
+  void Listen(GameSignals& signals, bool on) override;
   void OnLevelStarted();
   void OnStageSucceed() { UpdateProgress(); }
   void OnLevelSucceed();
@@ -48,7 +47,6 @@ class LevelProgressPanel : public rs::Component {
 
   std::vector<rs::Ref<UI::LevelProgress::ProgressUI>> _progress;
   rs::Ref<LevelRoot> _levelRoot;
-  rs::Ref<GameSignals> _gameSignals;
   rs::Ref<GameData> _gameData;
 };
 

@@ -22,8 +22,12 @@ constexpr int kMaxTickSteps = 24;
 }  // namespace
 
 void CurrencyPanel::Inject(rs::di::Resolver& resolver) {
+  SignalListener::Inject(resolver);
   _gameData = resolver.Resolve<GameData>();
-  _gameSignals = resolver.ResolveRef<GameSignals>();
+}
+
+void CurrencyPanel::Listen(GameSignals& signals, bool on) {
+  signals.OnCoinArrived.Link(on, this, &CurrencyPanel::OnCoinArrived);
 }
 
 void CurrencyPanel::OnCreate() {
@@ -36,12 +40,7 @@ void CurrencyPanel::OnCreate() {
       if (!audio->IsDefined(name)) break;
       _tickNames.push_back(std::move(name));
     }
-  if (GameSignals* signals = _gameSignals.Get()) signals->OnCoinArrived.Subscribe(this, &CurrencyPanel::OnCoinArrived);
-}
-
-void CurrencyPanel::OnDestroy() {
-  if (GameSignals* signals = _gameSignals.Get())
-    signals->OnCoinArrived.Unsubscribe(this, &CurrencyPanel::OnCoinArrived);
+  SignalListener::OnCreate();
 }
 
 float CurrencyPanel::FillAmount(int32_t currency, int32_t maxCurrencyCount) {
@@ -67,7 +66,7 @@ void CurrencyPanel::Land(int32_t released) {
   _lastTick = now;
   PlaySound(world, _tickNames[static_cast<size_t>(_tickStep)]);
   _bumpAge = 0.0f;
-  if (GameSignals* signals = _gameSignals.Get()) signals->OnFeedbackShown.Raise(FeedbackKind::CoinTick);
+  if (GameSignals* signals = Signals()) signals->OnFeedbackShown.Raise(FeedbackKind::CoinTick);
 }
 
 void CurrencyPanel::LateUpdate() {

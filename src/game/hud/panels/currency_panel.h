@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/content/signals/signal_listener.h"
 #include "game/hud/feedback/celebration_tuning.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
@@ -19,9 +20,8 @@
 namespace game {
 
 class GameData;
-class GameSignals;
 
-class CurrencyPanel : public rs::Component {
+class CurrencyPanel : public SignalListener {
  public:
   rs::Ref<rs::ui::Text> _currencyText;
   rs::Ref<rs::ui::Image> fillImage;
@@ -44,14 +44,13 @@ class CurrencyPanel : public rs::Component {
 
  protected:
   void OnCreate() override;
-  void OnDestroy() override;
   void LateUpdate() override;
 
  private:
+  void Listen(GameSignals& signals, bool on) override;
   void OnCoinArrived() { Land(); }
 
   rs::Ref<GameData> _gameData;
-  rs::Ref<GameSignals> _gameSignals;
   std::vector<std::string> _tickNames;  // the pitch ladder, lowest first
   int32_t _lastValue = -1;
   int32_t _heldBack = 0;

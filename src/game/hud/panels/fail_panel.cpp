@@ -4,20 +4,17 @@
 
 #include "game/content/signals/game_signals.h"
 #include "game/hud/panels/coins_earned_label.h"
-#include "platform/di/container.h"
 
 namespace game {
 
-void FailPanel::Inject(rs::di::Resolver& resolver) { _gameSignals = resolver.ResolveRef<GameSignals>(); }
+void FailPanel::Listen(GameSignals& signals, bool on) {
+  signals.OnLevelFailed.Link(on, this, &FailPanel::OnLevelFailed);
+}
 
 void FailPanel::OnCreate() {
   Object().SetActive(false);
   if (rs::ui::CanvasGroup* group = canvasGroup.Get()) group->alpha = 1.0f;
-  if (GameSignals* signals = _gameSignals.Get()) signals->OnLevelFailed.Subscribe(this, &FailPanel::OnLevelFailed);
-}
-
-void FailPanel::OnDestroy() {
-  if (GameSignals* signals = _gameSignals.Get()) signals->OnLevelFailed.Unsubscribe(this, &FailPanel::OnLevelFailed);
+  SignalListener::OnCreate();
 }
 
 void FailPanel::OnLevelFailed() {
@@ -30,7 +27,7 @@ void FailPanel::OnLevelFailed() {
 }
 
 void FailPanel::OnTryAgainButtonClick() {
-  if (GameSignals* signals = _gameSignals.Get()) signals->OnTryAgainClick.Raise();
+  if (GameSignals* signals = Signals()) signals->OnTryAgainClick.Raise();
 }
 
 }  // namespace game

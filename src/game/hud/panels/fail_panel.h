@@ -2,6 +2,7 @@
 // The panel shown when a level is failed, with the button for another try. It says what the
 // retry costs (the coins and upgrades of this try) and what the player keeps (the money the
 // level began with). Hidden from its creation until OnLevelFailed.
+#include "game/content/signals/signal_listener.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/canvas_group.h"
@@ -10,9 +11,8 @@
 namespace game {
 
 class CoinsEarnedLabel;
-class GameSignals;
 
-class FailPanel : public rs::Component {
+class FailPanel : public SignalListener {
  public:
   static constexpr const char* kLostText = "COINS AND UPGRADES OF THIS TRY ARE LOST";
 
@@ -23,16 +23,12 @@ class FailPanel : public rs::Component {
   // Bound to the panel's try-again button.
   void OnTryAgainButtonClick();
 
-  void Inject(rs::di::Resolver& resolver) override;
-
  protected:
   void OnCreate() override;
-  void OnDestroy() override;
 
  private:
+  void Listen(GameSignals& signals, bool on) override;
   void OnLevelFailed();
-
-  rs::Ref<GameSignals> _gameSignals;
 };
 
 }  // namespace game

@@ -2,26 +2,18 @@
 
 #include "game/content/signals/game_signals.h"
 #include "platform/core/world.h"
-#include "platform/di/container.h"
 #include "platform/prefs/preference_store.h"
 
 namespace game {
 
-void FirstTimeHint::Inject(rs::di::Resolver& resolver) { _gameSignals = resolver.ResolveRef<GameSignals>(); }
+void FirstTimeHint::Listen(GameSignals& signals, bool on) {
+  signals.OnPlayerWeaponReloadStart.Link(on, this, &FirstTimeHint::OnReloadStart);
+  signals.OnPlayerWeaponDataUpgraded.Link(on, this, &FirstTimeHint::OnPartBought);
+}
 
 void FirstTimeHint::OnCreate() {
   if (rs::SceneObject* b = banner.Get()) b->SetActive(false);
-  GameSignals* signals = _gameSignals.Get();
-  if (!signals) return;
-  signals->OnPlayerWeaponReloadStart.Subscribe(this, &FirstTimeHint::OnReloadStart);
-  signals->OnPlayerWeaponDataUpgraded.Subscribe(this, &FirstTimeHint::OnPartBought);
-}
-
-void FirstTimeHint::OnDestroy() {
-  GameSignals* signals = _gameSignals.Get();
-  if (!signals) return;
-  signals->OnPlayerWeaponReloadStart.Unsubscribe(this, &FirstTimeHint::OnReloadStart);
-  signals->OnPlayerWeaponDataUpgraded.Unsubscribe(this, &FirstTimeHint::OnPartBought);
+  SignalListener::OnCreate();
 }
 
 void FirstTimeHint::OnPartBought(WeaponKey, WeaponPartType part) {

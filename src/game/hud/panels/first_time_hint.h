@@ -7,15 +7,14 @@
 
 #include "game/content/keys/weapon_key.h"
 #include "game/content/keys/weapon_part_type.h"
+#include "game/content/signals/signal_listener.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/text.h"
 
 namespace game {
 
-class GameSignals;
-
-class FirstTimeHint : public rs::Component {
+class FirstTimeHint : public SignalListener {
  public:
   static constexpr std::string_view kReloadKey = "hintReload";
   static constexpr std::string_view kRocketsKey = "hintRockets";
@@ -26,19 +25,16 @@ class FirstTimeHint : public rs::Component {
   rs::Ref<rs::ui::Text> message;
   float seconds = 0.0f;  // on show
 
-  void Inject(rs::di::Resolver& resolver) override;
-
  protected:
   void OnCreate() override;
-  void OnDestroy() override;
   void Update() override;
 
  private:
+  void Listen(GameSignals& signals, bool on) override;
   void OnReloadStart() { ShowOnce(kReloadKey, kReloadText); }
   void OnPartBought(WeaponKey, WeaponPartType part);
   void ShowOnce(std::string_view key, const char* text);
 
-  rs::Ref<GameSignals> _gameSignals;
   float _shownFor = -1.0f;  // real seconds; below 0 when hidden
 };
 

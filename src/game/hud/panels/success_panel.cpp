@@ -24,8 +24,12 @@ void Show(SuccessPanel::Flyer& flyer, bool on) {
 }  // namespace
 
 void SuccessPanel::Inject(rs::di::Resolver& resolver) {
-  _gameSignals = resolver.ResolveRef<GameSignals>();
+  SignalListener::Inject(resolver);
   _gameData = resolver.Resolve<GameData>();
+}
+
+void SuccessPanel::Listen(GameSignals& signals, bool on) {
+  signals.OnLevelSucceed.Link(on, this, &SuccessPanel::OnLevelSucceed);
 }
 
 void SuccessPanel::OnCreate() {
@@ -33,12 +37,11 @@ void SuccessPanel::OnCreate() {
   if (rs::ui::CanvasGroup* group = canvasGroup.Get()) group->alpha = 1.0f;
   for (Flyer& flyer : confetti) Show(flyer, false);
   for (Flyer& flyer : coins) Show(flyer, false);
-  if (GameSignals* signals = _gameSignals.Get()) signals->OnLevelSucceed.Subscribe(this, &SuccessPanel::OnLevelSucceed);
+  SignalListener::OnCreate();
 }
 
 void SuccessPanel::OnDestroy() {
-  if (GameSignals* signals = _gameSignals.Get())
-    signals->OnLevelSucceed.Unsubscribe(this, &SuccessPanel::OnLevelSucceed);
+  SignalListener::OnDestroy();
   // Whatever the coins still carried belongs on the counter.
   if (CurrencyPanel* counter = currency.Get()) counter->HoldBack(0);
 }
@@ -68,7 +71,7 @@ void SuccessPanel::Celebrate() {
     Show(flyer, true);
   }
   SendCoins();
-  if (GameSignals* signals = _gameSignals.Get()) signals->OnFeedbackShown.Raise(FeedbackKind::WinCelebration);
+  if (GameSignals* signals = Signals()) signals->OnFeedbackShown.Raise(FeedbackKind::WinCelebration);
 }
 
 void SuccessPanel::SendCoins() {
@@ -146,7 +149,7 @@ void SuccessPanel::MoveCoins(float dt) {
 }
 
 void SuccessPanel::OnNextButtonClick() {
-  if (GameSignals* signals = _gameSignals.Get()) signals->OnNextLevelClick.Raise();
+  if (GameSignals* signals = Signals()) signals->OnNextLevelClick.Raise();
 }
 
 }  // namespace game

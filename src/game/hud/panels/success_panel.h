@@ -7,6 +7,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "game/content/signals/signal_listener.h"
 #include "game/hud/feedback/celebration_tuning.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
@@ -19,9 +20,8 @@ namespace game {
 class CoinsEarnedLabel;
 class CurrencyPanel;
 class GameData;
-class GameSignals;
 
-class SuccessPanel : public rs::Component {
+class SuccessPanel : public SignalListener {
  public:
   struct Flyer {
     rs::Ref<rs::Transform> transform;
@@ -55,13 +55,13 @@ class SuccessPanel : public rs::Component {
   void Update() override;
 
  private:
+  void Listen(GameSignals& signals, bool on) override;
   void OnLevelSucceed();
   void Celebrate();
   void SendCoins();
   void MoveConfetti(float dt);
   void MoveCoins(float dt);
 
-  rs::Ref<GameSignals> _gameSignals;
   rs::Ref<GameData> _gameData;
   rs::Random _random;  // its own, so the celebration leaves the game's sequence alone
   float _punchAge = -1.0f;

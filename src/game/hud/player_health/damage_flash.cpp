@@ -1,27 +1,14 @@
 #include "game/hud/player_health/damage_flash.h"
 
-#include "game/world/player_health/player_health_controller.h"
 #include "platform/core/world.h"
-#include "platform/di/container.h"
 #include "platform/haptics/haptics.h"
 #include "platform/tween/tween_system.h"
 
 namespace game {
 
-void DamageFlash::Inject(rs::di::Resolver& resolver) {
-  // A HUD without a player (a test scene) shows and plays nothing.
-  if (resolver.IsRegistered<PlayerHealthController>()) _playerHealth = resolver.ResolveRef<PlayerHealthController>();
-}
-
 void DamageFlash::OnCreate() {
   if (rs::ui::CanvasGroup* group = edge.Get()) group->alpha = 0.0f;
-  if (PlayerHealthController* health = _playerHealth.Get())
-    health->OnPlayerTakeDamage.Subscribe(this, &DamageFlash::OnPlayerTakeDamage);
-}
-
-void DamageFlash::OnDestroy() {
-  if (PlayerHealthController* health = _playerHealth.Get())
-    health->OnPlayerTakeDamage.Unsubscribe(this, &DamageFlash::OnPlayerTakeDamage);
+  PlayerHurtListener::OnCreate();
 }
 
 void DamageFlash::OnPlayerTakeDamage() {

@@ -6,7 +6,6 @@
 #include "game/widgets/row_layout.h"
 #include "game/world/player_health/player_health_controller.h"
 #include "platform/core/world.h"
-#include "platform/di/container.h"
 #include "platform/tween/tween_system.h"
 
 namespace game {
@@ -24,24 +23,9 @@ constexpr float kBeatSeconds = 0.32f;
 
 }  // namespace
 
-void PlayerHealthPanel::Inject(rs::di::Resolver& resolver) {
-  // A HUD without a player (a test scene) shows and plays nothing.
-  if (resolver.IsRegistered<PlayerHealthController>()) _playerHealth = resolver.ResolveRef<PlayerHealthController>();
-}
-
-void PlayerHealthPanel::OnCreate() {
-  if (PlayerHealthController* health = _playerHealth.Get())
-    health->OnPlayerTakeDamage.Subscribe(this, &PlayerHealthPanel::OnPlayerTakeDamage);
-}
-
-void PlayerHealthPanel::OnDestroy() {
-  if (PlayerHealthController* health = _playerHealth.Get())
-    health->OnPlayerTakeDamage.Unsubscribe(this, &PlayerHealthPanel::OnPlayerTakeDamage);
-}
-
 // The health is full by now: the controller sets it when it is created.
 void PlayerHealthPanel::Start() {
-  PlayerHealthController* health = _playerHealth.Get();
+  PlayerHealthController* health = PlayerHealth();
   rs::Transform* root = pipRoot.Get();
   if (!health || !root) {
     Object().SetActive(false);  // nothing to show: a scene without a player
@@ -62,7 +46,7 @@ void PlayerHealthPanel::Start() {
 }
 
 void PlayerHealthPanel::OnPlayerTakeDamage() {
-  if (PlayerHealthController* health = _playerHealth.Get()) Show(health->currentHealth, Cause::Hit);
+  if (PlayerHealthController* health = PlayerHealth()) Show(health->currentHealth, Cause::Hit);
 }
 
 void PlayerHealthPanel::Show(int health, Cause cause) {

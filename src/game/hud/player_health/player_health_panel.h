@@ -7,15 +7,13 @@
 
 #include <glm/vec2.hpp>
 
+#include "game/hud/player_health/player_hurt_listener.h"
 #include "platform/core/ref.h"
-#include "platform/core/scene_object.h"
 #include "platform/ui/ui_image.h"
 
 namespace game {
 
-class PlayerHealthController;
-
-class PlayerHealthPanel : public rs::Component {
+class PlayerHealthPanel : public PlayerHurtListener {
  public:
   rs::Ref<rs::Transform> pipRoot;  // the pips are made under it at start, one per point of health
   rs::Ref<rs::ui::Image> heart;
@@ -23,24 +21,19 @@ class PlayerHealthPanel : public rs::Component {
   float rowWidth = 160.0f;
   float pipHeight = 44.0f;
 
-  void Inject(rs::di::Resolver& resolver) override;
-
   // The points shown lit, and the pips in row order.
   int shownHealth() const { return _shown; }
   const std::vector<rs::Ref<rs::ui::Image>>& pips() const { return _pips; }
 
  protected:
-  void OnCreate() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
-  void OnPlayerTakeDamage();
+  void OnPlayerTakeDamage() override;
   // A hit punches the points it took and the heart; the first showing only lays them out.
   enum class Cause { Start, Hit };
   void Show(int health, Cause cause);
 
-  rs::Ref<PlayerHealthController> _playerHealth;
   std::vector<rs::Ref<rs::ui::Image>> _pips;
   int _shown = 0;
 };

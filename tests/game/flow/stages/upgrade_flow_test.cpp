@@ -4,12 +4,8 @@
 
 #include <string>
 
-#include "game/composition/game_templates.h"
 #include "game/composition/level_lifetime_scope.h"
-#include "game/composition/level_text_scene.h"
-#include "game/composition/runtime_systems.h"
-#include "game/content/progress/game_documents.h"
-#include "game/content/reading/content_path.h"
+#include "game/composition/shipped_game.h"
 #include "game/content/signals/game_signals.h"
 #include "game/flow/levels/level_root.h"
 #include "game/flow/stages/base_stage.h"
@@ -22,8 +18,6 @@
 #include "game/upgrade/screen/weapon_upgrade_panel.h"
 #include "game/world/player/player_gun_controller.h"
 #include "game/world/weapon/weapon_root.h"
-#include "platform/files/temp_folder.h"
-#include "platform/prefs/preference_store.h"
 #include "platform/tween/tween_system.h"
 
 namespace game {
@@ -37,23 +31,14 @@ constexpr const char* kLevel = R"({
   "stages": [{"kind": "evolve"}, {"kind": "fight"}]
 })";
 
-struct UpgradeFlow : ::testing::Test {
-  rs::testing::TempFolder folder;
-  GameDocuments assets;
-  rs::World world;
+struct UpgradeFlow : ::testing::Test, test::ShippedGame {
   GameSignals* signals = nullptr;
   WeaponUpgradePanel* panel = nullptr;
   UpgradeManager* upgrades = nullptr;
   int announcements = 0;
 
   void SetUp() override {
-    rs::DataFolder::Set(folder.Path());
-    rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
-    AddRuntimeSystems(world);
-    assets.Load(ContentPath(""));
-    RegisterGameTemplates(world.Templates());
-    ASSERT_TRUE(test::AddLevelScene(world, assets, kLevel));
-    world.LoadScene("Test");
+    ASSERT_NO_FATAL_FAILURE(Load(kLevel));
     world.Frame(kFrame);
     signals = world.FindComponent<LevelLifetimeScope>()->container()->Resolve<GameSignals>();
     panel = world.FindComponent<WeaponUpgradePanel>(true);

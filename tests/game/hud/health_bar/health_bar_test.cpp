@@ -58,6 +58,12 @@ class HealthBarTest : public ::testing::Test {
   void StartStage(const StageEntities* entities) { scene.signals->OnStageStarted.Raise(entities); }
   // The panel's one bar, or null.
   HealthBarUI* OnlyBar() const { return panel->healthBar().size() == 1 ? panel->healthBar().front().Get() : nullptr; }
+  // A stage of `enemy` alone started: its bar, or null.
+  HealthBarUI* StartAlone(Enemy& enemy) {
+    const StageEntities stage{&enemy};
+    StartStage(&stage);
+    return OnlyBar();
+  }
 
   TargetScene scene;
   rs::Camera* camera = nullptr;
@@ -136,9 +142,7 @@ TEST_F(HealthBarTest, FillNarrowsTowardsItsLeftEndAndChangesColourByBands) {
 TEST_F(HealthBarTest, EnemyOfThreeStaysGreenUntilTheKillingHitTurnsItRedAndHidesIt) {
   Enemy& enemy = SpawnEnemy("Enemy", 0.0f);
   enemy.maxHealth = enemy.currentHealth = 3;
-  const StageEntities stage{&enemy};
-  StartStage(&stage);
-  ASSERT_TRUE(OnlyBar());
+  ASSERT_TRUE(StartAlone(enemy));
   HealthBarUI& bar = *OnlyBar();
   rs::SpriteRenderer& fill = *bar.fill.Get();
   EXPECT_EQ(fill.color, kGreen);
@@ -158,9 +162,7 @@ TEST_F(HealthBarTest, EnemyOfThreeStaysGreenUntilTheKillingHitTurnsItRedAndHides
 TEST_F(HealthBarTest, EnemyOfTenGoesGreenOrangeRedHitByHit) {
   Enemy& enemy = SpawnEnemy("Enemy", 0.0f);
   enemy.maxHealth = enemy.currentHealth = 10;
-  const StageEntities stage{&enemy};
-  StartStage(&stage);
-  ASSERT_TRUE(OnlyBar());
+  ASSERT_TRUE(StartAlone(enemy));
   const rs::SpriteRenderer& fill = *OnlyBar()->fill.Get();
   for (int health = 9; health >= 1; --health) {
     SCOPED_TRACE(health);
@@ -172,9 +174,7 @@ TEST_F(HealthBarTest, EnemyOfTenGoesGreenOrangeRedHitByHit) {
 
 TEST_F(HealthBarTest, HelmetHitCostsNoHealthButRefreshesTheBar) {
   Enemy& enemy = SpawnEnemy("EnemyHelmet", 0.0f);
-  const StageEntities stage{&enemy};
-  StartStage(&stage);
-  ASSERT_TRUE(OnlyBar());
+  ASSERT_TRUE(StartAlone(enemy));
   rs::SpriteRenderer& fill = *OnlyBar()->fill.Get();
   fill.color = {0, 0, 1, 1};
   scene.Hit(enemy.Object(), 1, "Head");
@@ -247,10 +247,9 @@ TEST_F(HealthBarTest, EnemyWithoutAHeadMuscleGetsAnErrorAndNoBar) {
   Enemy& enemy = headless.AddComponent<Enemy>();
   scene.container->InjectObject(headless);
   scene.world.EndBatch();
-  const StageEntities stage{&enemy};
-  StartStage(&stage);
+  HealthBarUI* bar = StartAlone(enemy);
   EXPECT_TRUE(log.Contains("Health bar: \"Scarecrow\" has no ragdoll muscle named \"Head\" to carry its bar"));
-  ASSERT_TRUE(OnlyBar());
+  ASSERT_TRUE(bar);
   EXPECT_FALSE(OnlyBar()->Object().ActiveSelf());
   scene.Frames(2);
 }

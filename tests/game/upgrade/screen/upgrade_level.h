@@ -8,12 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/composition/game_templates.h"
 #include "game/composition/level_lifetime_scope.h"
-#include "game/composition/level_text_scene.h"
-#include "game/composition/runtime_systems.h"
-#include "game/content/progress/game_documents.h"
-#include "game/content/reading/content_path.h"
+#include "game/composition/shipped_game.h"
 #include "game/content/signals/game_signals.h"
 #include "game/upgrade/purchases/upgrade_manager.h"
 #include "game/upgrade/screen/evolve_slot_ui.h"
@@ -24,10 +20,7 @@
 #include "game/world/currency/currency_transfer_animation.h"
 #include "game/world/player/player_gun_controller.h"
 #include "game/world/weapon/weapon_root.h"
-#include "platform/files/data_folder.h"
-#include "platform/files/temp_folder.h"
 #include "platform/haptics/haptics.h"
-#include "platform/prefs/preference_store.h"
 #include "platform/random/random.h"
 #include "platform/render/render_backend.h"
 #include "support/wait.h"
@@ -41,26 +34,13 @@ inline const std::string kQuietLevel =
   "spawn": {"position": [0, 0, 0], "yaw": 0},
   "stages": [{"kind": "fight", "enemies": [{"template": "Enemy", "position": [0, 0, -40], "yaw": 180}]}]})";
 
-struct UpgradeLevel {
-  rs::testing::TempFolder folder;
-  GameDocuments assets;
-  rs::World world;
-
+struct UpgradeLevel : ShippedGame {
   // With a renderer the level is drawn (the window must be open first).
   explicit UpgradeLevel(int32_t money = 0, std::unique_ptr<rs::RenderBackend> renderer = nullptr,
-                        const std::string& levelText = kQuietLevel) {
-    rs::Random::Shared().Seed(7);
-    rs::DataFolder::Set(folder.Path());
-    rs::PreferenceStore::UseSharedFile(folder / "preferences.json");
-    RuntimeSystemsOptions options;
-    options.renderer = std::move(renderer);
-    AddRuntimeSystems(world, std::move(options));
-    assets.Load(ContentPath(""));
+                        const std::string& levelText = kQuietLevel)
+      : ShippedGame(std::move(renderer)) {
     assets.gameData.currency = money;
-    RegisterGameTemplates(world.Templates());
-    world.Scenes().Add("Boot", [](rs::World&) {});
-    AddLevelScene(world, assets, levelText);
-    world.LoadScene("Test");
+    Load(levelText);
     Run(0.1f);
   }
   void Frame() { world.Frame(kFrame); }

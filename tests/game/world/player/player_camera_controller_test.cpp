@@ -50,21 +50,26 @@ void Stage(PlayerRig& rig, const std::vector<Placement>& placements) {
   }
 }
 
-TEST(PlayerCameraController, LooksAtTheAverageOfTheLivingEnemiesOnScreen) {
-  struct Case {
-    const char* name;
-    std::vector<Placement> placements;
-    glm::vec3 target;
-  };
-  const Case cases[] = {
-      {"two on screen", {{"Enemy", {-2, 0, -10}}, {"Enemy", {2, 0, -10}}}, {0, 1, -10}},
-      {"one off screen is left out", {{"Enemy", {1, 0, -10}}, {"Enemy", kFarRight}}, {1, 1, -10}},
-      {"the dead are left out", {{"Enemy", {-3, 0, -10}, Fate::Dead}, {"Enemy", {-1, 0, -8}}}, {-1, 1, -8}},
-      {"the removed are left out", {{"Enemy", {-3, 0, -10}, Fate::Destroyed}, {"Enemy", {-1, 0, -8}}}, {-1, 1, -8}},
-      {"chests count only once the enemies are dead", {{"Chest", {3, 0, -6}}, {"Enemy", {-1, 0, -8}}}, {-1, 1, -8}},
-      {"aimed where the ragdoll lies", {{"Enemy", {1, 0, -10}, Fate::Alive, {2, 0, -12}}}, {2, 1, -12}},
-  };
-  for (const Case& c : cases) {
+// Each of the next 64 frames turns the view nearer to `target`: straight there, no detour.
+void ExpectNearerEveryFrame(PlayerRig& rig, glm::vec3 target) {
+  float degrees = rig.DegreesFrom(target);
+  for (int frame = 1; frame <= 64; ++frame) {
+    rig.Frames(1);
+    const float now = rig.DegreesFrom(target);
+    ASSERT_LT(now, degrees) << "frame " << frame;
+    degrees = now;
+  }
+}
+
+struct SettleCase {
+  const char* name;
+  std::vector<Placement> placements;
+  glm::vec3 target;  // where the camera ends up looking
+};
+
+// Each case on a rig of its own: staged, then left to settle.
+void ExpectSettlesOn(std::initializer_list<SettleCase> cases) {
+  for (const SettleCase& c : cases) {
     PlayerRig rig;
     Stage(rig, c.placements);
     rig.Run(kSettle);
@@ -72,24 +77,24 @@ TEST(PlayerCameraController, LooksAtTheAverageOfTheLivingEnemiesOnScreen) {
   }
 }
 
+TEST(PlayerCameraController, LooksAtTheAverageOfTheLivingEnemiesOnScreen) {
+  ExpectSettlesOn({
+      {"two on screen", {{"Enemy", {-2, 0, -10}}, {"Enemy", {2, 0, -10}}}, {0, 1, -10}},
+      {"one off screen is left out", {{"Enemy", {1, 0, -10}}, {"Enemy", kFarRight}}, {1, 1, -10}},
+      {"the dead are left out", {{"Enemy", {-3, 0, -10}, Fate::Dead}, {"Enemy", {-1, 0, -8}}}, {-1, 1, -8}},
+      {"the removed are left out", {{"Enemy", {-3, 0, -10}, Fate::Destroyed}, {"Enemy", {-1, 0, -8}}}, {-1, 1, -8}},
+      {"chests count only once the enemies are dead", {{"Chest", {3, 0, -6}}, {"Enemy", {-1, 0, -8}}}, {-1, 1, -8}},
+      {"aimed where the ragdoll lies", {{"Enemy", {1, 0, -10}, Fate::Alive, {2, 0, -12}}}, {2, 1, -12}},
+  });
+}
+
 TEST(PlayerCameraController, WithNoneOnScreenTurnsToThoseOffTheLeftEdgeElseTheRight) {
-  struct Case {
-    const char* name;
-    std::vector<Placement> placements;
-    glm::vec3 target;
-  };
-  const Case cases[] = {
+  ExpectSettlesOn({
       {"left only", {{"Enemy", kFarLeft}}, kFarLeft + kUp},
       {"right only", {{"Enemy", kFarRight}}, kFarRight + kUp},
       {"left wins", {{"Enemy", kFarRight}, {"Enemy", kFarLeft}}, kFarLeft + kUp},
       {"the whole left group", {{"Enemy", kFarLeft}, {"Enemy", {-9, 0, -5}}, {"Enemy", kFarRight}}, {-9.5f, 1, -4}},
-  };
-  for (const Case& c : cases) {
-    PlayerRig rig;
-    Stage(rig, c.placements);
-    rig.Run(kSettle);
-    EXPECT_LT(rig.DegreesFrom(c.target), 0.05f) << c.name;
-  }
+  });
 }
 
 TEST(PlayerCameraController, HoldsTheTurnToAGroupOffScreenUntilWithinFiveDegrees) {
@@ -173,13 +178,7 @@ TEST(PlayerCameraController, StopsWhenAllIsDeadAndGivesTheNextStageAFreshStart) 
   Enemy& next = rig.Spawn<Enemy>("Enemy", ahead);
   ASSERT_TRUE(rig.OnScreen(ahead));
   rig.Focus({&next});
-  float degrees = rig.DegreesFrom(ahead + kUp);
-  for (int frame = 1; frame <= 64; ++frame) {
-    rig.Frames(1);
-    const float now = rig.DegreesFrom(ahead + kUp);
-    ASSERT_LT(now, degrees) << "frame " << frame;
-    degrees = now;
-  }
+  ExpectNearerEveryFrame(rig, ahead + kUp);
 }
 
 TEST(PlayerCameraController, DoesNotTurnWhileSwitchedOffOrBeforeAStageHandsOverItsTargets) {
@@ -229,18 +228,13 @@ TEST(PlayerCameraController, TurnsTheShortWayRound) {
   const glm::quat facing = glm::angleAxis(glm::radians(170.0f), kUp);
   const glm::vec3 target = glm::angleAxis(glm::radians(183.0f), kUp) * glm::vec3(0, 0, -10);
   for (const float sign : {1.0f, -1.0f}) {
+    SCOPED_TRACE(::testing::Message() << "sign " << sign);
     PlayerRig rig;
     rig.root->SetRotation(facing * sign);
     Enemy& enemy = rig.Spawn<Enemy>("Enemy", target);
     ASSERT_TRUE(rig.OnScreen(target));
     rig.Focus({&enemy});
-    float degrees = rig.DegreesFrom(target + kUp);
-    for (int frame = 1; frame <= 64; ++frame) {
-      rig.Frames(1);
-      const float now = rig.DegreesFrom(target + kUp);
-      ASSERT_LT(now, degrees) << "sign " << sign << " frame " << frame;
-      degrees = now;
-    }
+    ExpectNearerEveryFrame(rig, target + kUp);
   }
 }
 
