@@ -157,8 +157,10 @@ struct WindowRun {
         return true;
       default:
         // The icons a few at a time, as many as fit in a short step.
-        if (PaintIcons()) --startStep;
-        else StartGame();
+        if (PaintIcons())
+          --startStep;
+        else
+          StartGame();
         return true;
     }
   }
@@ -186,8 +188,8 @@ struct WindowRun {
     std::shared_ptr<rs::input::InputSource> input = MakeInput(options, sdlInput);
     world = std::make_unique<rs::World>();
     window->PumpEvents(world->GetScreen());
-    game::AddRuntimeSystems(*world, {std::move(input), std::move(renderer), rs::OpenRumbleDevice(),
-                                     std::move(audioOutput)});
+    game::AddRuntimeSystems(*world,
+                            {std::move(input), std::move(renderer), rs::OpenRumbleDevice(), std::move(audioOutput)});
   }
 
   // True while icons are left to paint once this step's time is up.

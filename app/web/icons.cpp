@@ -35,7 +35,8 @@ rs::Image Icon(const rs::ui::IconDesign& design, int size) {
       // The painter gives straight (not premultiplied) colour: blend it over the background.
       const float alpha = static_cast<float>(c.a) / 255.0f;
       auto blend = [alpha](uint8_t over, uint8_t under) {
-        return static_cast<uint8_t>(std::lround(static_cast<float>(over) * alpha + static_cast<float>(under) * (1 - alpha)));
+        return static_cast<uint8_t>(
+            std::lround(static_cast<float>(over) * alpha + static_cast<float>(under) * (1 - alpha)));
       };
       out = {blend(c.r, out.r), blend(c.g, out.g), blend(c.b, out.b), 255};
     }
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   const std::vector<rs::ui::IconDesign> designs = game::GameIconDesigns();
-  const auto crosshair = std::find_if(designs.begin(), designs.end(), [](const auto& d) { return d.name == "crosshair"; });
+  const auto crosshair =
+      std::find_if(designs.begin(), designs.end(), [](const auto& d) { return d.name == "crosshair"; });
   if (crosshair == designs.end()) {
     std::fprintf(stderr, "railshot_icons: the game has no \"crosshair\" icon design\n");
     return 1;

@@ -49,7 +49,8 @@ void AudioSystem::Play(std::string_view name, glm::vec2 screenPosition) {
   const float pan = _screenWidth > 0.0f ? std::clamp(screenPosition.x / _screenWidth * 2.0f - 1.0f, -1.0f, 1.0f) : 0.0f;
   const SoundOptions& s = effect->second.options;
   // Panned only part of the way: a shot at the screen's edge still reaches both ears.
-  _mixer.Start({effect->second.id, effect->second.sound.Made(), s.volume, pan * 0.7f, s.followsSlowMotion, s.maxVoices});
+  _mixer.Start(
+      {effect->second.id, effect->second.sound.Made(), s.volume, pan * 0.7f, s.followsSlowMotion, s.maxVoices});
 }
 
 void AudioSystem::Play(std::string_view name) { Play(name, {_screenWidth * 0.5f, 0.0f}); }

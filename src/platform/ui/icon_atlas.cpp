@@ -48,11 +48,11 @@ IconAtlas::IconAtlas(std::vector<IconDesign> given) : _painting(std::make_shared
   _painting->designs = std::move(given);
   const std::vector<IconDesign>& designs = _painting->designs;
   const int rows = _painting->Rows();
-  _texture = std::make_shared<rs::Image>(kColumns * kCellSize, rows * kCellSize,
-                                         [painting = _painting](rs::Image& atlas) {
-                                           painting->PaintThrough(painting->designs.size());
-                                           atlas = std::move(painting->canvas);
-                                         });
+  _texture =
+      std::make_shared<rs::Image>(kColumns * kCellSize, rows * kCellSize, [painting = _painting](rs::Image& atlas) {
+        painting->PaintThrough(painting->designs.size());
+        atlas = std::move(painting->canvas);
+      });
   for (size_t i = 0; i < designs.size(); ++i) {
     const IconDesign& design = designs[i];
     const glm::vec2 corner = CellCorner(i);
