@@ -94,6 +94,8 @@ def main():
 
     page = (built / "railshot.html").read_text()
     page = replace_once(page, "/*railshot-files*/{}", json.dumps(names, sort_keys=True), "the page")
+    sizes = {name: len(contents[name]) for name in GAME_FILES}
+    page = replace_once(page, "/*railshot-sizes*/{}", json.dumps(sizes, sort_keys=True), "the page")
     for name in ("railshot.webmanifest", "favicon.png", "icon-192.png"):
         page = replace_once(page, f'href="{name}"', f'href="{names[name]}"', "the page")
 

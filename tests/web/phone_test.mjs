@@ -293,8 +293,16 @@ async function main() {
   }
 
 
-  // The run ends with the first level, won or lost, and writes its report.
-  await waitForConsole(/^railshot: \d+ frames/, 600, "the end of the first level");
+  // The run ends with the first level, won or lost, and writes its report. Taps that win the
+  // first group lead on to the next, which waits for the player: the taps go on until the end.
+  const levelEnd = waitForConsole(/^railshot: \d+ frames/, 600, "the end of the first level");
+  let levelOver = false;
+  levelEnd.then(() => { levelOver = true; }, () => {});
+  while (!levelOver) {
+    for (const [fx, fy] of targets) if (!levelOver) await tap(page, phone.width * fx, phone.height * fy);
+    await Promise.race([levelEnd, sleep(2000)]);
+  }
+  await levelEnd;
   const read = await page.send("Runtime.evaluate", {
     expression: "new TextDecoder().decode(FS.readFile('/report.json'))", returnByValue: true });
   if (read.exceptionDetails) fail("no report: " + read.exceptionDetails.exception?.description);

@@ -5,16 +5,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace rs::audio {
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioOutput> output)
     : _output(std::move(output)), _sampleRate(_output ? _output->SampleRate() : kSampleRate), _mixer(_sampleRate) {}
 
+const Samples& AudioSystem::Sound::Made() {
+  if (synthesis) samples = std::make_shared<const std::vector<float>>(std::exchange(synthesis, nullptr)());
+  return samples;
+}
+
 void AudioSystem::Define(const std::string& name, std::vector<float> samples, SoundOptions options) {
+  DefineEffect(name, {std::make_shared<const std::vector<float>>(std::move(samples)), nullptr}, options);
+}
+
+void AudioSystem::Define(const std::string& name, Synthesis synthesis, SoundOptions options) {
+  DefineEffect(name, {nullptr, std::move(synthesis)}, options);
+}
+
+void AudioSystem::DefineEffect(const std::string& name, Sound sound, SoundOptions options) {
   auto it = _effects.find(name);
   const int id = it != _effects.end() ? it->second.id : static_cast<int>(_effects.size());
-  _effects[name] = {std::make_shared<const std::vector<float>>(std::move(samples)), options, id};
+  _effects[name] = {std::move(sound), options, id};
 }
 
 bool AudioSystem::IsDefined(std::string_view name) const { return _effects.find(name) != _effects.end(); }
@@ -35,14 +49,41 @@ void AudioSystem::Play(std::string_view name, glm::vec2 screenPosition) {
   const float pan = _screenWidth > 0.0f ? std::clamp(screenPosition.x / _screenWidth * 2.0f - 1.0f, -1.0f, 1.0f) : 0.0f;
   const SoundOptions& s = effect->second.options;
   // Panned only part of the way: a shot at the screen's edge still reaches both ears.
-  _mixer.Start({effect->second.id, effect->second.samples, s.volume, pan * 0.7f, s.followsSlowMotion, s.maxVoices});
+  _mixer.Start(
+      {effect->second.id, effect->second.sound.Made(), s.volume, pan * 0.7f, s.followsSlowMotion, s.maxVoices});
 }
 
 void AudioSystem::Play(std::string_view name) { Play(name, {_screenWidth * 0.5f, 0.0f}); }
 
 void AudioSystem::DefineMusic(const std::string& name, std::vector<float> samples, float volume) {
-  _loops[name] = {std::make_shared<const std::vector<float>>(std::move(samples)), volume};
+  DefineLoop(name, {std::make_shared<const std::vector<float>>(std::move(samples)), nullptr}, volume);
+}
+
+void AudioSystem::DefineMusic(const std::string& name, Synthesis synthesis, float volume) {
+  DefineLoop(name, {nullptr, std::move(synthesis)}, volume);
+}
+
+void AudioSystem::DefineLoop(const std::string& name, Sound sound, float volume) {
+  _loops[name] = {std::move(sound), volume};
   if (name == _music) StartMusic();
+}
+
+int AudioSystem::Unmade() const {
+  int unmade = 0;
+  for (const auto& [name, effect] : _effects) unmade += effect.sound.synthesis ? 1 : 0;
+  for (const auto& [name, loop] : _loops) unmade += loop.sound.synthesis ? 1 : 0;
+  return unmade;
+}
+
+void AudioSystem::MakeOneSound() {
+  // The chosen music first, then the effects, each a few milliseconds. Other loops, many times
+  // longer, are made when they are chosen.
+  if (auto loop = _loops.find(_music); loop != _loops.end() && loop->second.sound.synthesis) {
+    loop->second.sound.Made();
+    return StartMusic();
+  }
+  for (auto& [name, effect] : _effects)
+    if (effect.sound.synthesis) return static_cast<void>(effect.sound.Made());
 }
 
 bool AudioSystem::IsMusicDefined(std::string_view name) const { return _loops.find(name) != _loops.end(); }
@@ -58,10 +99,12 @@ void AudioSystem::PlayMusic(std::string_view name) {
 void AudioSystem::StartMusic() {
   if (!_enabled) return;
   auto loop = _loops.find(_music);
+  // A loop not made yet starts once it is, in a frame of its own (BeginFrame).
+  if (loop != _loops.end() && loop->second.sound.synthesis) return;
   if (loop == _loops.end())
     _mixer.PlayMusic(nullptr, 0.0f, _musicFade);
   else
-    _mixer.PlayMusic(loop->second.samples, loop->second.volume, _musicFade);
+    _mixer.PlayMusic(loop->second.sound.Made(), loop->second.volume, _musicFade);
 }
 
 void AudioSystem::SetSoundEnabled(bool enabled) {
@@ -80,7 +123,11 @@ uint64_t AudioSystem::PlayCount(std::string_view name) const {
   return it == _counts.end() ? 0 : it->second;
 }
 
-void AudioSystem::BeginFrame(World& world) { _screenWidth = static_cast<float>(world.GetScreen().width); }
+void AudioSystem::BeginFrame(World& world) {
+  _screenWidth = static_cast<float>(world.GetScreen().width);
+  // A game without a speaker never needs its sounds made.
+  if (_output) MakeOneSound();
+}
 
 void AudioSystem::Render(World& world) {
   _mixer.SetSlowMotionRate(SlowMotionRate(world.GetClock().TimeScale()));

@@ -17,6 +17,7 @@
 #include <glm/vec2.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,8 +41,14 @@ class AudioSystem : public rs::WorldSystem {
 
   explicit AudioSystem(std::unique_ptr<AudioOutput> output = nullptr);
 
+  // Makes a sound's mono samples at SampleRate() when it is first needed.
+  using Synthesis = std::function<std::vector<float>()>;
+
   // Defines (or redefines) an effect; mono samples at SampleRate().
   void Define(const std::string& name, std::vector<float> samples, SoundOptions options = {});
+  // Defines an effect made later: on its first play, or in an early frame, one such sound a
+  // frame, so that making every sound does not hold up the game's start.
+  void Define(const std::string& name, Synthesis synthesis, SoundOptions options = {});
   bool IsDefined(std::string_view name) const;
   int SampleRate() const { return _sampleRate; }
 
@@ -52,6 +59,10 @@ class AudioSystem : public rs::WorldSystem {
 
   // Defines (or redefines) a music loop; mono samples at SampleRate(), looped end to start.
   void DefineMusic(const std::string& name, std::vector<float> samples, float volume = 1.0f);
+  // Defines a music loop made when it is first chosen, in the next frame, and played from then.
+  void DefineMusic(const std::string& name, Synthesis synthesis, float volume = 1.0f);
+  // Sounds defined but not made yet.
+  int Unmade() const;
   bool IsMusicDefined(std::string_view name) const;
   // Makes `name` the music, crossfading from the one playing; "" fades the music out. A name
   // never defined is logged when chosen and plays as silence.
@@ -73,16 +84,27 @@ class AudioSystem : public rs::WorldSystem {
   void PauseChanged(World& world, bool paused) override;
 
  private:
-  struct Effect {
+  // Samples, or what makes them until they are first needed.
+  struct Sound {
     Samples samples;
+    Synthesis synthesis;
+    const Samples& Made();
+  };
+
+  struct Effect {
+    Sound sound;
     SoundOptions options;
     int id = 0;
   };
 
   struct Loop {
-    Samples samples;
+    Sound sound;
     float volume = 1.0f;
   };
+
+  void DefineEffect(const std::string& name, Sound sound, SoundOptions options);
+  void DefineLoop(const std::string& name, Sound sound, float volume);
+  void MakeOneSound();
 
   void Pump();
   void LoseOutput();

@@ -80,6 +80,8 @@ bool ImGuiOverlay::Captures(const SDL_Event& event) {
 }
 
 void ImGuiOverlay::Draw() {
+  // A player's build never shows the panel: no ImGui frame, and no GL objects made for one.
+  if (!_panel.IsEnabled()) return;
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
 #ifdef __EMSCRIPTEN__
@@ -96,7 +98,11 @@ void ImGuiOverlay::Draw() {
   ImGui::NewFrame();
   _panel.Draw();
   ImGui::Render();
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  // ImGui's GL backend reads back a dozen pieces of GL state before it draws, even nothing; in a
+  // browser each read waits for the GPU to finish the frame so far, most of a frame's time on the
+  // page's main thread. With the panel closed there is nothing to draw.
+  ImDrawData* drawn = ImGui::GetDrawData();
+  if (drawn && drawn->TotalVtxCount > 0) ImGui_ImplOpenGL3_RenderDrawData(drawn);
 }
 
 }  // namespace rs::debug

@@ -23,22 +23,38 @@ glm::ivec2 CellCorner(size_t i) {
 
 }  // namespace
 
-// The icons are painted when the atlas's pixels are first read (by the renderer), so a headless
-// run, which never reads them, never pays for painting.
-IconAtlas::IconAtlas(std::vector<IconDesign> given) {
-  for (IconDesign& shape : ShapeDesigns()) given.push_back(std::move(shape));
-  const auto designs = std::make_shared<const std::vector<IconDesign>>(std::move(given));
-  const int rows = (static_cast<int>(designs->size()) + kColumns - 1) / kColumns;
-  _texture = std::make_shared<rs::Image>(kColumns * kCellSize, rows * kCellSize, [designs](rs::Image& atlas) {
-    for (size_t i = 0; i < designs->size(); ++i) {
+// The icons painted so far, in atlas order, into the picture the atlas's texture takes over.
+struct IconAtlas::Painting {
+  std::vector<IconDesign> designs;
+  size_t next = 0;
+  rs::Image canvas;
+
+  int Rows() const { return (static_cast<int>(designs.size()) + kColumns - 1) / kColumns; }
+  void PaintThrough(size_t end) {
+    if (canvas.Width() == 0) canvas = rs::Image(kColumns * kCellSize, Rows() * kCellSize);
+    for (; next < std::min(end, designs.size()); ++next) {
       IconPainter painter(kCellSize);
-      (*designs)[i].paint(painter);
-      const glm::ivec2 corner = CellCorner(i);
-      painter.WriteTo(atlas, corner.x, corner.y);
+      designs[next].paint(painter);
+      const glm::ivec2 corner = CellCorner(next);
+      painter.WriteTo(canvas, corner.x, corner.y);
     }
-  });
-  for (size_t i = 0; i < designs->size(); ++i) {
-    const IconDesign& design = (*designs)[i];
+  }
+};
+
+// The icons are painted when the atlas's pixels are first read (by the renderer), so a headless
+// run, which never reads them, never pays for painting; those painted ahead are kept.
+IconAtlas::IconAtlas(std::vector<IconDesign> given) : _painting(std::make_shared<Painting>()) {
+  for (IconDesign& shape : ShapeDesigns()) given.push_back(std::move(shape));
+  _painting->designs = std::move(given);
+  const std::vector<IconDesign>& designs = _painting->designs;
+  const int rows = _painting->Rows();
+  _texture =
+      std::make_shared<rs::Image>(kColumns * kCellSize, rows * kCellSize, [painting = _painting](rs::Image& atlas) {
+        painting->PaintThrough(painting->designs.size());
+        atlas = std::move(painting->canvas);
+      });
+  for (size_t i = 0; i < designs.size(); ++i) {
+    const IconDesign& design = designs[i];
     const glm::vec2 corner = CellCorner(i);
     const float inset = design.inset;
     _sprites[design.name] =
@@ -46,6 +62,12 @@ IconAtlas::IconAtlas(std::vector<IconDesign> given) {
                {corner.x + inset, corner.y + inset, kCellSize - 2.0f * inset, kCellSize - 2.0f * inset},
                design.border};
   }
+}
+
+bool IconAtlas::PaintAhead() const {
+  if (_painting->next >= _painting->designs.size()) return false;
+  _painting->PaintThrough(_painting->next + 1);
+  return _painting->next < _painting->designs.size();
 }
 
 const IconAtlas& IconAtlas::Shared() {

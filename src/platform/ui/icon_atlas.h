@@ -13,6 +13,8 @@
 namespace rs::ui {
 
 class IconAtlas {
+  struct Painting;
+
  public:
   static constexpr int kCellSize = 128;
 
@@ -24,6 +26,10 @@ class IconAtlas {
   // the atlas's first use is reported and left out.
   static void RegisterDesigns(std::vector<IconDesign> (*source)());
 
+  // Paints the next icon ahead of the atlas's first read, so that a caller can spread the
+  // painting over several short steps (a browser's first frames); false once all are painted.
+  bool PaintAhead() const;
+
   // The named sprite; an unknown name logs an error and gives an empty sprite (a plain colour).
   Sprite Get(std::string_view name) const;
   bool Has(std::string_view name) const;
@@ -31,6 +37,7 @@ class IconAtlas {
   const std::shared_ptr<rs::Image>& Texture() const { return _texture; }
 
  private:
+  std::shared_ptr<Painting> _painting;
   std::shared_ptr<rs::Image> _texture;
   std::map<std::string, Sprite, std::less<>> _sprites;
 };

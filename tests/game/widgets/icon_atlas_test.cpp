@@ -68,6 +68,22 @@ TEST(IconAtlas, EveryIconIsDrawnInsideItsOwnCell) {
   EXPECT_EQ(Measure(atlas.Get("white")).transparent, 0);
 }
 
+// A browser paints the icons a few a frame before the first read; the picture is the same as
+// one painted all at once, whether all or only some were painted ahead.
+TEST(IconAtlas, IconsPaintedAheadMakeTheSamePicture) {
+  const std::vector<rs::Rgba8>& whole = Atlas().Texture()->Pixels();
+  const IconAtlas some(GameIconDesigns());
+  for (int i = 0; i < 7; ++i) ASSERT_TRUE(some.PaintAhead());
+  EXPECT_TRUE(some.Texture()->Pixels() == whole) << "seven ahead, the rest when read";
+  EXPECT_FALSE(some.PaintAhead()) << "nothing is left once read";
+
+  const IconAtlas all(GameIconDesigns());
+  size_t painted = 1;
+  while (all.PaintAhead()) ++painted;
+  EXPECT_EQ(painted, ExpectedNames().size());
+  EXPECT_TRUE(all.Texture()->Pixels() == whole);
+}
+
 TEST(IconAtlas, ModeSwitchFramesAndPartLevelsDiffer) {
   const IconAtlas& atlas = Atlas();
   auto pixels = [&](const std::string& name) {

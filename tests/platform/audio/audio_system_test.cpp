@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/core/world.h"
 #include "platform/log/log.h"
@@ -104,6 +106,46 @@ TEST_F(Audio, MusicLoopsUnderEffectsAndTheSwitchSilencesAndBringsItBack) {
   EXPECT_EQ(log.Count("Sound: no music named \"no_such_loop\"; it plays silently"), 1u);
   Heard(2);  // the fade out
   EXPECT_EQ(Loudest(Heard()), 0);
+}
+
+// Sounds made later: effects one a frame in the first frames, or at once when one is played
+// before its turn; music in the frame after it is chosen, and heard from then; each made once,
+// and never in a run without a card.
+TEST_F(Audio, SoundsMadeLaterAreMadeOneAFrameOrWhenFirstPlayed) {
+  std::vector<std::string> made;
+  const auto maker = [&made](std::string name, float level) {
+    return [&made, name, level] {
+      made.push_back(name);
+      return std::vector<float>(800, level);
+    };
+  };
+  audio->Define("hit", maker("hit", 0.5f));
+  audio->Define("coin", maker("coin", 0.5f));
+  audio->DefineMusic("fight", maker("fight", 0.2f));
+  EXPECT_EQ(audio->Unmade(), 3);
+  EXPECT_TRUE(audio->IsDefined("hit"));
+  audio->Play("coin");
+  EXPECT_EQ(made, std::vector<std::string>{"coin"}) << "made when first played";
+  EXPECT_GT(Loudest(Heard()), 10000);
+  EXPECT_EQ(made, (std::vector<std::string>{"coin", "hit"})) << "then the effects, one a frame";
+  Heard(3);
+  EXPECT_EQ(audio->Unmade(), 1) << "the music waits until it is chosen";
+  audio->SetMusicFade(0.0f);
+  audio->PlayMusic("fight");
+  EXPECT_EQ(made.size(), 2u) << "not in the frame that chose it";
+  EXPECT_GT(Loudest(Heard(2)), 1000) << "made and heard in the next frames";
+  EXPECT_EQ(made, (std::vector<std::string>{"coin", "hit", "fight"}));
+  audio->Play("hit");
+  EXPECT_GT(Loudest(Heard()), 10000);
+  EXPECT_EQ(made.size(), 3u) << "each made once";
+  EXPECT_EQ(audio->Unmade(), 0);
+
+  World headless;
+  auto& quiet = headless.AddSystem<AudioSystem>();
+  quiet.Define("shot", maker("quiet shot", 0.5f));
+  quiet.Play("shot");
+  headless.Frame(1.0f / 60);
+  EXPECT_EQ(quiet.Unmade(), 1) << "no card: nothing to make it for";
 }
 
 TEST_F(Audio, UnknownEffectsAndRunsWithoutACardAreCountedInSilence) {

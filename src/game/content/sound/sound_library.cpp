@@ -215,7 +215,8 @@ void LoadMusic(ContentObject& music, rs::audio::AudioSystem& audio) {
     rs::audio::MusicRecipe recipe;
     float volume = 1.0f;
     if (ReadLoop(loop, recipe, volume))
-      audio.DefineMusic(name, rs::audio::SynthesizeLoop(recipe, audio.SampleRate()), volume);
+      audio.DefineMusic(
+          name, [recipe, rate = audio.SampleRate()] { return rs::audio::SynthesizeLoop(recipe, rate); }, volume);
   });
 }
 
@@ -234,12 +235,16 @@ int LoadSounds(const std::filesystem::path& file, rs::audio::AudioSystem& audio)
     rs::audio::SoundOptions options;
     PitchLadder ladder;
     if (!ReadSound(sound, recipe, options) || !ReadLadder(sound, ladder)) return;
-    audio.Define(name, rs::audio::Synthesize(recipe, audio.SampleRate()), options);
+    // Made when first played or in the first frames (AudioSystem), not all before the game starts.
+    const auto synthesis = [rate = audio.SampleRate()](rs::audio::SoundRecipe made) {
+      return [made = std::move(made), rate] { return rs::audio::Synthesize(made, rate); };
+    };
+    audio.Define(name, synthesis(recipe), options);
     ++made;
     float ratio = 1.0f;
     for (int k = 1; k <= static_cast<int>(ladder.steps); ++k) {
       ratio *= ladder.step;
-      audio.Define(PitchStepName(name, k), rs::audio::Synthesize(Raised(recipe, ratio), audio.SampleRate()), options);
+      audio.Define(PitchStepName(name, k), synthesis(Raised(recipe, ratio)), options);
     }
   });
   return made;
