@@ -36,6 +36,18 @@ bool ParseScreen(const std::string& text, int& width, int& height) {
          width <= 16384 && height <= 16384;
 }
 
+// Flags that are fine alone but not together, or not without another.
+void CheckCombinations(const Options& o, std::vector<std::string>& errors) {
+  const int limits = o.seconds.has_value() + o.frames.has_value() + o.levels.has_value();
+  if (limits > 1) errors.push_back("give at most one of --seconds, --frames and --levels");
+  if (!o.skill.empty() && !o.autoplay) errors.push_back("--skill needs --autoplay");
+  if (o.watch && o.headless) errors.push_back("--watch needs the window; leave out --headless");
+  if (o.chaos && !o.autoplay) errors.push_back("--chaos needs --autoplay");
+  if (o.chaos && !o.skill.empty()) errors.push_back("give --chaos or --skill, not both");
+  if (!o.screenshotFile.empty() && o.headless) errors.push_back("--screenshot needs the window; leave out --headless");
+  if (o.renderScalePercent && o.headless) errors.push_back("--render-scale needs the window; leave out --headless");
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -113,16 +125,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       result.errors.push_back("unknown flag '" + arg + "'");
     }
   }
-  const int limits = o.seconds.has_value() + o.frames.has_value() + o.levels.has_value();
-  if (limits > 1) result.errors.push_back("give at most one of --seconds, --frames and --levels");
-  if (!o.skill.empty() && !o.autoplay) result.errors.push_back("--skill needs --autoplay");
-  if (o.watch && o.headless) result.errors.push_back("--watch needs the window; leave out --headless");
-  if (o.chaos && !o.autoplay) result.errors.push_back("--chaos needs --autoplay");
-  if (o.chaos && !o.skill.empty()) result.errors.push_back("give --chaos or --skill, not both");
-  if (!o.screenshotFile.empty() && o.headless)
-    result.errors.push_back("--screenshot needs the window; leave out --headless");
-  if (o.renderScalePercent && o.headless)
-    result.errors.push_back("--render-scale needs the window; leave out --headless");
+  CheckCombinations(o, result.errors);
   return result;
 }
 
