@@ -24,7 +24,7 @@ class DebugPages;
 namespace game {
 class AutoplayBot;
 class LevelDice;
-}
+}  // namespace game
 
 namespace app {
 
