@@ -16,6 +16,7 @@
 #include "game/content/reading/content_path.h"
 #include "game/content/reading/enum_names.h"
 #include "game/content/sound/sound_library.h"
+#include "game/flow/levels/level_dice.h"
 #include "game/hud/panels/pause_card.h"
 #include "game/widgets/hud_icons.h"
 #include "platform/animation/controller_loader.h"
@@ -79,7 +80,9 @@ void GameApp::Compose(rs::World& world) {
   game::RequireRuntimeSystems(world);
   game::RegisterGameIcons();
   game::RegisterGameTemplates(world.Templates());
-  game::RegisterGameScenes(world, _documents);
+  // A seeded run rolls fresh dice for every level attempt, so levels can be measured one by one.
+  const auto dice = _options.seed ? std::make_shared<game::LevelDice>(*_options.seed) : nullptr;
+  game::RegisterGameScenes(world, _documents, dice);
   game::LoadSounds(world.System<rs::audio::AudioSystem>());
   Corvale::InterstitialOverlay::Create(world, _options.headless);
   game::BuildPauseCard(world);
@@ -90,7 +93,7 @@ void GameApp::Compose(rs::World& world) {
   if (_options.autoplay && _options.chaos)
     game::InstallChaosPlayer(world, _options.seed.value_or(rs::Random::kDefaultSeed));
   else if (_options.autoplay)
-    bot = InstallBot(world);
+    bot = InstallBot(world, dice);
   rs::SceneObject& watcher = world.CreateObject("LevelEndWatcher");
   world.DontDestroyOnLoad(watcher);
   watcher.AddComponent<LevelEndWatcher>(_levels, std::make_unique<LevelMeter>(_documents, bot));
@@ -99,13 +102,14 @@ void GameApp::Compose(rs::World& world) {
   world.LoadScene(0);
 }
 
-std::shared_ptr<const game::AutoplayBot> GameApp::InstallBot(rs::World& world) const {
+std::shared_ptr<const game::AutoplayBot> GameApp::InstallBot(rs::World& world,
+                                                             const std::shared_ptr<const game::LevelDice>& dice) const {
   const uint32_t seed = _options.seed.value_or(rs::Random::kDefaultSeed);
-  if (_options.skill.empty()) return game::InstallAutoplayBot(world, seed);
+  if (_options.skill.empty()) return game::InstallAutoplayBot(world, seed, {}, {}, dice);
   std::optional<game::BotSkill> skill = game::LoadBotSkill(game::ContentPath(game::kBotSkillsFile), _options.skill);
   // A faulty table has been logged; the bot then plays at its best.
-  if (!skill) return game::InstallAutoplayBot(world, seed);
-  return game::InstallAutoplayBot(world, seed, skill->tuning, skill->handicaps);
+  if (!skill) return game::InstallAutoplayBot(world, seed, {}, {}, dice);
+  return game::InstallAutoplayBot(world, seed, skill->tuning, skill->handicaps, dice);
 }
 
 bool GameApp::Done() const {

@@ -23,7 +23,8 @@ class DebugPages;
 
 namespace game {
 class AutoplayBot;
-}
+class LevelDice;
+}  // namespace game
 
 namespace app {
 
@@ -80,8 +81,9 @@ class GameApp {
   const game::GameDocuments& Documents() const { return _documents; }
 
  private:
-  // The autoplay bot at the skill the options ask for.
-  std::shared_ptr<const game::AutoplayBot> InstallBot(rs::World& world) const;
+  // The autoplay bot at the skill the options ask for, following the run's level dice if any.
+  std::shared_ptr<const game::AutoplayBot> InstallBot(rs::World& world,
+                                                      const std::shared_ptr<const game::LevelDice>& dice) const;
 
   Options _options;
   rs::log::Capture _errors{rs::log::Level::Error};

@@ -5,6 +5,7 @@
 #include "game/bot/bot_prompts.h"
 #include "game/bot/bot_tutorial.h"
 #include "game/bot/bot_upgrades.h"
+#include "game/flow/levels/level_dice.h"
 #include "game/world/player/player_gun_controller.h"
 #include "game/world/weapon/weapon_root.h"
 #include "platform/core/world.h"
@@ -17,6 +18,7 @@ AutoplayBot::AutoplayBot(rs::World& world, uint32_t seed, const AutoplayTuning& 
     : _world(world), _tuning(tuning), _random(seed), _handicap(handicaps, seed), _sight(world, tuning) {}
 
 rs::input::BotPointer AutoplayBot::Think(const rs::input::PollContext& context) {
+  FollowRolls();
   const double now = context.realTime;
   // A hold on an upgrade slot lasts until its level is bought.
   if (_holding) {
@@ -60,6 +62,13 @@ rs::input::BotPointer AutoplayBot::Think(const rs::input::PollContext& context) 
   const glm::vec2 screen = _handicap.Shot(aimed, shot->isHead);
   Tally(*camera, *shot, screen, screen != aimed);
   return Press(screen, now);
+}
+
+void AutoplayBot::FollowRolls() {
+  if (!_dice || _dice->rolls() == _rollsSeen) return;
+  _rollsSeen = _dice->rolls();
+  _random.Seed(_dice->seed());
+  _handicap.Reseed(_dice->seed());
 }
 
 rs::input::BotPointer AutoplayBot::Act(const BotUpgradeMove& move, double now) {
@@ -120,8 +129,10 @@ void AutoplayBot::Tally(const rs::Camera& camera, const BotShot& shot, glm::vec2
 }
 
 std::shared_ptr<const AutoplayBot> InstallAutoplayBot(rs::World& world, uint32_t seed, const AutoplayTuning& tuning,
-                                                      const BotHandicaps& handicaps) {
+                                                      const BotHandicaps& handicaps,
+                                                      std::shared_ptr<const LevelDice> dice) {
   auto bot = std::make_shared<AutoplayBot>(world, seed, tuning, handicaps);
+  bot->FollowDice(std::move(dice));
   world.System<rs::input::InputSystem>().SetSource(std::make_shared<rs::input::BotInputSource>(
       [bot](const rs::input::PollContext& context) { return bot->Think(context); }));
   return bot;

@@ -6,6 +6,7 @@
 // the aim scatters a little by its own seeded randomness. When the mode switch button pulses it
 // opens the upgrade screen, holds each slot it can pay for until that level is bought, and
 // closes the screen again. In a lesson it does what the hand shows, once it has seen it.
+// Given a seeded run's level dice, its generators start again from each attempt's seed.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -25,11 +26,15 @@ class World;
 
 namespace game {
 
+class LevelDice;
 class WeaponRoot;
 
 class AutoplayBot {
  public:
   AutoplayBot(rs::World& world, uint32_t seed, const AutoplayTuning& tuning = {}, const BotHandicaps& handicaps = {});
+
+  // Follows the level attempts `dice` rolls (a seeded run).
+  void FollowDice(std::shared_ptr<const LevelDice> dice) { _dice = std::move(dice); }
 
   // The pointer for this frame.
   rs::input::BotPointer Think(const rs::input::PollContext& context);
@@ -46,6 +51,8 @@ class AutoplayBot {
   void LetGo();
 
  private:
+  // Starts the generators from the current attempt's seed when a new attempt has begun.
+  void FollowRolls();
   rs::input::BotPointer Press(glm::vec2 screen, double now);
   // A tap, or the start of a hold on a slot.
   rs::input::BotPointer Act(const BotUpgradeMove& move, double now);
@@ -63,6 +70,8 @@ class AutoplayBot {
   rs::Random _random;
   BotHandicap _handicap;
   BotSight _sight;
+  std::shared_ptr<const LevelDice> _dice;
+  uint32_t _rollsSeen = 0;
   rs::input::BotPointer _pointer;
   double _nextTapTime = 0.0;        // real clock
   double _nextShotGameTime = 0.0;   // game clock: the weapon's cooldown
@@ -79,6 +88,7 @@ class AutoplayBot {
 // keeps the returned handle to read its tallies.
 std::shared_ptr<const AutoplayBot> InstallAutoplayBot(rs::World& world, uint32_t seed,
                                                       const AutoplayTuning& tuning = {},
-                                                      const BotHandicaps& handicaps = {});
+                                                      const BotHandicaps& handicaps = {},
+                                                      std::shared_ptr<const LevelDice> dice = nullptr);
 
 }  // namespace game

@@ -13,6 +13,8 @@ constexpr uint32_t kStreamSalt = 0x9e3779b9u;
 BotHandicap::BotHandicap(const BotHandicaps& handicaps, uint32_t seed)
     : _handicaps(handicaps), _random(seed ^ kStreamSalt) {}
 
+void BotHandicap::Reseed(uint32_t seed) { _random.Seed(seed ^ kStreamSalt); }
+
 glm::vec2 BotHandicap::Shot(glm::vec2 aimed, bool isHead) {
   const float chance = isHead ? _handicaps.headMissChance : _handicaps.missChance;
   if (chance <= 0.0f || _random.Value01() >= chance) return aimed;

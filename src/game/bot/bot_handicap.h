@@ -18,6 +18,8 @@ class BotHandicap {
  public:
   // Its own generator, so the bot's own draws (tap pace, aim scatter) stay as they were.
   BotHandicap(const BotHandicaps& handicaps, uint32_t seed);
+  // Starts its generator again, as the constructor would with `seed`.
+  void Reseed(uint32_t seed);
 
   // Where a shot aimed at `aimed` goes; `isHead` when it was aimed at a head (its own chance).
   glm::vec2 Shot(glm::vec2 aimed, bool isHead);
