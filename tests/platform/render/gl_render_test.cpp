@@ -39,6 +39,19 @@ Rgba8 AtScreen(const Image& image, const glm::vec3& screen) {
   return image.At(std::clamp(x, 0, image.Width() - 1), std::clamp(y, 0, image.Height() - 1));
 }
 
+// A UI quad over `rect` (x0, y0, x1, y1 in pixels), plain or with an image or a texture, clipped.
+void AddQuad(UiDrawList& list, const glm::vec4& rect, uint32_t rgba, const Image* image = nullptr, TextureId id = {},
+             ui::ClipRect clip = {}) {
+  const auto base = static_cast<uint32_t>(list.vertices.size());
+  list.vertices.push_back({rect.x, rect.y, 0, 0, rgba});
+  list.vertices.push_back({rect.z, rect.y, 1, 0, rgba});
+  list.vertices.push_back({rect.z, rect.w, 1, 1, rgba});
+  list.vertices.push_back({rect.x, rect.w, 0, 1, rgba});
+  const auto first = static_cast<uint32_t>(list.indices.size());
+  list.indices.insert(list.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  list.commands.push_back({image, id, clip, first, 6});
+}
+
 bool Dominant(Rgba8 c, int channel) {
   const int v[3] = {c.r, c.g, c.b};
   return v[channel] > 90 && v[channel] > 2 * v[(channel + 1) % 3] && v[channel] > 2 * v[(channel + 2) % 3];
@@ -164,19 +177,9 @@ TEST_F(GlRenderTest, ARenderTextureGetsItsCamerasSceneAndTheUiShowsItWithImagesA
   const float w = static_cast<float>(world->GetScreen().width), h = static_cast<float>(world->GetScreen().height);
   const Image magenta(2, 2, {255, 0, 255, 255});
   UiDrawList list;
-  auto quad = [&](float x0, float y0, float x1, float y1, uint32_t rgba, const Image* image, TextureId id) {
-    const auto base = static_cast<uint32_t>(list.vertices.size());
-    list.vertices.push_back({x0, y0, 0, 0, rgba});
-    list.vertices.push_back({x1, y0, 1, 0, rgba});
-    list.vertices.push_back({x1, y1, 1, 1, rgba});
-    list.vertices.push_back({x0, y1, 0, 1, rgba});
-    const auto first = static_cast<uint32_t>(list.indices.size());
-    list.indices.insert(list.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    list.commands.push_back({image, id, {}, first, 6});
-  };
-  quad(0, 0, w / 2, h / 2, 0xffffffffu, nullptr, texture->Texture());  // top-left: the texture
-  quad(w / 2, h / 2, w, h, 0xffffffffu, &magenta, {});                 // bottom-right: an image
-  quad(w / 2, 0, w, h / 8, 0xff00ffffu, nullptr, {});                  // top strip: plain yellow
+  AddQuad(list, {0, 0, w / 2, h / 2}, 0xffffffffu, nullptr, texture->Texture());  // top-left: the texture
+  AddQuad(list, {w / 2, h / 2, w, h}, 0xffffffffu, &magenta);                     // bottom-right: an image
+  AddQuad(list, {w / 2, 0, w, h / 8}, 0xff00ffffu);                               // top strip: plain yellow
   render->SetUiSource([&](float) { return &list; });
 
   world->Frame(kFrame);  // the texture is drawn into before the UI shows it
@@ -211,19 +214,9 @@ TEST_F(GlRenderTest, AtEveryResolutionTheFrameShowsSceneAndUiWhereTheFullOneDoes
   const float w = static_cast<float>(world->GetScreen().width), h = static_cast<float>(world->GetScreen().height);
   const Image magenta(2, 2, {255, 0, 255, 255});
   UiDrawList list;
-  auto quad = [&](float x0, float y0, float x1, float y1, uint32_t rgba, const Image* image, ui::ClipRect clip) {
-    const auto base = static_cast<uint32_t>(list.vertices.size());
-    list.vertices.push_back({x0, y0, 0, 0, rgba});
-    list.vertices.push_back({x1, y0, 1, 0, rgba});
-    list.vertices.push_back({x1, y1, 1, 1, rgba});
-    list.vertices.push_back({x0, y1, 0, 1, rgba});
-    const auto first = static_cast<uint32_t>(list.indices.size());
-    list.indices.insert(list.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    list.commands.push_back({image, {}, clip, first, 6});
-  };
-  quad(w / 2, h / 2, w, h, 0xffffffffu, &magenta, {});                         // bottom-right: an image
-  quad(0, 0, w, h / 8, 0xff00ffffu, nullptr, {0, 0, w / 2, h});                // top strip, left half shown
-  quad(0, h / 4, w, h / 4 + 40, 0xff00ffffu, nullptr, {0, h / 4 + 20, w, h});  // a band, lower half shown
+  AddQuad(list, {w / 2, h / 2, w, h}, 0xffffffffu, &magenta);                   // bottom-right: an image
+  AddQuad(list, {0, 0, w, h / 8}, 0xff00ffffu, nullptr, {}, {0, 0, w / 2, h});  // top strip, left half shown
+  AddQuad(list, {0, h / 4, w, h / 4 + 40}, 0xff00ffffu, nullptr, {}, {0, h / 4 + 20, w, h});  // a band, lower half
   float drawnAt = 0.0f;
   render->SetUiSource([&](float pixelScale) {
     drawnAt = pixelScale;
